@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace vantrel::platform {
+
+// Whole-file operations on paths in the system's ANSI code page.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool Exists(const std::string& path) = 0;
+  // Copies `from` to `to`; fails (false) when `to` exists already.
+  virtual bool CopyNoOverwrite(const std::string& from, const std::string& to) = 0;
+  virtual bool Delete(const std::string& path) = 0;
+  // Renames; fails when `to` exists.
+  virtual bool Move(const std::string& from, const std::string& to) = 0;
+};
+
+}  // namespace vantrel::platform

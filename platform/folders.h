@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace vantrel::platform {
+
+inline constexpr int kCsidlPersonal = 5;  // the user's Documents folder
+
+class Folders {
+ public:
+  virtual ~Folders() = default;
+  // SHGetFolderPath(no owner, csidl, no token, current path); nullopt unless it succeeds.
+  virtual std::optional<std::string> SpecialFolder(int csidl) = 0;
+  virtual std::string CurrentDirectory() = 0;
+};
+
+}  // namespace vantrel::platform

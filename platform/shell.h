@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace vantrel::platform {
+
+inline constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
+inline constexpr int kShow = 5;        // SW_SHOW: current size and position
+
+// ShellExecute. The implementation knows the owner window; callers never examine the result.
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // An empty verb means none (the file's default action).
+  virtual void Execute(const std::string& verb, const std::string& file, const std::string& parameters,
+                       int show) = 0;
+};
+
+}  // namespace vantrel::platform

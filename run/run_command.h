@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+#include "run/selections.h"
+
+namespace vantrel::run {
+
+struct RunEnvironment {
+  platform::FileSystem& files;
+  platform::Profile& profile;
+  platform::Folders& folders;
+  platform::GameFileDialog& game_dialog;
+  platform::Question& question;
+  platform::Screen& screen;
+  platform::Shell& shell;
+};
+
+inline constexpr const char* kResolutionQuestion = "The selected resolution is not supported. Continue?";
+
+// The game's command line for the selections (mode "bot": a bot match; anything else: a fly-through).
+std::string BuildCommandLine(const BenchmarkSelections& selections);
+
+// Locates the game, writes the configuration, asks before a resolution larger than the screen and
+// starts the game. Throws Error on the failures the user must hear about.
+void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env);
+
+}  // namespace vantrel::run

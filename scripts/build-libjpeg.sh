@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Cross-builds libjpeg (static) for mingw-w64 i686 from Debian's libjpeg-turbo source package.
+# Usage: build-libjpeg.sh PREFIX   (skips all work when PREFIX already holds the library)
+set -euo pipefail
+prefix=$(realpath -m "$1")
+[ -f "$prefix/lib/libjpeg.a" ] && exit 0
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+work="$prefix.src"
+rm -rf "$work" && mkdir -p "$work"
+cd "$work"
+echo "Fetching and cross-building libjpeg-turbo (static, i686 Windows)..."
+apt-get source -qq --download-only libjpeg-turbo >/dev/null 2>&1 || apt-get source --download-only libjpeg-turbo
+dpkg-source -x --no-check ./libjpeg-turbo_*.dsc src >/dev/null
+cmake -S src -B obj -G Ninja -DCMAKE_BUILD_TYPE=Release -Wno-dev \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON >/dev/null
+cmake --build obj >/dev/null
+cmake --install obj >/dev/null
+rm -rf "$work"
