@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace vantrel::platform {
+
+// The fixed file version of an executable as "a.b.c.d" (each part decimal, no leading zeros);
+// "0" when the file has no version resource or it cannot be read.
+std::string GetFileVersionString(const std::string& path);
+
+// The full path of the running program's own executable.
+std::string OwnExecutablePath();
+
+}  // namespace vantrel::platform
