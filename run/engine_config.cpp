@@ -1,0 +1,61 @@
+#include "run/engine_config.h"
+
+#include "platform/error.h"
+#include "run/locations.h"
+#include "run/presets.h"
+
+namespace vantrel::run {
+
+namespace {
+constexpr const char* kEngineSection = "Engine.GameEngine";
+constexpr const char* kSystemSection = "SystemSettings";
+
+constexpr bool IsPreset(int position) { return position >= 0 && position < kCustomizePosition; }
+
+void WriteAll(IniWriter& writer, const Writes& writes) {
+  for (const auto& [key, value] : writes) writer.WriteValue(kSystemSection, key, value);
+}
+
+void WriteSettings(IniWriter& writer, const BenchmarkSelections& selections) {
+  writer.WriteValue(kEngineSection, "bSmoothFrameRate", "False");
+  writer.WriteValue(kEngineSection, "MinSmoothedFrameRate", "1");
+  writer.WriteValue(kEngineSection, "MaxSmoothedFrameRate", "999");
+  writer.WriteValue(kEngineSection, "bClearAnimSetLinkupCachesOnLoadMap", "True");
+
+  if (selections.level_detail >= kCustomizePosition) {
+    WriteAll(writer, CustomWrites(selections.custom));
+  } else if (IsPreset(selections.level_detail)) {
+    WriteAll(writer, DetailWrites(selections.level_detail));
+  }
+  if (IsPreset(selections.texture_detail)) WriteAll(writer, TextureWrites(selections.texture_detail));
+
+  // These two override whatever a preset wrote above.
+  writer.WriteValue(kSystemSection, "Fullscreen", selections.windowed ? "False" : "True");
+  writer.WriteValue(kSystemSection, "AllowD3D10", selections.d3d10 ? "True" : "False");
+  writer.Flush();
+}
+}  // namespace
+
+void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironment& env) {
+  const std::string config_file = ConfigFile(env.folders);
+  if (!env.files.Exists(config_file)) return;
+
+  // The backup is the user's own settings: an existing one is kept as it is, and without one
+  // nothing may be written, or nothing could bring the settings back.
+  const std::string backup_file = BackupFile(env.folders);
+  env.files.CopyNoOverwrite(config_file, backup_file);
+  if (!env.files.Exists(backup_file)) throw Error("Unable to back up " + config_file);
+
+  IniWriter writer(env.profile, config_file);
+  WriteSettings(writer, selections);
+}
+
+void Restore(platform::FileSystem& files, platform::Folders& folders) {
+  const std::string backup_file = BackupFile(folders);
+  if (!files.Exists(backup_file)) return;
+  const std::string config_file = ConfigFile(folders);
+  files.Delete(config_file);
+  files.Move(backup_file, config_file);
+}
+
+}  // namespace vantrel::run

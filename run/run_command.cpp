@@ -1,0 +1,67 @@
+#include "run/run_command.h"
+
+#include "run/engine_config.h"
+#include "run/int_text.h"
+#include "run/split.h"
+
+namespace vantrel::run {
+
+namespace {
+constexpr const char* kGameExe = "UT3.exe";
+
+struct CommandParts {
+  std::string map;
+  std::string mode;
+  std::string width;
+  std::string height;
+};
+
+CommandParts SplitEntries(const BenchmarkSelections& selections) {
+  CommandParts parts;
+  parts.height = selections.resolution;
+  SplitAtFirst(parts.height, "x", parts.width);
+  parts.mode = selections.level;
+  SplitAtFirst(parts.mode, "_", parts.map);
+  return parts;
+}
+
+std::string CommandLine(const CommandParts& parts, const BenchmarkSelections& selections) {
+  const std::string sound_switch = selections.sound ? "" : " -nosound";
+  std::string line = parts.map;
+  if (parts.mode == "bot") {
+    line += "?numplay=" + std::to_string(selections.bots) +
+            "?timelimit=5?automatedperftesting=1 -seconds=";
+  } else {
+    line += "?causeevent=FlyThrough?quickstart=1?nocustomchars=1?numplay=0 -seconds=";
+  }
+  line += std::to_string(selections.seconds) + " -ResX=" + parts.width + " -ResY=" + parts.height +
+          " -unattended -novsync" + sound_switch + " -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup";
+  return line;
+}
+
+// The height is looked at only when the width fits.
+bool LargerThanScreen(const CommandParts& parts, platform::Screen& screen) {
+  const auto size = screen.PrimarySize();
+  if (StrToInt(parts.width) > size.width) return true;
+  return StrToInt(parts.height) > size.height;
+}
+}  // namespace
+
+std::string BuildCommandLine(const BenchmarkSelections& selections) {
+  return CommandLine(SplitEntries(selections), selections);
+}
+
+void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env) {
+  // The dialog's outcome is not consulted: a cancel leaves the earlier pick (or nothing).
+  const std::string exe = env.files.Exists(kGameExe) ? std::string(kGameExe) : env.game_dialog.Execute();
+
+  const CommandParts parts = SplitEntries(selections);
+  BackupAndWrite(selections, {env.files, env.profile, env.folders});
+  const std::string command_line = CommandLine(parts, selections);
+
+  if (LargerThanScreen(parts, env.screen) && !env.question.AskYesNo(kResolutionQuestion)) return;
+
+  env.shell.Execute("open", exe, command_line, platform::kShowNormal);
+}
+
+}  // namespace vantrel::run
