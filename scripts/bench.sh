@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Prints Vantrel's performance figures, each against a reference measured in the same run
+# (alternating A B A B), as medians with their spread and a ratio. Called by ./dev bench, which
+# sets up Wine and Xvfb.  Usage: bench.sh <build dir> [rounds]
+set -euo pipefail
+build=$1  # the Windows tree that runs here
+rounds=${2:-5}
+win="$build"
+root=$(cd "$(dirname "$0")/.." && pwd)
+fixture="Z:$(realpath "$root/../shared/fixtures/UTEngine.ini")"
+
+median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
+spread() { sort -n | awk 'NR==1{lo=$1} {hi=$1} END {printf "%.1f\n", hi-lo}'; }
+
+probe() { "$VANTREL_WINE" "$win/tests/bench/launch_probe.exe" "Z:$1" | tr -d '\r'; }
+
+echo "Vantrel benchmarks, $(date -u +%Y-%m-%dT%H:%MZ), $rounds rounds each, Wine $("$VANTREL_WINE" --version)"
+echo
+printf 'Size of Vantrel.exe: %d bytes\n\n' "$(stat -c %s "$win/Vantrel.exe")"
+
+app_start=() ref_start=() app_mem=() ref_mem=()
+probe "$win/Vantrel.exe" >/dev/null  # warm the file cache for both
+probe "$win/tests/bench/bench_reference_window.exe" >/dev/null
+for _ in $(seq "$rounds"); do
+  read -r a b < <(probe "$win/Vantrel.exe" | sed -E 's/startup_ms=([0-9.]+) peak_ws_kib=([0-9]+)/\1 \2/')
+  app_start+=("$a"); app_mem+=("$b")
+  read -r a b < <(probe "$win/tests/bench/bench_reference_window.exe" | sed -E 's/startup_ms=([0-9.]+) peak_ws_kib=([0-9]+)/\1 \2/')
+  ref_start+=("$a"); ref_mem+=("$b")
+done
+as=$(printf '%s\n' "${app_start[@]}" | median); rs=$(printf '%s\n' "${ref_start[@]}" | median)
+am=$(printf '%s\n' "${app_mem[@]}" | median); rm_=$(printf '%s\n' "${ref_mem[@]}" | median)
+echo "Start-up until the main window is shown and painted (ms):"
+printf '  Vantrel   median %s  spread %s\n' "$as" "$(printf '%s\n' "${app_start[@]}" | spread)"
+printf '  reference median %s  spread %s\n' "$rs" "$(printf '%s\n' "${ref_start[@]}" | spread)"
+awk -v a="$as" -v r="$rs" 'BEGIN {printf "  ratio %.2f (goal <= 1.2)\n\n", a/r}'
+echo "Peak working set, shown and idle (KiB):"
+printf '  Vantrel   median %s  spread %s\n' "$am" "$(printf '%s\n' "${app_mem[@]}" | spread)"
+printf '  reference median %s  spread %s\n' "$rm_" "$(printf '%s\n' "${ref_mem[@]}" | spread)"
+awk -v a="$am" -v r="$rm_" 'BEGIN {printf "  difference %.0f KiB (goal <= 4096)\n\n", a-r}'
+
+echo "Run press until the game would start, against a bare loop of the same profile writes:"
+"$VANTREL_WINE" "$win/tests/bench/run_bench.exe" "$fixture" "$((rounds * 2 + 1))" | tr -d '\r' | sed 's/^/  /'

@@ -1,0 +1,148 @@
+// Times the Run command on a real copy of an engine configuration file against a bare loop of the
+// same profile writes, alternating A B A B. Prints both medians, the spread and the ratio.
+// Usage: run_bench <UTEngine.ini to copy> [rounds]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/win32/win32_platform.h"
+#include "run/engine_config.h"
+#include "run/locations.h"
+#include "run/run_command.h"
+
+namespace {
+
+using namespace vantrel;
+
+struct ProfileWrite {
+  std::string section, key, value;
+};
+
+// Passes every write through and remembers it, so the bare loop replays exactly the same writes.
+class RecordingProfile : public platform::Profile {
+ public:
+  explicit RecordingProfile(platform::Profile& inner) : inner_(inner) {}
+  bool Write(const std::string& file, const std::string& section, const std::string& key,
+             const std::string& value) override {
+    if (recording) writes.push_back({section, key, value});
+    return inner_.Write(file, section, key, value);
+  }
+  void Flush(const std::string& file) override { inner_.Flush(file); }
+  bool recording = true;
+  std::vector<ProfileWrite> writes;
+
+ private:
+  platform::Profile& inner_;
+};
+
+class NoLaunch : public platform::Shell {
+ public:
+  void Execute(const std::string&, const std::string&, const std::string&, int) override { ++launches; }
+  int launches = 0;
+};
+
+class NoDialog : public platform::GameFileDialog {
+ public:
+  std::string Execute() override { return "UT3.exe"; }
+};
+
+class AlwaysYes : public platform::Question {
+ public:
+  bool AskYesNo(const std::string&) override { return true; }
+};
+
+double NowMs() {
+  LARGE_INTEGER f, t;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&t);
+  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void Fresh(const std::string& fixture, const std::string& config, const std::string& backup) {
+  DeleteFileA(backup.c_str());
+  if (!CopyFileA(fixture.c_str(), config.c_str(), FALSE)) {
+    std::fprintf(stderr, "cannot copy %s to %s\n", fixture.c_str(), config.c_str());
+    std::exit(1);
+  }
+}
+
+void MakeFolders(const std::string& path) {
+  for (size_t i = 3; i < path.size(); ++i)
+    if (path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: run_bench <UTEngine.ini> [rounds]\n");
+    return 2;
+  }
+  const std::string fixture = argv[1];
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+
+  platform::win32::Win32FileSystem files;
+  platform::win32::Win32Profile real_profile;
+  platform::win32::Win32Folders folders;
+  platform::win32::Win32Screen screen;
+  RecordingProfile profile(real_profile);
+  NoLaunch shell;
+  NoDialog dialog;
+  AlwaysYes question;
+  const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell};
+
+  const std::string config = run::ConfigFile(folders);
+  const std::string backup = run::BackupFile(folders);
+  MakeFolders(run::ConfigDir(folders));
+
+  // The game is "found" in the current directory, as in a real run from the game's folder.
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  std::string game_dir = std::string(temp) + "vantrel-bench";
+  CreateDirectoryA(game_dir.c_str(), nullptr);
+  SetCurrentDirectoryA(game_dir.c_str());
+  CloseHandle(CreateFileA("UT3.exe", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+
+  run::BenchmarkSelections selections;  // the defaults: level detail "1", texture detail "1"
+  std::vector<double> run_ms, loop_ms;
+  for (int round = 0; round < rounds; ++round) {
+    Fresh(fixture, config, backup);
+    profile.writes.clear();
+    double t0 = NowMs();
+    run::RunCommand(selections, env);
+    run_ms.push_back(NowMs() - t0);
+    profile.recording = false;
+    run::Restore(files, folders);
+
+    Fresh(fixture, config, backup);
+    t0 = NowMs();
+    for (const ProfileWrite& w : profile.writes)
+      WritePrivateProfileStringA(w.section.c_str(), w.key.c_str(), w.value.c_str(), config.c_str());
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, config.c_str());
+    loop_ms.push_back(NowMs() - t0);
+    profile.recording = true;
+  }
+  Fresh(fixture, config, backup);
+  DeleteFileA(config.c_str());
+  DeleteFileA("UT3.exe");
+
+  auto spread = [](const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+  };
+  const double a = Median(run_ms), b = Median(loop_ms);
+  std::printf("run: %d rounds, %zu writes, %d launch(es) per round\n", rounds,
+              profile.writes.size(), shell.launches / rounds);
+  std::printf("run_ms_median=%.2f spread=%.2f\n", a, spread(run_ms));
+  std::printf("bare_writes_ms_median=%.2f spread=%.2f\n", b, spread(loop_ms));
+  std::printf("ratio=%.3f (goal <= 1.2)\n", a / b);
+  return 0;
+}
