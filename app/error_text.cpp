@@ -1,0 +1,14 @@
+#include "app/error_text.h"
+
+namespace vantrel::app {
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  // Compared as unsigned bytes: letters of the ANSI code page above 127 get a full stop too.
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    text += '.';
+  }
+  return text;
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,68 @@
+// What the main window does when the user acts.
+#include <string>
+
+#include "app/about_text.h"
+#include "app/build_settings.h"
+#include "app/choice_lists.h"
+#include "app/form1.h"
+#include "app/form2.h"
+#include "platform/version_info.h"
+#include "run/engine_config.h"
+#include "run/int_text.h"
+#include "run/locations.h"
+#include "run/run_command.h"
+
+namespace vantrel::app {
+
+std::string TForm1::VersionString() const {
+  return platform::GetFileVersionString(platform::OwnExecutablePath());
+}
+
+run::BenchmarkSelections TForm1::Selections() const {
+  run::BenchmarkSelections selections;
+  // Only selected entries count; text typed into a list's field is never read.
+  selections.level = ComboBox1.SelectedText();
+  selections.bots = run::ParseInt(seBots.Text()).value_or(0);
+  selections.seconds = run::ParseInt(seTime.Text()).value_or(0);
+  selections.resolution = ComboBox2.SelectedText();
+  selections.sound = cbSound.Checked();
+  selections.windowed = cbWindowed.Checked();
+  selections.d3d10 = cbDX10.Checked();
+  selections.texture_detail = cbTextures.SelectedIndex();
+  selections.level_detail = cbLevel.SelectedIndex();
+  if (form2_ != nullptr) selections.custom = form2_->CustomSettings();
+  return selections;
+}
+
+void TForm1::FormShow() {
+  const platform::ScreenSize screen = services_.screen().PrimarySize();
+  ComboBox2.SetSelectedIndex(ResolutionIndexForScreen(screen.width, screen.height));
+  lbVersion.SetText("Version " + VersionString());
+}
+
+// Run.
+void TForm1::SpeedButton1Click() { run::RunCommand(Selections(), services_.Environment()); }
+
+// Result: an explorer view of the statistics folder.
+void TForm1::SpeedButton2Click() {
+  services_.shell().Execute("", "explorer", "/e,\"" + run::StatsDir(services_.folders()) + "\"",
+                            platform::kShow);
+}
+
+// Exit.
+void TForm1::SpeedButton3Click() { Close(); }
+
+void TForm1::TabbedNotebook1Change(int new_index) {
+  constexpr int kAboutPage = 3;
+  if (new_index == kAboutPage) lbAbout.SetText(AboutText(VersionString(), kAuthors, kContact));
+}
+
+// Puts the user's own engine configuration back.
+void TForm1::FormClose() { run::Restore(services_.files(), services_.folders()); }
+
+ui::CloseAction TForm1::OnClose() {
+  FormClose();
+  return ui::CloseAction::kDestroy;
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,40 @@
+#include "app/form1_services.h"
+
+#include "platform/win32/win32_platform.h"
+
+namespace vantrel::app {
+
+struct PlatformServices::Win32 {
+  platform::win32::Win32FileSystem files;
+  platform::win32::Win32Profile profile;
+  platform::win32::Win32Folders folders;
+  platform::win32::Win32GameFileDialog game_dialog;
+  platform::win32::Win32Question question;
+  platform::win32::Win32Screen screen;
+  platform::win32::Win32Shell shell;
+};
+
+PlatformServices::PlatformServices(const Form1Services& given) : win32_(std::make_unique<Win32>()), used_(given) {
+  if (!used_.files) used_.files = &win32_->files;
+  if (!used_.profile) used_.profile = &win32_->profile;
+  if (!used_.folders) used_.folders = &win32_->folders;
+  if (!used_.game_dialog) used_.game_dialog = &win32_->game_dialog;
+  if (!used_.question) used_.question = &win32_->question;
+  if (!used_.screen) used_.screen = &win32_->screen;
+  if (!used_.shell) used_.shell = &win32_->shell;
+}
+
+PlatformServices::~PlatformServices() = default;
+
+void PlatformServices::SetOwner(HWND owner) {
+  win32_->game_dialog.SetOwner(owner);
+  win32_->question.SetOwner(owner);
+  win32_->shell.SetOwner(owner);
+}
+
+run::RunEnvironment PlatformServices::Environment() const {
+  return run::RunEnvironment{*used_.files,    *used_.profile, *used_.folders, *used_.game_dialog,
+                             *used_.question, *used_.screen,  *used_.shell};
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,48 @@
+#pragma once
+// What the main window reaches the system through. The program passes nothing and gets the Win32
+// implementations, owned by the window; tests pass their own for any of them.
+#include <memory>
+
+#include <windows.h>
+
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+#include "run/run_command.h"
+
+namespace vantrel::app {
+
+struct Form1Services {
+  platform::FileSystem* files = nullptr;
+  platform::Profile* profile = nullptr;
+  platform::Folders* folders = nullptr;
+  platform::GameFileDialog* game_dialog = nullptr;
+  platform::Question* question = nullptr;
+  platform::Screen* screen = nullptr;
+  platform::Shell* shell = nullptr;
+};
+
+// The services in use: the given ones, the Win32 ones in the gaps.
+class PlatformServices {
+ public:
+  explicit PlatformServices(const Form1Services& given);
+  ~PlatformServices();
+  // Dialogs, questions and shell windows belong to the main window once it exists.
+  void SetOwner(HWND owner);
+
+  run::RunEnvironment Environment() const;
+  platform::FileSystem& files() const { return *used_.files; }
+  platform::Folders& folders() const { return *used_.folders; }
+  platform::Screen& screen() const { return *used_.screen; }
+  platform::Shell& shell() const { return *used_.shell; }
+
+ private:
+  struct Win32;
+  std::unique_ptr<Win32> win32_;
+  Form1Services used_;
+};
+
+}  // namespace vantrel::app

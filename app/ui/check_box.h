@@ -1,0 +1,21 @@
+#pragma once
+#include "app/ui/control.h"
+
+namespace vantrel::app::ui {
+
+class CheckBox : public Control {
+ public:
+  struct CreateArgs {
+    std::string text;
+    Bounds bounds;
+    bool checked = false;
+  };
+  void Create(Container& parent, const CreateArgs& args);
+
+  bool Checked() const { return SendMessageA(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  void SetChecked(bool checked) { SendMessageA(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); }
+
+  bool OnMnemonic(char letter) override;
+};
+
+}  // namespace vantrel::app::ui

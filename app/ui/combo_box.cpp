@@ -1,0 +1,48 @@
+#include "app/ui/combo_box.h"
+
+#include <string>
+
+namespace vantrel::app::ui {
+
+void ComboBox::Create(Container& parent, const CreateArgs& args) {
+  Control::CreateArgs create;
+  create.class_name = "COMBOBOX";
+  create.style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
+  // The height given is that of the list when dropped down; the field's own height follows the font.
+  create.bounds = Bounds{args.left, args.top, args.width, 200};
+  Control::Create(parent, create);
+  for (std::string_view item : args.items) {
+    SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(item).c_str()));
+  }
+  SetSelectedIndex(args.selected);
+}
+
+int ComboBox::Count() const { return static_cast<int>(SendMessageA(hwnd(), CB_GETCOUNT, 0, 0)); }
+
+std::string ComboBox::Item(int index) const {
+  const LRESULT length = SendMessageA(hwnd(), CB_GETLBTEXTLEN, index, 0);
+  if (length == CB_ERR) return {};
+  std::string text(length + 1, '\0');
+  SendMessageA(hwnd(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(length);
+  return text;
+}
+
+int ComboBox::SelectedIndex() const { return static_cast<int>(SendMessageA(hwnd(), CB_GETCURSEL, 0, 0)); }
+
+void ComboBox::SetSelectedIndex(int index) { SendMessageA(hwnd(), CB_SETCURSEL, index, 0); }
+
+std::string ComboBox::SelectedText() const {
+  const int index = SelectedIndex();
+  return index < 0 ? std::string() : Item(index);
+}
+
+std::optional<LRESULT> ComboBox::OnNotification(UINT message, WPARAM wparam, LPARAM) {
+  if (message == WM_COMMAND && (HIWORD(wparam) == CBN_SELCHANGE || HIWORD(wparam) == CBN_EDITCHANGE)) {
+    if (on_change) on_change();
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantrel::app::ui

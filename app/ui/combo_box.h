@@ -1,0 +1,37 @@
+#pragma once
+// A drop-down list with an edit field (CBS_DROPDOWN). Only the selected entry means anything:
+// text typed into the field leaves the list with no selected entry.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "app/ui/control.h"
+
+namespace vantrel::app::ui {
+
+class ComboBox : public Control {
+ public:
+  struct CreateArgs {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    std::vector<std::string_view> items;
+    int selected = 0;
+  };
+  void Create(Container& parent, const CreateArgs& args);
+
+  int Count() const;
+  std::string Item(int index) const;
+  // -1 when no entry is selected.
+  int SelectedIndex() const;
+  void SetSelectedIndex(int index);
+  // The selected entry's text; empty when none is selected, whatever the edit field shows.
+  std::string SelectedText() const;
+
+  // A new entry was chosen or the field's text was edited.
+  std::function<void()> on_change;
+
+  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+};
+
+}  // namespace vantrel::app::ui

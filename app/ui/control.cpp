@@ -1,0 +1,77 @@
+#include "app/ui/control.h"
+
+#include <cctype>
+
+#include "app/ui/form.h"
+
+namespace vantrel::app::ui {
+namespace {
+constexpr const char* kControlProperty = "Vantrel.Control";
+}
+
+const Metrics& Container::metrics() { return form().metrics(); }
+
+char MnemonicOf(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    ++i;  // "&&" shows one "&"
+  }
+  return 0;
+}
+
+Control::~Control() {
+  if (hwnd() != nullptr && IsWindow(hwnd())) RemovePropA(hwnd(), kControlProperty);
+}
+
+Control* Control::FromHandle(HWND hwnd) {
+  return static_cast<Control*>(GetPropA(hwnd, kControlProperty));
+}
+
+std::string Control::Text() const {
+  std::string text(GetWindowTextLengthA(hwnd()) + 1, '\0');
+  text.resize(GetWindowTextA(hwnd(), text.data(), static_cast<int>(text.size())));
+  return text;
+}
+
+void Control::SetText(const std::string& text) {
+  SetWindowTextA(hwnd(), text.c_str());
+  TextChanged();
+}
+
+bool Control::HasFocus() const {
+  HWND focus = GetFocus();
+  return focus != nullptr && (focus == hwnd() || IsChild(hwnd(), focus));
+}
+
+RECT Control::BoundsInParent() const {
+  RECT rect;
+  GetWindowRect(hwnd(), &rect);
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd()), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::optional<LRESULT> Control::OnNotification(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+bool Control::OnMnemonic(char) { return false; }
+
+void Control::Create(Container& parent, const CreateArgs& args) {
+  const Metrics& metrics = parent.metrics();
+  const RECT rect = ScaledRect(metrics, args.bounds);
+  const DWORD style = WS_CHILD | WS_VISIBLE | args.style;
+  if (args.own_class != nullptr) {
+    CreateOwn(args.own_class, args.text, style, args.ex_style, rect, parent.container_hwnd());
+  } else {
+    HWND created = CreateWindowExA(args.ex_style, args.class_name, args.text.c_str(), style, rect.left,
+                                   rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                   parent.container_hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (args.subclass) Subclass(created);
+    else Attach(created);
+  }
+  SetPropA(hwnd(), kControlProperty, this);
+  SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
+  parent.form().Register(*this);
+  TextChanged();
+}
+
+}  // namespace vantrel::app::ui

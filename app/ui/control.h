@@ -1,0 +1,64 @@
+#pragma once
+// A child window of a form: text, place, visibility, focus, and the notifications its parent
+// receives for it. The wrapper does not own the window: the parent's destruction ends it.
+#include <optional>
+#include <string>
+
+#include "app/ui/metrics.h"
+#include "app/ui/window.h"
+
+namespace vantrel::app::ui {
+
+class Form;
+
+// What a control is placed on: a form, a panel or a notebook page.
+class Container {
+ public:
+  virtual ~Container() = default;
+  virtual HWND container_hwnd() const = 0;
+  virtual Form& form() = 0;
+  const Metrics& metrics();
+};
+
+// The letter after a single "&" in a caption, lower-case; 0 when there is none.
+char MnemonicOf(const std::string& caption);
+
+class Control : public Window {
+ public:
+  ~Control() override;
+
+  static Control* FromHandle(HWND hwnd);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool Visible() const { return IsWindowVisible(hwnd()) != FALSE; }
+  void SetVisible(bool visible) { ShowWindow(hwnd(), visible ? SW_SHOW : SW_HIDE); }
+  bool Enabled() const { return IsWindowEnabled(hwnd()) != FALSE; }
+  void SetEnabled(bool enabled) { EnableWindow(hwnd(), enabled); }
+  void Focus() { SetFocus(hwnd()); }
+  // Whether the keyboard focus is on this control or inside it (a drop-down list's edit field).
+  bool HasFocus() const;
+  // The place in pixels within the parent.
+  RECT BoundsInParent() const;
+
+  // A message a system control sent its parent about this control; nullopt for the default.
+  virtual std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam);
+  // Alt+letter: handles the letter if it is this control's; true when it was.
+  virtual bool OnMnemonic(char letter);
+
+ protected:
+  struct CreateArgs {
+    const char* class_name = nullptr;  // a system class; nullptr for one of our own
+    const char* own_class = nullptr;   // our own class (handled by HandleMessage)
+    std::string text;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    Bounds bounds;
+    bool subclass = false;  // see the system control's messages first
+  };
+  void Create(Container& parent, const CreateArgs& args);
+  // Called after every text change; labels size themselves here.
+  virtual void TextChanged() {}
+};
+
+}  // namespace vantrel::app::ui

@@ -1,0 +1,163 @@
+#include "app/ui/form.h"
+
+#include <cctype>
+
+#include "app/ui/timer.h"
+
+namespace vantrel::app::ui {
+namespace {
+
+// "Tahoma" 8 point, at the screen's pixels per inch.
+Metrics WindowFontMetrics() {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  Metrics metrics;
+  metrics.font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
+  HGDIOBJ old = SelectObject(screen, metrics.font);
+  TEXTMETRICA tm{};
+  if (GetTextMetricsA(screen, &tm) && tm.tmHeight > 0) metrics.text_height = tm.tmHeight;
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return metrics;
+}
+
+}  // namespace
+
+Form::~Form() {
+  Destroy();
+  if (metrics_.font != nullptr) DeleteObject(metrics_.font);
+}
+
+Form* Form::FromHandle(HWND hwnd) {
+  HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+  if (root == nullptr) return nullptr;
+  // Only windows of our own classes keep a Window in their user data.
+  char class_name[64] = {};
+  GetClassNameA(root, class_name, sizeof class_name);
+  if (std::string(class_name).rfind("Vantrel", 0) != 0) return nullptr;
+  return dynamic_cast<Form*>(reinterpret_cast<Window*>(GetWindowLongPtrA(root, GWLP_USERDATA)));
+}
+
+void Form::Create(const CreateArgs& args) {
+  metrics_ = WindowFontMetrics();
+  RECT outer{0, 0, metrics_.Scale(args.client_width), metrics_.Scale(args.client_height)};
+  AdjustWindowRectEx(&outer, args.style, FALSE, args.ex_style);
+  outer = RECT{args.position.x, args.position.y, args.position.x + outer.right - outer.left,
+               args.position.y + outer.bottom - outer.top};
+  CreateOwn(args.class_name, args.caption, args.style, args.ex_style, outer, nullptr, 0, args.icon);
+  SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics_.font), FALSE);
+  alpha_blend_ = (args.ex_style & WS_EX_LAYERED) != 0;
+}
+
+void Form::Destroy() {
+  if (hwnd() != nullptr && IsWindow(hwnd())) DestroyWindow(hwnd());
+}
+
+void Form::SetAlphaBlend(bool on) {
+  alpha_blend_ = on;
+  LONG_PTR ex_style = GetWindowLongPtrA(hwnd(), GWL_EXSTYLE);
+  if (on) {
+    SetWindowLongPtrA(hwnd(), GWL_EXSTYLE, ex_style | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(hwnd(), 0, alpha_, LWA_ALPHA);
+  } else {
+    SetWindowLongPtrA(hwnd(), GWL_EXSTYLE, ex_style & ~WS_EX_LAYERED);
+  }
+}
+
+void Form::SetAlpha(BYTE alpha) {
+  alpha_ = alpha;
+  if (alpha_blend_) SetLayeredWindowAttributes(hwnd(), 0, alpha_, LWA_ALPHA);
+}
+
+bool Form::PreTranslate(const MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+      GetKeyState(VK_MENU) >= 0) {
+    MoveFocus(GetKeyState(VK_SHIFT) >= 0);
+    return true;
+  }
+  if (message.message == WM_SYSCHAR) {
+    return Mnemonic(static_cast<char>(std::tolower(static_cast<unsigned char>(message.wParam))));
+  }
+  return false;
+}
+
+bool Form::Mnemonic(char letter) {
+  for (Control* control : controls_) {
+    if (control->Visible() && control->Enabled() && control->OnMnemonic(letter)) return true;
+  }
+  return false;
+}
+
+void Form::MoveFocus(bool forward) {
+  std::vector<Control*> order;
+  for (Control* control : FocusOrder()) {
+    if (control->Visible() && control->Enabled()) order.push_back(control);
+  }
+  if (order.empty()) return;
+  const int count = static_cast<int>(order.size());
+  int current = -1;
+  for (int i = 0; i < count; ++i) {
+    if (order[i]->HasFocus()) current = i;
+  }
+  int next = 0;
+  if (current < 0) next = forward ? 0 : count - 1;
+  else next = (current + (forward ? 1 : count - 1)) % count;
+  order[next]->Focus();
+}
+
+void Form::RestoreFocus() {
+  if (saved_focus_ != nullptr && IsWindow(saved_focus_) && IsChild(hwnd(), saved_focus_) &&
+      IsWindowVisible(saved_focus_)) {
+    SetFocus(saved_focus_);
+    return;
+  }
+  for (Control* control : FocusOrder()) {
+    if (control->Visible() && control->Enabled()) {
+      control->Focus();
+      return;
+    }
+  }
+}
+
+std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
+  switch (message) {
+    case WM_SHOWWINDOW:
+      if (wparam && !shown_once_) {
+        shown_once_ = true;
+        OnShow();
+      }
+      return std::nullopt;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(hwnd(), focus)) saved_focus_ = focus;
+      } else if (!HIWORD(wparam)) {
+        RestoreFocus();
+      }
+      return 0;
+    case WM_SETFOCUS:
+      RestoreFocus();
+      return 0;
+    case WM_TIMER:
+      for (Timer* timer : timers_) {
+        if (timer->id() == wparam) {
+          timer->Tick();
+          return 0;
+        }
+      }
+      return std::nullopt;
+    case WM_CLOSE:
+      if (OnClose() == CloseAction::kDestroy) DestroyWindow(hwnd());
+      else Hide();
+      return 0;
+    case WM_DESTROY:
+      if (quit_on_destroy_) PostQuitMessage(0);
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace vantrel::app::ui

@@ -1,0 +1,88 @@
+#pragma once
+// A top-level window that holds controls: its font and scale, keyboard navigation in the order
+// the form gives, Alt+letter mnemonics, opacity, and the close sequence.
+#include <vector>
+
+#include "app/ui/control.h"
+#include "app/ui/metrics.h"
+#include "app/ui/window.h"
+
+namespace vantrel::app::ui {
+
+class Timer;
+
+enum class CloseAction { kHide, kDestroy };
+
+class Form : public Window, public Container {
+ public:
+  struct CreateArgs {
+    const char* class_name = nullptr;
+    std::string caption;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    POINT position{};  // the outer window's top-left in screen pixels, not scaled
+    int client_width = 0;  // 96-DPI units
+    int client_height = 0;
+    HICON icon = nullptr;
+  };
+
+  ~Form() override;
+
+  // The form of a window or of anything inside it; nullptr when it belongs to none of ours.
+  static Form* FromHandle(HWND hwnd);
+
+  HWND container_hwnd() const override { return hwnd(); }
+  Form& form() override { return *this; }
+  const Metrics& metrics() const { return metrics_; }
+
+  void Register(Control& control) { controls_.push_back(&control); }
+  void Register(Timer& timer) { timers_.push_back(&timer); }
+
+  // Keyboard handling done before a message is translated; true when the message was used up.
+  bool PreTranslate(const MSG& message);
+  // Alt+letter: the first visible, enabled control that owns the letter handles it.
+  bool Mnemonic(char letter);
+
+  void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
+  void Hide() { ShowWindow(hwnd(), SW_HIDE); }
+  bool Visible() const { return IsWindowVisible(hwnd()) != FALSE; }
+  // A close request, as from the system: OnClose runs, then the window hides or is destroyed.
+  void Close() { SendMessageA(hwnd(), WM_CLOSE, 0, 0); }
+  void Destroy();
+  // The whole program ends when this window is destroyed.
+  void SetQuitOnDestroy(bool quit) { quit_on_destroy_ = quit; }
+
+  // Opacity of the whole window, 0 (invisible) to 255, applied while blending is on.
+  void SetAlphaBlend(bool on);
+  void SetAlpha(BYTE alpha);
+  BYTE Alpha() const { return alpha_; }
+  bool AlphaBlend() const { return alpha_blend_; }
+  // The system's show/hide animation (AnimateWindow); false when it refused.
+  bool Animate(DWORD milliseconds, DWORD flags) { return AnimateWindow(hwnd(), milliseconds, flags) != FALSE; }
+
+ protected:
+  void Create(const CreateArgs& args);
+
+  // The controls the Tab key visits, in order; hidden and disabled ones are skipped.
+  virtual std::vector<Control*> FocusOrder() { return {}; }
+  // Once, while the window is being shown for the first time, before it is on the screen.
+  virtual void OnShow() {}
+  virtual CloseAction OnClose() { return CloseAction::kDestroy; }
+
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void MoveFocus(bool forward);
+  void RestoreFocus();
+
+  Metrics metrics_;
+  std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
+  HWND saved_focus_ = nullptr;
+  bool shown_once_ = false;
+  bool quit_on_destroy_ = false;
+  bool alpha_blend_ = false;
+  BYTE alpha_ = 255;
+};
+
+}  // namespace vantrel::app::ui

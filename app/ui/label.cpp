@@ -1,0 +1,60 @@
+#include "app/ui/label.h"
+
+namespace vantrel::app::ui {
+
+Label::~Label() {
+  if (background_brush_ != nullptr) DeleteObject(background_brush_);
+}
+
+void Label::Create(Container& parent, const CreateArgs& args) { CreateAs(parent, args, 0, false); }
+
+void Label::CreateAs(Container& parent, const CreateArgs& args, DWORD extra_style, bool subclass) {
+  parent_ = &parent;
+  background_ = args.background;
+  if (background_) background_brush_ = CreateSolidBrush(*background_);
+  Control::CreateArgs create;
+  create.class_name = "STATIC";
+  create.text = args.text;
+  create.style = SS_LEFT | extra_style;
+  create.bounds = Bounds{args.left, args.top, 0, 0};
+  create.subclass = subclass;
+  Control::Create(parent, create);
+  SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  TextChanged();
+}
+
+HFONT Label::Font() const { return parent_->metrics().font; }
+
+void Label::TextChanged() {
+  if (parent_ == nullptr) return;
+  const std::string text = Text();
+  HDC dc = GetDC(hwnd());
+  HGDIOBJ old = SelectObject(dc, Font());
+  RECT measured{0, 0, 0, 0};
+  if (text.empty()) {
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    measured.bottom = tm.tmHeight;
+  } else {
+    DrawTextA(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(hwnd(), dc);
+  SetWindowPos(hwnd(), nullptr, 0, 0, measured.right, measured.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+std::optional<LRESULT> Label::OnNotification(UINT message, WPARAM wparam, LPARAM) {
+  if (message != WM_CTLCOLORSTATIC) return std::nullopt;
+  HDC dc = reinterpret_cast<HDC>(wparam);
+  SetTextColor(dc, Enabled() ? TextColor() : GetSysColor(COLOR_GRAYTEXT));
+  if (background_) {
+    SetBkColor(dc, *background_);
+    return reinterpret_cast<LRESULT>(background_brush_);
+  }
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+}  // namespace vantrel::app::ui

@@ -1,0 +1,86 @@
+#include "app/ui/notebook.h"
+
+#include <commctrl.h>
+
+namespace vantrel::app::ui {
+
+void Notebook::Create(Container& parent, const CreateArgs& args) {
+  captions_ = args.captions;
+  Control::CreateArgs create;
+  create.class_name = WC_TABCONTROLA;
+  create.style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN;
+  create.bounds = args.bounds;
+  create.subclass = true;
+  Control::Create(parent, create);
+  for (std::size_t i = 0; i < captions_.size(); ++i) {
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = captions_[i].data();
+    SendMessageA(hwnd(), TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+  }
+  // The pages are siblings laid over the tabs' display area, above the tab control.
+  RECT area = BoundsInParent();
+  SendMessageA(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  for (std::size_t i = 0; i < captions_.size(); ++i) {
+    auto page = std::make_unique<Panel>();
+    page->CreateAt(parent, area);
+    page->SetVisible(i == 0);
+    pages_.push_back(std::move(page));
+  }
+  SetWindowPos(hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Notebook::SelectPage(int index) {
+  if (index == index_ || index < 0 || index >= PageCount()) return;
+  if (on_changing) on_changing(index);
+  SendMessageA(hwnd(), TCM_SETCURSEL, index, 0);
+  ShowPage(index);
+}
+
+void Notebook::ShowPage(int index) {
+  const bool focus_was_on_page = pages_[index_]->HasFocus();
+  index_ = index;
+  for (int i = 0; i < PageCount(); ++i) pages_[i]->SetVisible(i == index);
+  if (focus_was_on_page) Focus();
+}
+
+std::optional<LRESULT> Notebook::OnNotification(UINT message, WPARAM, LPARAM lparam) {
+  if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lparam)->code != TCN_SELCHANGE) {
+    return std::nullopt;
+  }
+  // The tab strip has already moved; the page follows once the handler has heard of it.
+  const int index = static_cast<int>(SendMessageA(hwnd(), TCM_GETCURSEL, 0, 0));
+  if (index != index_) {
+    if (on_changing) on_changing(index);
+    ShowPage(index);
+  }
+  return 0;
+}
+
+bool Notebook::OnMnemonic(char letter) {
+  for (int i = 0; i < PageCount(); ++i) {
+    if (letter != 0 && MnemonicOf(captions_[i]) == letter) {
+      SelectPage(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<LRESULT> Notebook::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
+  if (message != WM_KEYDOWN || PageCount() == 0) return std::nullopt;
+  switch (wparam) {
+    case VK_LEFT:
+    case VK_UP:
+      SelectPage((index_ + PageCount() - 1) % PageCount());
+      return 0;
+    case VK_RIGHT:
+    case VK_DOWN:
+      SelectPage((index_ + 1) % PageCount());
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace vantrel::app::ui

@@ -1,0 +1,34 @@
+#include "app/ui/panel.h"
+
+#include "app/ui/form.h"
+
+namespace vantrel::app::ui {
+
+void Panel::Create(Container& parent, const CreateArgs& args) {
+  form_ = &parent.form();
+  raised_bevel_ = args.raised_bevel;
+  Control::CreateArgs create;
+  create.own_class = "VantrelPanel";
+  create.style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  create.bounds = args.bounds;
+  Control::Create(parent, create);
+}
+
+void Panel::CreateAt(Container& parent, const RECT& pixels) {
+  Create(parent, CreateArgs{});
+  SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+               pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<LRESULT> Panel::HandleMessage(UINT message, WPARAM, LPARAM) {
+  if (message != WM_PAINT || !raised_bevel_) return std::nullopt;
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd(), &paint);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+  EndPaint(hwnd(), &paint);
+  return 0;
+}
+
+}  // namespace vantrel::app::ui

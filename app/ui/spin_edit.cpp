@@ -1,0 +1,81 @@
+#include "app/ui/spin_edit.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace vantrel::app::ui {
+
+void SpinEdit::Create(Container& parent, const CreateArgs& args) {
+  min_ = args.min_value;
+  max_ = args.max_value;
+  Control::CreateArgs create;
+  create.class_name = "EDIT";
+  create.style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
+  create.ex_style = WS_EX_CLIENTEDGE;
+  create.bounds = args.bounds;
+  create.subclass = true;
+  Control::Create(parent, create);
+  if (args.max_length > 0) SendMessageA(hwnd(), EM_LIMITTEXT, args.max_length, 0);
+
+  // The arrows sit inside the field's right end, so the field keeps its designed width.
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const int width = GetSystemMetrics(SM_CXVSCROLL);
+  arrows_ = CreateWindowExA(0, UPDOWN_CLASSA, nullptr, WS_CHILD | WS_VISIBLE, client.right - width, 0,
+                            width, client.bottom, hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+  // The arrows only report clicks; the value is ours. A range keeps them from stopping.
+  SendMessageA(arrows_, UDM_SETRANGE32, 0, 100);
+  SendMessageA(arrows_, UDM_SETPOS32, 0, 50);
+  SendMessageA(hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
+  SetValue(args.value);
+}
+
+int SpinEdit::Clamped(int value) const {
+  if (min_ == 0 && max_ == 0) return value;
+  return std::clamp(value, min_, max_);
+}
+
+int SpinEdit::Value() const {
+  const std::string text = Text();
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return min_;
+  return value;
+}
+
+void SpinEdit::SetValue(int value) { SetText(std::to_string(Clamped(value))); }
+
+std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CHAR:  // printable keys, backspace, Ctrl+V, Ctrl+X, Ctrl+Z
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_UP || wparam == VK_DOWN) {
+        Step(wparam == VK_UP ? 1 : -1);
+        return 0;
+      }
+      if (wparam == VK_DELETE) return 0;
+      return std::nullopt;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      if (header->hwndFrom == arrows_ && header->code == UDN_DELTAPOS) {
+        Step(reinterpret_cast<const NMUPDOWN*>(lparam)->iDelta > 0 ? 1 : -1);
+        return 1;  // the arrows' own position stays put
+      }
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace vantrel::app::ui

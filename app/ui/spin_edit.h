@@ -1,0 +1,36 @@
+#pragma once
+// A number field with up/down arrows. Typing is refused (keys, paste, cut, delete): the arrow keys
+// and the arrow buttons step the value by 1, within the bounds unless both bounds are 0.
+#include "app/ui/control.h"
+
+namespace vantrel::app::ui {
+
+class SpinEdit : public Control {
+ public:
+  struct CreateArgs {
+    Bounds bounds;
+    int value = 0;
+    int min_value = 0;
+    int max_value = 0;  // min and max both 0: no bounds
+    int max_length = 0;  // 0: any length
+  };
+  void Create(Container& parent, const CreateArgs& args);
+
+  // The value the field's text stands for; the minimum when the text is not a number.
+  int Value() const;
+  void SetValue(int value);
+  void Step(int delta) { SetValue(Value() + delta); }
+  HWND arrows() const { return arrows_; }
+
+ protected:
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  int Clamped(int value) const;
+
+  HWND arrows_ = nullptr;
+  int min_ = 0;
+  int max_ = 0;
+};
+
+}  // namespace vantrel::app::ui
