@@ -57,6 +57,8 @@ for n in sizes:
         row = bytearray()
         for x in range(n):
             r, g, b, a = rgba[(y * n + x) * 4:(y * n + x) * 4 + 4]
+            if a < 4:  # the scaling filter's faint ringing outside the tile: clear it
+                r = g = b = a = 0
             row += bytes((b, g, r, a))
         rows.append(bytes(row))
     mask_stride = ((n + 31) // 32) * 4
