@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/file_system.h"
+
+namespace vantrel::platform::win32 {
+
+class Win32FileSystem : public FileSystem {
+ public:
+  // True for a file only: a directory of the same name is no backup and no configuration file.
+  bool Exists(const std::string& path) override;
+  bool CopyNoOverwrite(const std::string& from, const std::string& to) override;
+  bool Delete(const std::string& path) override;
+  bool Move(const std::string& from, const std::string& to) override;
+};
+
+}  // namespace vantrel::platform::win32

@@ -1,0 +1,24 @@
+#include "platform/win32/win32_folders.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+namespace vantrel::platform::win32 {
+
+std::optional<std::string> Win32Folders::SpecialFolder(int csidl) {
+  char path[MAX_PATH] = {};
+  if (SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return std::nullopt;
+  return std::string(path);
+}
+
+std::string Win32Folders::CurrentDirectory() {
+  // Ask for the length first: the current directory may be longer than MAX_PATH.
+  const DWORD needed = GetCurrentDirectoryA(0, nullptr);
+  if (needed == 0) return {};
+  std::string path(needed, '\0');
+  const DWORD length = GetCurrentDirectoryA(needed, path.data());
+  path.resize(length < needed ? length : 0);
+  return path;
+}
+
+}  // namespace vantrel::platform::win32

@@ -1,0 +1,10 @@
+#include "platform/win32/win32_question.h"
+
+namespace vantrel::platform::win32 {
+
+bool Win32Question::AskYesNo(const std::string& text) {
+  // An empty title, not a missing one: a null title would make the box say "Error".
+  return MessageBoxA(owner_, text.c_str(), "", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON1) == IDYES;
+}
+
+}  // namespace vantrel::platform::win32

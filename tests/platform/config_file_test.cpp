@@ -1,0 +1,293 @@
+// The backup, the writes and the restore on a real configuration file in the prefix's Documents
+// folder, through the real profile functions.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/win32/win32_platform.h"
+#include "run/engine_config.h"
+#include "run/locations.h"
+#include "run/presets.h"
+#include "run/run_command.h"
+#include "tests/platform/test_files.h"
+
+namespace vantrel::run {
+namespace {
+
+using platform::win32::Win32FileSystem;
+using platform::win32::Win32Folders;
+using platform::win32::Win32Profile;
+using tests::CrlfLines;
+using tests::ReadBytes;
+using tests::WriteBytes;
+
+constexpr const char* kFixture = VANTREL_FIXTURE_INI;
+
+// Section -> key -> value, the last write of each key winning, as the file must end up.
+using Expected = std::map<std::string, std::map<std::string, std::string>>;
+
+// What the road example writes: level detail "3", texture detail "2", windowed, no D3D10. Built
+// from the run's own tables: the tables' contents are checked natively; here the files are.
+BenchmarkSelections RoadExample() {
+  BenchmarkSelections selections;
+  selections.level_detail = 2;
+  selections.texture_detail = 1;
+  selections.windowed = true;
+  selections.d3d10 = false;
+  return selections;
+}
+
+std::vector<std::pair<std::string, KeyValue>> WriteOrder(const BenchmarkSelections& selections) {
+  std::vector<std::pair<std::string, KeyValue>> writes = {
+      {"Engine.GameEngine", {"bSmoothFrameRate", "False"}},
+      {"Engine.GameEngine", {"MinSmoothedFrameRate", "1"}},
+      {"Engine.GameEngine", {"MaxSmoothedFrameRate", "999"}},
+      {"Engine.GameEngine", {"bClearAnimSetLinkupCachesOnLoadMap", "True"}},
+  };
+  for (const auto& kv : DetailWrites(selections.level_detail)) writes.push_back({"SystemSettings", kv});
+  for (const auto& kv : TextureWrites(selections.texture_detail)) writes.push_back({"SystemSettings", kv});
+  writes.push_back({"SystemSettings", {"Fullscreen", selections.windowed ? "False" : "True"}});
+  writes.push_back({"SystemSettings", {"AllowD3D10", selections.d3d10 ? "True" : "False"}});
+  return writes;
+}
+
+Expected ExpectedValues(const BenchmarkSelections& selections) {
+  Expected expected;
+  for (const auto& [section, kv] : WriteOrder(selections)) expected[section][kv.first] = kv.second;
+  return expected;
+}
+
+std::string SectionOf(const std::string& line) {
+  return line.size() >= 2 && line.front() == '[' && line.back() == ']' ? line.substr(1, line.size() - 2)
+                                                                         : std::string();
+}
+
+std::string KeyOf(const std::string& line) {
+  const size_t equals = line.find('=');
+  return equals == std::string::npos ? std::string() : line.substr(0, equals);
+}
+
+// Compares the file after a run with the file before it, line by line. A line of a written key
+// must hold the expected value; every other line must be unchanged. Wine's profile writer drops a
+// blank line that follows a rewritten key (real Windows keeps it): that one difference is allowed,
+// and counted, nothing else.
+struct Comparison {
+  std::vector<std::string> faults;
+  int wine_dropped_blank_lines = 0;
+  std::map<std::string, std::map<std::string, int>> seen;  // section -> written key -> lines
+};
+
+Comparison CompareAfterRun(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                           const Expected& expected) {
+  Comparison result;
+  std::string section;
+  bool previous_was_written = false;
+  size_t j = 0;
+  for (size_t i = 0; i < before.size(); ++i) {
+    const std::string& old_line = before[i];
+    if (old_line.empty() && previous_was_written && (j >= after.size() || !after[j].empty())) {
+      ++result.wine_dropped_blank_lines;  // Wine only; see above
+      previous_was_written = false;
+      continue;
+    }
+    if (j >= after.size()) {
+      result.faults.push_back("line " + std::to_string(i + 1) + " missing: " + old_line);
+      break;
+    }
+    const std::string& new_line = after[j++];
+    if (!SectionOf(old_line).empty()) section = SectionOf(old_line);
+    const auto in_section = expected.find(section);
+    const std::string key = KeyOf(old_line);
+    previous_was_written = in_section != expected.end() && in_section->second.count(key) > 0;
+    if (previous_was_written) {
+      ++result.seen[section][key];
+      const std::string want = key + "=" + in_section->second.at(key);
+      if (new_line != want) {
+        result.faults.push_back("line " + std::to_string(i + 1) + ": [" + section + "] " + new_line +
+                                ", want " + want);
+      }
+    } else if (new_line != old_line) {
+      result.faults.push_back("line " + std::to_string(i + 1) + " changed: " + old_line + " -> " + new_line);
+    }
+  }
+  for (; j < after.size(); ++j) result.faults.push_back("line added: " + after[j]);
+  return result;
+}
+
+class RealConfigFile : public ::testing::Test {
+ protected:
+  Win32FileSystem files_;
+  Win32Profile profile_;
+  Win32Folders folders_;
+  const std::string config_ = ConfigFile(folders_);
+  const std::string backup_ = BackupFile(folders_);
+  tests::CreatedFolders folders_made_{ConfigDir(folders_)};
+  const std::string original_ = ReadBytes(kFixture);
+
+  void SetUp() override {
+    ASSERT_FALSE(original_.empty()) << "fixture not readable: " << kFixture;
+    RemoveGameFiles();
+  }
+  void TearDown() override { RemoveGameFiles(); }
+
+  void RemoveGameFiles() {
+    for (const std::string& file : {config_, backup_}) {
+      tests::SetReadOnly(file, false);
+      DeleteFileA(file.c_str());
+      RemoveDirectoryA(file.c_str());
+    }
+  }
+
+  void BackupAndWrite(const BenchmarkSelections& selections) {
+    run::BackupAndWrite(selections, ConfigEnvironment{files_, profile_, folders_});
+  }
+};
+
+TEST_F(RealConfigFile, RunWritesOnlyItsKeysAndRestoreGivesTheOriginalBack) {
+  WriteBytes(config_, original_);
+
+  const BenchmarkSelections selections = RoadExample();
+  BackupAndWrite(selections);
+  EXPECT_EQ(ReadBytes(backup_), original_) << "backup is not byte-identical";
+
+  const Expected expected = ExpectedValues(selections);
+  Comparison comparison = CompareAfterRun(CrlfLines(original_), CrlfLines(ReadBytes(config_)), expected);
+  for (const auto& fault : comparison.faults) ADD_FAILURE() << fault;
+  EXPECT_LE(comparison.wine_dropped_blank_lines, 1);
+  // Every written key sits once in its own section; the same names in [SystemSettingsEditor]
+  // kept their values (the line comparison above checks that).
+  for (const auto& [section, keys] : expected) {
+    for (const auto& [key, value] : keys) {
+      EXPECT_EQ(comparison.seen[section][key], 1) << "[" << section << "] " << key;
+    }
+  }
+
+  // A second run, other values: the first backup stays.
+  BenchmarkSelections second;
+  second.level_detail = 0;
+  second.texture_detail = 4;
+  second.windowed = false;
+  second.d3d10 = true;
+  BackupAndWrite(second);
+  EXPECT_EQ(ReadBytes(backup_), original_);
+  EXPECT_NE(ReadBytes(config_).find("Fullscreen=True\r\n"), std::string::npos);
+
+  Restore(files_, folders_);
+  EXPECT_EQ(ReadBytes(config_), original_) << "restore is not byte-for-byte";
+  EXPECT_FALSE(files_.Exists(backup_));
+}
+
+TEST_F(RealConfigFile, LowerCaseSectionAndKeyAreUpdatedInPlace) {
+  WriteBytes(config_, "[systemsettings]\r\nfullscreen=True\r\nBloom=True\r\n\r\n[Other]\r\nA=1\r\n");
+  BenchmarkSelections selections;
+  selections.level_detail = -1;
+  selections.texture_detail = -1;
+  BackupAndWrite(selections);
+
+  const auto lines = CrlfLines(ReadBytes(config_));
+  int headers = 0;
+  int fullscreen_lines = 0;
+  for (const auto& line : lines) {
+    if (_stricmp(line.c_str(), "[systemsettings]") == 0) ++headers;
+    if (_stricmp(KeyOf(line).c_str(), "fullscreen") == 0) ++fullscreen_lines;
+  }
+  EXPECT_EQ(headers, 1);
+  EXPECT_EQ(fullscreen_lines, 1);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "[systemsettings]");
+  EXPECT_EQ(lines[1], "fullscreen=False");  // the user's spelling of the key stays
+}
+
+TEST_F(RealConfigFile, FileWithoutTheSectionGainsItAtTheEnd) {
+  const std::string before = "[Engine.GameEngine]\r\nbSmoothFrameRate=TRUE\r\n\r\n[Other]\r\nA=1\r\n";
+  WriteBytes(config_, before);
+  const BenchmarkSelections selections = RoadExample();
+  BackupAndWrite(selections);
+
+  const auto lines = CrlfLines(ReadBytes(config_));
+  size_t header = 0;
+  while (header < lines.size() && lines[header] != "[SystemSettings]") ++header;
+  ASSERT_LT(header, lines.size()) << "no [SystemSettings] header";
+  for (size_t i = header + 1; i < lines.size(); ++i) EXPECT_FALSE(SectionOf(lines[i]).size()) << lines[i];
+
+  // The section's keys follow in the order of their first write, each with its last value.
+  std::vector<std::string> want;
+  std::set<std::string> listed;
+  const Expected expected = ExpectedValues(selections);
+  for (const auto& [section, kv] : WriteOrder(selections)) {
+    if (section == "SystemSettings" && listed.insert(kv.first).second) {
+      want.push_back(kv.first + "=" + expected.at(section).at(kv.first));
+    }
+  }
+  const std::vector<std::string> got(lines.begin() + header + 1, lines.end());
+  EXPECT_EQ(got, want);
+
+  // Before it, the old file: its other section untouched, the engine keys written.
+  const std::vector<std::string> head(lines.begin(), lines.begin() + header);
+  for (const char* line : {"[Engine.GameEngine]", "bSmoothFrameRate=False", "MaxSmoothedFrameRate=999",
+                           "bClearAnimSetLinkupCachesOnLoadMap=True", "[Other]", "A=1"}) {
+    EXPECT_NE(std::find(head.begin(), head.end(), line), head.end()) << line;
+  }
+}
+
+TEST_F(RealConfigFile, ReadOnlyFileSurvivesTheRestoreAndTheNextCloseTriesAgain) {
+  WriteBytes(config_, original_);
+  BackupAndWrite(RoadExample());
+  const std::string written = ReadBytes(config_);
+  tests::SetReadOnly(config_, true);
+
+  Restore(files_, folders_);
+  EXPECT_EQ(ReadBytes(config_), written);
+  EXPECT_EQ(ReadBytes(backup_), original_);
+
+  // The next run makes no new backup and can't write: it says so and the backup stays.
+  try {
+    BackupAndWrite(RoadExample());
+    ADD_FAILURE() << "a write into a read-only file passed";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + config_);
+  }
+  EXPECT_EQ(ReadBytes(backup_), original_);
+
+  tests::SetReadOnly(config_, false);
+  Restore(files_, folders_);
+  EXPECT_EQ(ReadBytes(config_), original_);
+  EXPECT_FALSE(files_.Exists(backup_));
+}
+
+// A fake for everything a launch needs beyond the files: nothing may be started here.
+struct NoLaunch : platform::GameFileDialog, platform::Question, platform::Screen, platform::Shell {
+  int launches = 0;
+  std::string Execute() override { return "UT3.exe"; }
+  bool AskYesNo(const std::string&) override { return true; }
+  platform::ScreenSize PrimarySize() override { return {1920, 1200}; }
+  void Execute(const std::string&, const std::string&, const std::string&, int) override { ++launches; }
+};
+
+TEST_F(RealConfigFile, FailedBackupWritesNothingAndStartsNothing) {
+  WriteBytes(config_, original_);
+  // A folder in the backup's place makes the copy fail for another reason than an existing backup.
+  ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr));
+
+  NoLaunch fakes;
+  const RunEnvironment env{files_, profile_, folders_, fakes, fakes, fakes, fakes};
+  try {
+    RunCommand(RoadExample(), env);
+    ADD_FAILURE() << "the run went on without a backup";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to back up " + config_);
+  }
+  EXPECT_EQ(ReadBytes(config_), original_);
+  EXPECT_EQ(fakes.launches, 0);
+}
+
+}  // namespace
+}  // namespace vantrel::run

@@ -1,0 +1,115 @@
+// The real launch: RunCommand with the Win32 classes starts the stand-in game, which records the
+// parameters it was given and the folder it was started in.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/win32/win32_platform.h"
+#include "run/run_command.h"
+#include "tests/platform/test_files.h"
+
+namespace vantrel::run {
+namespace {
+
+using platform::win32::Win32FileSystem;
+using platform::win32::Win32Folders;
+using platform::win32::Win32Profile;
+using platform::win32::Win32Screen;
+using platform::win32::Win32Shell;
+
+std::string StandInExe() {
+  std::string path = VANTREL_STAND_IN_EXE;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+std::string StandInFolder() {
+  const std::string exe = StandInExe();
+  return exe.substr(0, exe.rfind('\\'));
+}
+
+// Stands in for the dialog; it must only be asked when there is no UT3.exe at hand.
+class FakeGameFileDialog : public platform::GameFileDialog {
+ public:
+  explicit FakeGameFileDialog(std::string pick) : pick_(std::move(pick)) {}
+  std::string Execute() override {
+    ++shown;
+    return pick_;
+  }
+  int shown = 0;
+
+ private:
+  std::string pick_;
+};
+
+class AnswerYes : public platform::Question {
+ public:
+  bool AskYesNo(const std::string&) override { return true; }
+};
+
+class RealLaunch : public ::testing::Test {
+ protected:
+  tests::TempFolder temp_;
+  const std::string log_ = temp_.File("stand_in.log");
+  const std::string start_dir_ = tests::CurrentDirectory();
+  Win32FileSystem files_;
+  Win32Profile profile_;
+  Win32Folders folders_;
+  Win32Screen screen_;
+  Win32Shell shell_;
+  AnswerYes question_;
+
+  void SetUp() override { SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", log_.c_str()); }
+  void TearDown() override {
+    SetCurrentDirectoryA(start_dir_.c_str());
+    SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", nullptr);
+  }
+
+  // The stand-in runs on its own; wait, within a generous bound, for its log to appear.
+  std::string WaitForLog() {
+    for (int i = 0; i < 1200 && GetFileAttributesA(log_.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
+    return tests::ReadBytes(log_);
+  }
+
+  void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog) {
+    RunCommand(selections, RunEnvironment{files_, profile_, folders_, dialog, question_, screen_, shell_});
+  }
+};
+
+TEST_F(RealLaunch, GameInTheCurrentDirectoryGetsTheCommandLine) {
+  ASSERT_TRUE(SetCurrentDirectoryA(StandInFolder().c_str()));
+  const std::string cwd = tests::CurrentDirectory();
+  FakeGameFileDialog dialog("");
+
+  BenchmarkSelections selections;  // CTF-Coret_bot, 12 bots, 60 s, 1024x768, no sound
+  Run(selections, dialog);
+
+  EXPECT_EQ(dialog.shown, 0);
+  EXPECT_EQ(WaitForLog(),
+            "args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1024 -ResY=768"
+            " -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup\r\n"
+            "cwd=" + cwd + "\r\n");
+}
+
+TEST_F(RealLaunch, WithoutTheGameAtHandTheDialogsPickIsStartedInOurDirectory) {
+  ASSERT_TRUE(SetCurrentDirectoryA(temp_.path().c_str()));
+  const std::string cwd = tests::CurrentDirectory();
+  FakeGameFileDialog dialog(StandInExe());
+
+  BenchmarkSelections selections;
+  selections.level = "CTF-Coret_fly";
+  selections.sound = true;
+  Run(selections, dialog);
+
+  EXPECT_EQ(dialog.shown, 1);
+  EXPECT_EQ(WaitForLog(),
+            "args=CTF-Coret?causeevent=FlyThrough?quickstart=1?nocustomchars=1?numplay=0 -seconds=60"
+            " -ResX=1024 -ResY=768 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup\r\n"
+            "cwd=" + cwd + "\r\n");
+}
+
+}  // namespace
+}  // namespace vantrel::run

@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers for tests on real files under Wine: whole-file reads and writes, CRLF lines, and
+// folders that exist for one test.
+#include <string>
+#include <vector>
+
+namespace vantrel::tests {
+
+std::string ReadBytes(const std::string& path);  // empty when the file can't be read
+void WriteBytes(const std::string& path, const std::string& bytes);
+// Splits at "\r\n"; a final line without one is kept as it is.
+std::vector<std::string> CrlfLines(const std::string& bytes);
+bool IsDirectory(const std::string& path);
+void SetReadOnly(const std::string& path, bool read_only);
+std::string CurrentDirectory();
+
+// A fresh, empty folder under the temporary folder; removed with its files (not sub-folders).
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }  // without a trailing backslash
+  std::string File(const std::string& name) const { return path_ + "\\" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Makes the folders down to `dir` (a path ending in a backslash) exist and, when released, removes
+// those of them it created, once they are empty.
+class CreatedFolders {
+ public:
+  explicit CreatedFolders(const std::string& dir);
+  ~CreatedFolders();
+  CreatedFolders(const CreatedFolders&) = delete;
+  CreatedFolders& operator=(const CreatedFolders&) = delete;
+
+ private:
+  std::vector<std::string> created_;
+};
+
+}  // namespace vantrel::tests

@@ -1,0 +1,118 @@
+// The Win32 classes on their own, under Wine.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/win32_platform.h"
+#include "tests/platform/test_files.h"
+
+namespace vantrel::platform::win32 {
+namespace {
+
+using tests::IsDirectory;
+using tests::ReadBytes;
+using tests::TempFolder;
+using tests::WriteBytes;
+
+TEST(Win32Folders, DocumentsIsTheUsersFolderInThePrefix) {
+  char profile[MAX_PATH] = {};
+  ASSERT_NE(GetEnvironmentVariableA("USERPROFILE", profile, MAX_PATH), 0u);
+  Win32Folders folders;
+  const auto documents = folders.SpecialFolder(kCsidlPersonal);
+  ASSERT_TRUE(documents.has_value());
+  EXPECT_EQ(*documents, std::string(profile) + "\\Documents");
+  EXPECT_TRUE(IsDirectory(*documents));
+}
+
+TEST(Win32Folders, UnknownFolderIsNoAnswer) {
+  Win32Folders folders;
+  EXPECT_FALSE(folders.SpecialFolder(0x7f).has_value());
+}
+
+TEST(Win32Folders, CurrentDirectoryFollowsTheProcess) {
+  TempFolder temp;
+  const std::string before = tests::CurrentDirectory();
+  ASSERT_TRUE(SetCurrentDirectoryA(temp.path().c_str()));
+  Win32Folders folders;
+  const std::string current = folders.CurrentDirectory();
+  SetCurrentDirectoryA(before.c_str());
+  EXPECT_EQ(current, temp.path());
+}
+
+TEST(Win32GameFileDialog, NameNeedNotExistAndBrowsingMayMoveTheCurrentDirectory) {
+  const DWORD flags = GameFileDialogFlags();
+  EXPECT_EQ(flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER));
+  EXPECT_EQ(flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR), 0u);
+}
+
+class Win32FileSystemTest : public ::testing::Test {
+ protected:
+  TempFolder temp_;
+  Win32FileSystem files_;
+  const std::string source_ = temp_.File("source.ini");
+  const std::string target_ = temp_.File("target.ini");
+  void SetUp() override {
+    WriteBytes(source_, "[A]\r\nkey=source\r\n");
+  }
+};
+
+TEST_F(Win32FileSystemTest, ExistsCountsFilesOnly) {
+  CreateDirectoryA(temp_.File("folder").c_str(), nullptr);
+  EXPECT_TRUE(files_.Exists(source_));
+  EXPECT_FALSE(files_.Exists(target_));
+  EXPECT_FALSE(files_.Exists(temp_.File("folder")));  // a folder named like the backup is no backup
+  RemoveDirectoryA(temp_.File("folder").c_str());
+}
+
+TEST_F(Win32FileSystemTest, CopyNoOverwriteRefusesAnExistingTarget) {
+  WriteBytes(target_, "older backup");
+  EXPECT_FALSE(files_.CopyNoOverwrite(source_, target_));
+  EXPECT_EQ(ReadBytes(target_), "older backup");
+
+  DeleteFileA(target_.c_str());
+  EXPECT_TRUE(files_.CopyNoOverwrite(source_, target_));
+  EXPECT_EQ(ReadBytes(target_), ReadBytes(source_));
+}
+
+TEST_F(Win32FileSystemTest, MoveRefusesAnExistingTarget) {
+  WriteBytes(target_, "in the way");
+  EXPECT_FALSE(files_.Move(source_, target_));
+  EXPECT_EQ(ReadBytes(target_), "in the way");
+  EXPECT_TRUE(files_.Exists(source_));
+
+  ASSERT_TRUE(files_.Delete(target_));
+  EXPECT_TRUE(files_.Move(source_, target_));
+  EXPECT_FALSE(files_.Exists(source_));
+  EXPECT_EQ(ReadBytes(target_), "[A]\r\nkey=source\r\n");
+}
+
+TEST_F(Win32FileSystemTest, DeleteFailsOnAReadOnlyFile) {
+  tests::SetReadOnly(source_, true);
+  EXPECT_FALSE(files_.Delete(source_));
+  EXPECT_TRUE(files_.Exists(source_));
+  tests::SetReadOnly(source_, false);
+  EXPECT_TRUE(files_.Delete(source_));
+  EXPECT_FALSE(files_.Exists(source_));
+}
+
+TEST(Win32Profile, WriteReportsFailure) {
+  TempFolder temp;
+  Win32Profile profile;
+  const std::string file = temp.File("engine.ini");
+  WriteBytes(file, "[SystemSettings]\r\nBloom=True\r\n");
+
+  EXPECT_TRUE(profile.Write(file, "SystemSettings", "Bloom", "False"));
+  profile.Flush(file);
+  EXPECT_EQ(ReadBytes(file), "[SystemSettings]\r\nBloom=False\r\n");
+
+  tests::SetReadOnly(file, true);
+  EXPECT_FALSE(profile.Write(file, "SystemSettings", "Bloom", "True"));
+  tests::SetReadOnly(file, false);
+  EXPECT_EQ(ReadBytes(file), "[SystemSettings]\r\nBloom=False\r\n");
+
+  EXPECT_FALSE(profile.Write(temp.File("missing\\engine.ini"), "SystemSettings", "Bloom", "True"));
+}
+
+}  // namespace
+}  // namespace vantrel::platform::win32
