@@ -92,11 +92,10 @@ ReplyReader::Pull ReplyReader::PullMore() {
   // One byte past the cap is enough to know that the reply is too large.
   if (buffer_.size() > cap_) return Pull::kFailed;
   const std::size_t want = std::min(kReadSize, cap_ + 1 - buffer_.size());
-  const std::size_t old_size = buffer_.size();
-  buffer_.resize(old_size + want);
-  const long got = source_.Read(buffer_.data() + old_size, want);
-  buffer_.resize(old_size + (got > 0 ? static_cast<std::size_t>(std::min<long>(got, want)) : 0));
+  char chunk[kReadSize];
+  const long got = source_.Read(chunk, want);
   if (got < 0) return Pull::kFailed;
+  buffer_.append(chunk, std::min(static_cast<std::size_t>(got), want));
   if (got == 0) return Pull::kClosed;
   return Pull::kMore;
 }

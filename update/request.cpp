@@ -4,7 +4,7 @@ namespace vantrel::update {
 
 std::string BuildRequest(const Url& url, const std::string& cookies) {
   std::string host = url.host;
-  if (url.port != kDefaultPort) host += ":" + std::to_string(url.port);
+  if (url.port != kDefaultPort) host.append(":").append(std::to_string(url.port));
 
   std::string request = "GET " + url.target + " HTTP/1.1\r\n";
   request += "Host: " + host + "\r\n";

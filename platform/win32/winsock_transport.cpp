@@ -1,0 +1,113 @@
+#include "platform/win32/winsock_transport.h"
+
+#include <ws2tcpip.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace vantrel::platform::win32 {
+namespace {
+
+enum class Wait { kRead, kWrite };
+
+// Waits until `s` is ready; false when the deadline passes first or the socket reports an error
+// (a failed non-blocking connect shows in the exception set).
+bool WaitUntil(SOCKET s, Wait wait, ULONGLONG deadline) {
+  const ULONGLONG now = GetTickCount64();
+  if (now >= deadline) return false;
+  const ULONGLONG left = deadline - now;
+  timeval timeout{static_cast<long>(left / 1000), static_cast<long>(left % 1000 * 1000)};
+  fd_set ready;
+  fd_set failed;
+  FD_ZERO(&ready);
+  FD_ZERO(&failed);
+  FD_SET(s, &ready);
+  FD_SET(s, &failed);
+  const int count = select(0, wait == Wait::kRead ? &ready : nullptr, wait == Wait::kWrite ? &ready : nullptr,
+                           &failed, &timeout);
+  return count > 0 && FD_ISSET(s, &ready) && !FD_ISSET(s, &failed);
+}
+
+bool ConnectWithin(SOCKET s, const addrinfo& address, ULONGLONG deadline) {
+  u_long non_blocking = 1;
+  if (ioctlsocket(s, FIONBIO, &non_blocking) != 0) return false;
+  if (connect(s, address.ai_addr, static_cast<int>(address.ai_addrlen)) == 0) return true;
+  if (WSAGetLastError() != WSAEWOULDBLOCK) return false;
+  if (!WaitUntil(s, Wait::kWrite, deadline)) return false;
+  int error = 0;
+  int size = sizeof(error);
+  return getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error == 0;
+}
+
+}  // namespace
+
+WinsockTransport::WinsockTransport() {
+  WSADATA data;
+  started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+}
+
+WinsockTransport::~WinsockTransport() {
+  Close();
+  if (started_) WSACleanup();
+}
+
+bool WinsockTransport::Connect(const std::string& host, std::uint16_t port) {
+  Close();
+  if (!started_) return false;
+  const ULONGLONG deadline = GetTickCount64() + kConnectTimeLimitMs;
+
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
+  for (const addrinfo* address = found; address != nullptr && socket_ == INVALID_SOCKET;
+       address = address->ai_next) {
+    const SOCKET s = socket(address->ai_family, address->ai_socktype, address->ai_protocol);
+    if (s == INVALID_SOCKET) continue;
+    if (ConnectWithin(s, *address, deadline)) {
+      socket_ = s;
+    } else {
+      closesocket(s);
+    }
+  }
+  freeaddrinfo(found);
+  if (socket_ == INVALID_SOCKET) return false;
+  reply_deadline_ = GetTickCount64() + kReplyTimeLimitMs;
+  return true;
+}
+
+bool WinsockTransport::SendAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (socket_ == INVALID_SOCKET) return false;
+    const int count = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    const int sent = send(socket_, bytes.data(), count, 0);
+    if (sent > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    } else if (sent == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK) {
+      if (!WaitUntil(socket_, Wait::kWrite, reply_deadline_)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+long WinsockTransport::Receive(char* buffer, std::size_t size) {
+  for (;;) {
+    if (socket_ == INVALID_SOCKET) return -1;
+    const int count = static_cast<int>(std::min<std::size_t>(size, INT_MAX));
+    const int got = recv(socket_, buffer, count, 0);
+    if (got >= 0) return got;
+    if (WSAGetLastError() != WSAEWOULDBLOCK) return -1;  // reset or another failure
+    if (!WaitUntil(socket_, Wait::kRead, reply_deadline_)) return -1;
+  }
+}
+
+void WinsockTransport::Close() {
+  if (socket_ != INVALID_SOCKET) closesocket(socket_);
+  socket_ = INVALID_SOCKET;
+}
+
+}  // namespace vantrel::platform::win32
