@@ -6,6 +6,7 @@ void Picture::Create(Container& parent, const Bounds& bounds) {
   Control::CreateArgs create;
   create.own_class = "VantrelPicture";
   create.bounds = bounds;
+  create.style = WS_CLIPSIBLINGS;  // labels placed over the picture stay visible
   Control::Create(parent, create);
 }
 

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/about_text.h"
+#include "app/choice_lists.h"
+#include "app/error_text.h"
+
+namespace vantrel::app {
+namespace {
+
+TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt) {
+  static const struct {
+    std::string message;
+    std::string shown;
+  } kCases[] = {
+      {"'' is not a valid integer value", "'' is not a valid integer value."},
+      {"Unable to write to C:\\UTEngine.ini", "Unable to write to C:\\UTEngine.ini."},
+      {"Done.", "Done."},
+      {"Wait...", "Wait..."},
+      {"Stop!", "Stop!"},         // '!' sorts before '.'
+      {"value -", "value -"},     // '-' too
+      {"path/", "path/."},        // '/' sorts right after '.'
+      {"1", "1."},
+      {"Gr\xFC\xDF", "Gr\xFC\xDF."},  // bytes above 127 compare unsigned
+      {"", ""},
+  };
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    EXPECT_EQ(ErrorBoxText(kCases[i].message), kCases[i].shown) << "row " << i;
+  }
+}
+
+TEST(AboutText, ThreeLinesEndedByLineFeedThenCarriageReturnWithAmpersandsShownAsThemselves) {
+  EXPECT_EQ(AboutText("0.2.0.45", "Ann & Bob", "a&b@example.org"),
+            "Version 0.2.0.45 - December 2007\n\r"
+            "Author: Ann && Bob\n\r"
+            "e-mail: a&&b@example.org\n\r");
+}
+
+TEST(ResolutionIndexForScreen, PicksTheScreensOwnEntryOrFallsBackTo1024x768) {
+  static const struct {
+    int width, height;
+    std::string_view entry;
+  } kCases[] = {
+      {1680, 1050, "1680x1050"}, {640, 480, "640x480"},   {2560, 1600, "2560x1600"},
+      {1366, 768, "1024x768"},   {1050, 1680, "1024x768"}, {0, 0, "1024x768"},
+  };
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    EXPECT_EQ(kResolutions[ResolutionIndexForScreen(kCases[i].width, kCases[i].height)], kCases[i].entry)
+        << "row " << i;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::app

@@ -1,0 +1,482 @@
+// The main window created in-process under Wine: layout, keyboard, handlers and the error box.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/about_text.h"
+#include "app/build_settings.h"
+#include "app/form1.h"
+#include "app/form2.h"
+#include "app/ui/message_loop.h"
+#include "tests/app/form1_fakes.h"
+
+namespace vantrel::app {
+namespace {
+
+using testing::FixedScreen;
+
+class Form1Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
+                                                       ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+  }
+
+  Form1Services Fakes(platform::Screen* screen = nullptr) {
+    return {&files_, &profile_, &folders_, &dialog_, &question_, screen ? screen : &screen_, &shell_};
+  }
+
+  // A key as the message loop delivers it to the focused control.
+  static void PressKey(WPARAM key) {
+    MSG message{};
+    message.hwnd = GetFocus();
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    if (ui::Form* form = ui::Form::FromHandle(message.hwnd); form && form->PreTranslate(message)) return;
+    SendMessageA(message.hwnd, WM_KEYDOWN, key, 0);
+  }
+
+  FixedScreen screen_{1920, 1200};
+  testing::RecordingShell shell_;
+  testing::EmptyFileSystem files_;
+  testing::NoProfile profile_;
+  testing::FixedFolders folders_;
+  testing::PickedGame dialog_;
+  testing::AlwaysYes question_;
+};
+
+std::string Describe(const RECT& r) {
+  std::ostringstream out;
+  out << r.left << "," << r.top << " " << (r.right - r.left) << "x" << (r.bottom - r.top);
+  return out.str();
+}
+
+TEST_F(Form1Test, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
+  TForm1 form(Fakes());
+  const ui::Metrics& m = form.metrics();
+  // Tahoma 8 at 96 pixels per inch is 13 pixels high, so the layout is used as designed.
+  EXPECT_EQ(m.text_height, 13);
+  RECT client, outer;
+  GetClientRect(form.hwnd(), &client);
+  GetWindowRect(form.hwnd(), &outer);
+  EXPECT_EQ(client.right, m.Scale(321));
+  EXPECT_EQ(client.bottom, m.Scale(298));
+  EXPECT_EQ(outer.left, 545);
+  EXPECT_EQ(outer.top, 364);
+  char caption[32] = {};
+  GetWindowTextA(form.hwnd(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Vantrel");
+  const LONG style = GetWindowLongA(form.hwnd(), GWL_STYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_MINIMIZEBOX | WS_SYSMENU | WS_THICKFRAME), WS_CAPTION | WS_MINIMIZEBOX);
+  for (int i = 0; i < 4; ++i) {
+    static const char* const kCaptions[] = {"&Global", "&Software Settings", "&Hardware Settings", "&About"};
+    EXPECT_EQ(form.TabbedNotebook1.Caption(i), kCaptions[i]) << "page " << i;
+  }
+}
+
+TEST_F(Form1Test, ControlsHaveTheirParentsPlacesAndTexts) {
+  TForm1 form(Fakes());
+  ui::Notebook& pages = form.TabbedNotebook1;
+  // A width or height of 0: the control sizes itself (labels to their text, lists to the font).
+  const struct {
+    const char* name;
+    ui::Control& control;
+    HWND parent;
+    ui::Bounds bounds;
+    std::string text;
+  } kRows[] = {
+      {"Panel1", form.Panel1, form.hwnd(), {0, 0, 321, 161}, ""},
+      {"Image1", form.Image1, form.Panel1.hwnd(), {1, 1, 319, 161}, ""},
+      {"lbVersion", form.lbVersion, form.Panel1.hwnd(), {237, 1, 0, 0}, "Version 0.2.0.45"},
+      {"TabbedNotebook1", pages, form.hwnd(), {0, 161, 321, 137}, ""},
+      {"lbLevel", form.lbLevel, pages.Page(0).hwnd(), {48, 12, 0, 0}, "Level"},
+      {"ComboBox1", form.ComboBox1, pages.Page(0).hwnd(), {106, 8, 145, 0}, "CTF-Coret_bot"},
+      {"SpeedButton1", form.SpeedButton1, pages.Page(0).hwnd(), {32, 54, 80, 37}, "&Run"},
+      {"SpeedButton2", form.SpeedButton2, pages.Page(0).hwnd(), {118, 54, 80, 37}, "Re&sult"},
+      {"SpeedButton3", form.SpeedButton3, pages.Page(0).hwnd(), {204, 54, 80, 37}, "&Exit"},
+      {"Label1", form.Label1, pages.Page(1).hwnd(), {48, 12, 0, 0}, "Bots"},
+      {"seBots", form.seBots, pages.Page(1).hwnd(), {104, 9, 145, 22}, "12"},
+      {"Label2", form.Label2, pages.Page(1).hwnd(), {48, 35, 0, 0}, "Time in sec"},
+      {"seTime", form.seTime, pages.Page(1).hwnd(), {104, 32, 145, 22}, "60"},
+      {"LbAufloesung", form.LbAufloesung, pages.Page(2).hwnd(), {19, 13, 0, 0}, "Resolution"},
+      {"ComboBox2", form.ComboBox2, pages.Page(2).hwnd(), {106, 8, 145, 0}, "1920x1200"},
+      {"cbSound", form.cbSound, pages.Page(2).hwnd(), {104, 31, 57, 17}, "Sound"},
+      {"cbWindowed", form.cbWindowed, pages.Page(2).hwnd(), {156, 30, 62, 17}, "Window"},
+      {"cbDX10", form.cbDX10, pages.Page(2).hwnd(), {216, 30, 49, 17}, "DX10"},
+      {"lbTextureDetails", form.lbTextureDetails, pages.Page(2).hwnd(), {19, 57, 0, 0}, "Texture Details"},
+      {"cbTextures", form.cbTextures, pages.Page(2).hwnd(), {104, 54, 145, 0}, "1"},
+      {"lbLevelDetails", form.lbLevelDetails, pages.Page(2).hwnd(), {19, 83, 0, 0}, "Level Details"},
+      {"cbLevel", form.cbLevel, pages.Page(2).hwnd(), {104, 80, 145, 0}, "1"},
+      {"lbAbout", form.lbAbout, pages.Page(3).hwnd(), {48, 12, 0, 0}, ""},
+      {"lbHomepage", form.lbHomepage, pages.Page(3).hwnd(), {48, 64, 0, 0}, EscapeMnemonics(kHomepageUrl)},
+      {"lbUpdate", form.lbUpdate, pages.Page(3).hwnd(), {48, 81, 0, 0}, "Search for Update"},
+      {"lbUpdateVersion", form.lbUpdateVersion, pages.Page(3).hwnd(), {142, 80, 0, 0}, ""},
+  };
+  const ui::Metrics& m = form.metrics();
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const auto& row = kRows[i];
+    SCOPED_TRACE(::testing::Message() << "row " << i << " " << row.name);
+    EXPECT_EQ(GetParent(row.control.hwnd()), row.parent);
+    const RECT at = row.control.BoundsInParent();
+    EXPECT_EQ(at.left, m.Scale(row.bounds.left)) << Describe(at);
+    EXPECT_EQ(at.top, m.Scale(row.bounds.top)) << Describe(at);
+    if (row.bounds.width) {
+      EXPECT_EQ(at.right - at.left, m.Scale(row.bounds.width)) << Describe(at);
+    }
+    if (row.bounds.height) {
+      EXPECT_EQ(at.bottom - at.top, m.Scale(row.bounds.height)) << Describe(at);
+    }
+    EXPECT_EQ(row.control.Text(), row.text);
+  }
+}
+
+TEST_F(Form1Test, ChoicesStartAtTheirDefaults) {
+  TForm1 form(Fakes());
+  const struct {
+    const char* name;
+    ui::ComboBox& list;
+    int count;
+    int selected;
+    std::string last;
+  } kLists[] = {
+      {"ComboBox1", form.ComboBox1, 70, 0, "WAR-Torlan_fly"},
+      {"ComboBox2", form.ComboBox2, 13, 10, "2560x1600"},
+      {"cbTextures", form.cbTextures, 5, 0, "5"},
+      {"cbLevel", form.cbLevel, 6, 0, "Customize..."},
+  };
+  for (std::size_t i = 0; i < std::size(kLists); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << " " << kLists[i].name);
+    EXPECT_EQ(kLists[i].list.Count(), kLists[i].count);
+    EXPECT_EQ(kLists[i].list.SelectedIndex(), kLists[i].selected);
+    EXPECT_EQ(kLists[i].list.Item(kLists[i].count - 1), kLists[i].last);
+  }
+  const run::BenchmarkSelections s = form.Selections();
+  EXPECT_EQ(s.level, "CTF-Coret_bot");
+  EXPECT_EQ(s.bots, 12);
+  EXPECT_EQ(s.seconds, 60);
+  EXPECT_EQ(s.resolution, "1920x1200");
+  EXPECT_FALSE(s.sound);
+  EXPECT_TRUE(s.windowed);
+  EXPECT_FALSE(s.d3d10);
+  EXPECT_EQ(s.texture_detail, 0);
+  EXPECT_EQ(s.level_detail, 0);
+}
+
+TEST_F(Form1Test, SelectionsReadOnlySelectedEntriesAndZeroForSpinTextThatIsNoNumber) {
+  TForm1 form(Fakes());
+  TForm2 form2;
+  form.SetCustomizeWindow(&form2);
+  SetWindowTextA(form.ComboBox1.hwnd(), "typed");  // a typed text that matches no entry
+  form.ComboBox1.SetSelectedIndex(-1);
+  SetWindowTextA(form.seBots.hwnd(), "abc");
+  form.cbTextures.SetSelectedIndex(4);
+  form.cbLevel.SetSelectedIndex(5);
+  const run::BenchmarkSelections s = form.Selections();
+  EXPECT_EQ(s.level, "");
+  EXPECT_EQ(s.bots, 0);
+  EXPECT_EQ(s.texture_detail, 4);
+  EXPECT_EQ(s.level_detail, 5);
+  EXPECT_EQ(s.custom.values, run::DefaultCustomDetailSettings().values);
+}
+
+TEST_F(Form1Test, ShowSelectsTheScreensResolutionWhenListed) {
+  const struct {
+    int width, height;
+    const char* selected;
+  } kScreens[] = {{1680, 1050, "1680x1050"}, {1366, 768, "1024x768"}};
+  for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+    FixedScreen screen(kScreens[i].width, kScreens[i].height);
+    TForm1 form(Fakes(&screen));
+    EXPECT_EQ(form.ComboBox2.SelectedText(), kScreens[i].selected) << "row " << i;
+  }
+}
+
+TEST_F(Form1Test, TabVisitsTheStripThenThePageShown) {
+  TForm1 form(Fakes());
+  SetForegroundWindow(form.hwnd());
+  const std::vector<ui::Control*> kOrders[] = {
+      {&form.TabbedNotebook1, &form.ComboBox1},
+      {&form.TabbedNotebook1, &form.seBots, &form.seTime},
+      {&form.TabbedNotebook1, &form.ComboBox2, &form.cbSound, &form.cbTextures, &form.cbLevel,
+       &form.cbWindowed, &form.cbDX10},
+      {&form.TabbedNotebook1},
+  };
+  for (int page = 0; page < 4; ++page) {
+    form.TabbedNotebook1.SelectPage(page);
+    form.TabbedNotebook1.Focus();
+    const auto& order = kOrders[page];
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+      PressKey(VK_TAB);
+      EXPECT_TRUE(order[step % order.size()]->HasFocus()) << "page " << page << " step " << step;
+    }
+  }
+}
+
+TEST_F(Form1Test, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
+  // Each row starts a fresh window on `page` and presses Alt+`letter`.
+  const struct {
+    int page;
+    char letter;
+    int page_after;
+    const char* shell_file;  // what the shell was asked to start; "" for nothing
+    bool closed;
+  } kRows[] = {
+      {0, 'r', 0, "C:\\Game\\UT3.exe", false},
+      {0, 's', 1, "", false},  // the page caption wins over "Re&sult"
+      {0, 'e', 0, "", true},
+      {1, 'r', 1, "", false},
+      {2, 'e', 2, "", false},
+      {0, 'h', 2, "", false},
+      {2, 'a', 3, "", false},
+      {3, 'g', 0, "", false},
+  };
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    shell_.calls.clear();
+    TForm1 form(Fakes());
+    form.TabbedNotebook1.SelectPage(kRows[i].page);
+    form.Mnemonic(kRows[i].letter);
+    EXPECT_EQ(IsWindow(form.hwnd()) == FALSE, kRows[i].closed);
+    if (!kRows[i].closed) {
+      EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kRows[i].page_after);
+    }
+    EXPECT_EQ(shell_.calls.empty() ? "" : shell_.calls[0].file, kRows[i].shell_file);
+  }
+
+  TForm1 form(Fakes());
+  form.TabbedNotebook1.Focus();
+  const struct {
+    WPARAM key;
+    int page_after;
+  } kKeys[] = {{VK_LEFT, 3}, {VK_RIGHT, 0}, {VK_RIGHT, 1}, {VK_DOWN, 2}, {VK_UP, 1}};
+  for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+    PressKey(kKeys[i].key);
+    EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kKeys[i].page_after) << "key " << i;
+    EXPECT_TRUE(IsWindowVisible(form.TabbedNotebook1.Page(kKeys[i].page_after).hwnd())) << "key " << i;
+  }
+}
+
+TEST_F(Form1Test, SpinEditsStepByOneAndRefuseTyping) {
+  TForm1 form(Fakes());
+  const auto put_on_clipboard = [](const char* text) {
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    strcpy(static_cast<char*>(GlobalLock(memory)), text);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+  };
+  put_on_clipboard("99");
+  enum Action { kKeyUp, kKeyDown, kArrowUp, kArrowDown, kChar, kBackspace, kPaste, kCut, kDelete };
+  const struct {
+    ui::SpinEdit& spin;
+    const char* start;
+    Action action;
+    const char* after;
+  } kRows[] = {
+      {form.seBots, "0", kKeyDown, "-1"},  // no bounds
+      {form.seBots, "12", kKeyUp, "13"},
+      {form.seBots, "12", kArrowUp, "13"},
+      {form.seBots, "12", kArrowDown, "11"},
+      {form.seTime, "200", kKeyUp, "200"},
+      {form.seTime, "200", kArrowUp, "200"},
+      {form.seTime, "0", kKeyDown, "0"},
+      {form.seTime, "0", kArrowDown, "0"},
+      {form.seTime, "60", kChar, "60"},
+      {form.seTime, "60", kBackspace, "60"},
+      {form.seTime, "60", kPaste, "60"},
+      {form.seTime, "60", kCut, "60"},
+      {form.seTime, "60", kDelete, "60"},
+  };
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const auto& row = kRows[i];
+    SetWindowTextA(row.spin.hwnd(), row.start);
+    SendMessageA(row.spin.hwnd(), EM_SETSEL, 0, -1);
+    RECT arrows;
+    GetClientRect(row.spin.arrows(), &arrows);
+    const LPARAM upper = MAKELPARAM(arrows.right / 2, arrows.bottom / 4);
+    const LPARAM lower = MAKELPARAM(arrows.right / 2, arrows.bottom * 3 / 4);
+    switch (row.action) {
+      case kKeyUp: SendMessageA(row.spin.hwnd(), WM_KEYDOWN, VK_UP, 0); break;
+      case kKeyDown: SendMessageA(row.spin.hwnd(), WM_KEYDOWN, VK_DOWN, 0); break;
+      case kArrowUp:
+      case kArrowDown:
+        SendMessageA(row.spin.arrows(), WM_LBUTTONDOWN, MK_LBUTTON, row.action == kArrowUp ? upper : lower);
+        SendMessageA(row.spin.arrows(), WM_LBUTTONUP, 0, row.action == kArrowUp ? upper : lower);
+        break;
+      case kChar: SendMessageA(row.spin.hwnd(), WM_CHAR, '5', 0); break;
+      case kBackspace: SendMessageA(row.spin.hwnd(), WM_CHAR, VK_BACK, 0); break;
+      case kPaste: SendMessageA(row.spin.hwnd(), WM_PASTE, 0, 0); break;
+      case kCut: SendMessageA(row.spin.hwnd(), WM_CUT, 0, 0); break;
+      case kDelete: SendMessageA(row.spin.hwnd(), WM_KEYDOWN, VK_DELETE, 0); break;
+    }
+    EXPECT_EQ(row.spin.Text(), row.after) << "row " << i;
+  }
+}
+
+TEST_F(Form1Test, ResultOpensTheStatisticsFolderInExplorer) {
+  TForm1 form(Fakes());
+  SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
+  ASSERT_EQ(shell_.calls.size(), 1u);
+  EXPECT_EQ(shell_.calls[0].verb, "");
+  EXPECT_EQ(shell_.calls[0].file, "explorer");
+  EXPECT_EQ(shell_.calls[0].parameters, "/e,\"C:\\Docs\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
+  EXPECT_EQ(shell_.calls[0].show, 5);
+}
+
+TEST_F(Form1Test, AboutTextIsReplacedOnEveryEntry) {
+  TForm1 form(Fakes());
+  const std::string expected = "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) +
+                               "\n\re-mail: " + EscapeMnemonics(kContact) + "\n\r";
+  form.TabbedNotebook1.Focus();
+  PressKey(VK_LEFT);  // from the first page round to the last
+  EXPECT_EQ(form.lbAbout.Text(), expected);
+  PressKey(VK_RIGHT);
+  PressKey(VK_LEFT);
+  EXPECT_EQ(form.lbAbout.Text(), expected);
+  const RECT about = form.lbAbout.BoundsInParent();
+  EXPECT_GE(about.bottom - about.top, 3 * form.metrics().text_height) << "three lines";
+}
+
+TEST_F(Form1Test, BannerIsDrawnFromTheTopLeftAtItsScaledSize) {
+  TForm1 form(Fakes());
+  EXPECT_EQ(form.Image1.DrawnSize(), (resources::Size{form.metrics().Scale(319), form.metrics().Scale(319) / 2}));
+}
+
+// Closes the application's error box from a second thread, keeping its text and owner.
+class ErrorBoxCloser {
+ public:
+  ErrorBoxCloser()
+      : thread_([this] {
+          for (int i = 0; i < 300 && !stop_; ++i) {  // up to about 30 s
+            HWND box = FindWindowA("#32770", "Vantrel");
+            if (box != nullptr) {
+              char text[256] = {};
+              GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message box's text control
+              text_ = text;
+              owner_ = GetWindow(box, GW_OWNER);
+              PostMessageA(box, WM_COMMAND, IDOK, 0);
+              return;
+            }
+            Sleep(100);
+          }
+        }) {}
+  ~ErrorBoxCloser() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  std::string Text() {
+    stop_ = true;
+    thread_.join();
+    return text_;
+  }
+  HWND owner() const { return owner_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::string text_;
+  HWND owner_ = nullptr;
+  std::thread thread_;
+};
+
+TEST_F(Form1Test, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
+  TForm1 form(Fakes());
+  SetForegroundWindow(form.hwnd());
+  form.ComboBox2.SetSelectedIndex(-1);
+  ErrorBoxCloser closer;
+  SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0);  // returns once the box is closed
+  EXPECT_EQ(closer.Text(), "'' is not a valid integer value.");
+  EXPECT_EQ(closer.owner(), form.hwnd());
+  EXPECT_TRUE(shell_.calls.empty()) << "nothing started";
+
+  ASSERT_TRUE(IsWindow(form.hwnd()));
+  SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
+  ASSERT_EQ(shell_.calls.size(), 1u);
+  EXPECT_EQ(shell_.calls[0].file, "explorer");
+}
+
+// --- on real files, with the stand-in game -----------------------------------------------------
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string DocumentsConfigDir() {
+  char documents[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  std::string dir = documents;
+  for (const char* part : {"\\My Games", "\\Unreal Tournament 3", "\\UTGame", "\\Config"}) {
+    dir += part;
+    CreateDirectoryA(dir.c_str(), nullptr);
+  }
+  return dir + "\\";
+}
+
+TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBack) {
+  const std::string original = ReadFile(VANTREL_FIXTURE_INI);
+  ASSERT_FALSE(original.empty());
+  const std::string config = DocumentsConfigDir() + "UTEngine.ini";
+  const std::string backup = config + ".bak";
+  DeleteFileA(backup.c_str());
+  ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, config.c_str(), FALSE));
+  SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_NORMAL);  // the fixture itself is read-only
+
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string log = std::string(temp) + "vantrel_form1_stand_in.log";
+  DeleteFileA(log.c_str());
+  SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", log.c_str());
+  char previous_dir[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, previous_dir);
+  ASSERT_TRUE(SetCurrentDirectoryA(VANTREL_STAND_IN_DIR));
+
+  {
+    FixedScreen screen(1920, 1200);
+    Form1Services real;  // the Win32 services, but a known screen size
+    real.screen = &screen;
+    TForm1 form(real);
+    form.seBots.SetValue(8);
+    form.cbSound.SetChecked(true);
+    SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0);
+
+    for (int i = 0; i < 300 && GetFileAttributesA(log.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
+      ui::ProcessMessages();
+      Sleep(100);
+    }
+    Sleep(200);  // the stand-in writes and closes the file right after creating it
+    std::string recorded = ReadFile(log);
+    EXPECT_EQ(recorded.substr(0, recorded.find("\r\n")),
+              "args=CTF-Coret?numplay=8?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 "
+              "-ResY=1200 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup");
+
+    EXPECT_EQ(ReadFile(backup), original);
+    const std::string written = ReadFile(config);
+    EXPECT_NE(written, original);
+    EXPECT_NE(written.find("Fullscreen=False"), std::string::npos);
+    form.Close();
+    EXPECT_FALSE(IsWindow(form.hwnd()));
+  }
+  EXPECT_EQ(ReadFile(config), original) << "restored byte for byte";
+  EXPECT_EQ(GetFileAttributesA(backup.c_str()), INVALID_FILE_ATTRIBUTES);
+
+  SetCurrentDirectoryA(previous_dir);
+  DeleteFileA(config.c_str());
+  DeleteFileA(backup.c_str());
+  DeleteFileA(log.c_str());
+}
+
+}  // namespace
+}  // namespace vantrel::app
