@@ -11,7 +11,7 @@ namespace vantrel::resources {
 
 Bitmap LoadBannerResource() {
   // Resource data stays mapped as long as the module is loaded: nothing to free.
-  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(IDR_BANNER), MAKEINTRESOURCEA(10));  // RT_RCDATA, spelled for the -A call
+  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(IDR_BANNER), RT_RCDATA);
   HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   if (bytes == nullptr) throw Error("The banner picture is missing from the program");

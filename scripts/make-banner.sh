@@ -76,5 +76,8 @@ convert "$tmp/base.png" "$tmp/glow.png" -composite "$tmp/grid.png" -composite \
   -alpha off -colorspace sRGB -type TrueColor -strip \
   -interlace none -sampling-factor 2x2 -quality 92 "JPEG:$out"
 
-# Baseline (SOF0), JFIF, 400 x 200: what the program's decoder and its tests expect.
-identify -format '%m %wx%h %[interlace]\n' "$out"
+# Baseline (not progressive), JFIF, 400 x 200: what the program and its tests expect.
+found=$(identify -format '%m %wx%h %[interlace]' "$out")
+[ "$found" = "JPEG 400x200 None" ] || { echo "make-banner: unexpected result: $found" >&2; exit 1; }
+[ "$(head -c 10 "$out" | tail -c 4)" = JFIF ] || { echo "make-banner: no JFIF header" >&2; exit 1; }
+echo "wrote $out ($found)"
