@@ -44,7 +44,7 @@ bool AddHeaderLine(std::string_view line, ReplyHead& head) {
     if (head.headers.empty()) return false;
     std::string& value = head.headers.back().value;
     const std::string_view more = TrimBlanks(line);
-    if (!more.empty()) value += (value.empty() ? "" : " ") + std::string(more);
+    if (!more.empty()) value.append(value.empty() ? "" : " ").append(more);
     return true;
   }
   const std::size_t colon = line.find(':');

@@ -46,7 +46,8 @@ std::optional<Url> ParseUrl(const std::string& address) {
     return std::nullopt;
   }
   url.host = authority;
-  url.target = target.empty() || target.front() == '?' ? "/" + std::string(target) : std::string(target);
+  if (target.empty() || target.front() == '?') url.target.push_back('/');
+  url.target.append(target);
   return url;
 }
 

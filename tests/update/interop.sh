@@ -1,7 +1,7 @@
 #!/bin/sh
 # The client against a server no one here wrote: python's http.server on the loopback address,
 # serving vantrel.php (a static file, so the query is ignored) and a 404 for anything else.
-# Usage: interop.sh <update_fetch.exe>; runs it through Wine.
+# Usage: interop.sh <update_fetch.exe>; runs it through Wine ($VANTREL_WINE when set).
 set -eu
 fetch=$1
 site=$(mktemp -d)
@@ -25,12 +25,14 @@ done
 if [ -z "$port" ]; then echo "http.server did not start:"; cat "$log"; exit 1; fi
 
 status=0
-out=$(wine "$fetch" "http://127.0.0.1:$port/vantrel.php?section=Version&value=Full") || status=$?
+out=$("${VANTREL_WINE:-wine}" "$fetch" "http://127.0.0.1:$port/vantrel.php?section=Version&value=Full") || status=$?
+out=$(printf '%s' "$out" | tr -d '\r')  # a Windows program ends its lines in CRLF
 echo "vantrel.php: $out (exit $status)"
 [ "$status" -eq 0 ] && [ "$out" = "answer: [0.2.0.45]" ] || { cat "$log"; exit 1; }
 
 status=0
-out=$(wine "$fetch" "http://127.0.0.1:$port/missing.php?section=Version&value=Full") || status=$?
+out=$("${VANTREL_WINE:-wine}" "$fetch" "http://127.0.0.1:$port/missing.php?section=Version&value=Full") || status=$?
+out=$(printf '%s' "$out" | tr -d '\r')
 echo "missing.php: $out (exit $status)"
 [ "$status" -eq 2 ] && [ "$out" = "failure" ] || { cat "$log"; exit 1; }
 echo "interop passed"
