@@ -35,7 +35,10 @@ window=$(xdotool search --name '^Vantrel$' | head -n 1)
 sleep 2  # let it paint before the picture is taken
 import -display "$DISPLAY" -window root "$work/screenshot.png" || true
 
+# No window manager on the test display: the keyboard follows the input focus we set.
+xdotool mousemove --window "$window" 40 40 || true
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 1
 xdotool key --clearmodifiers alt+r
 wait_for 60 test -s "$log" || fail "the game was not started"
 sleep 1
