@@ -106,9 +106,12 @@ TEST(Win32Profile, WriteReportsFailure) {
   profile.Flush(file);
   EXPECT_EQ(ReadBytes(file), "[SystemSettings]\r\nBloom=False\r\n");
 
-  tests::SetReadOnly(file, true);
+  // A file another program holds open without sharing can't be written. (A read-only file would
+  // do on Windows, but Wine run as root writes it anyway.)
+  HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(profile.Write(file, "SystemSettings", "Bloom", "True"));
-  tests::SetReadOnly(file, false);
+  CloseHandle(held);
   EXPECT_EQ(ReadBytes(file), "[SystemSettings]\r\nBloom=False\r\n");
 
   EXPECT_FALSE(profile.Write(temp.File("missing\\engine.ini"), "SystemSettings", "Bloom", "True"));
