@@ -8,13 +8,12 @@ void Notebook::Create(Container& parent, const CreateArgs& args) {
   captions_ = args.captions;
   Control::CreateArgs create;
   create.class_name = WC_TABCONTROLA;
-  // Rows of tabs where the captions do not fit on one.
-  create.style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN | TCS_MULTILINE;
+  create.style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN;
   create.bounds = args.bounds;
   create.subclass = true;
   Control::Create(parent, create);
   // Narrow tab padding: all four captions fit on one row of the window's width.
-  SendMessageA(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(parent.metrics().Scale(4), parent.metrics().Scale(3)));
+  SendMessageA(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(parent.metrics().Scale(1), parent.metrics().Scale(3)));
   for (std::size_t i = 0; i < captions_.size(); ++i) {
     TCITEMA item{};
     item.mask = TCIF_TEXT;
