@@ -1,8 +1,13 @@
 // The Win32 classes on their own, under Wine.
 #include <windows.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
 
 #include "platform/win32/win32_platform.h"
 #include "tests/platform/test_files.h"
@@ -44,6 +49,81 @@ TEST(Win32GameFileDialog, NameNeedNotExistAndBrowsingMayMoveTheCurrentDirectory)
   const DWORD flags = GameFileDialogFlags();
   EXPECT_EQ(flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER));
   EXPECT_EQ(flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR), 0u);
+}
+
+// The first visible dialog box of `thread`, waited for within a generous bound; null if none came.
+HWND WaitForDialogBox(DWORD thread) {
+  for (int i = 0; i < 1200; ++i) {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM result) {
+          char class_name[16] = {};
+          GetClassNameA(window, class_name, sizeof(class_name));
+          if (std::strcmp(class_name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+          *reinterpret_cast<HWND*>(result) = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    if (found) return found;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+std::string TextOf(HWND window) {
+  char text[MAX_PATH] = {};
+  GetWindowTextA(window, text, MAX_PATH);
+  return text;
+}
+
+TEST(Win32Question, EmptyTitleYesByDefaultAndNoMeansNo) {
+  const DWORD thread = GetCurrentThreadId();
+  std::string title = "(no box)";
+  bool yes_is_default = false;
+  std::thread answer([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    title = TextOf(box);
+    const LONG style = GetWindowLongA(GetDlgItem(box, IDYES), GWL_STYLE);
+    yes_is_default = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+  });
+  Win32Question question;
+  const bool yes = question.AskYesNo("The selected resolution is not supported. Continue?");
+  answer.join();
+  EXPECT_FALSE(yes);
+  EXPECT_EQ(title, "");
+  EXPECT_TRUE(yes_is_default);
+}
+
+TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
+  TempFolder temp;
+  const std::string game = temp.File("UT3.exe");
+  WriteBytes(game, "");
+  const std::string before = tests::CurrentDirectory();
+  const DWORD thread = GetCurrentThreadId();
+  Win32GameFileDialog dialog;
+
+  std::string title;
+  std::thread pick([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    title = TextOf(box);
+    SetDlgItemTextA(box, cmb13, game.c_str());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dialog.Execute(), game);
+  pick.join();
+  EXPECT_EQ(title, "UT3");
+  SetCurrentDirectoryA(before.c_str());  // browsing may have moved it
+
+  std::thread cancel([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (box) PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(dialog.Execute(), game);
+  cancel.join();
 }
 
 class Win32FileSystemTest : public ::testing::Test {
