@@ -16,6 +16,8 @@
 #include "app/ui/picture.h"
 #include "app/ui/spin_edit.h"
 #include "run/selections.h"
+#include "update/http_client.h"
+#include "update/update_link.h"
 
 namespace vantrel::app {
 
@@ -42,6 +44,13 @@ class TForm1 : public ui::Form {
   void SpeedButton3Click();
   void TabbedNotebook1Change(int new_index);
   void FormClose();
+  void lbUpdateClick();
+  void lbUpdateMouseDown();
+  void lbUpdateMouseUp();
+  void lbHomepageClick();
+
+  // True once a check found another version; stays so for the run.
+  bool UpdateAvailable() const { return update_link_.UpdateAvailable(); }
 
   // Controls.
   ui::Panel Panel1;
@@ -82,6 +91,10 @@ class TForm1 : public ui::Form {
 
   PlatformServices services_;
   const TForm2* form2_ = nullptr;
+  // The update check: one client for the window's life, so the service's cookies last the run.
+  std::string UpdateURL;
+  update::UpdateLink update_link_;
+  update::HttpClient IdHTTP1;
 };
 
 }  // namespace vantrel::app

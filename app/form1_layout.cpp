@@ -19,7 +19,11 @@ std::vector<std::string_view> Items(const std::array<std::string_view, N>& list)
 
 }  // namespace
 
-TForm1::TForm1(const Form1Services& services) : services_(services) {
+TForm1::TForm1(const Form1Services& services)
+    : services_(services),
+      UpdateURL(services_.update_url()),
+      update_link_(VersionString()),
+      IdHTTP1(services_.transport()) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
   Create({.class_name = "VantrelForm1",
           .caption = "Vantrel",
@@ -82,6 +86,10 @@ void TForm1::ConnectHandlers() {
   SpeedButton2.on_click = [this] { SpeedButton2Click(); };
   SpeedButton3.on_click = [this] { SpeedButton3Click(); };
   TabbedNotebook1.on_changing = [this](int new_index) { TabbedNotebook1Change(new_index); };
+  lbHomepage.on_click = [this] { lbHomepageClick(); };
+  lbUpdate.on_click = [this] { lbUpdateClick(); };
+  lbUpdate.on_mouse_down = [this] { lbUpdateMouseDown(); };
+  lbUpdate.on_mouse_up = [this] { lbUpdateMouseUp(); };
 }
 
 std::vector<ui::Control*> TForm1::FocusOrder() {

@@ -1,6 +1,8 @@
 #include "app/form1_services.h"
 
+#include "app/build_settings.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/winsock_transport.h"
 
 namespace vantrel::app {
 
@@ -12,6 +14,7 @@ struct PlatformServices::Win32 {
   platform::win32::Win32Question question;
   platform::win32::Win32Screen screen;
   platform::win32::Win32Shell shell;
+  platform::win32::WinsockTransport transport;
 };
 
 PlatformServices::PlatformServices(const Form1Services& given) : win32_(std::make_unique<Win32>()), used_(given) {
@@ -22,6 +25,8 @@ PlatformServices::PlatformServices(const Form1Services& given) : win32_(std::mak
   if (!used_.question) used_.question = &win32_->question;
   if (!used_.screen) used_.screen = &win32_->screen;
   if (!used_.shell) used_.shell = &win32_->shell;
+  if (!used_.transport) used_.transport = &win32_->transport;
+  if (used_.update_url.empty()) used_.update_url = kUpdateUrl;
 }
 
 PlatformServices::~PlatformServices() = default;

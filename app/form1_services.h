@@ -2,6 +2,7 @@
 // What the main window reaches the system through. The program passes nothing and gets the Win32
 // implementations, owned by the window; tests pass their own for any of them.
 #include <memory>
+#include <string>
 
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 #include "platform/profile.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "platform/transport.h"
 #include "run/run_command.h"
 
 namespace vantrel::app {
@@ -23,6 +25,9 @@ struct Form1Services {
   platform::Question* question = nullptr;
   platform::Screen* screen = nullptr;
   platform::Shell* shell = nullptr;
+  // The update check's connection, and the update page's address (the built-in one when empty).
+  platform::Transport* transport = nullptr;
+  std::string update_url{};
 };
 
 // The services in use: the given ones, the Win32 ones in the gaps.
@@ -38,6 +43,8 @@ class PlatformServices {
   platform::Folders& folders() const { return *used_.folders; }
   platform::Screen& screen() const { return *used_.screen; }
   platform::Shell& shell() const { return *used_.shell; }
+  platform::Transport& transport() const { return *used_.transport; }
+  const std::string& update_url() const { return used_.update_url; }
 
  private:
   struct Win32;

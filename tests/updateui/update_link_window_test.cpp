@@ -1,0 +1,280 @@
+// The About page's update link and homepage link on the real main window, against a version
+// service of the test's own on 127.0.0.1. Every wait of the server is bounded, so a window that
+// never asks ends the test instead of hanging it.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/build_settings.h"
+#include "app/form1.h"
+#include "tests/app/form1_fakes.h"
+
+namespace vantrel::app {
+namespace {
+
+constexpr char kChecking[] = "  Current Version: 0.2.0.45\n\rAvailable Version: ";
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+bool WaitReadable(SOCKET s, long seconds) {
+  fd_set set;
+  FD_ZERO(&set);
+  FD_SET(s, &set);
+  timeval timeout{seconds, 0};
+  return select(0, &set, nullptr, nullptr, &timeout) == 1;
+}
+
+// The text of a window of the blocked user-interface thread: InternalGetWindowText sends no
+// message, which that thread could not answer.
+std::string TextWithoutMessages(HWND hwnd) {
+  wchar_t wide[256] = {};
+  const int length = InternalGetWindowText(hwnd, wide, 256);
+  std::string text;
+  for (int i = 0; i < length; ++i) text += static_cast<char>(wide[i]);  // ASCII texts only
+  return text;
+}
+
+// A version service: one connection per reply, in order. When a request arrives it notes whether
+// the update link could take clicks and what the version label showed at that moment.
+class VersionService {
+ public:
+  struct Seen {
+    std::string request;
+    bool link_enabled;
+    std::string label_text;
+  };
+
+  explicit VersionService(std::vector<std::string> replies) : replies_(std::move(replies)) {
+    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // port 0: the system picks one
+    int size = sizeof(address);
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 4) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      ADD_FAILURE() << "no loopback socket: " << WSAGetLastError();
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~VersionService() {
+    if (thread_.joinable()) thread_.join();
+    closesocket(listener_);
+  }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/vantrel.php"; }
+
+  // Starts serving; the window's controls are watched from the server's thread.
+  void Start(const TForm1& form) {
+    thread_ = std::thread([this, link = form.lbUpdate.hwnd(), label = form.lbUpdateVersion.hwnd()] {
+      Serve(link, label);
+    });
+  }
+
+  // Once the window is done with the service: what it saw, and whether another connection waits.
+  const std::vector<Seen>& Requests() {
+    if (thread_.joinable()) thread_.join();
+    return seen_;
+  }
+  bool ConnectionWaiting() { return WaitReadable(listener_, 0); }
+
+ private:
+  void Serve(HWND link, HWND label) {
+    for (const std::string& reply : replies_) {
+      if (!WaitReadable(listener_, 20)) return;
+      const SOCKET client = accept(listener_, nullptr, nullptr);
+      if (client == INVALID_SOCKET) return;
+      Seen seen{"", IsWindowEnabled(link) != FALSE, TextWithoutMessages(label)};
+      char buffer[1024];
+      while (seen.request.find("\r\n\r\n") == std::string::npos && WaitReadable(client, 20)) {
+        const int got = recv(client, buffer, sizeof(buffer), 0);
+        if (got <= 0) break;
+        seen.request.append(buffer, static_cast<std::size_t>(got));
+      }
+      seen_.push_back(seen);
+      send(client, reply.data(), static_cast<int>(reply.size()), 0);
+      shutdown(client, SD_SEND);
+      while (WaitReadable(client, 20) && recv(client, buffer, sizeof(buffer), 0) > 0) {
+      }
+      closesocket(client);
+    }
+  }
+
+  std::vector<std::string> replies_;
+  std::vector<Seen> seen_;
+  SOCKET listener_ = INVALID_SOCKET;
+  std::uint16_t port_ = 0;
+  std::thread thread_;
+};
+
+// A connection that never gets through, for tests that only look at the link itself.
+struct NoConnection : platform::Transport {
+  bool Connect(const std::string&, std::uint16_t) override { return false; }
+  bool SendAll(std::string_view) override { return false; }
+  long Receive(char*, std::size_t) override { return -1; }
+  void Close() override {}
+};
+
+std::string Answer(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+class UpdateLinkWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
+                                                       ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+  }
+  static void TearDownTestSuite() { WSACleanup(); }
+
+  // The window's own Winsock connection unless a test gives another.
+  Form1Services Services(const std::string& update_url, platform::Transport* transport = nullptr) {
+    Form1Services services{&files_, &profile_, &folders_, &dialog_, &question_, &screen_, &shell_};
+    services.transport = transport;
+    services.update_url = update_url;
+    return services;
+  }
+
+  // A press and release of a mouse button on a control, inside it.
+  static void Press(const ui::Control& control, UINT down, UINT up) {
+    SendMessageA(control.hwnd(), down, 0, MAKELPARAM(2, 2));
+    SendMessageA(control.hwnd(), up, 0, MAKELPARAM(2, 2));
+  }
+  static void Click(const ui::Control& control) { Press(control, WM_LBUTTONDOWN, WM_LBUTTONUP); }
+
+  testing::FixedScreen screen_{1920, 1200};
+  testing::RecordingShell shell_;
+  testing::EmptyFileSystem files_;
+  testing::NoProfile profile_;
+  testing::FixedFolders folders_;
+  testing::PickedGame dialog_;
+  testing::AlwaysYes question_;
+};
+
+TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnotherVersion) {
+  const struct {
+    const char* name;
+    std::string reply;
+    std::string shown;  // after "Available Version: "
+    bool available;
+  } kRows[] = {
+      {"same version", Answer("0.2.0.45"), "0.2.0.45", false},
+      {"same version and a line break", Answer("0.2.0.45\r\n"), "0.2.0.45\r\n", true},
+      {"older version", Answer("0.2.0.44"), "0.2.0.44", true},
+      {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n0.2.\r\n4\r\n0.45\r\n0\r\n\r\n",
+       "0.2.0.45", false},
+      // An empty answer is still an answer, and it names no version of ours.
+      {"empty answer", "HTTP/1.1 204 No Content\r\n\r\n", "", true},
+      // No answer at all: nothing is claimed, the user can try again.
+      {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 8\r\n\r\n0.2.0.45", "", false},
+      {"redirect", "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1/\r\nContent-Length: 0\r\n\r\n", "", false},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    shell_.calls.clear();
+    VersionService service({row.reply});
+    TForm1 form(Services(service.Url()));
+    service.Start(form);
+
+    Click(form.lbUpdate);
+    EXPECT_EQ(form.lbUpdateVersion.Text(), kChecking + row.shown);
+    EXPECT_EQ(form.UpdateAvailable(), row.available);
+    EXPECT_EQ(form.lbUpdate.Text(), row.available ? "Download now" : "Search for Update");
+    EXPECT_TRUE(IsWindowEnabled(form.lbUpdate.hwnd()));
+    const auto& seen = service.Requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].request.substr(0, 49), "GET /vantrel.php?section=Version&value=Full HTTP/");
+    // Greyed, and showing what is being asked, while the request runs.
+    EXPECT_FALSE(seen[0].link_enabled);
+    EXPECT_EQ(seen[0].label_text, kChecking);
+    EXPECT_TRUE(shell_.calls.empty());
+
+    if (row.available) {
+      // "Download now" opens the update page and asks nothing.
+      Click(form.lbUpdate);
+      EXPECT_FALSE(service.ConnectionWaiting());
+      ASSERT_EQ(shell_.calls.size(), 1u);
+      EXPECT_EQ(shell_.calls[0].verb, "open");
+      EXPECT_EQ(shell_.calls[0].file, service.Url());
+      EXPECT_EQ(shell_.calls[0].parameters, "");
+      EXPECT_EQ(shell_.calls[0].show, 1);
+      EXPECT_EQ(form.lbUpdateVersion.Text(), kChecking + row.shown);
+    }
+  }
+}
+
+TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
+  std::string url;
+  {
+    VersionService closed({});  // its port is free again once it is gone
+    url = closed.Url();
+  }
+  TForm1 form(Services(url));
+  Click(form.lbUpdate);
+  EXPECT_EQ(form.lbUpdateVersion.Text(), kChecking);
+  EXPECT_FALSE(form.UpdateAvailable());
+  EXPECT_EQ(form.lbUpdate.Text(), "Search for Update");
+  EXPECT_TRUE(IsWindowEnabled(form.lbUpdate.hwnd()));
+  EXPECT_TRUE(shell_.calls.empty());
+}
+
+TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie) {
+  VersionService service({"HTTP/1.1 200 OK\r\nSet-Cookie: sid=7; path=/\r\nContent-Length: 8\r\n\r\n0.2.0.45",
+                          Answer("0.2.0.45")});
+  TForm1 form(Services(service.Url()));
+  service.Start(form);
+  Click(form.lbUpdate);
+  Click(form.lbUpdate);
+  EXPECT_EQ(form.lbUpdateVersion.Text(), std::string(kChecking) + "0.2.0.45");
+  EXPECT_EQ(form.lbUpdate.Text(), "Search for Update");
+  const auto& seen = service.Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  // The label starts afresh before the second request too.
+  EXPECT_EQ(seen[1].label_text, kChecking);
+  // One client for the window's life: the cookie of the first reply goes with the second request.
+  EXPECT_EQ(seen[0].request.find("Cookie:"), std::string::npos);
+  EXPECT_NE(seen[1].request.find("\r\nCookie: sid=7\r\n"), std::string::npos) << seen[1].request;
+}
+
+TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
+  NoConnection no_connection;
+  TForm1 form(Services("http://127.0.0.1:1/vantrel.php", &no_connection));
+  const struct {
+    const char* name;
+    UINT down, up;
+  } kButtons[] = {
+      {"left", WM_LBUTTONDOWN, WM_LBUTTONUP},
+      {"right", WM_RBUTTONDOWN, WM_RBUTTONUP},
+      {"middle", WM_MBUTTONDOWN, WM_MBUTTONUP},
+  };
+  EXPECT_EQ(form.lbUpdate.FontColor(), kBlue);
+  for (const auto& button : kButtons) {
+    SendMessageA(form.lbUpdate.hwnd(), button.down, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(form.lbUpdate.FontColor(), kRed) << button.name;
+    SendMessageA(form.lbUpdate.hwnd(), button.up, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(form.lbUpdate.FontColor(), kBlue) << button.name;
+  }
+}
+
+TEST_F(UpdateLinkWindowTest, HomepageOpensTheBuiltInUpdatePage) {
+  TForm1 form(Services(""));
+  Click(form.lbHomepage);
+  ASSERT_EQ(shell_.calls.size(), 1u);
+  EXPECT_EQ(shell_.calls[0].verb, "open");
+  EXPECT_EQ(shell_.calls[0].file, kUpdateUrl);
+  EXPECT_EQ(shell_.calls[0].parameters, "");
+  EXPECT_EQ(shell_.calls[0].show, 1);
+}
+
+}  // namespace
+}  // namespace vantrel::app
