@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fade.h"
 #include "app/form1_services.h"
 #include "app/ui/check_box.h"
 #include "app/ui/combo_box.h"
@@ -15,6 +16,7 @@
 #include "app/ui/panel.h"
 #include "app/ui/picture.h"
 #include "app/ui/spin_edit.h"
+#include "app/ui/timer.h"
 #include "run/selections.h"
 #include "update/http_client.h"
 #include "update/update_link.h"
@@ -29,8 +31,11 @@ class TForm1 : public ui::Form {
   explicit TForm1(const Form1Services& services = {});
   ~TForm1() override { Destroy(); }
 
-  // The customize window, whose settings a run with the level detail "Customize..." uses.
-  void SetCustomizeWindow(const TForm2* form2) { form2_ = form2; }
+  // The customize window, whose settings a run with the level detail "Customize..." uses, which
+  // slides out beside this one and fades out with it.
+  void SetCustomizeWindow(TForm2* form2) { form2_ = form2; }
+  // Exit was pressed: the windows are fading out, or have closed.
+  bool Closing() const { return fade_.closing(); }
 
   // The choices as the controls hold them right now.
   run::BenchmarkSelections Selections() const;
@@ -42,6 +47,8 @@ class TForm1 : public ui::Form {
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
+  void cbLevelChange();
+  void TShowTimer();
   void TabbedNotebook1Change(int new_index);
   void FormClose();
   void lbUpdateClick();
@@ -79,6 +86,8 @@ class TForm1 : public ui::Form {
   ui::LinkLabel lbHomepage;
   ui::LinkLabel lbUpdate;
   ui::Label lbUpdateVersion;
+  // Fades this window in from start-up, and both windows out on Exit.
+  ui::Timer TShow{*this, Fade::kIntervalMs};
 
  protected:
   std::vector<ui::Control*> FocusOrder() override;
@@ -90,7 +99,8 @@ class TForm1 : public ui::Form {
   void ConnectHandlers();
 
   PlatformServices services_;
-  const TForm2* form2_ = nullptr;
+  TForm2* form2_ = nullptr;
+  Fade fade_;
   // The update check: one client for the window's life, so the service's cookies last the run.
   std::string UpdateURL;
   update::UpdateLink update_link_;

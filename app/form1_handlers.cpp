@@ -49,8 +49,46 @@ void TForm1::SpeedButton2Click() {
                             platform::kShow);
 }
 
-// Exit.
-void TForm1::SpeedButton3Click() { Close(); }
+// Exit: both windows fade out from wherever the fade stands, then close.
+void TForm1::SpeedButton3Click() {
+  fade_.Exit();
+  TShow.Start();
+}
+
+void TForm1::TShowTimer() {
+  const Fade::Step step = fade_.Tick();
+  if (step.blend_both) {
+    SetAlphaBlend(true);
+    if (form2_ != nullptr) form2_->SetAlphaBlend(true);
+  }
+  SetAlpha(fade_.main_alpha());
+  if (form2_ != nullptr && fade_.closing()) form2_->SetAlpha(fade_.customize_alpha());
+  if (step.stop_timer) TShow.Stop();
+  if (step.fill_customize_list && form2_ != nullptr) FillCustomizeList(*form2_);
+  if (step.close_windows) {
+    // The customize window's close handler, slide included, ends before this window's begins,
+    // and only this window's close puts the configuration back.
+    if (form2_ != nullptr) form2_->Close();
+    Close();
+  }
+}
+
+// Level detail: "Customize..." slides the customize window out beside this one.
+void TForm1::cbLevelChange() {
+  constexpr int kCustomize = 5;
+  if (cbLevel.SelectedIndex() != kCustomize || form2_ == nullptr) return;
+  RECT outer;
+  GetWindowRect(hwnd(), &outer);
+  SetWindowPos(form2_->hwnd(), nullptr, outer.left + (outer.right - outer.left), outer.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Refused, harmlessly, when the window shows already: it is then only moved and brought forward.
+  form2_->Animate(1000, AW_SLIDE | AW_HOR_POSITIVE);
+  form2_->Show();
+  form2_->BringToFront();
+  form2_->Repaint();
+  form2_->clbCustomize.Repaint();
+}
+
 
 void TForm1::TabbedNotebook1Change(int new_index) {
   constexpr int kAboutPage = 3;

@@ -28,6 +28,7 @@ TForm1::TForm1(const Form1Services& services)
   Create({.class_name = "VantrelForm1",
           .caption = "Vantrel",
           .style = WS_CAPTION | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+          .ex_style = WS_EX_LAYERED,
           .position = {545, 364},
           .client_width = 321,
           .client_height = 298,
@@ -35,6 +36,10 @@ TForm1::TForm1(const Form1Services& services)
   services_.SetOwner(hwnd());
   CreateControls();
   ConnectHandlers();
+  // Shows fully transparent at first: the timer fades it in.
+  SetAlpha(0);
+  TShow.on_tick = [this] { TShowTimer(); };
+  TShow.Start();
   Show();
 }
 
@@ -85,6 +90,7 @@ void TForm1::ConnectHandlers() {
   SpeedButton1.on_click = [this] { SpeedButton1Click(); };
   SpeedButton2.on_click = [this] { SpeedButton2Click(); };
   SpeedButton3.on_click = [this] { SpeedButton3Click(); };
+  cbLevel.on_change = [this] { cbLevelChange(); };
   TabbedNotebook1.on_changing = [this](int new_index) { TabbedNotebook1Change(new_index); };
   lbHomepage.on_click = [this] { lbHomepageClick(); };
   lbUpdate.on_click = [this] { lbUpdateClick(); };

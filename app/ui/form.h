@@ -46,6 +46,8 @@ class Form : public Window, public Container {
   void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
   void Hide() { ShowWindow(hwnd(), SW_HIDE); }
   bool Visible() const { return IsWindowVisible(hwnd()) != FALSE; }
+  // In front of the other top-level windows.
+  void BringToFront() { SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
   // A close request, as from the system: OnClose runs, then the window hides or is destroyed.
   void Close() { SendMessageA(hwnd(), WM_CLOSE, 0, 0); }
   void Destroy();

@@ -17,6 +17,8 @@ class Window {
   virtual ~Window();
 
   HWND hwnd() const { return hwnd_; }
+  // Paints the whole window now, not when the message loop gets to it.
+  void Repaint() { RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
 
  protected:
   // Creates a window of one of our own classes, registered on first use. Messages sent during

@@ -19,6 +19,7 @@
 #include "app/form2.h"
 #include "app/ui/message_loop.h"
 #include "tests/app/form1_fakes.h"
+#include "tests/app/game_config.h"
 
 namespace vantrel::app {
 namespace {
@@ -230,7 +231,7 @@ TEST_F(Form1Test, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
     char letter;
     int page_after;
     const char* shell_file;  // what the shell was asked to start; "" for nothing
-    bool closed;
+    bool exiting;
   } kRows[] = {
       {0, 'r', 0, "C:\\Game\\UT3.exe", false},
       {0, 's', 1, "", false},  // the page caption wins over "Re&sult"
@@ -247,10 +248,8 @@ TEST_F(Form1Test, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
     TForm1 form(Fakes());
     form.TabbedNotebook1.SelectPage(kRows[i].page);
     form.Mnemonic(kRows[i].letter);
-    EXPECT_EQ(IsWindow(form.hwnd()) == FALSE, kRows[i].closed);
-    if (!kRows[i].closed) {
-      EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kRows[i].page_after);
-    }
+    EXPECT_EQ(form.Closing(), kRows[i].exiting);
+    EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kRows[i].page_after);
     EXPECT_EQ(shell_.calls.empty() ? "" : shell_.calls[0].file, kRows[i].shell_file);
   }
 
@@ -409,21 +408,8 @@ TEST_F(Form1Test, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
 
 // --- on real files, with the stand-in game -----------------------------------------------------
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string DocumentsConfigDir() {
-  char documents[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  std::string dir = documents;
-  for (const char* part : {"\\My Games", "\\Unreal Tournament 3", "\\UTGame", "\\Config"}) {
-    dir += part;
-    CreateDirectoryA(dir.c_str(), nullptr);
-  }
-  return dir + "\\";
-}
+using testing::DocumentsConfigDir;
+using testing::ReadFile;
 
 TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBack) {
   const std::string original = ReadFile(VANTREL_FIXTURE_INI);

@@ -1,0 +1,487 @@
+// The customize window, the fade-in and Exit, with both windows created in-process under Wine.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/form2.h"
+#include "run/custom_detail.h"
+#include "tests/app/form1_fakes.h"
+#include "tests/app/game_config.h"
+#include "tests/run/fakes.h"
+
+namespace vantrel::app {
+namespace {
+
+// Handles messages one at a time until `done` holds, so that it sees every timer tick; false when
+// it never did. Bounded by a count, not a clock.
+bool PumpUntil(const std::function<bool()>& done, int rounds = 20000) {
+  for (int i = 0; i < rounds; ++i) {
+    MSG message;
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    if (done()) return true;
+  }
+  return false;
+}
+
+struct Layered {
+  bool on;
+  BYTE alpha;
+};
+Layered LayeredState(HWND hwnd) {
+  Layered state{(GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0, 255};
+  DWORD flags = 0;
+  if (state.on) GetLayeredWindowAttributes(hwnd, nullptr, &state.alpha, &flags);
+  return state;
+}
+
+RECT OuterRect(HWND hwnd) {
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+// The user picks an entry of a drop-down list: the list notifies its parent.
+void Choose(ui::ComboBox& list, int index) {
+  list.SetSelectedIndex(index);
+  SendMessageA(GetParent(list.hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list.hwnd()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list.hwnd()));
+}
+
+constexpr int kCustomize = 5;
+
+class CustomizeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+  }
+
+  Form1Services Fakes() {
+    Form1Services fakes;
+    fakes.files = &files_;
+    fakes.profile = &profile_;
+    fakes.folders = &folders_;
+    fakes.game_dialog = &dialog_;
+    fakes.question = &question_;
+    fakes.screen = &screen_;
+    fakes.shell = &shell_;
+    return fakes;
+  }
+
+  // Both windows as the program starts them; the main window has faded in when `faded_in`.
+  void Start(const Form1Services& services, bool faded_in = true) {
+    form1_ = std::make_unique<TForm1>(services);
+    form2_ = std::make_unique<TForm2>();
+    form1_->SetCustomizeWindow(form2_.get());
+    if (faded_in) {
+      ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); }));
+    }
+  }
+
+  void TearDown() override {
+    form1_.reset();
+    form2_.reset();
+  }
+
+  test::Journal journal_;
+  test::FakeFileSystem files_{journal_};
+  test::FakeProfile profile_{journal_};
+  test::FakeFolders folders_;
+  test::FakeGameDialog dialog_{journal_};
+  test::FakeQuestion question_{journal_};
+  testing::FixedScreen screen_{1920, 1200};
+  testing::RecordingShell shell_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
+};
+
+TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty) {
+  Start(Fakes(), false);
+  TForm2& form = *form2_;
+  const ui::Metrics& m = form.metrics();
+  RECT client;
+  GetClientRect(form.hwnd(), &client);
+  EXPECT_EQ(client.right, m.Scale(266));
+  EXPECT_EQ(client.bottom, m.Scale(306));
+  EXPECT_EQ(OuterRect(form.hwnd()).left, 644);
+  EXPECT_EQ(OuterRect(form.hwnd()).top, 364);
+  char caption[32] = {};
+  GetWindowTextA(form.hwnd(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Vantrel");
+  const LONG_PTR style = GetWindowLongPtrA(form.hwnd(), GWL_STYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+            WS_CAPTION | WS_SYSMENU);
+  EXPECT_TRUE(GetWindowLongPtrA(form.hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(LayeredState(form.hwnd()).on);
+  EXPECT_EQ(form.Alpha(), 255);
+  EXPECT_EQ(form.clbCustomize.Count(), 0) << "filled only when the main window has faded in";
+
+  const RECT list = form.clbCustomize.BoundsInParent();
+  EXPECT_EQ(list.left, m.Scale(8));
+  EXPECT_EQ(list.top, m.Scale(8));
+  EXPECT_EQ(list.right - list.left, m.Scale(250));
+  EXPECT_EQ(list.bottom - list.top, m.Scale(145));
+
+  const struct {
+    ui::Label& label;
+    POINT label_at;
+    const char* caption;
+    ui::ComboBox& list;
+    POINT list_at;
+    std::vector<std::string> entries;
+  } kRows[] = {
+      {form.Label1, {7, 162}, "SkeletalMeshLODBias", form.ComboBox1, {143, 159}, {"0", "1"}},
+      {form.Label2, {7, 186}, "ParticleLODBias", form.ComboBox2, {143, 183}, {"0", "1", "2", "2147483647"}},
+      {form.Label3, {7, 210}, "DetailMode", form.ComboBox3, {143, 207}, {"2", "1", "0"}},
+      {form.Label4, {7, 234}, "ShadowFilterQualityBias", form.ComboBox4, {143, 228}, {"1", "0", "-1"}},
+      {form.Label5, {8, 253}, "MaxAnisotropy", form.ComboBox5, {143, 248}, {"16", "8", "4", "0"}},
+      {form.Label6, {8, 275}, "FoliageDrawRadiusMultiplier", form.ComboBox6, {143, 272},
+       {"1.000000", "0.500000", "0.000000"}},
+  };
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const auto& row = kRows[i];
+    SCOPED_TRACE(::testing::Message() << "value setting " << i + 1);
+    const RECT label = row.label.BoundsInParent();
+    EXPECT_EQ(label.left, m.Scale(row.label_at.x));
+    EXPECT_EQ(label.top, m.Scale(row.label_at.y));
+    EXPECT_EQ(row.label.Text(), row.caption);
+    const RECT at = row.list.BoundsInParent();
+    EXPECT_EQ(at.left, m.Scale(row.list_at.x));
+    EXPECT_EQ(at.top, m.Scale(row.list_at.y));
+    EXPECT_EQ(at.right - at.left, m.Scale(115));
+    std::vector<std::string> entries;
+    for (int e = 0; e < row.list.Count(); ++e) entries.push_back(row.list.Item(e));
+    EXPECT_EQ(entries, row.entries);
+    EXPECT_EQ(row.list.SelectedIndex(), 0);
+  }
+}
+
+TEST_F(CustomizeTest, TabVisitsTheListThenTheSixValueLists) {
+  Start(Fakes());
+  Choose(form1_->cbLevel, kCustomize);
+  TForm2& form = *form2_;
+  const ui::Control* order[] = {&form.clbCustomize, &form.ComboBox1, &form.ComboBox2, &form.ComboBox3,
+                                &form.ComboBox4,    &form.ComboBox5, &form.ComboBox6};
+  form.clbCustomize.Focus();
+  for (std::size_t step = 1; step <= std::size(order); ++step) {
+    MSG tab{};
+    tab.hwnd = GetFocus();
+    tab.message = WM_KEYDOWN;
+    tab.wParam = VK_TAB;
+    ASSERT_TRUE(form.PreTranslate(tab));
+    EXPECT_TRUE(order[step % std::size(order)]->HasFocus()) << "step " << step;
+  }
+}
+
+TEST_F(CustomizeTest, FadeInEndsOpaqueAndFillsTheListOnceWithTheDefaults) {
+  Start(Fakes(), false);
+  const Layered first = LayeredState(form1_->hwnd());
+  EXPECT_TRUE(first.on);
+  EXPECT_EQ(first.alpha, 0) << "fully transparent when it first shows";
+  EXPECT_TRUE(form1_->TShow.Running());
+  EXPECT_EQ(form1_->TShow.interval(), 15u);
+
+  ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); }));
+  const Layered shown = LayeredState(form1_->hwnd());
+  EXPECT_TRUE(shown.on);
+  EXPECT_EQ(shown.alpha, 255);
+  EXPECT_FALSE(LayeredState(form2_->hwnd()).on) << "the customize window blends only while fading out";
+
+  PumpUntil([] { return false; }, 20);  // the timer has stopped: nothing fills the list again
+  const ui::CheckList& list = form2_->clbCustomize;
+  ASSERT_EQ(list.Count(), static_cast<int>(run::kCustomToggles.size()));
+  for (int i = 0; i < list.Count(); ++i) {
+    EXPECT_EQ(list.ItemText(i), run::kCustomToggles[i].name) << "item " << i;
+    EXPECT_EQ(list.Checked(i), run::kCustomToggles[i].on) << "item " << i;
+  }
+}
+
+TEST_F(CustomizeTest, CustomizeSlidesOutBesideTheMainWindowWhereverItIs) {
+  Start(Fakes());
+  const HWND main = form1_->hwnd();
+  const HWND side = form2_->hwnd();
+  const auto expect_beside = [&](const char* when) {
+    const RECT outer = OuterRect(main);
+    EXPECT_TRUE(form2_->Visible()) << when;
+    EXPECT_EQ(OuterRect(side).left, outer.left + (outer.right - outer.left)) << when;
+    EXPECT_EQ(OuterRect(side).top, outer.top) << when;
+  };
+
+  Choose(form1_->cbLevel, 2);
+  EXPECT_FALSE(form2_->Visible()) << "other levels leave it alone";
+  Choose(form1_->cbLevel, kCustomize);
+  expect_beside("first choice");
+  EXPECT_EQ(GetForegroundWindow(), side);
+
+  SetWindowPos(main, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Choose(form1_->cbLevel, 0);
+  EXPECT_TRUE(form2_->Visible()) << "another level keeps it open and in place";
+  EXPECT_NE(OuterRect(side).top, 50);
+  Choose(form1_->cbLevel, kCustomize);
+  expect_beside("after the main window moved");
+
+  SendMessageA(side, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(form2_->Visible());
+  EXPECT_TRUE(IsWindow(side)) << "closing only hides it";
+  SetWindowPos(main, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Choose(form1_->cbLevel, 1);
+  Choose(form1_->cbLevel, kCustomize);
+  expect_beside("reopened after a move");
+}
+
+TEST_F(CustomizeTest, ClosingAndReopeningKeepsEveryCheckMarkAndChoice) {
+  Start(Fakes());
+  TForm2& form = *form2_;
+  Choose(form1_->cbLevel, kCustomize);
+  const int flipped[] = {0, 7, 22};
+  for (int i : flipped) form.clbCustomize.SetChecked(i, !run::kCustomToggles[i].on);
+  Choose(form.ComboBox5, 2);
+  Choose(form.ComboBox2, 3);
+  const run::CustomDetailSettings before = form.CustomSettings();
+
+  form.Close();
+  Choose(form1_->cbLevel, 3);
+  Choose(form1_->cbLevel, kCustomize);
+  ASSERT_TRUE(form.Visible());
+  const run::CustomDetailSettings after = form.CustomSettings();
+  ASSERT_EQ(after.toggles.size(), run::kCustomToggles.size());
+  for (std::size_t i = 0; i < after.toggles.size(); ++i) {
+    const bool was_flipped = std::find(std::begin(flipped), std::end(flipped), i) != std::end(flipped);
+    EXPECT_EQ(after.toggles[i].on, run::kCustomToggles[i].on != was_flipped) << "toggle " << i;
+    EXPECT_EQ(after.toggles[i].on, before.toggles[i].on) << "toggle " << i;
+  }
+  EXPECT_EQ(after.values, before.values);
+  EXPECT_EQ(after.values[4], "4");
+  EXPECT_EQ(after.values[1], "2147483647");
+}
+
+// --- runs with recording stand-ins --------------------------------------------------------------
+
+class CustomizeRunTest : public CustomizeTest {
+ protected:
+  void SetUp() override {
+    files_.files = {"UT3.exe", Config()};
+  }
+  std::string Config() const { return *folders_.documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini"; }
+
+  // The writes of one Run press.
+  std::vector<test::ProfileWrite> Run() {
+    profile_.writes.clear();
+    SendMessageA(form1_->SpeedButton1.hwnd(), BM_CLICK, 0, 0);
+    return profile_.writes;
+  }
+
+  // The value of `key` in a run's writes; "(none)" when it was not written.
+  static std::string Written(const std::vector<test::ProfileWrite>& writes, const std::string& key) {
+    for (const auto& w : writes) {
+      if (w.key == key) return w.value;
+    }
+    return "(none)";
+  }
+};
+
+TEST_F(CustomizeRunTest, CustomizeRunWritesTheWindowsTogglesAndSelectedValues) {
+  Start(Fakes());
+  TForm2& form = *form2_;
+  Choose(form1_->cbLevel, kCustomize);
+  form.clbCustomize.SetChecked(1, !run::kCustomToggles[1].on);
+  form.clbCustomize.SetChecked(20, !run::kCustomToggles[20].on);
+  Choose(form.ComboBox3, 2);
+  Choose(form.ComboBox6, 1);
+
+  std::vector<test::ProfileWrite> writes = Run();
+  // The toggles in list order, then the six values; nothing else of the level detail.
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (std::size_t i = 0; i < run::kCustomToggles.size(); ++i) {
+    const bool on = run::kCustomToggles[i].on != (i == 1 || i == 20);
+    expected.emplace_back(std::string(run::kCustomToggles[i].name), on ? "True" : "False");
+  }
+  const std::pair<std::string, std::string> values[] = {
+      {"SkeletalMeshLODBias", "0"}, {"ParticleLODBias", "0"},           {"DetailMode", "0"},
+      {"ShadowFilterQualityBias", "1"}, {"MaxAnisotropy", "16"}, {"FoliageDrawRadiusMultiplier", "0.500000"}};
+  expected.insert(expected.end(), std::begin(values), std::end(values));
+  std::vector<std::pair<std::string, std::string>> actual;
+  for (const auto& w : writes) actual.emplace_back(w.key, w.value);
+  EXPECT_NE(std::search(actual.begin(), actual.end(), expected.begin(), expected.end()), actual.end())
+      << "the custom writes in order";
+  EXPECT_EQ(Written(writes, "MaxMultisamples"), "(none)");
+
+  // Typing into a value list leaves no entry selected: its key is written empty.
+  SetWindowTextA(form.ComboBox5.hwnd(), "12");
+  SendMessageA(form.ComboBox5.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  writes = Run();
+  EXPECT_EQ(Written(writes, "MaxAnisotropy"), "");
+  EXPECT_EQ(Written(writes, "DetailMode"), "0");
+  EXPECT_EQ(shell_.calls.size(), 2u) << "both runs started the game";
+}
+
+TEST_F(CustomizeRunTest, APresetChosenAfterCustomizeWritesThePresetAndIgnoresTheWindow) {
+  Start(Fakes());
+  Choose(form1_->cbLevel, 2);  // level detail "3"
+  const std::vector<test::ProfileWrite> preset = Run();
+
+  Choose(form1_->cbLevel, kCustomize);
+  for (int i = 0; i < form2_->clbCustomize.Count(); ++i) form2_->clbCustomize.SetChecked(i, false);
+  Choose(form2_->ComboBox5, 3);
+  Choose(form1_->cbLevel, 2);
+  EXPECT_TRUE(form2_->Visible());
+  EXPECT_EQ(Run(), preset);
+  EXPECT_NE(Written(preset, "MaxMultisamples"), "(none)") << "a preset writes keys a custom run leaves";
+}
+
+// --- Exit and outside closes, on the real configuration file ------------------------------------
+
+using testing::ReadFile;
+
+// Every close request's start and end, in order, with whether the backup was still on disk.
+struct CloseRecord {
+  HWND hwnd;
+  bool end;
+  bool backup_there;
+  bool operator==(const CloseRecord&) const = default;
+};
+std::vector<CloseRecord> g_closes;
+std::string g_backup;
+
+LRESULT CALLBACK BeforeHandler(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && message->message == WM_CLOSE) {
+    g_closes.push_back({message->hwnd, false, GetFileAttributesA(g_backup.c_str()) != INVALID_FILE_ATTRIBUTES});
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK AfterHandler(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
+  if (code == HC_ACTION && message->message == WM_CLOSE) {
+    g_closes.push_back({message->hwnd, true, GetFileAttributesA(g_backup.c_str()) != INVALID_FILE_ATTRIBUTES});
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+class ExitTest : public CustomizeTest {
+ protected:
+  void SetUp() override {
+    original_ = ReadFile(VANTREL_FIXTURE_INI);
+    ASSERT_FALSE(original_.empty());
+    config_ = testing::DocumentsConfigDir() + "UTEngine.ini";
+    g_backup = config_ + ".bak";
+    // As after a run: the user's file in the backup, the benchmark's settings in its place.
+    ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, g_backup.c_str(), FALSE));
+    SetFileAttributesA(g_backup.c_str(), FILE_ATTRIBUTE_NORMAL);  // the fixture itself is read-only
+    std::ofstream(config_, std::ios::binary) << "[SystemSettings]\r\nFullscreen=False\r\n";
+    g_closes.clear();
+    before_ = SetWindowsHookExA(WH_CALLWNDPROC, BeforeHandler, nullptr, GetCurrentThreadId());
+    after_ = SetWindowsHookExA(WH_CALLWNDPROCRET, AfterHandler, nullptr, GetCurrentThreadId());
+  }
+
+  void TearDown() override {
+    UnhookWindowsHookEx(before_);
+    UnhookWindowsHookEx(after_);
+    CustomizeTest::TearDown();
+    DeleteFileA(config_.c_str());
+    DeleteFileA(g_backup.c_str());
+  }
+
+  Form1Services Real() {
+    Form1Services real;  // the Win32 services, but a known screen size
+    real.screen = &screen_;
+    return real;
+  }
+
+  std::string original_;
+  std::string config_;
+  HHOOK before_ = nullptr;
+  HHOOK after_ = nullptr;
+};
+
+TEST_F(ExitTest, ExitFadesBothWindowsOutThenClosesThemInOrderAndRestores) {
+  Start(Real());
+  Choose(form1_->cbLevel, kCustomize);
+  const HWND main = form1_->hwnd();
+  const HWND side = form2_->hwnd();
+
+  SendMessageA(form1_->SpeedButton3.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(form1_->Closing());
+  SendMessageA(form1_->SpeedButton3.hwnd(), BM_CLICK, 0, 0);  // a second press changes nothing
+  std::vector<Layered> main_alphas, side_alphas;
+  ASSERT_TRUE(PumpUntil([&] {
+    if (!IsWindow(main)) return true;
+    main_alphas.push_back(LayeredState(main));
+    side_alphas.push_back(LayeredState(side));
+    return false;
+  }));
+
+  ASSERT_GE(main_alphas.size(), 2u);
+  EXPECT_LT(main_alphas.back().alpha, 10) << "faded out before closing";
+  for (std::size_t i = 1; i < main_alphas.size(); ++i) {
+    EXPECT_LE(main_alphas[i].alpha, main_alphas[i - 1].alpha) << "sample " << i;
+    EXPECT_GE(side_alphas[i].alpha, main_alphas[i].alpha) << "sample " << i;
+  }
+  EXPECT_TRUE(side_alphas.back().on) << "the customize window blends while fading out";
+  EXPECT_LT(side_alphas.back().alpha, 10);
+
+  const std::vector<CloseRecord> expected = {
+      {side, false, true}, {side, true, true}, {main, false, true}, {main, true, false}};
+  EXPECT_EQ(g_closes, expected) << "the customize window's close ends before the main window's begins";
+  EXPECT_FALSE(form2_->Visible());
+  EXPECT_TRUE(IsWindow(side));
+  EXPECT_EQ(ReadFile(config_), original_) << "restored byte for byte";
+}
+
+TEST_F(ExitTest, ACloseFromOutsideRestoresAtOnceWithoutFadeOrCustomizeClose) {
+  Start(Real());
+  Choose(form1_->cbLevel, kCustomize);
+  const HWND main = form1_->hwnd();
+  SendMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_EQ(ReadFile(config_), original_);
+  EXPECT_EQ(GetFileAttributesA(g_backup.c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(g_closes.size(), 2u);
+  EXPECT_EQ(g_closes[0].hwnd, main);
+  EXPECT_TRUE(form2_->Visible()) << "its close handler did not run";
+}
+
+TEST_F(ExitTest, ExitDuringTheFadeInTurnsItAroundAndTheListIsNeverFilled) {
+  const struct {
+    BYTE exit_at;  // the main window's alpha when Exit is pressed
+  } kRows[] = {{0}, {100}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(::testing::Message() << "Exit at alpha " << int(row.exit_at));
+    if (row.exit_at > 0) {
+      ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, g_backup.c_str(), FALSE));
+      SetFileAttributesA(g_backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    Start(Real(), false);
+    const HWND main = form1_->hwnd();
+    ASSERT_TRUE(PumpUntil([&] { return LayeredState(main).alpha >= row.exit_at; }));
+    const BYTE at_exit = LayeredState(main).alpha;
+    SendMessageA(form1_->SpeedButton3.hwnd(), BM_CLICK, 0, 0);
+    BYTE highest = at_exit;
+    ASSERT_TRUE(PumpUntil([&] {
+      if (!IsWindow(main)) return true;
+      highest = std::max(highest, LayeredState(main).alpha);
+      return false;
+    }));
+    EXPECT_EQ(highest, at_exit) << "no further fade-in after Exit";
+    EXPECT_EQ(form2_->clbCustomize.Count(), 0);
+    EXPECT_EQ(ReadFile(config_), original_);
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::app
