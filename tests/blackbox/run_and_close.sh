@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts Vantrel.exe in a folder that holds the stand-in game, presses Alt+R, checks what the game
-# was started with and that the configuration was written, closes the window from outside and
-# checks the configuration is back byte for byte. Leaves a screenshot in the work folder.
+# was started with and that the configuration was written, opens the customize window, presses
+# Alt+E and waits for the program to end by itself after the fade-out, and checks the configuration
+# is back byte for byte. Then once more, closed from outside instead: the configuration comes back
+# at once. Leaves screenshots in the work folder.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
 wine=$1 program=$2 stand_in=$3 closer=$4 fixture=$5 work=$6
@@ -12,6 +14,7 @@ wait_for() {  # tries seconds command...
   for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 1; done
   return 1
 }
+visible_windows() { xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | wc -l; }
 
 rm -rf "$work"; mkdir -p "$work/game"
 cp "$stand_in" "$work/game/UT3.exe"
@@ -21,35 +24,64 @@ profile=$("$wine" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
 config_dir=$("$wine" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config" 2>/dev/null)
 mkdir -p "$config_dir"
 config="$config_dir/UTEngine.ini"
-rm -f "$config.bak"
-cp "$fixture" "$config"; chmod u+w "$config"  # the fixture itself is read-only
 
-cd "$work/game"
-VANTREL_STAND_IN_LOG="Z:$log" "$wine" "$program" >/dev/null 2>&1 &
-pid=$!
-cleanup() { kill "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
+pid=""
+cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
 trap cleanup EXIT
 
-wait_for 60 xdotool search --name '^Vantrel$' || fail "the main window did not appear"
-window=$(xdotool search --name '^Vantrel$' | head -n 1)
-sleep 2  # let it paint before the picture is taken
-import -display "$DISPLAY" -window root "$work/screenshot.png" || true
-
 # No window manager on the test display: the keyboard follows the input focus we set.
-xdotool mousemove --window "$window" 40 40 || true
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 1
-xdotool key --clearmodifiers alt+r
-wait_for 60 test -s "$log" || fail "the game was not started"
-sleep 1
-expected="args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 -ResY=1200 -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup"
-actual=$(head -n 1 "$log" | tr -d '\r')
-[ "$actual" = "$expected" ] || fail "the game was started with: $actual"
-cmp -s "$fixture" "$config" && fail "the configuration was not written"
-cmp -s "$fixture" "$config.bak" || fail "the backup is not the original"
+focus() {
+  xdotool mousemove --window "$1" 40 40 || true
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 1
+}
 
+# Starts the program on a fresh copy of the fixture, presses Run and checks the game's start.
+start_and_run() {
+  rm -f "$config.bak" "$log"
+  cp "$fixture" "$config"; chmod u+w "$config"  # the fixture itself is read-only
+  (cd "$work/game" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$program" >/dev/null 2>&1) &
+  pid=$!
+  wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
+  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+  sleep 3  # the fade-in
+  focus "$window"
+  xdotool key --clearmodifiers alt+r
+  wait_for 60 test -s "$log" || fail "the game was not started"
+  sleep 1
+  local expected="args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 -ResY=1200 -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup"
+  local actual
+  actual=$(head -n 1 "$log" | tr -d '\r')
+  [ "$actual" = "$expected" ] || fail "the game was started with: $actual"
+  cmp -s "$fixture" "$config" && fail "the configuration was not written"
+  cmp -s "$fixture" "$config.bak" || fail "the backup is not the original"
+}
+
+check_restored() {
+  wait_for 60 bash -c "! kill -0 $pid" || fail "the program did not end ($1)"
+  pid=""
+  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
+  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
+}
+
+# Exit, with the customize window open: level detail "Customize..." is the last entry of the
+# fourth control on the hardware page.
+start_and_run
+focus "$window"
+xdotool key --clearmodifiers alt+h
+xdotool key Tab Tab Tab Tab Down Down Down Down Down
+wait_for 10 test "$(visible_windows)" -ge 2 || fail "the customize window did not slide out"
+sleep 1
+import -display "$DISPLAY" -window root "$work/screenshot.png" || true
+# The customize window is the active one now; a click on the banner brings the main window back.
+xdotool mousemove --window "$window" 60 60 click 1
+sleep 1
+xdotool key --clearmodifiers alt+g
+xdotool key --clearmodifiers alt+e
+check_restored "Exit"
+
+# A close from outside: no fade, the configuration comes back at once.
+start_and_run
 "$wine" "$closer" || fail "could not ask the window to close"
-wait_for 60 bash -c "! kill -0 $pid" || fail "the program did not end"
-cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte"
-[ ! -e "$config.bak" ] || fail "the backup is still there"
+check_restored "closed from outside"
 echo "PASS"
