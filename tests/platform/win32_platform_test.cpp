@@ -51,20 +51,20 @@ TEST(Win32GameFileDialog, NameNeedNotExistAndBrowsingMayMoveTheCurrentDirectory)
   EXPECT_EQ(flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR), 0u);
 }
 
+BOOL CALLBACK KeepVisibleDialogBox(HWND window, LPARAM result) {
+  char class_name[16] = {};
+  GetClassNameA(window, class_name, sizeof(class_name));
+  if (std::strcmp(class_name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(result) = window;
+  return FALSE;
+}
+
 // The first visible dialog box of `thread`, waited for within a generous bound; null if none came.
+// (A named callback: on 32-bit Windows a lambda does not convert to the stdcall callback type.)
 HWND WaitForDialogBox(DWORD thread) {
   for (int i = 0; i < 1200; ++i) {
     HWND found = nullptr;
-    EnumThreadWindows(
-        thread,
-        [](HWND window, LPARAM result) {
-          char class_name[16] = {};
-          GetClassNameA(window, class_name, sizeof(class_name));
-          if (std::strcmp(class_name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-          *reinterpret_cast<HWND*>(result) = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(thread, KeepVisibleDialogBox, reinterpret_cast<LPARAM>(&found));
     if (found) return found;
     Sleep(50);
   }
