@@ -16,11 +16,14 @@ probe() { "$VANTREL_WINE" "$win/tests/bench/launch_probe.exe" "Z:$1" | tr -d '\r
 
 echo "Vantrel benchmarks, $(date -u +%Y-%m-%dT%H:%MZ), $rounds rounds each, Wine $("$VANTREL_WINE" --version)"
 echo
-printf 'Size of Vantrel.exe: %d bytes\n\n' "$(stat -c %s "$win/Vantrel.exe")"
+product="$(dirname "$win")/windows/Vantrel.exe"
+printf 'Size of Vantrel.exe (32-bit, shipped): %d bytes\n' "$(stat -c %s "$product")"
+[ "$win/Vantrel.exe" -ef "$product" ] || printf 'Size of the 64-bit test build measured below: %d bytes\n' "$(stat -c %s "$win/Vantrel.exe")"
+echo
 
 app_start=() ref_start=() app_mem=() ref_mem=()
-probe "$win/Vantrel.exe" >/dev/null  # warm the file cache for both
-probe "$win/tests/bench/bench_reference_window.exe" >/dev/null
+probe "$win/Vantrel.exe" >/dev/null || true  # warm the prefix and the file cache for both
+probe "$win/tests/bench/bench_reference_window.exe" >/dev/null || true
 for _ in $(seq "$rounds"); do
   read -r a b < <(probe "$win/Vantrel.exe" | sed -E 's/startup_ms=([0-9.]+) peak_ws_kib=([0-9]+)/\1 \2/')
   app_start+=("$a"); app_mem+=("$b")

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   Search search{pi.dwProcessId, nullptr};
-  // Bounded: 20 s at most.
-  for (int i = 0; i < 20000 && search.found == nullptr; ++i) {
+  // Bounded: 60 s at most (a fresh Wine prefix makes the very first start slow).
+  while (search.found == nullptr && Now(frequency) - start < 60000) {
     WaitForInputIdle(pi.hProcess, 10);
     EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr) Sleep(1);
