@@ -11,6 +11,9 @@ class FileSystem {
   // Copies `from` to `to`; fails (false) when `to` exists already.
   virtual bool CopyNoOverwrite(const std::string& from, const std::string& to) = 0;
   virtual bool Delete(const std::string& path) = 0;
+  // Takes the read-only attribute off a file, which Delete honours; false when it couldn't. A
+  // file system without such an attribute keeps this default.
+  virtual bool ClearReadOnly(const std::string&) { return true; }
   // Renames; fails when `to` exists.
   virtual bool Move(const std::string& from, const std::string& to) = 0;
 };

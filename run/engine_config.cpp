@@ -54,8 +54,13 @@ void Restore(platform::FileSystem& files, platform::Folders& folders) {
   const std::string backup_file = BackupFile(folders);
   if (!files.Exists(backup_file)) return;
   const std::string config_file = ConfigFile(folders);
+  // A read-only file is the user's too. The backup, a copy of the original, brings the original
+  // attribute back with it.
+  if (files.Exists(config_file)) files.ClearReadOnly(config_file);
   files.Delete(config_file);
-  files.Move(backup_file, config_file);
+  // Left in place, the backup is tried again at the next close; but the user must know that the
+  // settings on disk are still the benchmark's.
+  if (!files.Move(backup_file, config_file)) throw Error("Unable to restore " + config_file);
 }
 
 }  // namespace vantrel::run

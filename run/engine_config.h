@@ -37,7 +37,9 @@ struct ConfigEnvironment {
 // backup exists after the copy, before anything is written.
 void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironment& env);
 
-// Puts the backup back over the configuration file, when there is a backup.
+// Puts the backup back over the configuration file, when there is a backup; a read-only file
+// included. Throws Error("Unable to restore <path>") when the backup could not take the file's
+// place; it then stays for the next try.
 void Restore(platform::FileSystem& files, platform::Folders& folders);
 
 }  // namespace vantrel::run

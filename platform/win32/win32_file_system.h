@@ -9,6 +9,7 @@ class Win32FileSystem : public FileSystem {
   bool Exists(const std::string& path) override;
   bool CopyNoOverwrite(const std::string& from, const std::string& to) override;
   bool Delete(const std::string& path) override;
+  bool ClearReadOnly(const std::string& path) override;
   bool Move(const std::string& from, const std::string& to) override;
 };
 

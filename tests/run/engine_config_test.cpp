@@ -264,25 +264,61 @@ TEST(IniWriter, ReleasingFlushesEvenWithoutWrites) {
 TEST(Restore, PutsTheBackupBackOnlyWhenThereIsOne) {
   struct Case {
     std::set<std::string> before;
-    std::set<std::string> undeletable;
     std::set<std::string> after;
     std::vector<std::string> journal;
   };
+  const std::string clear = std::string("clear read-only ") + kConfig;
   const std::string del = std::string("delete ") + kConfig;
   const std::string move = std::string("move ") + kBackup + " -> " + kConfig;
   const Case cases[] = {
-      {{kConfig, kBackup}, {}, {kConfig}, {del, move}},
-      {{kConfig}, {}, {kConfig}, {}},                          // no backup: the file stays as it is
-      {{kBackup}, {}, {kConfig}, {del, move}},                 // the backup takes the file's name
-      {{kConfig, kBackup}, {kConfig}, {kConfig, kBackup}, {del, move}},  // read-only: both stay
+      {{kConfig, kBackup}, {kConfig}, {clear, del, move}},
+      {{kConfig}, {kConfig}, {}},                // no backup: the file stays as it is
+      {{kBackup}, {kConfig}, {del, move}},       // the backup takes the file's name
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     test::FakePlatform fake;
     fake.files.files = cases[i].before;
-    fake.files.undeletable = cases[i].undeletable;
     Restore(fake.files, fake.folders);
     EXPECT_EQ(fake.files.files, cases[i].after) << "case " << i;
     EXPECT_EQ(fake.journal, cases[i].journal) << "case " << i;
+  }
+}
+
+TEST(Restore, ReadOnlyFileIsRestoredToo) {
+  test::FakePlatform fake;
+  fake.files.files = {kConfig, kBackup};
+  fake.files.read_only = {kConfig};
+  Restore(fake.files, fake.folders);
+  EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig}));
+}
+
+// The file can't be replaced: the close must tell, and the backup must stay for the next close.
+TEST(Restore, FileThatCantBeReplacedIsReportedAndTheBackupStays) {
+  struct Case {
+    const char* what;
+    std::set<std::string> held_open;
+    std::set<std::string> after;
+  };
+  const Case cases[] = {
+      {"configuration file held open", {kConfig}, {kConfig, kBackup}},
+      // The configuration file is gone already; the next close moves the backup to its name.
+      {"backup held open", {kBackup}, {kBackup}},
+  };
+  for (const Case& c : cases) {
+    test::FakePlatform fake;
+    fake.files.files = {kConfig, kBackup};
+    fake.files.held_open = c.held_open;
+    try {
+      Restore(fake.files, fake.folders);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("Unable to restore ") + kConfig) << c.what;
+    }
+    EXPECT_EQ(fake.files.files, c.after) << c.what;
+
+    fake.files.held_open.clear();  // let go; the next close
+    Restore(fake.files, fake.folders);
+    EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig})) << c.what;
   }
 }
 

@@ -26,26 +26,33 @@ class FakeFileSystem : public platform::FileSystem {
 
   std::set<std::string> files;
   bool copy_fails = false;               // a full disk or a denied folder: no copy ever lands
-  std::set<std::string> undeletable;     // read-only files
+  std::set<std::string> read_only;       // a delete refuses them until the attribute is cleared
+  std::set<std::string> held_open;       // open without sharing in another program
 
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
 
   bool CopyNoOverwrite(const std::string& from, const std::string& to) override {
     journal_.push_back("copy " + from + " -> " + to);
-    if (copy_fails || !Exists(from) || Exists(to)) return false;
+    if (copy_fails || !Exists(from) || Exists(to) || held_open.count(from) > 0) return false;
     files.insert(to);
     return true;
   }
 
   bool Delete(const std::string& path) override {
     journal_.push_back("delete " + path);
-    if (undeletable.count(path) > 0) return false;
+    if (read_only.count(path) > 0 || held_open.count(path) > 0) return false;
     return files.erase(path) > 0;
+  }
+
+  bool ClearReadOnly(const std::string& path) override {
+    journal_.push_back("clear read-only " + path);
+    read_only.erase(path);
+    return Exists(path);
   }
 
   bool Move(const std::string& from, const std::string& to) override {
     journal_.push_back("move " + from + " -> " + to);
-    if (!Exists(from) || Exists(to)) return false;
+    if (!Exists(from) || Exists(to) || held_open.count(from) > 0) return false;
     files.erase(from);
     files.insert(to);
     return true;
