@@ -6,6 +6,8 @@
 #include "app/choice_lists.h"
 #include "app/form1.h"
 #include "app/form2.h"
+#include "app/ui/error_box.h"
+#include "platform/error.h"
 #include "platform/version_info.h"
 #include "run/engine_config.h"
 #include "run/int_text.h"
@@ -96,7 +98,14 @@ void TForm1::TabbedNotebook1Change(int new_index) {
 }
 
 // Puts the user's own engine configuration back.
-void TForm1::FormClose() { run::Restore(services_.files(), services_.folders()); }
+void TForm1::FormClose() {
+  try {
+    run::Restore(services_.files(), services_.folders());
+  } catch (const Error& error) {
+    // Caught here, not where messages are dispatched: the close must go ahead after the report.
+    ui::ShowErrorBox(error.what());
+  }
+}
 
 ui::CloseAction TForm1::OnClose() {
   FormClose();
