@@ -1,0 +1,287 @@
+// Fault drills of the configuration file: the main window in-process under Wine, on the real file
+// in the prefix's Documents folder, with the real file system and profile functions. Whatever goes
+// wrong, once the program has closed normally (or, where the fault outlives a close, after the next
+// start and close) the user's file is byte for byte what it was, and every failure was reported.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "tests/app/form1_fakes.h"
+#include "tests/drills/drill_helpers.h"
+#include "tests/run/fakes.h"
+
+namespace vantrel::drills {
+namespace {
+
+using app::Form1Services;
+using app::TForm1;
+using Boxes = std::vector<std::string>;
+
+constexpr const char* kFixture = VANTREL_FIXTURE_INI;
+constexpr const char* kStandInDir = VANTREL_STAND_IN_DIR;
+
+std::string Documents() {
+  char documents[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  return std::string(documents) + "\\";
+}
+
+// Makes the game's folders under `root` and returns the Config folder, with a trailing backslash.
+std::string MakeConfigDir(const std::string& root) {
+  std::string dir = root;
+  for (const char* part : {"My Games", "Unreal Tournament 3", "UTGame", "Config"}) {
+    dir += std::string(part) + "\\";
+    CreateDirectoryA(dir.c_str(), nullptr);
+  }
+  return dir;
+}
+
+struct AnswerNo : platform::Question {
+  int asked = 0;
+  bool AskYesNo(const std::string&) override {
+    ++asked;
+    return false;
+  }
+};
+
+class ConfigDrill : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
+                                                       ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(original_.empty()) << "fixture not readable: " << kFixture;
+    RemoveFiles();
+    ASSERT_TRUE(CopyFixture(kFixture, config_));
+  }
+  void TearDown() override { RemoveFiles(); }
+
+  void RemoveFiles() {
+    for (const std::string& path : {config_, backup_}) {
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA(path.c_str());
+      RemoveDirectoryA(path.c_str());
+    }
+  }
+
+  // The real services, but a known screen, and no game unless `real_game` (which is then found
+  // in the current directory).
+  Form1Services Services(bool real_game = false) {
+    Form1Services services;
+    services.screen = &screen_;
+    if (!real_game) {
+      services.shell = &shell_;
+      services.game_dialog = &dialog_;
+    }
+    return services;
+  }
+
+  static void Run(TForm1& form) { SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0); }
+
+  // A start of the program that is closed at once.
+  void StartAndClose() {
+    TForm1 form(Services());
+    form.Close();
+  }
+
+  void ExpectOriginalBack(const char* drill) {
+    EXPECT_TRUE(ReadFile(config_) == original_) << drill << ": the configuration is not as it was";
+    EXPECT_FALSE(Exists(backup_)) << drill << ": the backup is still there";
+  }
+
+  const std::string original_ = ReadFile(kFixture);
+  const std::string config_dir_ = MakeConfigDir(Documents());
+  const std::string config_ = config_dir_ + "UTEngine.ini";
+  const std::string backup_ = config_ + ".bak";
+  app::testing::FixedScreen screen_{1920, 1200};
+  app::testing::RecordingShell shell_;
+  app::testing::PickedGame dialog_;
+};
+
+// Wine run as root writes into a read-only file, where Windows refuses the write; both end with the
+// file as it was, read-only again.
+TEST_F(ConfigDrill, ReadOnlyFileAtRunOrAtClose) {
+  const bool writes_read_only = WritesReadOnlyFiles();
+  const Boxes at_run_boxes =
+      writes_read_only ? Boxes{} : Boxes{"Unable to write to " + config_ + "."};
+  struct Case {
+    const char* drill;
+    bool read_only_at_run;
+  };
+  for (const Case& c : {Case{"read-only at Run", true}, Case{"read-only from Run to close", false}}) {
+    ASSERT_TRUE(CopyFixture(kFixture, config_));
+    SetFileAttributesA(config_.c_str(), c.read_only_at_run ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+    ErrorBoxes boxes;
+    {
+      TForm1 form(Services());
+      Run(form);
+      EXPECT_TRUE(ReadFile(backup_) == original_) << c.drill;
+      SetFileAttributesA(config_.c_str(), FILE_ATTRIBUTE_READONLY);
+      form.Close();
+      EXPECT_FALSE(IsWindow(form.hwnd())) << c.drill;
+    }
+    EXPECT_EQ(boxes.Texts(), c.read_only_at_run ? at_run_boxes : Boxes{}) << c.drill;
+    ExpectOriginalBack(c.drill);
+    // The backup was made of the file as the user had it, attribute included.
+    EXPECT_EQ(IsReadOnly(config_), c.read_only_at_run) << c.drill;
+    RemoveFiles();
+  }
+  if (writes_read_only) std::printf("This system writes read-only files (Wine run as root)\n");
+}
+
+TEST_F(ConfigDrill, FileHeldOpenByAnotherProgramAtRun) {
+  StandInGame holder(config_);
+  ASSERT_TRUE(holder.Start(std::string(kStandInDir) + "\\UT3.exe"));
+  ASSERT_TRUE(holder.WaitStarted()) << "the holder did not start";
+  {
+    ErrorBoxes boxes;
+    TForm1 form(Services());
+    Run(form);
+    EXPECT_TRUE(shell_.calls.empty()) << "the game was started without a backup";
+    form.Close();
+    EXPECT_EQ(boxes.Texts(), Boxes{"Unable to back up " + config_ + "."});
+  }
+  holder.Release();
+  ExpectOriginalBack("held open at Run");
+}
+
+TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
+  char previous_dir[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, previous_dir);
+  ASSERT_TRUE(SetCurrentDirectoryA(kStandInDir));  // the game is found beside the program
+  {
+    StandInGame game(config_);  // the game Run starts holds the configuration file
+    {
+      ErrorBoxes boxes;
+      TForm1 form(Services(/*real_game=*/true));
+      Run(form);
+      ASSERT_TRUE(game.WaitStarted()) << "the game was not started";
+      form.Close();
+      EXPECT_FALSE(IsWindow(form.hwnd())) << "the close did not go ahead";
+      EXPECT_EQ(boxes.Texts(), Boxes{"Unable to restore " + config_ + "."});
+    }
+    EXPECT_TRUE(ReadFile(backup_) == original_) << "the backup was lost";
+    game.Release();
+  }
+  SetCurrentDirectoryA(previous_dir);
+
+  ErrorBoxes boxes;
+  StartAndClose();
+  EXPECT_EQ(boxes.Texts(), Boxes{});
+  ExpectOriginalBack("held open at close, then the next close");
+}
+
+TEST_F(ConfigDrill, ConfigFolderMissing) {
+  RemoveFiles();
+  ASSERT_TRUE(RemoveDirectoryA(config_dir_.c_str()));
+  ErrorBoxes boxes;
+  {
+    TForm1 form(Services());
+    Run(form);
+    EXPECT_EQ(shell_.calls.size(), 1u) << "the run goes on without the file";
+    form.Close();
+  }
+  EXPECT_EQ(boxes.Texts(), Boxes{});
+  EXPECT_FALSE(Exists(config_dir_)) << "nothing is created";
+  MakeConfigDir(Documents());
+}
+
+// The current directory stands in for Documents, which is left alone.
+TEST_F(ConfigDrill, DocumentsFolderUnknown) {
+  const std::string stand_in_documents = TempPath() + "vantrel_drill_no_documents\\";
+  CreateDirectoryA(stand_in_documents.c_str(), nullptr);
+  const std::string config = MakeConfigDir(stand_in_documents) + "UTEngine.ini";
+  ASSERT_TRUE(CopyFixture(kFixture, config));
+
+  test::FakeFolders folders;
+  folders.documents = std::nullopt;
+  folders.current_directory = stand_in_documents.substr(0, stand_in_documents.size() - 1);
+  ErrorBoxes boxes;
+  {
+    Form1Services services = Services();
+    services.folders = &folders;
+    TForm1 form(services);
+    Run(form);
+    EXPECT_FALSE(ReadFile(config) == original_) << "not written under the current directory";
+    EXPECT_TRUE(ReadFile(config_) == original_) << "the Documents folder was touched";
+    form.Close();
+  }
+  EXPECT_EQ(boxes.Texts(), Boxes{});
+  EXPECT_TRUE(ReadFile(config) == original_);
+  EXPECT_FALSE(Exists(config + ".bak"));
+
+  DeleteFileA(config.c_str());
+  std::string dir = config.substr(0, config.rfind('\\'));
+  for (; dir.size() >= stand_in_documents.size() - 1; dir = dir.substr(0, dir.rfind('\\')))
+    RemoveDirectoryA(dir.c_str());
+}
+
+// A folder in the backup's place makes the copy fail: nothing may be written or started.
+TEST_F(ConfigDrill, BackupCopyFails) {
+  ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr));
+  ErrorBoxes boxes;
+  {
+    TForm1 form(Services());
+    Run(form);
+    EXPECT_TRUE(ReadFile(config_) == original_) << "written without a backup";
+    EXPECT_TRUE(shell_.calls.empty());
+    form.Close();
+  }
+  EXPECT_EQ(boxes.Texts(), Boxes{"Unable to back up " + config_ + "."});
+  EXPECT_TRUE(ReadFile(config_) == original_);
+}
+
+TEST_F(ConfigDrill, TwoRunsThenClose) {
+  ErrorBoxes boxes;
+  {
+    TForm1 form(Services());
+    Run(form);
+    const std::string first = ReadFile(config_);
+    form.cbLevel.SetSelectedIndex(4);
+    form.cbTextures.SetSelectedIndex(4);
+    form.cbWindowed.SetChecked(false);
+    Run(form);
+    EXPECT_NE(ReadFile(config_), first) << "the second run wrote the same";
+    EXPECT_TRUE(ReadFile(backup_) == original_) << "the second run replaced the backup";
+    EXPECT_EQ(shell_.calls.size(), 2u);
+    form.Close();
+  }
+  EXPECT_EQ(boxes.Texts(), Boxes{});
+  ExpectOriginalBack("two runs");
+}
+
+TEST_F(ConfigDrill, RunAnsweredNoAtTheResolutionQuestion) {
+  app::testing::FixedScreen small(1024, 768);
+  AnswerNo no;
+  ErrorBoxes boxes;
+  {
+    Form1Services services = Services();
+    services.screen = &small;
+    services.question = &no;
+    TForm1 form(services);
+    const LRESULT larger = SendMessageA(form.ComboBox2.hwnd(), CB_FINDSTRINGEXACT, -1,
+                                        reinterpret_cast<LPARAM>("1280x1024"));
+    ASSERT_NE(larger, CB_ERR);
+    form.ComboBox2.SetSelectedIndex(static_cast<int>(larger));
+    Run(form);
+    EXPECT_EQ(no.asked, 1);
+    EXPECT_TRUE(shell_.calls.empty());
+    EXPECT_FALSE(ReadFile(config_) == original_) << "the configuration stays written until the close";
+    form.Close();
+  }
+  EXPECT_EQ(boxes.Texts(), Boxes{});
+  ExpectOriginalBack("run answered No");
+}
+
+}  // namespace
+}  // namespace vantrel::drills

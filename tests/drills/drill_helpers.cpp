@@ -1,0 +1,133 @@
+#include "tests/drills/drill_helpers.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace vantrel::drills {
+
+ErrorBoxes::ErrorBoxes()
+    : thread_([this] {
+        HWND answered = nullptr;  // until its modal loop ends, an answered box is still found
+        while (!stop_) {
+          HWND box = FindWindowA("#32770", "Vantrel");
+          if (box != nullptr && box != answered) {
+            answered = box;
+            char text[512] = {};
+            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message box's text control
+            {
+              std::lock_guard<std::mutex> lock(mutex_);
+              texts_.push_back(text);
+            }
+            SendMessageA(box, WM_COMMAND, IDOK, 0);
+          }
+          Sleep(50);
+        }
+      }) {}
+
+ErrorBoxes::~ErrorBoxes() {
+  stop_ = true;
+  thread_.join();
+}
+
+std::vector<std::string> ErrorBoxes::Texts() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return texts_;
+}
+
+StandInGame::StandInGame(const std::string& hold) {
+  const std::string base = TempPath() + "vantrel_drill_stand_in_" + std::to_string(GetCurrentProcessId());
+  log_ = base + ".log";
+  release_ = base + ".release";
+  DeleteFileA(log_.c_str());
+  DeleteFileA(release_.c_str());
+  SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", log_.c_str());
+  SetEnvironmentVariableA("VANTREL_STAND_IN_HOLD", hold.empty() ? nullptr : hold.c_str());
+  SetEnvironmentVariableA("VANTREL_STAND_IN_RELEASE", release_.c_str());
+}
+
+StandInGame::~StandInGame() {
+  Release();
+  SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", nullptr);
+  SetEnvironmentVariableA("VANTREL_STAND_IN_HOLD", nullptr);
+  SetEnvironmentVariableA("VANTREL_STAND_IN_RELEASE", nullptr);
+  DeleteFileA(log_.c_str());
+  DeleteFileA(release_.c_str());
+}
+
+bool StandInGame::Start(const std::string& exe) {
+  STARTUPINFOA startup{sizeof startup};
+  PROCESS_INFORMATION info{};
+  std::string command = "\"" + exe + "\"";
+  if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return false;
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+  return true;
+}
+
+bool StandInGame::Started() const { return Exists(log_); }
+
+bool StandInGame::WaitStarted() {
+  for (int i = 0; i < 300 && !Started(); ++i) {
+    // The main window may be the one that started it: keep its messages flowing.
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(100);
+  }
+  return Started();
+}
+
+void StandInGame::Release() {
+  if (released_) return;
+  released_ = true;
+  HANDLE file = CreateFileA(release_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  // A stand-in started by the main window is not ours to wait for; its hold ends within 50 ms.
+  if (process_ != nullptr) {
+    WaitForSingleObject(process_, 30000);
+    CloseHandle(process_);
+    process_ = nullptr;
+  } else {
+    Sleep(500);
+  }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool CopyFixture(const std::string& fixture, const std::string& to) {
+  SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (!CopyFileA(fixture.c_str(), to.c_str(), FALSE)) return false;
+  return SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // the fixture itself is read-only
+}
+
+bool IsReadOnly(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string TempPath() {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  return temp;
+}
+
+bool WritesReadOnlyFiles() {
+  const std::string probe = TempPath() + "vantrel_drill_read_only_probe";
+  SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(probe.c_str());
+  HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_READONLY, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  const bool writes = file != INVALID_HANDLE_VALUE;
+  if (writes) CloseHandle(file);
+  SetFileAttributesA(probe.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(probe.c_str());
+  return writes;
+}
+
+}  // namespace vantrel::drills

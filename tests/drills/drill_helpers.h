@@ -1,0 +1,62 @@
+#pragma once
+// What the drills need around the main window: the error boxes it shows, and another program that
+// holds a file open without sharing.
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vantrel::drills {
+
+// Answers every error box the program shows while it lives, and keeps their texts.
+class ErrorBoxes {
+ public:
+  ErrorBoxes();
+  ~ErrorBoxes();
+  ErrorBoxes(const ErrorBoxes&) = delete;
+  ErrorBoxes& operator=(const ErrorBoxes&) = delete;
+  // The texts so far, in order.
+  std::vector<std::string> Texts();
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<std::string> texts_;
+  std::thread thread_;
+};
+
+// The environment of the stand-in game, for the time this object lives: its log, and, when `hold`
+// is given, the file it holds open until Release().
+class StandInGame {
+ public:
+  explicit StandInGame(const std::string& hold = "");
+  ~StandInGame();
+  StandInGame(const StandInGame&) = delete;
+  StandInGame& operator=(const StandInGame&) = delete;
+
+  // Starts the stand-in from here, as another program would be (the main window starts it too).
+  bool Start(const std::string& exe);
+  // True once the stand-in has logged its start (and holds its file); waits 30 s at most.
+  bool WaitStarted();
+  bool Started() const;
+  // Lets go of the held file; waits for the stand-in this object started to end.
+  void Release();
+
+ private:
+  std::string log_, release_;
+  HANDLE process_ = nullptr;
+  bool released_ = false;
+};
+
+std::string ReadFile(const std::string& path);
+bool CopyFixture(const std::string& fixture, const std::string& to);  // writable copy
+bool IsReadOnly(const std::string& path);
+bool Exists(const std::string& path);
+std::string TempPath();  // with a trailing backslash
+// Whether this system lets the running user write into a read-only file (Wine run as root does).
+bool WritesReadOnlyFiles();
+
+}  // namespace vantrel::drills
