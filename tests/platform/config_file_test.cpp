@@ -238,21 +238,17 @@ TEST_F(RealConfigFile, FileWithoutTheSectionGainsItAtTheEnd) {
   }
 }
 
-TEST_F(RealConfigFile, ReadOnlyFileSurvivesTheRestoreAndTheNextCloseTriesAgain) {
+// A configuration file made read-only after the run is restored all the same; the backup, a copy
+// of the original, brings the original attributes back.
+TEST_F(RealConfigFile, ReadOnlyFileIsRestoredWithTheOriginalAttributes) {
   WriteBytes(config_, original_);
   BackupAndWrite(RoadExample());
-  const std::string written = ReadBytes(config_);
   tests::SetReadOnly(config_, true);
 
   Restore(files_, folders_);
-  EXPECT_TRUE(ReadBytes(config_) == written);
-  EXPECT_TRUE(ReadBytes(backup_) == original_);
-
-  // The next close tries again.
-  tests::SetReadOnly(config_, false);
-  Restore(files_, folders_);
   EXPECT_TRUE(ReadBytes(config_) == original_);
   EXPECT_FALSE(files_.Exists(backup_));
+  EXPECT_FALSE(GetFileAttributesA(config_.c_str()) & FILE_ATTRIBUTE_READONLY);
 }
 
 TEST_F(RealConfigFile, WriteThatFailsStopsTheRunAndKeepsTheBackup) {
