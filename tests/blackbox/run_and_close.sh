@@ -6,7 +6,7 @@
 # at once. Leaves screenshots in the work folder.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
-wine=$1 program=$2 stand_in=$3 closer=$4 fixture=$5 work=$6
+wine=$1 program=$2 stand_in=$3 closer=$4 screen_size=$5 fixture=$6 work=$7
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 wait_for() {  # tries seconds command...
@@ -19,6 +19,11 @@ visible_windows() { xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null 
 rm -rf "$work"; mkdir -p "$work/game"
 cp "$stand_in" "$work/game/UT3.exe"
 log="$work/stand_in.log"
+
+# The program picks the screen's size in the resolution list; Wine's desktop may not be the size of
+# the X display (it takes its size from the display it was started on, if any).
+screen=$("$wine" "$screen_size" 2>/dev/null | tr -d '\r')
+res_x=${screen%x*} res_y=${screen#*x}
 
 profile=$("$wine" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
 config_dir=$("$wine" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config" 2>/dev/null)
@@ -49,7 +54,7 @@ start_and_run() {
   xdotool key --clearmodifiers alt+r
   wait_for 60 test -s "$log" || fail "the game was not started"
   sleep 1
-  local expected="args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 -ResY=1200 -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup"
+  local expected="args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=$res_x -ResY=$res_y -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup"
   local actual
   actual=$(head -n 1 "$log" | tr -d '\r')
   [ "$actual" = "$expected" ] || fail "the game was started with: $actual"
