@@ -91,7 +91,6 @@ void TForm1::cbLevelChange() {
   form2_->clbCustomize.Repaint();
 }
 
-
 void TForm1::TabbedNotebook1Change(int new_index) {
   constexpr int kAboutPage = 3;
   if (new_index == kAboutPage) lbAbout.SetText(AboutText(VersionString(), kAuthors, kContact));
