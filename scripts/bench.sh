@@ -21,6 +21,12 @@ printf 'Size of Vantrel.exe (32-bit, shipped): %d bytes\n' "$(stat -c %s "$produ
 [ "$win/Vantrel.exe" -ef "$product" ] || printf 'Size of the 64-bit test build measured below: %d bytes\n' "$(stat -c %s "$win/Vantrel.exe")"
 echo
 
+# Wine's desktop process would otherwise start and end with every program measured.
+keep=$(mktemp "${TMPDIR:-/tmp}/vantrel-bench-desktop.XXXXXX")
+"$VANTREL_WINE" "$win/tests/bench/launch_probe.exe" --keep-desktop "Z:$keep" </dev/null >/dev/null 2>&1 &
+keeper=$!
+trap 'rm -f "$keep"; wait "$keeper" 2>/dev/null || true' EXIT
+
 app_start=() ref_start=() app_mem=() ref_mem=()
 probe "$win/Vantrel.exe" >/dev/null || true  # warm the prefix and the file cache for both
 probe "$win/tests/bench/bench_reference_window.exe" >/dev/null || true

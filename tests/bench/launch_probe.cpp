@@ -1,10 +1,13 @@
-// Starts a GUI program, measures the time until its first top-level window is visible and the
-// program has gone idle (its first paint is done), then its peak working set, and closes it.
-// Usage: launch_probe <program.exe>   Prints: startup_ms=<ms> peak_ws_kib=<KiB>
+// Starts a GUI program and measures the time from process start until its main window exists and
+// has painted once, then its peak working set once the window is fully shown and the program idle,
+// and closes it.
+// Usage: launch_probe <program.exe>        Prints: startup_ms=<ms> peak_ws_kib=<KiB>
+//        launch_probe --keep-desktop <file>  Holds Wine's desktop open while <file> exists.
 #include <windows.h>
 #include <psapi.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,17 +27,66 @@ BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
+bool PaintPending(HWND hwnd) {
+  return IsWindowVisible(hwnd) && GetUpdateRect(hwnd, nullptr, FALSE);
+}
+
+BOOL CALLBACK FindPaintPending(HWND hwnd, LPARAM lp) {
+  if (!PaintPending(hwnd)) return TRUE;
+  *reinterpret_cast<bool*>(lp) = true;
+  return FALSE;
+}
+
+bool TreePaintPending(HWND top) {
+  bool pending = PaintPending(top);
+  if (!pending) EnumChildWindows(top, FindPaintPending, reinterpret_cast<LPARAM>(&pending));
+  return pending;
+}
+
+// Returns once the window's thread has taken a sent message from its queue, which it does only
+// between handlers: whatever handler ran before (a paint) has ended.
+bool Answers(HWND hwnd) {
+  DWORD_PTR ignored;
+  return SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored) != 0;
+}
+
+// A layered window counts as shown once its opacity is full: a program that fades in keeps
+// growing until then.
+bool FullyShown(HWND hwnd) {
+  if ((GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return true;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if (!GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags)) return true;
+  return (flags & LWA_ALPHA) == 0 || alpha == 255;
+}
+
 double Now(LARGE_INTEGER frequency) {
   LARGE_INTEGER t;
   QueryPerformanceCounter(&t);
   return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+// Wine starts its desktop process with the first window of a session and ends it a moment after
+// the last program has gone; a desktop is always there on Windows. One hidden window keeps it, so
+// every start measured finds it running, as a start on Windows would.
+int KeepDesktop(const char* while_exists) {
+  HWND keeper = CreateWindowExA(0, "STATIC", "desktop keeper", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  for (int i = 0; i < 36000 && GetFileAttributesA(while_exists) != INVALID_FILE_ATTRIBUTES; ++i) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    Sleep(100);
+  }
+  DestroyWindow(keeper);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--keep-desktop") == 0) return KeepDesktop(argv[2]);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: launch_probe <program.exe>\n");
+    std::fprintf(stderr, "usage: launch_probe <program.exe> | --keep-desktop <file>\n");
     return 2;
   }
   LARGE_INTEGER frequency;
@@ -50,10 +102,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start %s (%lu)\n", argv[1], GetLastError());
     return 1;
   }
+  // Every wait is bounded: 60 s at most (a fresh Wine prefix makes the very first start slow).
+  auto within = [&](double ms) { return Now(frequency) - start < ms; };
   Search search{pi.dwProcessId, nullptr};
-  // Bounded: 60 s at most (a fresh Wine prefix makes the very first start slow).
-  while (search.found == nullptr && Now(frequency) - start < 60000) {
-    WaitForInputIdle(pi.hProcess, 10);
+  while (search.found == nullptr && within(60000)) {
     EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr) Sleep(1);
   }
@@ -62,13 +114,22 @@ int main(int argc, char** argv) {
     TerminateProcess(pi.hProcess, 1);
     return 1;
   }
-  // The window's own thread answers only after it has handled what came before (its first paint).
-  DWORD_PTR ignored;
-  SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
-  WaitForInputIdle(pi.hProcess, 5000);
+  // Painted once: the program has reached its message loop, no window of the tree has a paint
+  // pending, and the last paint handler has returned. No reliance on WaitForInputIdle, which Wine
+  // may signal before the first paint.
+  bool pending = true;
+  while (within(60000)) {
+    Answers(search.found);
+    pending = TreePaintPending(search.found);
+    if (!pending) break;
+    Sleep(0);
+  }
+  Answers(search.found);
   const double startup_ms = Now(frequency) - start;
+  if (pending) std::fprintf(stderr, "the window never finished painting\n");
 
-  Sleep(500);  // shown and idle
+  while (!FullyShown(search.found) && IsWindow(search.found) && within(60000)) Sleep(10);
+  Sleep(500);  // idle
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
   GetProcessMemoryInfo(pi.hProcess, &counters, sizeof counters);
@@ -77,6 +138,7 @@ int main(int argc, char** argv) {
   if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
+  if (pending) return 1;
   std::printf("startup_ms=%.1f peak_ws_kib=%lu\n", startup_ms,
               static_cast<unsigned long>(counters.PeakWorkingSetSize / 1024));
   return 0;
