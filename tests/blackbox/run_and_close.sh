@@ -8,27 +8,13 @@
 set -euo pipefail
 wine=$1 program=$2 stand_in=$3 closer=$4 screen_size=$5 fixture=$6 work=$7
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {  # tries seconds command...
-  local tries=$1; shift
-  for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 1; done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 visible_windows() { xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | wc -l; }
-
-rm -rf "$work"; mkdir -p "$work/game"
-cp "$stand_in" "$work/game/UT3.exe"
-log="$work/stand_in.log"
 
 # The program picks the screen's size in the resolution list; Wine's desktop may not be the size of
 # the X display (it takes its size from the display it was started on, if any).
 screen=$("$wine" "$screen_size" 2>/dev/null | tr -d '\r')
 res_x=${screen%x*} res_y=${screen#*x}
-
-profile=$("$wine" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
-config_dir=$("$wine" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config" 2>/dev/null)
-mkdir -p "$config_dir"
-config="$config_dir/UTEngine.ini"
 
 pid=""
 cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }

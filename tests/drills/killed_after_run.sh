@@ -6,21 +6,7 @@ set -euo pipefail
 program=$1 stand_in=$2 closer=$3 fixture=$4 work=$5
 wine=${VANTREL_WINE:-wine}
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {  # tries command...: one try a second
-  local tries=$1; shift
-  for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 1; done
-  return 1
-}
-
-rm -rf "$work"; mkdir -p "$work/game"
-cp "$stand_in" "$work/game/UT3.exe"
-log="$work/stand_in.log"
-
-profile=$("$wine" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
-config_dir=$("$wine" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config" 2>/dev/null)
-mkdir -p "$config_dir"
-config="$config_dir/UTEngine.ini"
+source "$(dirname "${BASH_SOURCE[0]}")/../blackbox/test_bed.sh"
 rm -f "$config.bak"
 cp "$fixture" "$config"; chmod u+w "$config"  # the fixture itself is read-only
 
