@@ -163,9 +163,10 @@ const Drill kDrills[] = {
      }},
 };
 
-// A connection reset mid-body. Disabled: under Wine the client takes it for an orderly close and
-// the body that arrived counts as the answer; whether Wine's hard close or the client is at fault
-// is still open.
+// A connection reset mid-body. Disabled, a known Wine difference: Wine 8 hands the reset to recv()
+// as an orderly close (0, where Windows fails with WSAECONNRESET), and an early close legitimately
+// gives the body that arrived. How the client treats a receive that fails mid-body is tested
+// natively (reply_reader_test, http_client_test).
 const Drill kResetMidBody = {"a connection reset mid-body", [](Peer& peer) {
                                peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0.2.0.45");
                                Sleep(200);
