@@ -5,6 +5,28 @@
 #include "platform/win32/winsock_transport.h"
 
 namespace vantrel::app {
+namespace {
+
+// Winsock starts with the first update check instead of with the window, so its DLL loads only
+// when the About page asks for an update.
+class TransportOnFirstUse : public platform::Transport {
+ public:
+  bool Connect(const std::string& host, std::uint16_t port) override { return Get().Connect(host, port); }
+  bool SendAll(std::string_view bytes) override { return Get().SendAll(bytes); }
+  long Receive(char* buffer, std::size_t size) override { return Get().Receive(buffer, size); }
+  void Close() override {
+    if (inner_) inner_->Close();
+  }
+
+ private:
+  platform::Transport& Get() {
+    if (!inner_) inner_ = std::make_unique<platform::win32::WinsockTransport>();
+    return *inner_;
+  }
+  std::unique_ptr<platform::win32::WinsockTransport> inner_;
+};
+
+}  // namespace
 
 struct PlatformServices::Win32 {
   platform::win32::Win32FileSystem files;
@@ -14,7 +36,7 @@ struct PlatformServices::Win32 {
   platform::win32::Win32Question question;
   platform::win32::Win32Screen screen;
   platform::win32::Win32Shell shell;
-  platform::win32::WinsockTransport transport;
+  TransportOnFirstUse transport;
 };
 
 PlatformServices::PlatformServices(const Form1Services& given) : win32_(std::make_unique<Win32>()), used_(given) {

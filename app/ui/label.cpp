@@ -18,9 +18,9 @@ void Label::CreateAs(Container& parent, const CreateArgs& args, DWORD extra_styl
   create.style = SS_LEFT | extra_style;
   create.bounds = Bounds{args.left, args.top, 0, 0};
   create.subclass = subclass;
+  // Control::Create has measured the text already, with Font().
   Control::Create(parent, create);
   SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-  TextChanged();
 }
 
 HFONT Label::Font() const { return parent_->metrics().font; }
