@@ -77,8 +77,7 @@ void TForm1::TShowTimer() {
 
 // Level detail: "Customize..." slides the customize window out beside this one.
 void TForm1::cbLevelChange() {
-  constexpr int kCustomize = 5;
-  if (cbLevel.SelectedIndex() != kCustomize || form2_ == nullptr) return;
+  if (cbLevel.SelectedIndex() != run::kCustomizePosition || form2_ == nullptr) return;
   RECT outer;
   GetWindowRect(hwnd(), &outer);
   SetWindowPos(form2_->hwnd(), nullptr, outer.left + (outer.right - outer.left), outer.top, 0, 0,
