@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "app/form1_services.h"
 
 namespace vantrel::app::testing {
 
@@ -58,6 +59,20 @@ struct PickedGame : platform::GameFileDialog {
 
 struct AlwaysYes : platform::Question {
   bool AskYesNo(const std::string&) override { return true; }
+};
+
+// One of each fake, for a main window that touches nothing real.
+struct FakeServices {
+  Form1Services Pointers(platform::Screen* other_screen = nullptr) {
+    return {&files, &profile, &folders, &dialog, &question, other_screen ? other_screen : &screen, &shell};
+  }
+  FixedScreen screen{1920, 1200};
+  RecordingShell shell;
+  EmptyFileSystem files;
+  NoProfile profile;
+  FixedFolders folders;
+  PickedGame dialog;
+  AlwaysYes question;
 };
 
 }  // namespace vantrel::app::testing

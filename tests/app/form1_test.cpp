@@ -35,7 +35,7 @@ class Form1Test : public ::testing::Test {
   }
 
   Form1Services Fakes(platform::Screen* screen = nullptr) {
-    return {&files_, &profile_, &folders_, &dialog_, &question_, screen ? screen : &screen_, &shell_};
+    return fakes_.Pointers(screen);
   }
 
   // A key as the message loop delivers it to the focused control.
@@ -48,13 +48,7 @@ class Form1Test : public ::testing::Test {
     SendMessageA(message.hwnd, WM_KEYDOWN, key, 0);
   }
 
-  FixedScreen screen_{1920, 1200};
-  testing::RecordingShell shell_;
-  testing::EmptyFileSystem files_;
-  testing::NoProfile profile_;
-  testing::FixedFolders folders_;
-  testing::PickedGame dialog_;
-  testing::AlwaysYes question_;
+  testing::FakeServices fakes_;
 };
 
 std::string Describe(const RECT& r) {
@@ -244,13 +238,13 @@ TEST_F(Form1Test, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
-    shell_.calls.clear();
+    fakes_.shell.calls.clear();
     TForm1 form(Fakes());
     form.TabbedNotebook1.SelectPage(kRows[i].page);
     form.Mnemonic(kRows[i].letter);
     EXPECT_EQ(form.Closing(), kRows[i].exiting);
     EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kRows[i].page_after);
-    EXPECT_EQ(shell_.calls.empty() ? "" : shell_.calls[0].file, kRows[i].shell_file);
+    EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
   }
 
   TForm1 form(Fakes());
@@ -328,11 +322,11 @@ TEST_F(Form1Test, SpinEditsStepByOneAndRefuseTyping) {
 TEST_F(Form1Test, ResultOpensTheStatisticsFolderInExplorer) {
   TForm1 form(Fakes());
   SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
-  ASSERT_EQ(shell_.calls.size(), 1u);
-  EXPECT_EQ(shell_.calls[0].verb, "");
-  EXPECT_EQ(shell_.calls[0].file, "explorer");
-  EXPECT_EQ(shell_.calls[0].parameters, "/e,\"C:\\Docs\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
-  EXPECT_EQ(shell_.calls[0].show, 5);
+  ASSERT_EQ(fakes_.shell.calls.size(), 1u);
+  EXPECT_EQ(fakes_.shell.calls[0].verb, "");
+  EXPECT_EQ(fakes_.shell.calls[0].file, "explorer");
+  EXPECT_EQ(fakes_.shell.calls[0].parameters, "/e,\"C:\\Docs\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
+  EXPECT_EQ(fakes_.shell.calls[0].show, 5);
 }
 
 TEST_F(Form1Test, AboutTextIsReplacedOnEveryEntry) {
@@ -398,12 +392,12 @@ TEST_F(Form1Test, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
   SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0);  // returns once the box is closed
   EXPECT_EQ(closer.Text(), "'' is not a valid integer value.");
   EXPECT_EQ(closer.owner(), form.hwnd());
-  EXPECT_TRUE(shell_.calls.empty()) << "nothing started";
+  EXPECT_TRUE(fakes_.shell.calls.empty()) << "nothing started";
 
   ASSERT_TRUE(IsWindow(form.hwnd()));
   SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
-  ASSERT_EQ(shell_.calls.size(), 1u);
-  EXPECT_EQ(shell_.calls[0].file, "explorer");
+  ASSERT_EQ(fakes_.shell.calls.size(), 1u);
+  EXPECT_EQ(fakes_.shell.calls[0].file, "explorer");
 }
 
 // --- on real files, with the stand-in game -----------------------------------------------------

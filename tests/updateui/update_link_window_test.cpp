@@ -139,7 +139,7 @@ class UpdateLinkWindowTest : public ::testing::Test {
 
   // The window's own Winsock connection unless a test gives another.
   Form1Services Services(const std::string& update_url, platform::Transport* transport = nullptr) {
-    Form1Services services{&files_, &profile_, &folders_, &dialog_, &question_, &screen_, &shell_};
+    Form1Services services = fakes_.Pointers();
     services.transport = transport;
     services.update_url = update_url;
     return services;
@@ -152,13 +152,7 @@ class UpdateLinkWindowTest : public ::testing::Test {
   }
   static void Click(const ui::Control& control) { Press(control, WM_LBUTTONDOWN, WM_LBUTTONUP); }
 
-  testing::FixedScreen screen_{1920, 1200};
-  testing::RecordingShell shell_;
-  testing::EmptyFileSystem files_;
-  testing::NoProfile profile_;
-  testing::FixedFolders folders_;
-  testing::PickedGame dialog_;
-  testing::AlwaysYes question_;
+  testing::FakeServices fakes_;
 };
 
 TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnotherVersion) {
@@ -181,7 +175,7 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    shell_.calls.clear();
+    fakes_.shell.calls.clear();
     VersionService service({row.reply});
     TForm1 form(Services(service.Url()));
     service.Start(form);
@@ -197,17 +191,17 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
     // Greyed, and showing what is being asked, while the request runs.
     EXPECT_FALSE(seen[0].link_enabled);
     EXPECT_EQ(seen[0].label_text, kChecking);
-    EXPECT_TRUE(shell_.calls.empty());
+    EXPECT_TRUE(fakes_.shell.calls.empty());
 
     if (row.available) {
       // "Download now" opens the update page and asks nothing.
       Click(form.lbUpdate);
       EXPECT_FALSE(service.ConnectionWaiting());
-      ASSERT_EQ(shell_.calls.size(), 1u);
-      EXPECT_EQ(shell_.calls[0].verb, "open");
-      EXPECT_EQ(shell_.calls[0].file, service.Url());
-      EXPECT_EQ(shell_.calls[0].parameters, "");
-      EXPECT_EQ(shell_.calls[0].show, 1);
+      ASSERT_EQ(fakes_.shell.calls.size(), 1u);
+      EXPECT_EQ(fakes_.shell.calls[0].verb, "open");
+      EXPECT_EQ(fakes_.shell.calls[0].file, service.Url());
+      EXPECT_EQ(fakes_.shell.calls[0].parameters, "");
+      EXPECT_EQ(fakes_.shell.calls[0].show, 1);
       EXPECT_EQ(form.lbUpdateVersion.Text(), kChecking + row.shown);
     }
   }
@@ -225,7 +219,7 @@ TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
   EXPECT_FALSE(form.UpdateAvailable());
   EXPECT_EQ(form.lbUpdate.Text(), "Search for Update");
   EXPECT_TRUE(IsWindowEnabled(form.lbUpdate.hwnd()));
-  EXPECT_TRUE(shell_.calls.empty());
+  EXPECT_TRUE(fakes_.shell.calls.empty());
 }
 
 TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie) {
@@ -269,11 +263,11 @@ TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
 TEST_F(UpdateLinkWindowTest, HomepageOpensTheBuiltInUpdatePage) {
   TForm1 form(Services(""));
   Click(form.lbHomepage);
-  ASSERT_EQ(shell_.calls.size(), 1u);
-  EXPECT_EQ(shell_.calls[0].verb, "open");
-  EXPECT_EQ(shell_.calls[0].file, kUpdateUrl);
-  EXPECT_EQ(shell_.calls[0].parameters, "");
-  EXPECT_EQ(shell_.calls[0].show, 1);
+  ASSERT_EQ(fakes_.shell.calls.size(), 1u);
+  EXPECT_EQ(fakes_.shell.calls[0].verb, "open");
+  EXPECT_EQ(fakes_.shell.calls[0].file, kUpdateUrl);
+  EXPECT_EQ(fakes_.shell.calls[0].parameters, "");
+  EXPECT_EQ(fakes_.shell.calls[0].show, 1);
 }
 
 }  // namespace
