@@ -40,7 +40,7 @@ class TForm1 : public ui::Form {
   // The choices as the controls hold them right now.
   run::BenchmarkSelections Selections() const;
   // The version of the program's own executable, "0" when it has none.
-  std::string VersionString() const;
+  const std::string& VersionString() const { return version_; }
 
   // Handlers.
   void FormShow();
@@ -103,6 +103,7 @@ class TForm1 : public ui::Form {
   Fade fade_;
   // The update check: one client for the window's life, so the service's cookies last the run.
   std::string UpdateURL;
+  std::string version_;  // read once: the executable does not change while it runs
   update::UpdateLink update_link_;
   update::HttpClient IdHTTP1;
 };

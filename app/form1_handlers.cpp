@@ -8,7 +8,6 @@
 #include "app/form2.h"
 #include "app/ui/error_box.h"
 #include "platform/error.h"
-#include "platform/version_info.h"
 #include "run/engine_config.h"
 #include "run/int_text.h"
 #include "run/locations.h"
@@ -16,9 +15,6 @@
 
 namespace vantrel::app {
 
-std::string TForm1::VersionString() const {
-  return platform::GetFileVersionString(platform::OwnExecutablePath());
-}
 
 run::BenchmarkSelections TForm1::Selections() const {
   run::BenchmarkSelections selections;

@@ -6,6 +6,7 @@
 #include "app/build_settings.h"
 #include "app/choice_lists.h"
 #include "app/form1.h"
+#include "platform/version_info.h"
 #include "resources/banner_resource.h"
 #include "resources/resource_ids.h"
 
@@ -22,7 +23,8 @@ std::vector<std::string_view> Items(const std::array<std::string_view, N>& list)
 TForm1::TForm1(const Form1Services& services)
     : services_(services),
       UpdateURL(services_.update_url()),
-      update_link_(VersionString()),
+      version_(platform::GetFileVersionString(platform::OwnExecutablePath())),
+      update_link_(version_),
       IdHTTP1(services_.transport()) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
   Create({.class_name = "VantrelForm1",
