@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build libgtest-dev googletest libjpeg-dev
           g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
-          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm
+          nasm
           wine wine32:i386 wine64 xvfb xauth x11-utils xdotool imagemagick
           clang libclang-rt-14-dev python3 dpkg-dev)
 

@@ -3,11 +3,16 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "platform/win32/system_function.h"
+
 namespace vantrel::platform::win32 {
 
 std::optional<std::string> Win32Folders::SpecialFolder(int csidl) {
   char path[MAX_PATH] = {};
-  if (SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return std::nullopt;
+  // Taken from SHFolder.dll, which older systems have as well.
+  static const auto get_folder_path =
+      SystemFunction<decltype(SHGetFolderPathA)>("shfolder.dll", "SHGetFolderPathA");
+  if (get_folder_path(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return std::nullopt;
   return std::string(path);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/system_function.h"
+
 namespace vantrel::platform::win32 {
 
 namespace {
@@ -28,7 +30,9 @@ std::string Win32GameFileDialog::Execute() {
   dialog.lpstrTitle = "UT3";
   dialog.Flags = GameFileDialogFlags();
   // A cancelled dialog keeps the previous name.
-  if (GetOpenFileNameA(&dialog)) file_name_ = buffer.data();
+  static const auto get_open_file_name =
+      SystemFunction<decltype(GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+  if (get_open_file_name(&dialog)) file_name_ = buffer.data();
   return file_name_;
 }
 

@@ -5,8 +5,49 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/win32/system_function.h"
+
 namespace vantrel::platform::win32 {
 namespace {
+
+// The Winsock functions the transport uses, looked up when the first transport is made (the update
+// check), so that start-up doesn't load ws2_32.dll.
+struct Winsock {
+  decltype(&::WSAStartup) startup = Find<decltype(::WSAStartup)>("WSAStartup");
+  decltype(&::WSACleanup) cleanup = Find<decltype(::WSACleanup)>("WSACleanup");
+  decltype(&::WSAGetLastError) last_error = Find<decltype(::WSAGetLastError)>("WSAGetLastError");
+  decltype(&::getaddrinfo) getaddrinfo = Find<decltype(::getaddrinfo)>("getaddrinfo");
+  decltype(&::freeaddrinfo) freeaddrinfo = Find<decltype(::freeaddrinfo)>("freeaddrinfo");
+  decltype(&::socket) socket = Find<decltype(::socket)>("socket");
+  decltype(&::closesocket) closesocket = Find<decltype(::closesocket)>("closesocket");
+  decltype(&::ioctlsocket) ioctlsocket = Find<decltype(::ioctlsocket)>("ioctlsocket");
+  decltype(&::connect) connect = Find<decltype(::connect)>("connect");
+  decltype(&::getsockopt) getsockopt = Find<decltype(::getsockopt)>("getsockopt");
+  decltype(&::select) select = Find<decltype(::select)>("select");
+  decltype(&::send) send = Find<decltype(::send)>("send");
+  decltype(&::recv) recv = Find<decltype(::recv)>("recv");
+
+  bool Complete() const {
+    return startup && cleanup && last_error && getaddrinfo && freeaddrinfo && socket && closesocket &&
+           ioctlsocket && connect && getsockopt && select && send && recv;
+  }
+
+ private:
+  template <typename Function>
+  static Function* Find(const char* name) {
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(FindSystemFunction("ws2_32.dll", name)));
+  }
+};
+
+const Winsock& Ws() {
+  static const Winsock functions;
+  return functions;
+}
+
+// FD_ISSET without the import it would need.
+bool InSet(SOCKET s, const fd_set& set) {
+  return std::find(set.fd_array, set.fd_array + set.fd_count, s) != set.fd_array + set.fd_count;
+}
 
 enum class Wait { kRead, kWrite };
 
@@ -23,32 +64,34 @@ bool WaitUntil(SOCKET s, Wait wait, ULONGLONG deadline) {
   FD_ZERO(&failed);
   FD_SET(s, &ready);
   FD_SET(s, &failed);
-  const int count = select(0, wait == Wait::kRead ? &ready : nullptr, wait == Wait::kWrite ? &ready : nullptr,
+  const int count = Ws().select(0, wait == Wait::kRead ? &ready : nullptr, wait == Wait::kWrite ? &ready : nullptr,
                            &failed, &timeout);
-  return count > 0 && FD_ISSET(s, &ready) && !FD_ISSET(s, &failed);
+  return count > 0 && InSet(s, ready) && !InSet(s, failed);
 }
 
 bool ConnectWithin(SOCKET s, const addrinfo& address, ULONGLONG deadline) {
   u_long non_blocking = 1;
-  if (ioctlsocket(s, FIONBIO, &non_blocking) != 0) return false;
-  if (connect(s, address.ai_addr, static_cast<int>(address.ai_addrlen)) == 0) return true;
-  if (WSAGetLastError() != WSAEWOULDBLOCK) return false;
+  if (Ws().ioctlsocket(s, FIONBIO, &non_blocking) != 0) return false;
+  if (Ws().connect(s, address.ai_addr, static_cast<int>(address.ai_addrlen)) == 0) return true;
+  if (Ws().last_error() != WSAEWOULDBLOCK) return false;
   if (!WaitUntil(s, Wait::kWrite, deadline)) return false;
   int error = 0;
   int size = sizeof(error);
-  return getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error == 0;
+  return Ws().getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error == 0;
 }
 
 }  // namespace
 
 WinsockTransport::WinsockTransport() {
+  // Without Winsock every request fails, as with no network.
+  if (!Ws().Complete()) return;
   WSADATA data;
-  started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  started_ = Ws().startup(MAKEWORD(2, 2), &data) == 0;
 }
 
 WinsockTransport::~WinsockTransport() {
   Close();
-  if (started_) WSACleanup();
+  if (started_) Ws().cleanup();
 }
 
 bool WinsockTransport::Connect(const std::string& host, std::uint16_t port) {
@@ -61,18 +104,18 @@ bool WinsockTransport::Connect(const std::string& host, std::uint16_t port) {
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_protocol = IPPROTO_TCP;
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
+  if (Ws().getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
   for (const addrinfo* address = found; address != nullptr && socket_ == INVALID_SOCKET;
        address = address->ai_next) {
-    const SOCKET s = socket(address->ai_family, address->ai_socktype, address->ai_protocol);
+    const SOCKET s = Ws().socket(address->ai_family, address->ai_socktype, address->ai_protocol);
     if (s == INVALID_SOCKET) continue;
     if (ConnectWithin(s, *address, deadline)) {
       socket_ = s;
     } else {
-      closesocket(s);
+      Ws().closesocket(s);
     }
   }
-  freeaddrinfo(found);
+  Ws().freeaddrinfo(found);
   if (socket_ == INVALID_SOCKET) return false;
   reply_deadline_ = GetTickCount64() + kReplyTimeLimitMs;
   return true;
@@ -82,10 +125,10 @@ bool WinsockTransport::SendAll(std::string_view bytes) {
   while (!bytes.empty()) {
     if (socket_ == INVALID_SOCKET) return false;
     const int count = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
-    const int sent = send(socket_, bytes.data(), count, 0);
+    const int sent = Ws().send(socket_, bytes.data(), count, 0);
     if (sent > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(sent));
-    } else if (sent == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK) {
+    } else if (sent == SOCKET_ERROR && Ws().last_error() == WSAEWOULDBLOCK) {
       if (!WaitUntil(socket_, Wait::kWrite, reply_deadline_)) return false;
     } else {
       return false;
@@ -98,15 +141,15 @@ long WinsockTransport::Receive(char* buffer, std::size_t size) {
   for (;;) {
     if (socket_ == INVALID_SOCKET) return -1;
     const int count = static_cast<int>(std::min<std::size_t>(size, INT_MAX));
-    const int got = recv(socket_, buffer, count, 0);
+    const int got = Ws().recv(socket_, buffer, count, 0);
     if (got >= 0) return got;
-    if (WSAGetLastError() != WSAEWOULDBLOCK) return -1;  // reset or another failure
+    if (Ws().last_error() != WSAEWOULDBLOCK) return -1;  // reset or another failure
     if (!WaitUntil(socket_, Wait::kRead, reply_deadline_)) return -1;
   }
 }
 
 void WinsockTransport::Close() {
-  if (socket_ != INVALID_SOCKET) closesocket(socket_);
+  if (socket_ != INVALID_SOCKET) Ws().closesocket(socket_);
   socket_ = INVALID_SOCKET;
 }
 
