@@ -14,11 +14,10 @@ spread() { sort -n | awk 'NR==1{lo=$1} {hi=$1} END {printf "%.1f\n", hi-lo}'; }
 
 probe() { "$VANTREL_WINE" "$win/tests/bench/launch_probe.exe" "Z:$1" | tr -d '\r'; }
 
-echo "Vantrel benchmarks, $(date -u +%Y-%m-%dT%H:%MZ), $rounds rounds each, Wine $("$VANTREL_WINE" --version)"
+echo "Vantrel benchmarks, $(date -u +%Y-%m-%dT%H:%MZ), $rounds rounds each, $("$VANTREL_WINE" --version) (${VANTREL_WINE_HOW:-Wine})"
+echo "Both programs of every figure run under the same Wine, so under emulation only the ratios compare."
 echo
-product="$(dirname "$win")/windows/Vantrel.exe"
-printf 'Size of Vantrel.exe (32-bit, shipped): %d bytes\n' "$(stat -c %s "$product")"
-[ "$win/Vantrel.exe" -ef "$product" ] || printf 'Size of the 64-bit test build measured below: %d bytes\n' "$(stat -c %s "$win/Vantrel.exe")"
+printf 'Size of Vantrel.exe (32-bit, shipped): %d bytes\n' "$(stat -c %s "$win/Vantrel.exe")"
 echo
 
 # Wine's desktop process would otherwise start and end with every program measured.

@@ -1,0 +1,70 @@
+// Looks at the running program from outside, for the black-box scripts:
+//   control_probe center TEXT   prints the screen point in the middle of the visible control of the
+//                               main window whose text is TEXT ("x y"), for a real click there
+//   control_probe text PREFIX   prints the text of the visible control that starts with PREFIX
+//   control_probe answers       exits 0 when the main window answers messages (a program stopped
+//                               in a crash dialog does not)
+//   control_probe active        exits 0 when the main window is the one that takes the keyboard
+// Exits 1 when the window or the control is not there.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Search {
+  const char* text;
+  bool prefix;
+  HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND control, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  if (!IsWindowVisible(control)) return TRUE;
+  char text[512] = {};
+  GetWindowTextA(control, text, sizeof text);
+  const size_t length = std::strlen(search->text);
+  if (search->prefix ? std::strncmp(text, search->text, length) == 0 : std::strcmp(text, search->text) == 0) {
+    search->found = control;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindControl(HWND window, const char* text, bool prefix) {
+  Search search{text, prefix, nullptr};
+  EnumChildWindows(window, MatchControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  const std::string command = argv[1];
+  HWND window = FindWindowA("VantrelForm1", "Vantrel");
+  if (window == nullptr) return 1;
+  if (command == "answers") {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) ? 0 : 1;
+  }
+  if (command == "active") return GetForegroundWindow() == window ? 0 : 1;
+  if (argc < 3) return 2;
+  HWND control = FindControl(window, argv[2], command == "text");
+  if (control == nullptr) return 1;
+  if (command == "center") {
+    RECT bounds;
+    GetWindowRect(control, &bounds);
+    std::printf("%ld %ld\n", (bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    return 0;
+  }
+  if (command == "text") {
+    char text[512] = {};
+    GetWindowTextA(control, text, sizeof text);
+    std::printf("%s\n", text);
+    return 0;
+  }
+  return 2;
+}

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The program loads the shell, the file dialog, the Documents folder lookup and Winsock at their
+# first use. Drives each path that reaches one of them from outside and checks that the program
+# did its work and still answers afterwards:
+#   1. Run with the game beside the program (Documents folder, shell), then Result (shell);
+#   2. Run without the game: the file dialog opens, is cancelled, and the run goes on;
+#   3. the update check, in a build of the same program whose update address is a loopback server.
+# Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
+set -euo pipefail
+wine=$1 program=$2 loopback_program=$3 port=$4 stand_in=$5 closer=$6 probe=$7 fixture=$8 work=$9
+
+source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
+probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+
+pid="" server=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  rm -f "$config" "$config.bak"
+}
+trap cleanup EXIT
+
+start() {  # program folder
+  (cd "$2" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$1" >/dev/null 2>&1) &
+  pid=$!
+  wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
+  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+}
+
+still_answers() {  # what was just done
+  kill -0 "$pid" 2>/dev/null || fail "the program ended after $1"
+  probe answers || fail "the program stopped answering after $1"
+}
+
+click() {  # control text
+  local at
+  at=$(probe center "$1") || fail "no visible control \"$1\""
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click 1
+}
+
+close_and_check() {
+  "$wine" "$closer" || fail "could not ask the window to close ($1)"
+  wait_for 60 bash -c "! kill -0 $pid" || fail "the program did not end ($1)"
+  pid=""
+  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
+  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
+}
+
+fresh_config() { rm -f "$config.bak" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
+
+# 1. Run with the game beside the program, then Result.
+fresh_config
+start "$program" "$work/game"
+click "&Run"
+wait_for 60 test -s "$log" || fail "Run did not start the game"
+cmp -s "$fixture" "$config" && fail "Run did not write the configuration"
+still_answers "Run"
+# Result opens explorer on the statistics folder, which the game has made by then. (Where it does
+# not exist, Wine's shell leaves the program waiting; Windows shows what it shows.)
+mkdir -p "$config_dir/../Stats"
+click "Re&sult"
+wait_for 60 xdotool search --onlyvisible --name '^Stats$' || fail "Result did not open explorer on the statistics folder"
+still_answers "Result"
+xdotool search --onlyvisible --name '^Stats$' windowkill || true
+close_and_check "Run and Result"
+
+# 2. Run without the game beside the program: the file dialog asks for it; a cancel goes on with
+# no game, and the configuration is written all the same.
+fresh_config
+mkdir -p "$work/empty"
+start "$program" "$work/empty"
+click "&Run"
+wait_for 60 xdotool search --onlyvisible --name '^UT3$' || fail "the file dialog did not open"
+dialog=$(xdotool search --onlyvisible --name '^UT3$' | head -n 1)
+still_answers "opening the file dialog"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+xdotool key --window "$dialog" Escape
+wait_for 60 bash -c "! xdotool search --onlyvisible --name '^UT3\$'" || fail "the file dialog did not close"
+wait_for 60 bash -c "! cmp -s '$fixture' '$config'" || fail "the run did not go on after the cancel"
+[ ! -e "$log" ] || fail "a game was started although none was picked"
+still_answers "cancelling the file dialog"
+close_and_check "Run without the game"
+
+# 3. The update check against a server on the loopback that names another version.
+requests="$work/requests.txt"
+python3 - "$port" "$requests" <<'PY' &
+import socket, sys
+port, log = int(sys.argv[1]), sys.argv[2]
+server = socket.socket()
+server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+server.bind(("127.0.0.1", port))
+server.listen()
+while True:
+    connection, _ = server.accept()
+    request = b""
+    while b"\r\n\r\n" not in request:
+        chunk = connection.recv(4096)
+        if not chunk:
+            break
+        request += chunk
+    with open(log, "ab") as f:
+        f.write(request.split(b"\r\n")[0] + b"\n")
+    connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n9.9.9.9")
+    connection.close()
+PY
+server=$!
+fresh_config
+start "$loopback_program" "$work/game"
+# A click on the banner makes the window active; the pointer stays there, so with no window manager
+# on the test display the keys go to it.
+xdotool mousemove --window "$window" 60 60 click 1
+wait_for 30 probe active || fail "the main window did not become active"
+xdotool key --clearmodifiers alt+a
+wait_for 30 probe center "Search for Update" || fail "Alt+A did not show the About page"
+click "Search for Update"
+wait_for 60 probe center "Download now" || fail "the update check did not end with \"Download now\""
+version_text=$(probe text "  Current Version: ")
+[[ "$version_text" == *"Available Version: 9.9.9.9" ]] || fail "the update check showed: $version_text"
+grep -qx 'GET /vantrel.php?section=Version&value=Full HTTP/1.1' "$requests" \
+  || fail "the server saw: $(cat "$requests" 2>/dev/null)"
+still_answers "the update check"
+close_and_check "update check"
+echo "PASS"
