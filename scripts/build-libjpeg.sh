@@ -20,7 +20,7 @@ apt-get source -qq --download-only libjpeg-turbo >/dev/null 2>&1 || apt-get sour
 dpkg-source -x --no-check ./libjpeg-turbo_*.dsc src >/dev/null
 cmake -S src -B obj -G Ninja -DCMAKE_BUILD_TYPE=Release -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/=" \
   -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON >/dev/null
 cmake --build obj >/dev/null
 cmake --install obj >/dev/null

@@ -11,7 +11,7 @@ set -euo pipefail
 
 dir=$(realpath -m "$1")
 wrapper="$dir/usr/lib/wine/wine"
-if [ -x "$wrapper" ] && [ -x "$dir/qemu/usr/bin/qemu-i386" ]; then
+if [ -x "$wrapper" ] && [ -x "$dir/qemu/usr/bin/qemu-i386" ] && grep -q -- --version "$wrapper"; then
   echo "$dir/bin"; exit 0
 fi
 
@@ -52,9 +52,12 @@ cp /usr/lib/wine/wine "$dir/usr/lib/wine/wine.i386"
 ln -sfn /usr/lib/wine/wineserver "$dir/usr/lib/wine/wineserver"
 ln -sfn /usr/lib/i386-linux-gnu "$dir/usr/lib/i386-linux-gnu"
 ln -sfn /usr/share "$dir/usr/share"
+# Without re-executing itself the loader takes every argument for a program, --version included.
 cat >"$wrapper.tmp" <<EOF
 #!/bin/sh
-WINELOADERNOEXEC=1 exec "$dir/qemu/usr/bin/qemu-i386" -L / -0 "$wrapper" "$dir/usr/lib/wine/wine.i386" "\$@"
+qemu="$dir/qemu/usr/bin/qemu-i386"
+[ "\$*" = --version ] && exec "\$qemu" -L / "$dir/usr/lib/wine/wine.i386" --version
+WINELOADERNOEXEC=1 exec "\$qemu" -L / -0 "$wrapper" "$dir/usr/lib/wine/wine.i386" "\$@"
 EOF
 chmod +x "$wrapper.tmp"
 mv "$wrapper.tmp" "$wrapper"

@@ -10,48 +10,24 @@ set -euo pipefail
 wine=$1 program=$2 loopback_program=$3 port=$4 stand_in=$5 closer=$6 probe=$7 fixture=$8 work=$9
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
-probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 
-pid="" server=""
+server=""
 cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  stop_program
   [ -z "$server" ] || kill "$server" 2>/dev/null || true
   rm -f "$config" "$config.bak"
 }
 trap cleanup EXIT
 
-start() {  # program folder
-  (cd "$2" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$1" >/dev/null 2>&1) &
-  pid=$!
-  wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
-  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
-}
-
-still_answers() {  # what was just done
-  kill -0 "$pid" 2>/dev/null || fail "the program ended after $1"
-  probe answers || fail "the program stopped answering after $1"
-}
-
-click() {  # control text
-  local at
-  at=$(probe center "$1") || fail "no visible control \"$1\""
-  # shellcheck disable=SC2086
-  xdotool mousemove $at click 1
-}
-
 close_and_check() {
   "$wine" "$closer" || fail "could not ask the window to close ($1)"
-  wait_for 60 bash -c "! kill -0 $pid" || fail "the program did not end ($1)"
-  pid=""
-  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
-  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
+  ended_and_restored "$1"
 }
-
-fresh_config() { rm -f "$config.bak" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
 
 # 1. Run with the game beside the program, then Result.
 fresh_config
-start "$program" "$work/game"
+start_in "$work/game" "$program"
 click "&Run"
 wait_for 60 test -s "$log" || fail "Run did not start the game"
 cmp -s "$fixture" "$config" && fail "Run did not write the configuration"
@@ -69,7 +45,7 @@ close_and_check "Run and Result"
 # no game, and the configuration is written all the same.
 fresh_config
 mkdir -p "$work/empty"
-start "$program" "$work/empty"
+start_in "$work/empty" "$program"
 click "&Run"
 wait_for 60 xdotool search --onlyvisible --name '^UT3$' || fail "the file dialog did not open"
 dialog=$(xdotool search --onlyvisible --name '^UT3$' | head -n 1)
@@ -106,7 +82,7 @@ while True:
 PY
 server=$!
 fresh_config
-start "$loopback_program" "$work/game"
+start_in "$work/game" "$loopback_program"
 # A click on the banner makes the window active; the pointer stays there, so with no window manager
 # on the test display the keys go to it.
 xdotool mousemove --window "$window" 60 60 click 1

@@ -1,0 +1,35 @@
+# Drives the running program from outside with real clicks, for the black-box scripts. Source it
+# after test_bed.sh, with `wine`, `probe` (control_probe.exe), `fixture` and `log` set. It keeps the
+# program's process in $pid and its main window in $window.
+pid=""
+probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+
+fresh_config() { rm -f "$config.bak" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
+
+start_in() {  # folder program-path-as-wine-sees-it: started there, as a player starts it
+  (cd "$1" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$2" >/dev/null 2>&1) &
+  pid=$!
+  wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
+  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+}
+
+still_answers() {  # what was just done
+  kill -0 "$pid" 2>/dev/null || fail "the program ended after $1"
+  probe answers || fail "the program stopped answering after $1"
+}
+
+click() {  # control text: a real click in the middle of it
+  local at
+  at=$(probe center "$1") || fail "no visible control \"$1\""
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click 1
+}
+
+ended_and_restored() {  # what ended it
+  wait_for 60 bash -c "! kill -0 $pid" || fail "the program did not end ($1)"
+  pid=""
+  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
+  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
+}
+
+stop_program() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
