@@ -2,7 +2,7 @@
 # Draws the program icon, a gauge on a rounded blue tile, and writes resources/vantrel.ico with
 # 48, 32 and 16 pixel images at 32 bits per pixel (soft edges through the alpha channel).
 # One large drawing is scaled down to each size.
-# Needs ImageMagick's convert and python3. The result is committed; the build never runs this.
+# Needs ImageMagick's convert. The result is committed; the build never runs this.
 # Usage: scripts/make-icon.sh [OUTPUT]   (default: resources/vantrel.ico)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,39 +37,11 @@ convert -size 384x384 xc:none -stroke none \
   -draw "fill '#ffd166' circle 192,220 192,256" \
   "$tmp/big.png"
 
-for size in 48 32 16; do
-  convert "$tmp/big.png" -filter Lanczos -resize ${size}x${size} -depth 8 "RGBA:$tmp/$size.rgba"
-done
-
-python3 - "$tmp" "$out" <<'PY'
-import struct, sys
-tmp, out = sys.argv[1], sys.argv[2]
-sizes = [48, 32, 16]
-images = []
-for n in sizes:
-    rgba = open(f"{tmp}/{n}.rgba", "rb").read()
-    assert len(rgba) == n * n * 4
-    # An icon image is a BITMAPINFOHEADER of double height (colour + mask), rows bottom-up in BGRA,
-    # then a 1-bit AND mask that 32-bit images leave empty (the alpha channel decides).
-    header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, 0, 0, 0, 0, 0)
-    rows = []
-    for y in reversed(range(n)):
-        row = bytearray()
-        for x in range(n):
-            r, g, b, a = rgba[(y * n + x) * 4:(y * n + x) * 4 + 4]
-            if a < 4:  # the scaling filter's faint ringing outside the tile: clear it
-                r = g = b = a = 0
-            row += bytes((b, g, r, a))
-        rows.append(bytes(row))
-    mask_stride = ((n + 31) // 32) * 4
-    images.append(header + b"".join(rows) + bytes(mask_stride * n))
-with open(out, "wb") as f:
-    f.write(struct.pack("<HHH", 0, 1, len(images)))
-    offset = 6 + 16 * len(images)
-    for n, data in zip(sizes, images):
-        f.write(struct.pack("<BBBBHHII", n, n, 0, 0, 1, 32, len(data), offset))
-        offset += len(data)
-    for data in images:
-        f.write(data)
-PY
+# One image per size, scaled from the drawing; alpha below 4 (the scaling filter's faint ringing
+# outside the tile) is cleared. ImageMagick writes them as 32-bit images with alpha into one icon.
+clear="-channel A -fx a<4/255?0:a +channel"
+# shellcheck disable=SC2086
+convert "$tmp/big.png" -filter Lanczos \
+  \( -clone 0 -resize 48x48 $clear \) \( -clone 0 -resize 32x32 $clear \) \( -clone 0 -resize 16x16 $clear \) \
+  -delete 0 -depth 8 -compress none "ICO:$out"
 echo "wrote $out"
