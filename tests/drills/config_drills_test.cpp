@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/ui/message_loop.h"
 #include "tests/app/form1_fakes.h"
 #include "tests/drills/drill_helpers.h"
 #include "tests/run/fakes.h"
@@ -87,6 +88,15 @@ class ConfigDrill : public ::testing::Test {
   }
 
   static void Run(TForm1& form) { SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0); }
+  // Alt+R, handled as the message loop handles it.
+  static void RunFromTheKeyboard(TForm1& form) {
+    MSG alt_r{};
+    alt_r.hwnd = form.hwnd();
+    alt_r.message = WM_SYSCHAR;
+    alt_r.wParam = 'r';
+    alt_r.lParam = 1 << 29;  // the context code: pressed with Alt
+    app::ui::Deliver(alt_r);
+  }
 
   // A start of the program that is closed at once.
   void StartAndClose() {
@@ -137,6 +147,59 @@ TEST_F(ConfigDrill, ReadOnlyFileAtRunOrAtClose) {
     RemoveFiles();
   }
   if (writes_read_only) std::printf("This system writes read-only files (Wine run as root)\n");
+}
+
+// Whether Run is pressed with the mouse or with Alt+R, a failing run is reported, the program goes
+// on, and the close puts the file back.
+TEST_F(ConfigDrill, FailingRunFromTheMouseOrTheKeyboard) {
+  enum Provoke { kNoResolution, kFolderForBackup, kHeldOpenWithOldBackup };
+  const struct {
+    const char* what;
+    Provoke provoke;
+    std::string box;
+  } kFaults[] = {
+      {"no resolution selected", kNoResolution, "'' is not a valid integer value."},
+      {"a folder in the backup's place", kFolderForBackup, "Unable to back up " + config_ + "."},
+      // The backup is left from an earlier start; the held file can be neither copied nor written.
+      {"held open by another program, backup left from before", kHeldOpenWithOldBackup,
+       "Unable to write to " + config_ + "."},
+  };
+  const struct {
+    const char* how;
+    void (*press_run)(TForm1&);
+  } kInputs[] = {{"click", Run}, {"Alt+R", RunFromTheKeyboard}};
+
+  for (const auto& fault : kFaults) {
+    for (const auto& input : kInputs) {
+      SCOPED_TRACE(std::string(fault.what) + ", " + input.how);
+      ASSERT_TRUE(CopyFixture(kFixture, config_));
+      ErrorBoxes boxes;
+      {
+        TForm1 form(Services());
+        HANDLE held = INVALID_HANDLE_VALUE;
+        switch (fault.provoke) {
+          case kNoResolution: form.ComboBox2.SetSelectedIndex(-1); break;
+          case kFolderForBackup: ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr)); break;
+          case kHeldOpenWithOldBackup:
+            ASSERT_TRUE(CopyFileA(config_.c_str(), backup_.c_str(), TRUE));
+            held = CreateFileA(config_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+            break;
+        }
+        input.press_run(form);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_TRUE(IsWindow(form.hwnd())) << "the program did not go on";
+        EXPECT_TRUE(shell_.calls.empty()) << "the game was started";
+        form.Close();
+      }
+      EXPECT_EQ(boxes.Texts(), Boxes{fault.box});
+      if (fault.provoke == kFolderForBackup) {
+        EXPECT_TRUE(RemoveDirectoryA(backup_.c_str())) << "the folder is not there as it was";
+      }
+      ExpectOriginalBack(fault.what);
+      RemoveFiles();
+    }
+  }
 }
 
 TEST_F(ConfigDrill, FileHeldOpenByAnotherProgramAtRun) {
