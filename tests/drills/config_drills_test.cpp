@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <shlobj.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,22 +26,6 @@ using Boxes = std::vector<std::string>;
 
 constexpr const char* kFixture = VANTREL_FIXTURE_INI;
 constexpr const char* kStandInDir = VANTREL_STAND_IN_DIR;
-
-std::string Documents() {
-  char documents[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  return std::string(documents) + "\\";
-}
-
-// Makes the game's folders under `root` and returns the Config folder, with a trailing backslash.
-std::string MakeConfigDir(const std::string& root) {
-  std::string dir = root;
-  for (const char* part : {"My Games", "Unreal Tournament 3", "UTGame", "Config"}) {
-    dir += std::string(part) + "\\";
-    CreateDirectoryA(dir.c_str(), nullptr);
-  }
-  return dir;
-}
 
 struct AnswerNo : platform::Question {
   int asked = 0;

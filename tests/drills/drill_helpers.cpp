@@ -1,5 +1,7 @@
 #include "tests/drills/drill_helpers.h"
 
+#include <shlobj.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -90,6 +92,21 @@ void StandInGame::Release() {
   } else {
     Sleep(500);
   }
+}
+
+std::string Documents() {
+  char documents[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  return std::string(documents) + "\\";
+}
+
+std::string MakeConfigDir(const std::string& root) {
+  std::string dir = root;
+  for (const char* part : {"My Games", "Unreal Tournament 3", "UTGame", "Config"}) {
+    dir += std::string(part) + "\\";
+    CreateDirectoryA(dir.c_str(), nullptr);
+  }
+  return dir;
 }
 
 std::string ReadFile(const std::string& path) {

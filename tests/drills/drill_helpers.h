@@ -51,6 +51,10 @@ class StandInGame {
   bool released_ = false;
 };
 
+// The prefix's Documents folder, with a trailing backslash.
+std::string Documents();
+// Makes the game's folders under `root` and returns the Config folder, with a trailing backslash.
+std::string MakeConfigDir(const std::string& root);
 std::string ReadFile(const std::string& path);
 bool CopyFixture(const std::string& fixture, const std::string& to);  // writable copy
 bool IsReadOnly(const std::string& path);
