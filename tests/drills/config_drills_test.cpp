@@ -13,6 +13,7 @@
 
 #include "app/form1.h"
 #include "app/ui/message_loop.h"
+#include "platform/win32/wide_text.h"
 #include "tests/app/form1_fakes.h"
 #include "tests/drills/drill_helpers.h"
 #include "tests/run/fakes.h"
@@ -270,6 +271,38 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   std::string dir = config.substr(0, config.rfind('\\'));
   for (; dir.size() >= stand_in_documents.size() - 1; dir = dir.substr(0, dir.rfind('\\')))
     RemoveDirectoryA(dir.c_str());
+}
+
+// A Documents folder whose name the ANSI code page cannot hold (here a Western one): Run writes
+// there, Result opens the statistics folder there, an error names the file with its real letters,
+// and the close puts the file back.
+TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
+  const std::string documents = "C:\\users\\\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87\\Dokumenty";
+  DocumentsMovedTo moved(documents);
+  const std::string config = MakeConfigDir(documents + "\\") + "UTEngine.ini";
+  const std::string backup = config + ".bak";
+  ASSERT_TRUE(CopyFixture(kFixture, config));
+  ErrorBoxes boxes;
+  {
+    TForm1 form(Services());
+    Run(form);
+    ASSERT_EQ(shell_.calls.size(), 1u);
+    EXPECT_NE(ReadFile(config).find("Fullscreen=False\r\n"), std::string::npos) << "not written";
+    EXPECT_TRUE(ReadFile(backup) == original_) << "no backup of the file as it was";
+
+    SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);  // Result
+    ASSERT_EQ(shell_.calls.size(), 2u);
+    EXPECT_EQ(shell_.calls[1].parameters, "/e,\"" + documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
+
+    HANDLE held = CreateFileW(platform::win32::Utf16(config).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Run(form);
+    CloseHandle(held);
+    form.Close();
+  }
+  EXPECT_EQ(boxes.Texts(), Boxes{"Unable to write to " + config + "."});
+  EXPECT_TRUE(ReadFile(config) == original_) << "the configuration is not as it was";
+  EXPECT_FALSE(Exists(backup)) << "the backup is still there";
 }
 
 // A folder in the backup's place makes the copy fail: nothing may be written or started.
