@@ -4,7 +4,8 @@ namespace vantrel::app {
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
-  // Compared as unsigned bytes: letters of the ANSI code page above 127 get a full stop too.
+  // Compared as unsigned bytes: a message that ends in a letter outside ASCII (a UTF-8 byte above
+  // 127) gets a full stop too.
   if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
     text += '.';
   }

@@ -5,9 +5,11 @@
 
 #include "app/form1.h"
 #include "app/form2.h"
+#include "app/last_resort.h"
 #include "app/ui/message_loop.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  vantrel::app::InstallLastResort(vantrel::app::RestoreConfigurationOnTheWayOut);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
                                                      ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);

@@ -4,7 +4,7 @@
 namespace vantrel::platform {
 
 // The file-open dialog that looks for the game ("UT3" title, "UT3.exe" filter). It keeps its file
-// name between uses and offers it again.
+// name (UTF-8) between uses and offers it again.
 class GameFileDialog {
  public:
   virtual ~GameFileDialog() = default;

@@ -3,7 +3,7 @@
 
 namespace vantrel::platform {
 
-// Whole-file operations on paths in the system's ANSI code page.
+// Whole-file operations. Paths, like every text of the platform interfaces, are UTF-8.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;

@@ -6,6 +6,7 @@ namespace vantrel::platform {
 
 inline constexpr int kCsidlPersonal = 5;  // the user's Documents folder
 
+// Paths in UTF-8, whatever the system's ANSI code page.
 class Folders {
  public:
   virtual ~Folders() = default;

@@ -3,7 +3,8 @@
 
 namespace vantrel::platform {
 
-// The system's INI writer: each call goes straight to the file and keeps every other line.
+// The system's INI writer: each call goes straight to the file and keeps every other line. The
+// file's path is UTF-8.
 class Profile {
  public:
   virtual ~Profile() = default;

@@ -6,7 +6,8 @@ namespace vantrel::platform {
 inline constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
 inline constexpr int kShow = 5;        // SW_SHOW: current size and position
 
-// ShellExecute. The implementation knows the owner window; callers never examine the result.
+// ShellExecute, with texts in UTF-8. The implementation knows the owner window; callers never
+// examine the result.
 class Shell {
  public:
   virtual ~Shell() = default;

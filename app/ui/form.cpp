@@ -23,6 +23,12 @@ Metrics WindowFontMetrics() {
   return metrics;
 }
 
+// Sent by PreTranslate to the form, lparam pointing at the message. kPassOn asks the loop to
+// translate and dispatch the message; 0 means the form used it up, and is also the reply when a
+// handler failed: the error was shown, and the key was ours all the same.
+constexpr UINT kPreTranslateMessage = WM_APP + 1;
+constexpr LRESULT kPassOn = 1;
+
 }  // namespace
 
 Form::~Form() {
@@ -72,6 +78,13 @@ void Form::SetAlpha(BYTE alpha) {
 }
 
 bool Form::PreTranslate(const MSG& message) {
+  if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+  Form* form = FromHandle(message.hwnd);
+  if (form == nullptr) return false;
+  return SendMessageA(form->hwnd(), kPreTranslateMessage, 0, reinterpret_cast<LPARAM>(&message)) != kPassOn;
+}
+
+bool Form::HandleKey(const MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
       GetKeyState(VK_MENU) >= 0) {
     MoveFocus(GetKeyState(VK_SHIFT) >= 0);
@@ -121,8 +134,10 @@ void Form::RestoreFocus() {
   }
 }
 
-std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
+std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case kPreTranslateMessage:
+      return HandleKey(*reinterpret_cast<const MSG*>(lparam)) ? 0 : kPassOn;
     case WM_SHOWWINDOW:
       if (wparam && !shown_once_) {
         shown_once_ = true;

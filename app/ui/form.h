@@ -38,10 +38,10 @@ class Form : public Window, public Container {
   void Register(Control& control) { controls_.push_back(&control); }
   void Register(Timer& timer) { timers_.push_back(&timer); }
 
-  // Keyboard handling done before a message is translated; true when the message was used up.
-  bool PreTranslate(const MSG& message);
-  // Alt+letter: the first visible, enabled control that owns the letter handles it.
-  bool Mnemonic(char letter);
+  // Keyboard handling done before a message is translated (focus order, mnemonics); true when
+  // the message was used up. It runs in the window procedure of the message's form, so whatever
+  // its handlers throw is caught where every other message's handler is caught.
+  static bool PreTranslate(const MSG& message);
 
   void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
   void Hide() { ShowWindow(hwnd(), SW_HIDE); }
@@ -74,6 +74,9 @@ class Form : public Window, public Container {
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  bool HandleKey(const MSG& message);
+  // Alt+letter: the first visible, enabled control that owns the letter handles it.
+  bool Mnemonic(char letter);
   void MoveFocus(bool forward);
   void RestoreFocus();
 

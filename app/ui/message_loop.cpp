@@ -5,21 +5,16 @@
 #include "app/ui/form.h"
 
 namespace vantrel::app::ui {
-namespace {
 
-void Handle(MSG& message) {
-  if (Form* form = Form::FromHandle(message.hwnd)) {
-    if (form->PreTranslate(message)) return;
-  }
+void Deliver(MSG& message) {
+  if (Form::PreTranslate(message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
 }
 
-}  // namespace
-
 int RunMessageLoop() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) Handle(message);
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) Deliver(message);
   return static_cast<int>(message.wParam);
 }
 
@@ -30,7 +25,7 @@ void ProcessMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));  // the outer loop must still see it
       return;
     }
-    Handle(message);
+    Deliver(message);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "platform/win32/system_function.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
 
@@ -10,9 +11,10 @@ void Win32Shell::Execute(const std::string& verb, const std::string& file, const
                          int show) {
   // No working directory: the started program inherits ours. Failures are deliberately not
   // examined; nothing is reported when the shell can't open the file.
-  static const auto shell_execute = SystemFunction<decltype(ShellExecuteA)>("shell32.dll", "ShellExecuteA");
-  shell_execute(owner_, verb.empty() ? nullptr : verb.c_str(), file.c_str(), parameters.c_str(), nullptr,
-                show);
+  static const auto shell_execute = SystemFunction<decltype(ShellExecuteW)>("shell32.dll", "ShellExecuteW");
+  const std::wstring wide_verb = Utf16(verb);
+  shell_execute(owner_, verb.empty() ? nullptr : wide_verb.c_str(), Utf16(file).c_str(),
+                Utf16(parameters).c_str(), nullptr, show);
 }
 
 }  // namespace vantrel::platform::win32

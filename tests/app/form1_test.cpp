@@ -44,8 +44,16 @@ class Form1Test : public ::testing::Test {
     message.hwnd = GetFocus();
     message.message = WM_KEYDOWN;
     message.wParam = key;
-    if (ui::Form* form = ui::Form::FromHandle(message.hwnd); form && form->PreTranslate(message)) return;
-    SendMessageA(message.hwnd, WM_KEYDOWN, key, 0);
+    ui::Deliver(message);
+  }
+  // Alt+letter as the message loop delivers it.
+  static void PressAlt(const ui::Form& form, char letter) {
+    MSG message{};
+    message.hwnd = form.hwnd();
+    message.message = WM_SYSCHAR;
+    message.wParam = static_cast<WPARAM>(letter);
+    message.lParam = 1 << 29;  // the context code: pressed with Alt
+    ui::Deliver(message);
   }
 
   testing::FakeServices fakes_;
@@ -241,7 +249,7 @@ TEST_F(Form1Test, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
     fakes_.shell.calls.clear();
     TForm1 form(Fakes());
     form.TabbedNotebook1.SelectPage(kRows[i].page);
-    form.Mnemonic(kRows[i].letter);
+    PressAlt(form, kRows[i].letter);
     EXPECT_EQ(form.Closing(), kRows[i].exiting);
     EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kRows[i].page_after);
     EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
@@ -384,20 +392,33 @@ class ErrorBoxCloser {
   std::thread thread_;
 };
 
+// Run pressed with the mouse and with Alt+R: the keyboard's way goes through the message loop's
+// own handling, which must end in the same error box, never in the end of the program.
 TEST_F(Form1Test, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
-  TForm1 form(Fakes());
-  SetForegroundWindow(form.hwnd());
-  form.ComboBox2.SetSelectedIndex(-1);
-  ErrorBoxCloser closer;
-  SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0);  // returns once the box is closed
-  EXPECT_EQ(closer.Text(), "'' is not a valid integer value.");
-  EXPECT_EQ(closer.owner(), form.hwnd());
-  EXPECT_TRUE(fakes_.shell.calls.empty()) << "nothing started";
+  const struct {
+    const char* input;
+    void (*press_run)(TForm1&);
+  } kInputs[] = {
+      {"click", [](TForm1& form) { SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0); }},
+      {"Alt+R", [](TForm1& form) { PressAlt(form, 'r'); }},
+  };
+  for (const auto& input : kInputs) {
+    SCOPED_TRACE(input.input);
+    fakes_.shell.calls.clear();
+    TForm1 form(Fakes());
+    SetForegroundWindow(form.hwnd());
+    form.ComboBox2.SetSelectedIndex(-1);
+    ErrorBoxCloser closer;
+    input.press_run(form);  // returns once the box is closed
+    EXPECT_EQ(closer.Text(), "'' is not a valid integer value.");
+    EXPECT_EQ(closer.owner(), form.hwnd());
+    EXPECT_TRUE(fakes_.shell.calls.empty()) << "nothing started";
 
-  ASSERT_TRUE(IsWindow(form.hwnd()));
-  SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
-  ASSERT_EQ(fakes_.shell.calls.size(), 1u);
-  EXPECT_EQ(fakes_.shell.calls[0].file, "explorer");
+    ASSERT_TRUE(IsWindow(form.hwnd()));
+    SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
+    ASSERT_EQ(fakes_.shell.calls.size(), 1u);
+    EXPECT_EQ(fakes_.shell.calls[0].file, "explorer");
+  }
 }
 
 // --- on real files, with the stand-in game -----------------------------------------------------

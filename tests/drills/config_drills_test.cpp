@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <shlobj.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +12,8 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/ui/message_loop.h"
+#include "platform/win32/wide_text.h"
 #include "tests/app/form1_fakes.h"
 #include "tests/drills/drill_helpers.h"
 #include "tests/run/fakes.h"
@@ -26,22 +27,6 @@ using Boxes = std::vector<std::string>;
 
 constexpr const char* kFixture = VANTREL_FIXTURE_INI;
 constexpr const char* kStandInDir = VANTREL_STAND_IN_DIR;
-
-std::string Documents() {
-  char documents[MAX_PATH] = {};
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  return std::string(documents) + "\\";
-}
-
-// Makes the game's folders under `root` and returns the Config folder, with a trailing backslash.
-std::string MakeConfigDir(const std::string& root) {
-  std::string dir = root;
-  for (const char* part : {"My Games", "Unreal Tournament 3", "UTGame", "Config"}) {
-    dir += std::string(part) + "\\";
-    CreateDirectoryA(dir.c_str(), nullptr);
-  }
-  return dir;
-}
 
 struct AnswerNo : platform::Question {
   int asked = 0;
@@ -87,6 +72,15 @@ class ConfigDrill : public ::testing::Test {
   }
 
   static void Run(TForm1& form) { SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0); }
+  // Alt+R, handled as the message loop handles it.
+  static void RunFromTheKeyboard(TForm1& form) {
+    MSG alt_r{};
+    alt_r.hwnd = form.hwnd();
+    alt_r.message = WM_SYSCHAR;
+    alt_r.wParam = 'r';
+    alt_r.lParam = 1 << 29;  // the context code: pressed with Alt
+    app::ui::Deliver(alt_r);
+  }
 
   // A start of the program that is closed at once.
   void StartAndClose() {
@@ -137,6 +131,59 @@ TEST_F(ConfigDrill, ReadOnlyFileAtRunOrAtClose) {
     RemoveFiles();
   }
   if (writes_read_only) std::printf("This system writes read-only files (Wine run as root)\n");
+}
+
+// Whether Run is pressed with the mouse or with Alt+R, a failing run is reported, the program goes
+// on, and the close puts the file back.
+TEST_F(ConfigDrill, FailingRunFromTheMouseOrTheKeyboard) {
+  enum Provoke { kNoResolution, kFolderForBackup, kHeldOpenWithOldBackup };
+  const struct {
+    const char* what;
+    Provoke provoke;
+    std::string box;
+  } kFaults[] = {
+      {"no resolution selected", kNoResolution, "'' is not a valid integer value."},
+      {"a folder in the backup's place", kFolderForBackup, "Unable to back up " + config_ + "."},
+      // The backup is left from an earlier start; the held file can be neither copied nor written.
+      {"held open by another program, backup left from before", kHeldOpenWithOldBackup,
+       "Unable to write to " + config_ + "."},
+  };
+  const struct {
+    const char* how;
+    void (*press_run)(TForm1&);
+  } kInputs[] = {{"click", Run}, {"Alt+R", RunFromTheKeyboard}};
+
+  for (const auto& fault : kFaults) {
+    for (const auto& input : kInputs) {
+      SCOPED_TRACE(std::string(fault.what) + ", " + input.how);
+      ASSERT_TRUE(CopyFixture(kFixture, config_));
+      ErrorBoxes boxes;
+      {
+        TForm1 form(Services());
+        HANDLE held = INVALID_HANDLE_VALUE;
+        switch (fault.provoke) {
+          case kNoResolution: form.ComboBox2.SetSelectedIndex(-1); break;
+          case kFolderForBackup: ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr)); break;
+          case kHeldOpenWithOldBackup:
+            ASSERT_TRUE(CopyFileA(config_.c_str(), backup_.c_str(), TRUE));
+            held = CreateFileA(config_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+            break;
+        }
+        input.press_run(form);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_TRUE(IsWindow(form.hwnd())) << "the program did not go on";
+        EXPECT_TRUE(shell_.calls.empty()) << "the game was started";
+        form.Close();
+      }
+      EXPECT_EQ(boxes.Texts(), Boxes{fault.box});
+      if (fault.provoke == kFolderForBackup) {
+        EXPECT_TRUE(RemoveDirectoryA(backup_.c_str())) << "the folder is not there as it was";
+      }
+      ExpectOriginalBack(fault.what);
+      RemoveFiles();
+    }
+  }
 }
 
 TEST_F(ConfigDrill, FileHeldOpenByAnotherProgramAtRun) {
@@ -224,6 +271,38 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   std::string dir = config.substr(0, config.rfind('\\'));
   for (; dir.size() >= stand_in_documents.size() - 1; dir = dir.substr(0, dir.rfind('\\')))
     RemoveDirectoryA(dir.c_str());
+}
+
+// A Documents folder whose name the ANSI code page cannot hold (here a Western one): Run writes
+// there, Result opens the statistics folder there, an error names the file with its real letters,
+// and the close puts the file back.
+TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
+  const std::string documents = "C:\\users\\\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87\\Dokumenty";
+  DocumentsMovedTo moved(documents);
+  const std::string config = MakeConfigDir(documents + "\\") + "UTEngine.ini";
+  const std::string backup = config + ".bak";
+  ASSERT_TRUE(CopyFixture(kFixture, config));
+  ErrorBoxes boxes;
+  {
+    TForm1 form(Services());
+    Run(form);
+    ASSERT_EQ(shell_.calls.size(), 1u);
+    EXPECT_NE(ReadFile(config).find("Fullscreen=False\r\n"), std::string::npos) << "not written";
+    EXPECT_TRUE(ReadFile(backup) == original_) << "no backup of the file as it was";
+
+    SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);  // Result
+    ASSERT_EQ(shell_.calls.size(), 2u);
+    EXPECT_EQ(shell_.calls[1].parameters, "/e,\"" + documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
+
+    HANDLE held = CreateFileW(platform::win32::Utf16(config).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Run(form);
+    CloseHandle(held);
+    form.Close();
+  }
+  EXPECT_EQ(boxes.Texts(), Boxes{"Unable to write to " + config + "."});
+  EXPECT_TRUE(ReadFile(config) == original_) << "the configuration is not as it was";
+  EXPECT_FALSE(Exists(backup)) << "the backup is still there";
 }
 
 // A folder in the backup's place makes the copy fail: nothing may be written or started.

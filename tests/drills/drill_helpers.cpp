@@ -1,9 +1,13 @@
 #include "tests/drills/drill_helpers.h"
 
-#include <fstream>
-#include <iterator>
+#include <shlobj.h>
+
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::drills {
+
+using platform::win32::Utf16;
+using platform::win32::Utf8;
 
 ErrorBoxes::ErrorBoxes()
     : thread_([this] {
@@ -12,11 +16,11 @@ ErrorBoxes::ErrorBoxes()
           HWND box = FindWindowA("#32770", "Vantrel");
           if (box != nullptr && box != answered) {
             answered = box;
-            char text[512] = {};
-            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message box's text control
+            wchar_t text[512] = {};
+            GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message box's text control
             {
               std::lock_guard<std::mutex> lock(mutex_);
-              texts_.push_back(text);
+              texts_.push_back(Utf8(text));
             }
             SendMessageA(box, WM_COMMAND, IDOK, 0);
           }
@@ -92,23 +96,76 @@ void StandInGame::Release() {
   }
 }
 
+std::string Documents() {
+  wchar_t documents[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  return Utf8(documents) + "\\";
+}
+
+std::string MakeConfigDir(const std::string& root) {
+  std::string dir = root;
+  for (const char* part : {"My Games", "Unreal Tournament 3", "UTGame", "Config"}) {
+    dir += std::string(part) + "\\";
+    CreateDirectoryW(Utf16(dir).c_str(), nullptr);
+  }
+  return dir;
+}
+
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
 }
 
 bool CopyFixture(const std::string& fixture, const std::string& to) {
-  SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-  if (!CopyFileA(fixture.c_str(), to.c_str(), FALSE)) return false;
-  return SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // the fixture itself is read-only
+  const std::wstring target = Utf16(to);
+  SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (!CopyFileW(Utf16(fixture).c_str(), target.c_str(), FALSE)) return false;
+  return SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // the fixture itself is read-only
 }
 
 bool IsReadOnly(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = GetFileAttributesW(Utf16(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) { return GetFileAttributesW(Utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+DocumentsMovedTo::DocumentsMovedTo(const std::string& folder) : folder_(folder) {
+  CreateDirectoryW(Utf16(folder.substr(0, folder.rfind('\\'))).c_str(), nullptr);
+  CreateDirectoryW(Utf16(folder).c_str(), nullptr);
+  RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+                0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+  DWORD size = 0;
+  had_value_ = RegQueryValueExW(key_, L"Personal", nullptr, &old_type_, nullptr, &size) == ERROR_SUCCESS;
+  old_.resize(size);
+  if (had_value_) RegQueryValueExW(key_, L"Personal", nullptr, nullptr, old_.data(), &size);
+  const std::wstring wide = Utf16(folder);
+  RegSetValueExW(key_, L"Personal", 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                 static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+}
+
+DocumentsMovedTo::~DocumentsMovedTo() {
+  if (had_value_) {
+    RegSetValueExW(key_, L"Personal", 0, old_type_, old_.data(), static_cast<DWORD>(old_.size()));
+  } else {
+    RegDeleteValueW(key_, L"Personal");
+  }
+  RegCloseKey(key_);
+  std::string dir = folder_ + "\\My Games\\Unreal Tournament 3\\UTGame\\Config";
+  for (const char* file : {"\\UTEngine.ini", "\\UTEngine.ini.bak"}) {
+    SetFileAttributesW(Utf16(dir + file).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(Utf16(dir + file).c_str());
+  }
+  // Only empty folders go: anything else a test left in them stays in sight.
+  for (; dir.size() >= folder_.rfind('\\'); dir.resize(dir.rfind('\\'))) RemoveDirectoryW(Utf16(dir).c_str());
+}
 
 std::string TempPath() {
   char temp[MAX_PATH] = {};

@@ -51,6 +51,30 @@ class StandInGame {
   bool released_ = false;
 };
 
+// Paths are UTF-8, as in the program.
+
+// The user's Documents folder moved to `folder` for as long as this object lives, as the Personal
+// entry of the user's shell folders says. The folder is made, with its parent; at the end the
+// game's configuration file and backup in it are deleted, and the folders removed once empty.
+class DocumentsMovedTo {
+ public:
+  explicit DocumentsMovedTo(const std::string& folder);
+  ~DocumentsMovedTo();
+  DocumentsMovedTo(const DocumentsMovedTo&) = delete;
+  DocumentsMovedTo& operator=(const DocumentsMovedTo&) = delete;
+
+ private:
+  std::string folder_;
+  HKEY key_ = nullptr;
+  bool had_value_ = false;
+  DWORD old_type_ = 0;
+  std::vector<BYTE> old_;
+};
+
+// The user's Documents folder, with a trailing backslash.
+std::string Documents();
+// Makes the game's folders under `root` and returns the Config folder, with a trailing backslash.
+std::string MakeConfigDir(const std::string& root);
 std::string ReadFile(const std::string& path);
 bool CopyFixture(const std::string& fixture, const std::string& to);  // writable copy
 bool IsReadOnly(const std::string& path);

@@ -53,8 +53,13 @@ std::vector<std::pair<std::string, KeyValue>> WriteOrder(const BenchmarkSelectio
       {"Engine.GameEngine", {"MaxSmoothedFrameRate", "999"}},
       {"Engine.GameEngine", {"bClearAnimSetLinkupCachesOnLoadMap", "True"}},
   };
-  for (const auto& kv : DetailWrites(selections.level_detail)) writes.push_back({"SystemSettings", kv});
-  for (const auto& kv : TextureWrites(selections.texture_detail)) writes.push_back({"SystemSettings", kv});
+  // No preset is selected at -1, and then none is written.
+  if (selections.level_detail >= 0) {
+    for (const auto& kv : DetailWrites(selections.level_detail)) writes.push_back({"SystemSettings", kv});
+  }
+  if (selections.texture_detail >= 0) {
+    for (const auto& kv : TextureWrites(selections.texture_detail)) writes.push_back({"SystemSettings", kv});
+  }
   writes.push_back({"SystemSettings", {"Fullscreen", selections.windowed ? "False" : "True"}});
   writes.push_back({"SystemSettings", {"AllowD3D10", selections.d3d10 ? "True" : "False"}});
   return writes;
@@ -236,6 +241,28 @@ TEST_F(RealConfigFile, FileWithoutTheSectionGainsItAtTheEnd) {
                            "bClearAnimSetLinkupCachesOnLoadMap=True", "[Other]", "A=1"}) {
     EXPECT_NE(std::find(head.begin(), head.end(), line), head.end()) << line;
   }
+}
+
+// The profile function is the wide one; a file without a byte-order mark must stay in the ANSI code
+// page all the same: the player's letters above 127 keep their single bytes, no mark is added, and
+// only the written lines change (besides the blank lines Wine drops, counted as above).
+TEST_F(RealConfigFile, FileInTheAnsiCodePageStaysSo) {
+  const std::string ansi = ReadBytes(VANTREL_ANSI_FIXTURE_INI);
+  ASSERT_NE(ansi.find("Name=J\xE9r\xF4me\r\n"), std::string::npos) << "fixture not readable or not ANSI";
+  WriteBytes(config_, ansi);
+  BenchmarkSelections selections;  // the engine keys, Fullscreen and AllowD3D10: all in the file
+  selections.level_detail = -1;
+  selections.texture_detail = -1;
+  BackupAndWrite(selections);
+
+  const std::string after = ReadBytes(config_);
+  EXPECT_NE(after.rfind("\xEF\xBB\xBF", 0), 0u) << "a UTF-8 mark was added";
+  EXPECT_NE(after.rfind("\xFF\xFE", 0), 0u) << "the file was turned into UTF-16";
+  const Comparison comparison = CompareAfterRun(CrlfLines(ansi), CrlfLines(after), ExpectedValues(selections));
+  for (const auto& fault : comparison.faults) ADD_FAILURE() << fault;
+
+  Restore(files_, folders_);
+  EXPECT_TRUE(ReadBytes(config_) == ansi) << "restore is not byte-for-byte";
 }
 
 // A configuration file made read-only after the run is restored all the same; the backup, a copy

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/error.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/platform/test_files.h"
 
@@ -43,6 +45,46 @@ TEST(Win32Folders, CurrentDirectoryFollowsTheProcess) {
   const std::string current = folders.CurrentDirectory();
   SetCurrentDirectoryA(before.c_str());
   EXPECT_EQ(current, temp.path());
+}
+
+TEST(WideText, TextKeepsEveryLetterBothWays) {
+  const struct {
+    const char* utf8;
+    const wchar_t* utf16;
+  } kRows[] = {
+      {"", L""},
+      {"C:\\Games\\UT3", L"C:\\Games\\UT3"},
+      {"C:\\users\\\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87\\Dokumenty",
+       L"C:\\users\\\x0141ukasz \x017B\x00F3\x0142\x0107\\Dokumenty"},
+      {"\xE6\x96\x87\xE6\x9B\xB8", L"\x6587\x66F8"},
+      {"\xF0\x9F\x8E\xAE", L"\xD83C\xDFAE"},  // beyond 16 bits: a surrogate pair
+  };
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    EXPECT_EQ(Utf16(kRows[i].utf8), kRows[i].utf16) << "row " << i;
+    EXPECT_EQ(Utf8(kRows[i].utf16), kRows[i].utf8) << "row " << i;
+  }
+}
+
+// A path that can't be converted names no file the user meant: it is an error that shows it.
+TEST(WideText, TextWithoutTheOtherFormIsAnErrorThatShowsIt) {
+  const struct {
+    const char* what;
+    void (*convert)();
+    const char* message;
+  } kRows[] = {
+      {"a lone surrogate", [] { Utf8(L"C:\\X\xD800Y"); }, "Unable to use C:\\X\xEF\xBF\xBDY"},
+      {"a byte that is no UTF-8", [] { Utf16("C:\\X\xC5Y"); }, "Unable to use C:\\X\xC5Y"},
+  };
+  for (const auto& row : kRows) {
+    try {
+      row.convert();
+      ADD_FAILURE() << row.what << ": no error";
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), row.message) << row.what;
+    }
+  }
+  // Only shown, never used as a path: the error box's own text never fails.
+  EXPECT_EQ(Utf16Replacing("C:\\X\xC5Y"), L"C:\\X\xFFFDY");
 }
 
 TEST(Win32GameFileDialog, NameNeedNotExistAndBrowsingMayMoveTheCurrentDirectory) {
