@@ -382,7 +382,7 @@ class ExitTest : public CustomizeTest {
     g_backup = config_ + ".bak";
     // As after a run: the user's file in the backup, the benchmark's settings in its place.
     ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, g_backup.c_str(), FALSE));
-    SetFileAttributesA(g_backup.c_str(), FILE_ATTRIBUTE_NORMAL);  // the fixture itself is read-only
+    SetFileAttributesA(g_backup.c_str(), FILE_ATTRIBUTE_NORMAL);  // writable, whatever the fixture's own mode
     std::ofstream(config_, std::ios::binary) << "[SystemSettings]\r\nFullscreen=False\r\n";
     g_closes.clear();
     before_ = SetWindowsHookExA(WH_CALLWNDPROC, BeforeHandler, nullptr, GetCurrentThreadId());

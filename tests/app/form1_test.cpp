@@ -412,7 +412,7 @@ TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBa
   const std::string backup = config + ".bak";
   DeleteFileA(backup.c_str());
   ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, config.c_str(), FALSE));
-  SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_NORMAL);  // the fixture itself is read-only
+  SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_NORMAL);  // writable, whatever the fixture's own mode
 
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);

@@ -30,7 +30,7 @@ focus() {
 # Starts the program on a fresh copy of the fixture, presses Run and checks the game's start.
 start_and_run() {
   rm -f "$config.bak" "$log"
-  cp "$fixture" "$config"; chmod u+w "$config"  # the fixture itself is read-only
+  cp "$fixture" "$config"; chmod u+w "$config"  # writable, whatever the fixture's own mode
   (cd "$work/game" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$program" >/dev/null 2>&1) &
   pid=$!
   wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"

@@ -100,7 +100,7 @@ std::string ReadFile(const std::string& path) {
 bool CopyFixture(const std::string& fixture, const std::string& to) {
   SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);
   if (!CopyFileA(fixture.c_str(), to.c_str(), FALSE)) return false;
-  return SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // the fixture itself is read-only
+  return SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // writable, whatever the fixture's own mode
 }
 
 bool IsReadOnly(const std::string& path) {

@@ -8,7 +8,7 @@ wine=${VANTREL_WINE:-wine}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../blackbox/test_bed.sh"
 rm -f "$config.bak"
-cp "$fixture" "$config"; chmod u+w "$config"  # the fixture itself is read-only
+cp "$fixture" "$config"; chmod u+w "$config"  # writable, whatever the fixture's own mode
 
 pid=""
 cleanup() { [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
