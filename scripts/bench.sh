@@ -7,7 +7,7 @@ build=$1  # the Windows tree that runs here
 rounds=${2:-5}
 win="$build"
 root=$(cd "$(dirname "$0")/.." && pwd)
-fixture="Z:$(realpath "$root/../shared/fixtures/UTEngine.ini")"
+fixture="Z:$root/tests/fixtures/UTEngine.ini"
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 spread() { sort -n | awk 'NR==1{lo=$1} {hi=$1} END {printf "%.1f\n", hi-lo}'; }

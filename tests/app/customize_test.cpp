@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -15,26 +14,13 @@
 #include "run/custom_detail.h"
 #include "tests/app/form1_fakes.h"
 #include "tests/app/game_config.h"
+#include "tests/app/pump.h"
 #include "tests/run/fakes.h"
 
 namespace vantrel::app {
 namespace {
 
-// Handles messages one at a time until `done` holds, so that it sees every timer tick; false when
-// it never did. Bounded by a count, not a clock.
-bool PumpUntil(const std::function<bool()>& done, int rounds = 20000) {
-  for (int i = 0; i < rounds; ++i) {
-    MSG message;
-    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    } else {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    if (done()) return true;
-  }
-  return false;
-}
+using testing::PumpUntil;
 
 struct Layered {
   bool on;
@@ -87,7 +73,7 @@ class CustomizeTest : public ::testing::Test {
     form2_ = std::make_unique<TForm2>();
     form1_->SetCustomizeWindow(form2_.get());
     if (faded_in) {
-      ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); }));
+      ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); })) << "the fade-in did not end";
     }
   }
 
@@ -195,13 +181,14 @@ TEST_F(CustomizeTest, FadeInEndsOpaqueAndFillsTheListOnceWithTheDefaults) {
   EXPECT_TRUE(form1_->TShow.Running());
   EXPECT_EQ(form1_->TShow.interval(), 15u);
 
-  ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); })) << "the fade-in did not end";
   const Layered shown = LayeredState(form1_->hwnd());
   EXPECT_TRUE(shown.on);
   EXPECT_EQ(shown.alpha, 255);
   EXPECT_FALSE(LayeredState(form2_->hwnd()).on) << "the customize window blends only while fading out";
 
-  PumpUntil([] { return false; }, 20);  // the timer has stopped: nothing fills the list again
+  // Twenty timer intervals, handled: a timer still running would have filled the list again.
+  PumpUntil([] { return false; }, 20 * Fade::kIntervalMs);
   const ui::CheckList& list = form2_->clbCustomize;
   ASSERT_EQ(list.Count(), static_cast<int>(run::kCustomToggles.size()));
   for (int i = 0; i < list.Count(); ++i) {
@@ -382,7 +369,7 @@ class ExitTest : public CustomizeTest {
     g_backup = config_ + ".bak";
     // As after a run: the user's file in the backup, the benchmark's settings in its place.
     ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, g_backup.c_str(), FALSE));
-    SetFileAttributesA(g_backup.c_str(), FILE_ATTRIBUTE_NORMAL);  // the fixture itself is read-only
+    SetFileAttributesA(g_backup.c_str(), FILE_ATTRIBUTE_NORMAL);  // writable, whatever the fixture's own mode
     std::ofstream(config_, std::ios::binary) << "[SystemSettings]\r\nFullscreen=False\r\n";
     g_closes.clear();
     before_ = SetWindowsHookExA(WH_CALLWNDPROC, BeforeHandler, nullptr, GetCurrentThreadId());
@@ -424,7 +411,7 @@ TEST_F(ExitTest, ExitFadesBothWindowsOutThenClosesThemInOrderAndRestores) {
     main_alphas.push_back(LayeredState(main));
     side_alphas.push_back(LayeredState(side));
     return false;
-  }));
+  })) << "the main window did not close after Exit";
 
   ASSERT_GE(main_alphas.size(), 2u);
   EXPECT_LT(main_alphas.back().alpha, 10) << "faded out before closing";
@@ -468,7 +455,8 @@ TEST_F(ExitTest, ExitDuringTheFadeInTurnsItAroundAndTheListIsNeverFilled) {
     }
     Start(Real(), false);
     const HWND main = form1_->hwnd();
-    ASSERT_TRUE(PumpUntil([&] { return LayeredState(main).alpha >= row.exit_at; }));
+    ASSERT_TRUE(PumpUntil([&] { return LayeredState(main).alpha >= row.exit_at; }))
+        << "the fade-in did not reach that alpha";
     const BYTE at_exit = LayeredState(main).alpha;
     SendMessageA(form1_->SpeedButton3.hwnd(), BM_CLICK, 0, 0);
     BYTE highest = at_exit;
@@ -476,7 +464,7 @@ TEST_F(ExitTest, ExitDuringTheFadeInTurnsItAroundAndTheListIsNeverFilled) {
       if (!IsWindow(main)) return true;
       highest = std::max(highest, LayeredState(main).alpha);
       return false;
-    }));
+    })) << "the main window did not close after Exit";
     EXPECT_EQ(highest, at_exit) << "no further fade-in after Exit";
     EXPECT_EQ(form2_->clbCustomize.Count(), 0);
     EXPECT_EQ(ReadFile(config_), original_);

@@ -17,9 +17,9 @@
 #include "app/build_settings.h"
 #include "app/form1.h"
 #include "app/form2.h"
-#include "app/ui/message_loop.h"
 #include "tests/app/form1_fakes.h"
 #include "tests/app/game_config.h"
+#include "tests/app/pump.h"
 
 namespace vantrel::app {
 namespace {
@@ -361,7 +361,8 @@ class ErrorBoxCloser {
  public:
   ErrorBoxCloser()
       : thread_([this] {
-          for (int i = 0; i < 300 && !stop_; ++i) {  // up to about 30 s
+          const ULONGLONG deadline = GetTickCount64() + testing::kPatienceMs;
+          while (!stop_ && GetTickCount64() < deadline) {
             HWND box = FindWindowA("#32770", "Vantrel");
             if (box != nullptr) {
               char text[256] = {};
@@ -433,7 +434,7 @@ TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBa
   const std::string backup = config + ".bak";
   DeleteFileA(backup.c_str());
   ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, config.c_str(), FALSE));
-  SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_NORMAL);  // the fixture itself is read-only
+  SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_NORMAL);  // writable, whatever the fixture's own mode
 
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
@@ -453,11 +454,9 @@ TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBa
     form.cbSound.SetChecked(true);
     SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0);
 
-    for (int i = 0; i < 300 && GetFileAttributesA(log.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
-      ui::ProcessMessages();
-      Sleep(100);
-    }
-    Sleep(200);  // the stand-in writes and closes the file right after creating it
+    // The stand-in renames its log into place once written: when it is there, it is whole.
+    ASSERT_TRUE(testing::PumpUntil([&] { return GetFileAttributesA(log.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+        << "the game was not started";
     std::string recorded = ReadFile(log);
     EXPECT_EQ(recorded.substr(0, recorded.find("\r\n")),
               "args=CTF-Coret?numplay=8?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 "

@@ -3,13 +3,12 @@
 # was started with and that the configuration was written, opens the customize window, presses
 # Alt+E and waits for the program to end by itself after the fade-out, and checks the configuration
 # is back byte for byte. Then once more, closed from outside instead: the configuration comes back
-# at once. Leaves screenshots in the work folder.
+# at once. Leaves a screenshot in the work folder.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
-wine=$1 program=$2 stand_in=$3 closer=$4 screen_size=$5 fixture=$6 work=$7
+wine=$1 program=$2 stand_in=$3 closer=$4 screen_size=$5 window_state=$6 fixture=$7 work=$8
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
-visible_windows() { xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | wc -l; }
 
 # The program picks the screen's size in the resolution list; Wine's desktop may not be the size of
 # the X display (it takes its size from the display it was started on, if any).
@@ -20,26 +19,18 @@ pid=""
 cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
 trap cleanup EXIT
 
-# No window manager on the test display: the keyboard follows the input focus we set.
-focus() {
-  xdotool mousemove --window "$1" 40 40 || true
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 1
-}
-
-# Starts the program on a fresh copy of the fixture, presses Run and checks the game's start.
+# Starts the program on a fresh copy of the fixture, waits for its fade-in, presses Run and checks
+# the game's start.
 start_and_run() {
   rm -f "$config.bak" "$log"
-  cp "$fixture" "$config"; chmod u+w "$config"  # the fixture itself is read-only
+  cp "$fixture" "$config"; chmod u+w "$config"  # writable, whatever the fixture's own mode
   (cd "$work/game" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$program" >/dev/null 2>&1) &
   pid=$!
-  wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
+  wait_until 60 "the main window did not appear" xdotool search --onlyvisible --name '^Vantrel$'
   window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
-  sleep 3  # the fade-in
-  focus "$window"
-  xdotool key --clearmodifiers alt+r
-  wait_for 60 test -s "$log" || fail "the game was not started"
-  sleep 1
+  wait_until 60 "the main window did not fade in" state_is main_visible=1 alpha=255
+  activate "$window" main
+  press "$window" main alt+r "Run" test -s "$log"  # the log appears whole: it is renamed into place
   local expected="args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=$res_x -ResY=$res_y -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup"
   local actual
   actual=$(head -n 1 "$log" | tr -d '\r')
@@ -49,26 +40,32 @@ start_and_run() {
 }
 
 check_restored() {
-  wait_for 60 bash -c "! kill -0 $pid" || fail "the program did not end ($1)"
+  wait_until 60 "the program did not end ($1)" process_ended "$pid"
   pid=""
   cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
   [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
 }
 
 # Exit, with the customize window open: level detail "Customize..." is the last entry of the
-# fourth control on the hardware page.
+# fourth control on the hardware page. Each key is checked before the next is sent.
 start_and_run
-focus "$window"
-xdotool key --clearmodifiers alt+h
-xdotool key Tab Tab Tab Tab Down Down Down Down Down
-wait_for 10 test "$(visible_windows)" -ge 2 || fail "the customize window did not slide out"
-sleep 1
+activate "$window" main
+press "$window" main alt+h "Alt+H" state_is page=2 focus=tabs
+press "$window" main Tab "Tab 1, to the resolution list" state_is focus=list:2560x1600
+press "$window" main Tab "Tab 2, to Sound" state_is focus=button:Sound
+press "$window" main Tab "Tab 3, to the texture detail" state_is focus=list:5
+press "$window" main Tab "Tab 4, to the level detail" state_is focus=list:Customize...
+for n in 1 2 3 4; do
+  press "$window" main Down "Down $n in the level detail" state_is "level=$n"
+done
+press "$window" main Down "Down 5, to Customize..., which slides the customize window out" \
+  state_is level=5 customize_visible=1 foreground=customize
 import -display "$DISPLAY" -window root "$work/screenshot.png" || true
-# The customize window is the active one now; a click on the banner brings the main window back.
+# A click on the banner brings the main window back.
 xdotool mousemove --window "$window" 60 60 click 1
-sleep 1
-xdotool key --clearmodifiers alt+g
-xdotool key --clearmodifiers alt+e
+wait_until 60 "a click did not bring the main window back" is_active "$window" main
+press "$window" main alt+g "Alt+G" state_is page=0
+press "$window" main alt+e "Alt+E" state_is main=0
 check_restored "Exit"
 
 # A close from outside: no fade, the configuration comes back at once.

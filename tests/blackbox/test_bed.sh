@@ -1,12 +1,59 @@
+# shellcheck shell=bash
 # Shared by the scripts that drive the real program from outside. Source it after setting
-# `wine`, `stand_in` and `work`. It gives `fail`, `wait_for`, a game folder holding the stand-in
-# game ($work/game), its log path ($log) and the configuration file of the prefix's Documents
-# folder ($config, its folder created).
+# `wine`, `stand_in` and `work` (and `window_state`, the helper program, for the state functions).
+# It gives `fail`, the waits below, a game folder holding the stand-in game ($work/game), its log
+# path ($log) and the configuration file of the prefix's Documents folder ($config, its folder
+# created).
+#
+# Every wait is for a condition, polled, with a generous limit: under emulation and beside other
+# test runs the program can be many times slower than usual, and a fixed pause is either too long
+# or, once in a while, too short.
 fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {  # tries command...: one try a second
-  local tries=$1; shift
-  for _ in $(seq "$tries"); do "$@" >/dev/null 2>&1 && return 0; sleep 1; done
-  return 1
+
+wait_for() {  # seconds command...: true once the command succeeds, false when the time is up
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+wait_until() {  # seconds "what did not happen" command...: fails the test when the time is up
+  local seconds=$1 what=$2; shift 2
+  wait_for "$seconds" "$@" || fail "$what (waited ${seconds} s)${last_state:+; last seen: $last_state}"
+}
+
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# --- the program's state, read from inside Wine by the helper program ---------------------------
+last_state=""  # what the last check saw, for the failure message
+state_is() {  # key=value...: true when the state holds all of them now
+  last_state=$("$wine" "$window_state" 2>/dev/null | tr -d '\r' | tr '\n' ' ')
+  last_state=${last_state% }
+  for pair in "$@"; do [[ " $last_state " == *" $pair "* ]] || return 1; done
+}
+
+# No window manager on the test display: the keyboard goes to the X input focus, which we set;
+# Wine then makes that window its foreground window. Both must have happened before a key is sent.
+activate() {  # X window, the program's name for it (main or customize)
+  xdotool mousemove --window "$1" 40 40 || true
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" || true
+  wait_until 60 "the $2 window did not become the active window" is_active "$1" "$2"
+}
+is_active() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null) || focus=none
+  if [ "$focus" != "$1" ]; then last_state="the X input focus is on window $focus, not $1"; return 1; fi
+  state_is "foreground=$2"
+}
+
+# Sends one key (xdotool's name for it) to the active window, then waits for what it must bring
+# about, so that a key that went astray is reported at the step where it was lost.
+press() {  # X window, its name, key, "step", condition command...
+  local window=$1 name=$2 key=$3 step=$4; shift 4
+  is_active "$window" "$name" || fail "$step: the $name window is not active before the key${last_state:+; last seen: $last_state}"
+  xdotool key --clearmodifiers "$key"
+  wait_until 60 "$step: $key did not take effect" "$@"
 }
 
 rm -rf "$work"; mkdir -p "$work/game"

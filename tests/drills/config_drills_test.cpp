@@ -198,7 +198,7 @@ TEST_F(ConfigDrill, FileHeldOpenByAnotherProgramAtRun) {
     form.Close();
     EXPECT_EQ(boxes.Texts(), Boxes{"Unable to back up " + config_ + "."});
   }
-  holder.Release();
+  ASSERT_TRUE(holder.Release()) << "the holder did not let go of the file";
   ExpectOriginalBack("held open at Run");
 }
 
@@ -218,7 +218,7 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
       EXPECT_EQ(boxes.Texts(), Boxes{"Unable to restore " + config_ + "."});
     }
     EXPECT_TRUE(ReadFile(backup_) == original_) << "the backup was lost";
-    game.Release();
+    EXPECT_TRUE(game.Release()) << "the game did not let go of the file";
   }
   SetCurrentDirectoryA(previous_dir);
 

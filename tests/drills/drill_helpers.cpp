@@ -4,6 +4,8 @@
 
 #include "platform/win32/wide_text.h"
 
+#include "tests/app/pump.h"
+
 namespace vantrel::drills {
 
 using platform::win32::Utf16;
@@ -38,7 +40,7 @@ std::vector<std::string> ErrorBoxes::Texts() {
   return texts_;
 }
 
-StandInGame::StandInGame(const std::string& hold) {
+StandInGame::StandInGame(const std::string& hold) : hold_(hold) {
   const std::string base = TempPath() + "vantrel_drill_stand_in_" + std::to_string(GetCurrentProcessId());
   log_ = base + ".log";
   release_ = base + ".release";
@@ -59,7 +61,8 @@ StandInGame::~StandInGame() {
 }
 
 bool StandInGame::Start(const std::string& exe) {
-  STARTUPINFOA startup{sizeof startup};
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   std::string command = "\"" + exe + "\"";
   if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
@@ -71,29 +74,24 @@ bool StandInGame::Start(const std::string& exe) {
 
 bool StandInGame::Started() const { return Exists(log_); }
 
-bool StandInGame::WaitStarted() {
-  for (int i = 0; i < 300 && !Started(); ++i) {
-    // The main window may be the one that started it: keep its messages flowing.
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(100);
-  }
-  return Started();
-}
+// The main window may be the one that starts it: its messages keep flowing meanwhile.
+bool StandInGame::WaitStarted() { return app::testing::PumpUntil([this] { return Started(); }); }
 
-void StandInGame::Release() {
-  if (released_) return;
+bool StandInGame::Release() {
+  if (released_) return true;
   released_ = true;
   HANDLE file = CreateFileA(release_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-  // A stand-in started by the main window is not ours to wait for; its hold ends within 50 ms.
+  bool free = true;
   if (process_ != nullptr) {
-    WaitForSingleObject(process_, 30000);
+    free = WaitForSingleObject(process_, app::testing::kPatienceMs) == WAIT_OBJECT_0;
     CloseHandle(process_);
     process_ = nullptr;
-  } else {
-    Sleep(500);
+  } else if (!hold_.empty()) {
+    // Started by the main window, so not ours to wait for: wait for the file it held instead.
+    free = app::testing::PumpUntil([this] { return OpensUnshared(hold_); });
   }
+  return free;
 }
 
 std::string Documents() {
@@ -127,13 +125,21 @@ bool CopyFixture(const std::string& fixture, const std::string& to) {
   const std::wstring target = Utf16(to);
   SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
   if (!CopyFileW(Utf16(fixture).c_str(), target.c_str(), FALSE)) return false;
-  return SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // the fixture itself is read-only
+  return SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // writable, whatever the fixture's own mode
 }
 
 bool IsReadOnly(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(Utf16(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
+
+bool OpensUnshared(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
 
 bool Exists(const std::string& path) { return GetFileAttributesW(Utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 

@@ -39,14 +39,16 @@ class StandInGame {
 
   // Starts the stand-in from here, as another program would be (the main window starts it too).
   bool Start(const std::string& exe);
-  // True once the stand-in has logged its start (and holds its file); waits 30 s at most.
+  // True once the stand-in has logged its start (and holds its file); handles this thread's
+  // messages while it waits, two minutes at most.
   bool WaitStarted();
   bool Started() const;
-  // Lets go of the held file; waits for the stand-in this object started to end.
-  void Release();
+  // Tells the stand-in to let go of the held file; true once it has (the stand-in this object
+  // started has ended), false when that did not happen within two minutes.
+  bool Release();
 
  private:
-  std::string log_, release_;
+  std::string hold_, log_, release_;
   HANDLE process_ = nullptr;
   bool released_ = false;
 };
@@ -78,6 +80,7 @@ std::string MakeConfigDir(const std::string& root);
 std::string ReadFile(const std::string& path);
 bool CopyFixture(const std::string& fixture, const std::string& to);  // writable copy
 bool IsReadOnly(const std::string& path);
+bool OpensUnshared(const std::string& path);  // no one else has the file open
 bool Exists(const std::string& path);
 std::string TempPath();  // with a trailing backslash
 // Whether this system lets the running user write into a read-only file (Wine run as root does).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -32,6 +33,9 @@ using tests::WriteBytes;
 
 constexpr const char* kFixture = VANTREL_FIXTURE_INI;
 
+// One of the small configuration files beside the full one, each made for one case.
+std::string Fixture(const char* name) { return std::string(VANTREL_FIXTURE_DIR) + "\\" + name; }
+
 // Section -> key -> value, the last write of each key winning, as the file must end up.
 using Expected = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -53,7 +57,7 @@ std::vector<std::pair<std::string, KeyValue>> WriteOrder(const BenchmarkSelectio
       {"Engine.GameEngine", {"MaxSmoothedFrameRate", "999"}},
       {"Engine.GameEngine", {"bClearAnimSetLinkupCachesOnLoadMap", "True"}},
   };
-  // No preset is selected at -1, and then none is written.
+  // Only a preset's choice writes its table; "none selected" (-1) writes none.
   if (selections.level_detail >= 0) {
     for (const auto& kv : DetailWrites(selections.level_detail)) writes.push_back({"SystemSettings", kv});
   }
@@ -81,10 +85,17 @@ std::string KeyOf(const std::string& line) {
   return equals == std::string::npos ? std::string() : line.substr(0, equals);
 }
 
+// The profile functions match section and key names whatever their case.
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 // Compares the file after a run with the file before it, line by line. A line of a written key
-// must hold the expected value; every other line must be unchanged. Wine's profile writer (8.0)
-// drops the blank lines of a file it rewrites, every one of them; real Windows keeps them. That is
-// the one difference allowed, and it is counted.
+// (section and key matched without regard to case) must hold the expected value, under the user's
+// own spelling of the key; every other line must be unchanged. Wine's profile writer (8.0) drops
+// the blank lines of a file it rewrites, every one of them; real Windows keeps them. That is the
+// one difference allowed, and it is counted.
 struct Comparison {
   std::vector<std::string> faults;
   int wine_dropped_blank_lines = 0;
@@ -93,6 +104,13 @@ struct Comparison {
 
 Comparison CompareAfterRun(const std::vector<std::string>& before, const std::vector<std::string>& after,
                            const Expected& expected) {
+  struct Written {
+    std::string section, key, value;  // as `expected` spells them
+  };
+  std::map<std::pair<std::string, std::string>, Written> written;
+  for (const auto& [section, keys] : expected) {
+    for (const auto& [key, value] : keys) written[{Lower(section), Lower(key)}] = {section, key, value};
+  }
   Comparison result;
   std::string section;
   size_t j = 0;
@@ -108,11 +126,11 @@ Comparison CompareAfterRun(const std::vector<std::string>& before, const std::ve
     }
     const std::string& new_line = after[j++];
     if (!SectionOf(old_line).empty()) section = SectionOf(old_line);
-    const auto in_section = expected.find(section);
     const std::string key = KeyOf(old_line);
-    if (in_section != expected.end() && in_section->second.count(key) > 0) {
-      ++result.seen[section][key];
-      const std::string want = key + "=" + in_section->second.at(key);
+    const auto write = written.find({Lower(section), Lower(key)});
+    if (write != written.end() && !key.empty()) {
+      ++result.seen[write->second.section][write->second.key];
+      const std::string want = key + "=" + write->second.value;
       if (new_line != want) {
         result.faults.push_back("line " + std::to_string(i + 1) + ": [" + section + "] " + new_line +
                                 ", want " + want);
@@ -190,29 +208,32 @@ TEST_F(RealConfigFile, RunWritesOnlyItsKeysAndRestoreGivesTheOriginalBack) {
   EXPECT_FALSE(files_.Exists(backup_));
 }
 
+// Every key this run writes is there, spelled in lower case: each is rewritten in place, in its own
+// section, and no section of the program's spelling is added.
 TEST_F(RealConfigFile, LowerCaseSectionAndKeyAreUpdatedInPlace) {
-  WriteBytes(config_, "[systemsettings]\r\nfullscreen=True\r\nBloom=True\r\n\r\n[Other]\r\nA=1\r\n");
-  BenchmarkSelections selections;
+  const std::string before = ReadBytes(Fixture("UTEngine_lower_case.ini"));
+  ASSERT_FALSE(before.empty());
+  WriteBytes(config_, before);
+  BenchmarkSelections selections;  // no preset: only the engine keys, Fullscreen and AllowD3D10
   selections.level_detail = -1;
   selections.texture_detail = -1;
   BackupAndWrite(selections);
 
-  const auto lines = CrlfLines(ReadBytes(config_));
-  int headers = 0;
-  int fullscreen_lines = 0;
-  for (const auto& line : lines) {
-    if (_stricmp(line.c_str(), "[systemsettings]") == 0) ++headers;
-    if (_stricmp(KeyOf(line).c_str(), "fullscreen") == 0) ++fullscreen_lines;
+  const Expected expected = ExpectedValues(selections);
+  Comparison comparison = CompareAfterRun(CrlfLines(before), CrlfLines(ReadBytes(config_)), expected);
+  for (const auto& fault : comparison.faults) ADD_FAILURE() << fault;
+  for (const auto& [section, keys] : expected) {
+    for (const auto& [key, value] : keys) {
+      EXPECT_EQ(comparison.seen[section][key], 1) << "[" << section << "] " << key;
+    }
   }
-  EXPECT_EQ(headers, 1);
-  EXPECT_EQ(fullscreen_lines, 1);
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "[systemsettings]");
-  EXPECT_EQ(lines[1], "fullscreen=False");  // the user's spelling of the key stays
 }
 
+// The engine section is there, [SystemSettings] is not, but [SystemSettingsEditor] is: the
+// settings go into a new [SystemSettings] at the end, and the rest of the file stays as it was.
 TEST_F(RealConfigFile, FileWithoutTheSectionGainsItAtTheEnd) {
-  const std::string before = "[Engine.GameEngine]\r\nbSmoothFrameRate=TRUE\r\n\r\n[Other]\r\nA=1\r\n";
+  const std::string before = ReadBytes(Fixture("UTEngine_no_system_settings.ini"));
+  ASSERT_FALSE(before.empty());
   WriteBytes(config_, before);
   const BenchmarkSelections selections = RoadExample();
   BackupAndWrite(selections);
@@ -235,12 +256,12 @@ TEST_F(RealConfigFile, FileWithoutTheSectionGainsItAtTheEnd) {
   const std::vector<std::string> got(lines.begin() + header + 1, lines.end());
   EXPECT_EQ(got, want);
 
-  // Before it, the old file: its other section untouched, the engine keys written.
-  const std::vector<std::string> head(lines.begin(), lines.begin() + header);
-  for (const char* line : {"[Engine.GameEngine]", "bSmoothFrameRate=False", "MaxSmoothedFrameRate=999",
-                           "bClearAnimSetLinkupCachesOnLoadMap=True", "[Other]", "A=1"}) {
-    EXPECT_NE(std::find(head.begin(), head.end(), line), head.end()) << line;
-  }
+  // Before it, the old file with only the engine keys written (a blank line may separate the two).
+  std::vector<std::string> head(lines.begin(), lines.begin() + header);
+  while (!head.empty() && head.back().empty()) head.pop_back();
+  Expected engine_only = {{"Engine.GameEngine", expected.at("Engine.GameEngine")}};
+  const Comparison comparison = CompareAfterRun(CrlfLines(before), head, engine_only);
+  for (const auto& fault : comparison.faults) ADD_FAILURE() << fault;
 }
 
 // The profile function is the wide one; a file without a byte-order mark must stay in the ANSI code
