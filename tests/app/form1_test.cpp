@@ -17,6 +17,7 @@
 #include "app/build_settings.h"
 #include "app/form1.h"
 #include "app/form2.h"
+#include "app/ui/message_loop.h"
 #include "tests/app/form1_fakes.h"
 #include "tests/app/game_config.h"
 #include "tests/app/pump.h"
