@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Fuzzes the HTTP reply reader: scripts/fuzz.sh <build dir> [seconds, default 600].
-# New inputs collect in <build dir>/fuzz/corpus, crashes in <build dir>/fuzz/; the seeds in
+# Fuzzes the HTTP reply reader: scripts/fuzz.sh <fuzz tree> [seconds, default 600].
+# New inputs collect in <fuzz tree>/findings/corpus, crashes in <fuzz tree>/findings/; the seeds in
 # tests/update/corpus stay as they are.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:?usage: fuzz.sh <build dir> [seconds]}
+build=${1:?usage: fuzz.sh <fuzz tree> [seconds]}
 seconds=${2:-600}
-fuzzer="$build/native/tests/update/fuzz_reply_reader"
+fuzzer="$build/tests/update/fuzz_reply_reader"
 if [ ! -x "$fuzzer" ]; then
-  echo "fuzz: $fuzzer is missing (it is built when clang++ is found)" >&2
+  echo "fuzz: $fuzzer is missing (the fuzz tree builds it)" >&2
   exit 1
 fi
 
-out="$build/fuzz"
+out="$build/findings"
 mkdir -p "$out/corpus"
 log="$out/last-run.txt"
 echo "Fuzzing the reply reader for $seconds s (log: $log)"

@@ -5,6 +5,8 @@
 //   control_probe answers       exits 0 when the main window answers messages (a program stopped
 //                               in a crash dialog does not)
 //   control_probe active        exits 0 when the main window is the one that takes the keyboard
+//   control_probe close TITLE   asks the top-level window titled TITLE to close (WM_CLOSE), as a
+//                               user's click on its close button would
 // Exits 1 when the window or the control is not there.
 #include <windows.h>
 
@@ -44,6 +46,10 @@ HWND FindControl(HWND window, const char* text, bool prefix) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const std::string command = argv[1];
+  if (command == "close" && argc >= 3) {
+    HWND other = FindWindowA(nullptr, argv[2]);
+    return other != nullptr && PostMessageA(other, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
   HWND window = FindWindowA("VantrelForm1", "Vantrel");
   if (window == nullptr) return 1;
   if (command == "answers") {

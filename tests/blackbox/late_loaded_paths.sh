@@ -21,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 
 close_and_check() {
-  "$wine" "$closer" || fail "could not ask the window to close ($1)"
+  "$wine" "$closer" || fail "could not ask the window to close ($1; the program $(probe answers && echo answers || echo "does not answer"))"
   ended_and_restored "$1"
 }
 
@@ -38,7 +38,9 @@ mkdir -p "$config_dir/../Stats"
 click "Re&sult"
 wait_for 60 xdotool search --onlyvisible --name '^Stats$' || fail "Result did not open explorer on the statistics folder"
 still_answers "Result"
-xdotool search --onlyvisible --name '^Stats$' windowkill || true
+probe close Stats || fail "could not close explorer's window"
+wait_for 60 bash -c "! xdotool search --onlyvisible --name '^Stats\$'" || fail "explorer's window did not close"
+still_answers "closing explorer's window"
 close_and_check "Run and Result"
 
 # 2. Run without the game beside the program: the file dialog asks for it; a cancel goes on with
