@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace vantrel::platform::win32 {
 namespace {
@@ -51,6 +51,38 @@ bool SetBasicInfo(HANDLE file, FILETIME last_write, DWORD attributes) {
   return SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) != 0;
 }
 
+bool ReadAll(HANDLE file, std::string& bytes) {
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr)) {
+    if (read == 0) return true;
+    bytes.append(buffer, read);
+  }
+  return false;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0) {
+      return false;
+    }
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// Through a handle that may read and change them even on a read-only file; 0 when unknown.
+DWORD AttributesOf(const std::wstring& path) {
+  Handle file = Open(path, FILE_READ_ATTRIBUTES, kShareAll);
+  BY_HANDLE_FILE_INFORMATION info{};
+  return file && GetFileInformationByHandle(file.get(), &info) ? info.dwFileAttributes : 0;
+}
+
+void SetAttributes(const std::wstring& path, DWORD attributes) {
+  if (Handle file = Open(path, FILE_WRITE_ATTRIBUTES, kShareAll)) SetBasicInfo(file.get(), FILETIME{}, attributes);
+}
+
 }  // namespace
 
 bool IsLinkedFile(const std::wstring& path) {
@@ -67,33 +99,21 @@ bool IsLinkedFile(const std::wstring& path) {
 bool WriteThrough(const std::wstring& from, const std::wstring& to) {
   Handle source = Open(from, GENERIC_READ, FILE_SHARE_READ);
   BY_HANDLE_FILE_INFORMATION source_info{};
-  if (!source || !GetFileInformationByHandle(source.get(), &source_info) || source_info.nFileSizeHigh != 0) {
+  std::string bytes;
+  if (!source || !GetFileInformationByHandle(source.get(), &source_info) || !ReadAll(source.get(), bytes)) {
     return false;
   }
-  std::vector<char> bytes(source_info.nFileSizeLow);
-  DWORD read = 0;
-  if (!bytes.empty() && (!ReadFile(source.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-                         read != bytes.size())) {
-    return false;
-  }
-
-  // A read-only target can't be opened for writing, but its attributes can be changed.
-  if (Handle attributes_only = Open(to, FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll)) {
-    BY_HANDLE_FILE_INFORMATION target_info{};
-    if (GetFileInformationByHandle(attributes_only.get(), &target_info) &&
-        (target_info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
-      SetBasicInfo(attributes_only.get(), FILETIME{}, target_info.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
-    }
-  }
+  // A read-only file can't be opened for writing, though its attributes can be changed: the flag
+  // goes for the write, and comes back when the write fails.
+  const DWORD before = AttributesOf(to);
+  const bool read_only = (before & FILE_ATTRIBUTE_READONLY) != 0;
+  if (read_only) SetAttributes(to, before & ~FILE_ATTRIBUTE_READONLY);
   Handle target = Open(to, GENERIC_WRITE, 0);
-  if (!target) return false;
-  DWORD written = 0;
-  if (!bytes.empty() && (!WriteFile(target.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-                         written != bytes.size())) {
-    return false;
-  }
-  return SetEndOfFile(target.get()) &&
-         SetBasicInfo(target.get(), source_info.ftLastWriteTime, source_info.dwFileAttributes);
+  const bool written = target && WriteAll(target.get(), bytes) && SetEndOfFile(target.get()) &&
+                       SetBasicInfo(target.get(), source_info.ftLastWriteTime, source_info.dwFileAttributes);
+  target.reset();
+  if (!written && read_only) SetAttributes(to, before);
+  return written;
 }
 
 }  // namespace vantrel::platform::win32

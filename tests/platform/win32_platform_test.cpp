@@ -246,7 +246,8 @@ TEST_F(Win32FileSystemTest, CopyIntoGivesTheTargetTheSourcesBytesAttributesAndTi
   } kRows[] = {{false, false}, {false, true}, {true, false}};
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     WriteBytes(target_, "[A]\r\nkey=a longer value, written after the source\r\n");
-    HANDLE source = CreateFileA(source_.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE source =
+        CreateFileA(source_.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     const FILETIME long_ago{0x12345600, 0x01D00000};
     SetFileTime(source, nullptr, nullptr, &long_ago);
     CloseHandle(source);
@@ -265,7 +266,10 @@ TEST_F(Win32FileSystemTest, CopyIntoGivesTheTargetTheSourcesBytesAttributesAndTi
 
 TEST_F(Win32FileSystemTest, CopyIntoFailsWithoutTouchingAFileItCannotWrite) {
   WriteBytes(target_, "held");
-  HANDLE held = CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  tests::SetReadOnly(target_, true);  // taken off for the write, and put back when it fails
+  // Held by another program that lets others read, not write.
+  HANDLE held =
+      CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(files_.CopyInto(source_, target_));
   CloseHandle(held);
@@ -273,6 +277,7 @@ TEST_F(Win32FileSystemTest, CopyIntoFailsWithoutTouchingAFileItCannotWrite) {
   EXPECT_FALSE(files_.CopyInto(temp_.File("missing.ini"), target_));
   EXPECT_FALSE(files_.CopyInto(source_, temp_.File("missing.ini")));
   EXPECT_EQ(ReadBytes(target_), "held");
+  EXPECT_TRUE(GetFileAttributesA(target_.c_str()) & FILE_ATTRIBUTE_READONLY) << "no longer read-only";
 }
 
 TEST(Win32Profile, WriteReportsFailure) {
