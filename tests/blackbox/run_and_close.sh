@@ -10,6 +10,7 @@ wine=$1 program=$2 stand_in=$3 closer=$4 screen_size=$5 fixture=$6 work=$7
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 visible_windows() { xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | wc -l; }
+both_windows_visible() { [ "$(visible_windows)" -ge 2 ]; }
 
 # The program picks the screen's size in the resolution list; Wine's desktop may not be the size of
 # the X display (it takes its size from the display it was started on, if any).
@@ -61,7 +62,7 @@ start_and_run
 focus "$window"
 xdotool key --clearmodifiers alt+h
 xdotool key Tab Tab Tab Tab Down Down Down Down Down
-wait_for 10 test "$(visible_windows)" -ge 2 || fail "the customize window did not slide out"
+wait_for 10 both_windows_visible || fail "the customize window did not slide out"
 sleep 1
 import -display "$DISPLAY" -window root "$work/screenshot.png" || true
 # The customize window is the active one now; a click on the banner brings the main window back.
