@@ -16,6 +16,11 @@ class FileSystem {
   virtual bool ClearReadOnly(const std::string&) { return true; }
   // Renames; fails when `to` exists.
   virtual bool Move(const std::string& from, const std::string& to) = 0;
+  // Whether the path is a link to a file elsewhere (on Windows, any file the system redirects).
+  virtual bool IsLink(const std::string& path) = 0;
+  // Writes the bytes, the attributes and the last-write time of `from` into the file that `to`
+  // leads to, through a link; the link itself stays. false when it couldn't.
+  virtual bool CopyInto(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace vantrel::platform

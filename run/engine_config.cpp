@@ -34,6 +34,19 @@ void WriteSettings(IniWriter& writer, const BenchmarkSelections& selections) {
   writer.WriteValue(kSystemSection, "AllowD3D10", selections.d3d10 ? "True" : "False");
   writer.Flush();
 }
+
+// A linked configuration file leads to the user's own copy elsewhere (in a synced folder, say).
+// Deleting the link and moving the backup to its name would leave that copy with the benchmark's
+// settings, so the backup's bytes go back into it, and the link stays.
+void RestoreThroughLink(platform::FileSystem& files, const std::string& backup_file,
+                        const std::string& config_file) {
+  if (!files.CopyInto(backup_file, config_file)) throw Error("Unable to restore " + config_file);
+  // A backup left behind would be put back at a later close, over whatever the user has changed
+  // by then. A copy of a read-only file is read-only too, which Delete honours.
+  files.ClearReadOnly(backup_file);
+  if (!files.Delete(backup_file)) throw Error("Unable to delete " + backup_file);
+}
+
 }  // namespace
 
 void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironment& env) {
@@ -54,9 +67,14 @@ void Restore(platform::FileSystem& files, platform::Folders& folders) {
   const std::string backup_file = BackupFile(folders);
   if (!files.Exists(backup_file)) return;
   const std::string config_file = ConfigFile(folders);
+  const bool config_exists = files.Exists(config_file);
+  if (config_exists && files.IsLink(config_file)) {
+    RestoreThroughLink(files, backup_file, config_file);
+    return;
+  }
   // A read-only file is the user's too. The backup, a copy of the original, brings the original
   // attribute back with it.
-  if (files.Exists(config_file)) files.ClearReadOnly(config_file);
+  if (config_exists) files.ClearReadOnly(config_file);
   files.Delete(config_file);
   // Left in place, the backup is tried again at the next close; but the user must know that the
   // settings on disk are still the benchmark's.

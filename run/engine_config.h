@@ -39,7 +39,9 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
 
 // Puts the backup back over the configuration file, when there is a backup; a read-only file
 // included. Throws Error("Unable to restore <path>") when the backup could not take the file's
-// place; it then stays for the next try.
+// place; it then stays for the next try. A configuration file that is a link gets the backup's
+// contents in the file it leads to, and keeps being the link; the backup is then deleted, or
+// Error("Unable to delete <backup path>") tells that it could not be.
 void Restore(platform::FileSystem& files, platform::Folders& folders);
 
 }  // namespace vantrel::run

@@ -12,7 +12,9 @@ std::string Utf8Converted(std::wstring_view utf16, DWORD flags) {
   const int size = static_cast<int>(utf16.size());
   const int length = WideCharToMultiByte(CP_UTF8, flags, utf16.data(), size, nullptr, 0, nullptr, nullptr);
   std::string utf8(length, '\0');
-  if (length > 0) WideCharToMultiByte(CP_UTF8, flags, utf16.data(), size, utf8.data(), length, nullptr, nullptr);
+  if (length > 0) {
+    WideCharToMultiByte(CP_UTF8, flags, utf16.data(), size, utf8.data(), length, nullptr, nullptr);
+  }
   return utf8;
 }
 

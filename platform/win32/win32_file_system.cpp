@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/linked_file.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
@@ -27,6 +28,12 @@ bool Win32FileSystem::ClearReadOnly(const std::string& path) {
 
 bool Win32FileSystem::Move(const std::string& from, const std::string& to) {
   return MoveFileW(Utf16(from).c_str(), Utf16(to).c_str()) != 0;
+}
+
+bool Win32FileSystem::IsLink(const std::string& path) { return IsLinkedFile(Utf16(path)); }
+
+bool Win32FileSystem::CopyInto(const std::string& from, const std::string& to) {
+  return WriteThrough(Utf16(from), Utf16(to));
 }
 
 }  // namespace vantrel::platform::win32

@@ -11,6 +11,8 @@ class Win32FileSystem : public FileSystem {
   bool Delete(const std::string& path) override;
   bool ClearReadOnly(const std::string& path) override;
   bool Move(const std::string& from, const std::string& to) override;
+  bool IsLink(const std::string& path) override;
+  bool CopyInto(const std::string& from, const std::string& to) override;
 };
 
 }  // namespace vantrel::platform::win32

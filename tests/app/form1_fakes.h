@@ -39,6 +39,8 @@ struct EmptyFileSystem : platform::FileSystem {
   bool CopyNoOverwrite(const std::string&, const std::string&) override { return false; }
   bool Delete(const std::string&) override { return false; }
   bool Move(const std::string&, const std::string&) override { return false; }
+  bool IsLink(const std::string&) override { return false; }
+  bool CopyInto(const std::string&, const std::string&) override { return false; }
 };
 
 struct NoProfile : platform::Profile {

@@ -292,9 +292,11 @@ TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
 
     SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);  // Result
     ASSERT_EQ(shell_.calls.size(), 2u);
-    EXPECT_EQ(shell_.calls[1].parameters, "/e,\"" + documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
+    EXPECT_EQ(shell_.calls[1].parameters,
+              "/e,\"" + documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
 
-    HANDLE held = CreateFileW(platform::win32::Utf16(config).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE held =
+        CreateFileW(platform::win32::Utf16(config).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     Run(form);
     CloseHandle(held);

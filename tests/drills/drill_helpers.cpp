@@ -140,14 +140,14 @@ bool OpensUnshared(const std::string& path) {
   return true;
 }
 
-
 bool Exists(const std::string& path) { return GetFileAttributesW(Utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 DocumentsMovedTo::DocumentsMovedTo(const std::string& folder) : folder_(folder) {
   CreateDirectoryW(Utf16(folder.substr(0, folder.rfind('\\'))).c_str(), nullptr);
   CreateDirectoryW(Utf16(folder).c_str(), nullptr);
-  RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
-                0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+  constexpr const wchar_t* kShellFolders =
+      L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  RegOpenKeyExW(HKEY_CURRENT_USER, kShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
   DWORD size = 0;
   had_value_ = RegQueryValueExW(key_, L"Personal", nullptr, &old_type_, nullptr, &size) == ERROR_SUCCESS;
   old_.resize(size);
@@ -170,7 +170,9 @@ DocumentsMovedTo::~DocumentsMovedTo() {
     DeleteFileW(Utf16(dir + file).c_str());
   }
   // Only empty folders go: anything else a test left in them stays in sight.
-  for (; dir.size() >= folder_.rfind('\\'); dir.resize(dir.rfind('\\'))) RemoveDirectoryW(Utf16(dir).c_str());
+  for (; dir.size() >= folder_.rfind('\\'); dir.resize(dir.rfind('\\'))) {
+    RemoveDirectoryW(Utf16(dir).c_str());
+  }
 }
 
 std::string TempPath() {

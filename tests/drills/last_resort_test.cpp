@@ -20,16 +20,19 @@ constexpr const char* kEscapingError = VANTREL_ESCAPING_ERROR;
 class WineCrashDialogOff {
  public:
   WineCrashDialogOff() {
-    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineDbg", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
-                    nullptr);
+    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineDbg", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                    &key_, nullptr);
     DWORD size = sizeof old_;
     had_value_ = RegQueryValueExA(key_, kName, nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) == 0;
     const DWORD off = 0;
     RegSetValueExA(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof off);
   }
   ~WineCrashDialogOff() {
-    if (had_value_) RegSetValueExA(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
-    else RegDeleteValueA(key_, kName);
+    if (had_value_) {
+      RegSetValueExA(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
+    } else {
+      RegDeleteValueA(key_, kName);
+    }
     RegCloseKey(key_);
   }
   WineCrashDialogOff(const WineCrashDialogOff&) = delete;

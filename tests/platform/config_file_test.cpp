@@ -279,7 +279,8 @@ TEST_F(RealConfigFile, FileInTheAnsiCodePageStaysSo) {
   const std::string after = ReadBytes(config_);
   EXPECT_NE(after.rfind("\xEF\xBB\xBF", 0), 0u) << "a UTF-8 mark was added";
   EXPECT_NE(after.rfind("\xFF\xFE", 0), 0u) << "the file was turned into UTF-16";
-  const Comparison comparison = CompareAfterRun(CrlfLines(ansi), CrlfLines(after), ExpectedValues(selections));
+  const Comparison comparison =
+      CompareAfterRun(CrlfLines(ansi), CrlfLines(after), ExpectedValues(selections));
   for (const auto& fault : comparison.faults) ADD_FAILURE() << fault;
 
   Restore(files_, folders_);

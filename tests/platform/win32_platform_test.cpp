@@ -218,6 +218,68 @@ TEST_F(Win32FileSystemTest, DeleteFailsOnAReadOnlyFile) {
   EXPECT_FALSE(files_.Exists(source_));
 }
 
+// Under Wine the Documents folder is itself a link (to the Unix home folder); a file in it is still
+// a plain file, and so is a missing one.
+TEST_F(Win32FileSystemTest, PlainFilesAreNoLinks) {
+  const auto documents = Win32Folders().SpecialFolder(kCsidlPersonal);
+  ASSERT_TRUE(documents.has_value());
+  const std::string in_documents = *documents + "\\vantrel-plain-file-probe.ini";
+  WriteBytes(in_documents, "[A]\r\n");
+  EXPECT_FALSE(files_.IsLink(in_documents));
+  DeleteFileA(in_documents.c_str());
+  EXPECT_FALSE(files_.IsLink(source_));
+  EXPECT_FALSE(files_.IsLink(target_));
+}
+
+FILETIME LastWriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+  return data.ftLastWriteTime;
+}
+
+// What a restore through a link does to the file the link leads to: the backup's bytes, its
+// attributes and its last-write time, over a longer or read-only file as well.
+TEST_F(Win32FileSystemTest, CopyIntoGivesTheTargetTheSourcesBytesAttributesAndTime) {
+  const struct {
+    bool source_read_only;
+    bool target_read_only;
+  } kRows[] = {{false, false}, {false, true}, {true, false}};
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    WriteBytes(target_, "[A]\r\nkey=a longer value, written after the source\r\n");
+    HANDLE source =
+        CreateFileA(source_.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const FILETIME long_ago{0x12345600, 0x01D00000};
+    SetFileTime(source, nullptr, nullptr, &long_ago);
+    CloseHandle(source);
+    tests::SetReadOnly(source_, kRows[i].source_read_only);
+    tests::SetReadOnly(target_, kRows[i].target_read_only);
+
+    EXPECT_TRUE(files_.CopyInto(source_, target_)) << "row " << i;
+    EXPECT_EQ(ReadBytes(target_), "[A]\r\nkey=source\r\n") << "row " << i;
+    EXPECT_EQ(GetFileAttributesA(target_.c_str()), GetFileAttributesA(source_.c_str())) << "row " << i;
+    const FILETIME written = LastWriteTime(target_);
+    EXPECT_EQ(CompareFileTime(&written, &long_ago), 0) << "row " << i;
+    tests::SetReadOnly(source_, false);
+    tests::SetReadOnly(target_, false);
+  }
+}
+
+TEST_F(Win32FileSystemTest, CopyIntoFailsWithoutTouchingAFileItCannotWrite) {
+  WriteBytes(target_, "held");
+  tests::SetReadOnly(target_, true);  // taken off for the write, and put back when it fails
+  // Held by another program that lets others read, not write.
+  HANDLE held =
+      CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(files_.CopyInto(source_, target_));
+  CloseHandle(held);
+  EXPECT_EQ(ReadBytes(target_), "held");
+  EXPECT_FALSE(files_.CopyInto(temp_.File("missing.ini"), target_));
+  EXPECT_FALSE(files_.CopyInto(source_, temp_.File("missing.ini")));
+  EXPECT_EQ(ReadBytes(target_), "held");
+  EXPECT_TRUE(GetFileAttributesA(target_.c_str()) & FILE_ATTRIBUTE_READONLY) << "no longer read-only";
+}
+
 TEST(Win32Profile, WriteReportsFailure) {
   TempFolder temp;
   Win32Profile profile;

@@ -322,5 +322,46 @@ TEST(Restore, FileThatCantBeReplacedIsReportedAndTheBackupStays) {
   }
 }
 
+// A linked configuration file: the backup's contents go into the file it leads to, the link is
+// never deleted or replaced, and the backup goes only once the contents are back.
+TEST(Restore, LinkedFileGetsTheBackupWrittenThroughTheLink) {
+  const std::string copy_into = std::string("copy ") + kBackup + " into " + kConfig;
+  const std::string clear = std::string("clear read-only ") + kBackup;
+  const std::string del = std::string("delete ") + kBackup;
+  const struct {
+    const char* what;
+    std::set<std::string> held_open;
+    std::set<std::string> read_only;
+    std::set<std::string> after;
+    std::vector<std::string> journal;
+    std::string error;  // empty for none
+  } kCases[] = {
+      {"restored", {}, {}, {kConfig}, {copy_into, clear, del}, ""},
+      {"read-only backup of a read-only file", {}, {kBackup}, {kConfig}, {copy_into, clear, del}, ""},
+      // Held open by the game: nothing is deleted, and the next close tries again.
+      {"linked file held open", {kConfig}, {}, {kConfig, kBackup}, {copy_into},
+       std::string("Unable to restore ") + kConfig},
+      // Restored, but a backup left behind would be put back later over newer settings: told.
+      {"backup held open", {kBackup}, {}, {kConfig, kBackup}, {copy_into, clear, del},
+       std::string("Unable to delete ") + kBackup},
+  };
+  for (const auto& c : kCases) {
+    test::FakePlatform fake;
+    fake.files.files = {kConfig, kBackup};
+    fake.files.links = {kConfig};
+    fake.files.held_open = c.held_open;
+    fake.files.read_only = c.read_only;
+    std::string error;
+    try {
+      Restore(fake.files, fake.folders);
+    } catch (const Error& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error) << c.what;
+    EXPECT_EQ(fake.files.files, c.after) << c.what;
+    EXPECT_EQ(fake.journal, c.journal) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::run

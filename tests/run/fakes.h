@@ -28,6 +28,7 @@ class FakeFileSystem : public platform::FileSystem {
   bool copy_fails = false;               // a full disk or a denied folder: no copy ever lands
   std::set<std::string> read_only;       // a delete refuses them until the attribute is cleared
   std::set<std::string> held_open;       // open without sharing in another program
+  std::set<std::string> links;           // links to files elsewhere
 
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
 
@@ -56,6 +57,13 @@ class FakeFileSystem : public platform::FileSystem {
     files.erase(from);
     files.insert(to);
     return true;
+  }
+
+  bool IsLink(const std::string& path) override { return links.count(path) > 0; }
+
+  bool CopyInto(const std::string& from, const std::string& to) override {
+    journal_.push_back("copy " + from + " into " + to);
+    return Exists(from) && Exists(to) && held_open.count(to) == 0;
   }
 
  private:
