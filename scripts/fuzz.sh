@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
-# Fuzzes the HTTP reply reader: scripts/fuzz.sh <build dir> [seconds, default 600].
-# New inputs collect in <build dir>/fuzz/corpus, crashes in <build dir>/fuzz/; the seeds in
-# tests/update/corpus stay as they are.
+# Fuzzes one of the readers: scripts/fuzz.sh <build dir> [TARGET] [seconds, default 600].
+#   reply-reader   the HTTP reply reader (the default); new inputs in <build dir>/fuzz/corpus
+#   chart-parser   the frame-rate chart reader; new inputs in <build dir>/fuzz/chart-parser/corpus
+# Anything a run finds is saved beside its corpus folder; the seeds in tests/*/corpus stay as they are.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:?usage: fuzz.sh <build dir> [seconds]}
+build=${1:?usage: fuzz.sh <build dir> [reply-reader|chart-parser] [seconds]}
+target=reply-reader
+if [ $# -ge 2 ] && ! [[ $2 =~ ^[0-9]+$ ]]; then
+  target=$2
+  shift
+fi
 seconds=${2:-600}
-fuzzer="$build/native/tests/update/fuzz_reply_reader"
+case "$target" in
+  reply-reader)
+    fuzzer="$build/native/tests/update/fuzz_reply_reader" seeds="$root/tests/update/corpus"
+    out="$build/fuzz" what="the reply reader" finding="crash, hang or oversized reply" ;;
+  chart-parser)
+    fuzzer="$build/native/tests/results/fuzz_chart_parser" seeds="$root/tests/results/corpus"
+    out="$build/fuzz/chart-parser" what="the chart reader" finding="crash, hang or failed check" ;;
+  *) echo "fuzz: unknown target '$target' (reply-reader or chart-parser)" >&2; exit 2 ;;
+esac
 if [ ! -x "$fuzzer" ]; then
   echo "fuzz: $fuzzer is missing (it is built when clang++ is found)" >&2
   exit 1
 fi
 
-out="$build/fuzz"
 mkdir -p "$out/corpus"
 log="$out/last-run.txt"
-echo "Fuzzing the reply reader for $seconds s (log: $log)"
+echo "Fuzzing $what for $seconds s (log: $log)"
 set +e
 "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=512 -timeout=10 -print_final_stats=1 \
-  -artifact_prefix="$out/" "$out/corpus" "$root/tests/update/corpus" >"$log" 2>&1
+  -artifact_prefix="$out/" "$out/corpus" "$seeds" >"$log" 2>&1
 rc=$?
 set -e
 
@@ -32,4 +45,4 @@ if [ "$rc" -ne 0 ] || [ -n "$artifacts" ]; then
   grep -E 'ERROR|SUMMARY' "$log" >&2 || true
   exit 1
 fi
-echo "fuzz: no crash, hang or oversized reply"
+echo "fuzz: no $finding"
