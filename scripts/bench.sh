@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints Vantrel's performance figures, each against a reference measured in the same run
 # (alternating A B A B), as medians with their spread and a ratio. Called by ./dev bench, which
-# sets up Wine and Xvfb.  Usage: bench.sh <build dir> [rounds]
+# sets up Wine and Xvfb, and says in VANTREL_NATIVE_TREE where the optimized native tree is.
+# Usage: bench.sh <build dir> [rounds]
 set -euo pipefail
 build=$1  # the Windows tree that runs here
 rounds=${2:-5}
@@ -48,3 +49,9 @@ awk -v a="$am" -v r="$rm_" 'BEGIN {printf "  difference %.0f KiB (goal <= 4096)\
 
 echo "Run press until the game would start, against a bare loop of the same profile writes:"
 "$VANTREL_WINE" "$win/tests/bench/run_bench.exe" "$fixture" "$((rounds * 2 + 1))" | tr -d '\r' | sed 's/^/  /'
+
+# Native: the results reader's core is OS-free; its benchmark comes from the optimized native tree.
+native=${VANTREL_NATIVE_TREE:-$(dirname "$build")/bench}
+echo
+echo "Reading a statistics folder of generated charts (native, processor time), against a memchr line count of the same bytes:"
+"$native/tests/results/results_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'

@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
-# Fuzzes the HTTP reply reader: scripts/fuzz.sh <fuzz tree> [seconds, default 600].
-# New inputs collect in <fuzz tree>/findings/corpus, crashes in <fuzz tree>/findings/; the seeds in
-# tests/update/corpus stay as they are.
+# Fuzzes one of the readers: scripts/fuzz.sh <fuzz tree> [TARGET] [seconds, default 600].
+#   reply-reader   the HTTP reply reader (the default); new inputs in <fuzz tree>/findings/corpus
+#   chart-parser   the frame-rate chart reader; new inputs in <fuzz tree>/findings/chart-parser/corpus
+# Anything a run finds is saved beside its corpus folder; the seeds in tests/*/corpus stay as they are.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:?usage: fuzz.sh <fuzz tree> [seconds]}
+build=${1:?usage: fuzz.sh <fuzz tree> [reply-reader|chart-parser] [seconds]}
+target=reply-reader
+if [ $# -ge 2 ] && ! [[ $2 =~ ^[0-9]+$ ]]; then
+  target=$2
+  shift
+fi
 seconds=${2:-600}
-fuzzer="$build/tests/update/fuzz_reply_reader"
+case "$target" in
+  reply-reader)
+    fuzzer="$build/tests/update/fuzz_reply_reader" seeds="$root/tests/update/corpus"
+    out="$build/findings" what="the reply reader" finding="crash, hang or oversized reply" ;;
+  chart-parser)
+    fuzzer="$build/tests/results/fuzz_chart_parser" seeds="$root/tests/results/corpus"
+    out="$build/findings/chart-parser" what="the chart reader" finding="crash, hang or failed check" ;;
+  *) echo "fuzz: unknown target '$target' (reply-reader or chart-parser)" >&2; exit 2 ;;
+esac
 if [ ! -x "$fuzzer" ]; then
   echo "fuzz: $fuzzer is missing (the fuzz tree builds it)" >&2
   exit 1
 fi
 
-out="$build/findings"
 mkdir -p "$out/corpus"
 log="$out/last-run.txt"
-echo "Fuzzing the reply reader for $seconds s (log: $log)"
+echo "Fuzzing $what for $seconds s (log: $log)"
 set +e
 "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=512 -timeout=10 -print_final_stats=1 \
-  -artifact_prefix="$out/" "$out/corpus" "$root/tests/update/corpus" >"$log" 2>&1
+  -artifact_prefix="$out/" "$out/corpus" "$seeds" >"$log" 2>&1
 rc=$?
 set -e
 
@@ -32,4 +45,4 @@ if [ "$rc" -ne 0 ] || [ -n "$artifacts" ]; then
   grep -E 'ERROR|SUMMARY' "$log" >&2 || true
   exit 1
 fi
-echo "fuzz: no crash, hang or oversized reply"
+echo "fuzz: no $finding"

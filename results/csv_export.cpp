@@ -1,0 +1,38 @@
+#include "results/csv_export.h"
+
+#include "results/columns.h"
+
+namespace vantrel::results {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string field = "\"";
+  for (char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  return field + '"';
+}
+
+std::string ExportCsv(std::span<const BenchmarkRun> runs) {
+  std::string csv;
+  const auto add_line = [&csv](auto&& field_of) {
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+      if (i > 0) csv += ',';
+      csv += CsvField(field_of(kColumns[i]));
+    }
+    csv += kLineEnd;
+  };
+  add_line([](const ColumnInfo& info) { return std::string(info.title); });
+  for (const BenchmarkRun& run : runs) {
+    add_line([&run](const ColumnInfo& info) { return CellText(run, info.column); });
+  }
+  return csv;
+}
+
+}  // namespace vantrel::results

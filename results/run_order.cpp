@@ -1,0 +1,51 @@
+#include "results/run_order.h"
+
+#include <algorithm>
+#include <compare>
+#include <string_view>
+
+namespace vantrel::results {
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::weak_ordering CompareIgnoreCase(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(Lower(a[i]));
+    const auto y = static_cast<unsigned char>(Lower(b[i]));
+    if (x != y) return x <=> y;
+  }
+  return a.size() <=> b.size();
+}
+
+// Numbers read from a file are never NaN, so every comparison here is a total order.
+std::weak_ordering ByColumn(const BenchmarkRun& a, const BenchmarkRun& b, Column column) {
+  switch (column) {
+    case Column::kTime: return a.time <=> b.time;
+    case Column::kLevel: return CompareIgnoreCase(a.level, b.level);
+    case Column::kMode: return a.mode <=> b.mode;
+    case Column::kSeconds: return std::weak_order(a.seconds, b.seconds);
+    case Column::kFrames: return a.frames <=> b.frames;
+    case Column::kAverage: return std::weak_order(a.average_fps, b.average_fps);
+    case Column::kAbove30: return std::weak_order(a.percent_above_30.value_or(0), b.percent_above_30.value_or(0));
+  }
+  return std::weak_ordering::equivalent;
+}
+
+}  // namespace
+
+void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction direction) {
+  const bool descending = direction == Direction::kDescending;
+  std::stable_sort(runs.begin(), runs.end(), [&](const BenchmarkRun& a, const BenchmarkRun& b) {
+    if (column == Column::kAbove30 && a.percent_above_30.has_value() != b.percent_above_30.has_value()) {
+      return a.percent_above_30.has_value();
+    }
+    const std::weak_ordering order = ByColumn(a, b, column);
+    return descending ? order > 0 : order < 0;
+  });
+}
+
+void SortNewestFirst(std::vector<BenchmarkRun>& runs) { SortRuns(runs, Column::kTime, Direction::kDescending); }
+
+}  // namespace vantrel::results

@@ -1,0 +1,87 @@
+// libFuzzer target for the chart reader. The first byte gives the length of the file name that
+// follows it (the name is where the level comes from, so it reaches the CSV export too); the rest
+// is the file. Beyond "no crash", it checks what the window relies on: the values of every run
+// are in range, the comparison accounts for every bucket, and the CSV export reads back to the
+// cells of the list.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/chart_folder_reader.h"
+#include "results/chart_parser.h"
+#include "results/columns.h"
+#include "results/comparison.h"
+#include "results/csv_export.h"
+#include "results/run_order.h"
+#include "tests/results/csv_reader.h"
+
+using namespace vantrel::results;
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void CheckRun(const BenchmarkRun& run, std::size_t lines) {
+  Check(run.line >= 1 && run.line <= lines);
+  Check(run.time.month >= 1 && run.time.month <= 12 && run.time.day >= 1 && run.time.day <= 31);
+  Check(run.time.hour <= 23 && run.time.minute <= 59 && run.time.second <= 60);
+  Check(run.frames >= 0 && run.seconds >= 0 && run.disregarded_seconds >= 0 && run.average_fps >= 0);
+  if (run.percent_above_30) Check(*run.percent_above_30 >= 0 && *run.percent_above_30 <= 100);
+  for (const Bucket& b : run.buckets) {
+    Check(b.low >= 0 && b.low < b.high);
+    Check(b.time_percent >= 0 && b.time_percent <= 100 && b.frame_percent >= 0 && b.frame_percent <= 100);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::size_t name_length = std::min<std::size_t>(data[0], input.size());
+  const std::string_view name = input.substr(0, name_length);
+  const std::string_view bytes = input.substr(name_length);
+
+  std::size_t lines = 1;
+  for (char c : bytes) lines += c == '\n';
+
+  ChartList list = ParseChartFile(name, bytes);
+  for (const BenchmarkRun& run : list.runs) CheckRun(run, lines);
+  for (const Problem& problem : list.problems) Check(problem.line <= lines && !problem.what.empty());
+
+  for (const ColumnInfo& info : kColumns) {
+    SortRuns(list.runs, info.column, Direction::kAscending);
+    SortRuns(list.runs, info.column, Direction::kDescending);
+  }
+  SortNewestFirst(list.runs);
+  for (std::size_t i = 1; i < list.runs.size(); ++i) Check(list.runs[i - 1].time >= list.runs[i].time);
+
+  for (std::size_t i = 0; i + 1 < list.runs.size() && i < 8; ++i) {
+    const BenchmarkRun& a = list.runs[i];
+    const BenchmarkRun& b = list.runs[i + 1];
+    const Comparison comparison = CompareRuns(a, b);
+    Check(comparison.shared.size() + comparison.only_in_a.size() == a.buckets.size());
+    Check(comparison.shared.size() + comparison.only_in_b.size() == b.buckets.size());
+  }
+
+  const auto records = vantrel::test::ReadCsv(ExportCsv(list.runs));
+  Check(records && records->size() == list.runs.size() + 1);
+  for (std::size_t r = 0; r < list.runs.size(); ++r) {
+    Check((*records)[r + 1].size() == kColumns.size());
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+      Check((*records)[r + 1][i] == CellText(list.runs[r], kColumns[i].column));
+    }
+  }
+
+  // The same bytes as two files of one folder: every run of the whole is found in the halves, or
+  // lost to the cut between them.
+  const std::size_t half = bytes.size() / 2;
+  const ChartFileBytes halves[] = {{name, bytes.substr(0, half)}, {"second.log", bytes.substr(half)}};
+  const ChartList merged = MergeChartFiles(halves);
+  Check(merged.runs.size() <= list.runs.size() + 1);
+  return 0;
+}

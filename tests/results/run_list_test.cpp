@@ -1,0 +1,160 @@
+// The run list: its order by each column, the texts of its cells, and the CSV export of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "results/columns.h"
+#include "results/csv_export.h"
+#include "results/run_order.h"
+#include "tests/results/csv_reader.h"
+#include "tests/results/printers.h"
+
+namespace vantrel::results {
+namespace {
+
+BenchmarkRun MakeRun(std::size_t id, Timestamp time, std::string level, Mode mode, double seconds, std::int64_t frames,
+            double average, std::optional<double> above_30) {
+  BenchmarkRun run;
+  run.file = level + "-FPS-PC.log";
+  run.line = id;  // tells the runs apart in these tests
+  run.time = time;
+  run.level = std::move(level);
+  run.mode = mode;
+  run.seconds = seconds;
+  run.frames = frames;
+  run.average_fps = average;
+  run.percent_above_30 = above_30;
+  return run;
+}
+
+// Runs 1 and 5 tie on seconds, frames and average, 1 and 4 on the level, so the table also shows
+// that equal runs keep their order.
+std::vector<BenchmarkRun> Runs() {
+  return {
+      MakeRun(1, {2008, 3, 10, 21, 0, 0}, "DM-Deck", Mode::kUnknown, 60.02, 2467, 41.10, std::nullopt),
+      MakeRun(2, {2008, 3, 12, 9, 15, 30}, "ctf-Coret", Mode::kFlyThrough, 60.05, 1811, 30.16, 72.90),
+      MakeRun(3, {2008, 3, 11, 23, 59, 59}, "CTF-Reflection", Mode::kBotMatch, 120.00, 5724, 47.70, 98.45),
+      MakeRun(4, {2008, 3, 12, 9, 20, 1}, "DM-Deck", Mode::kFlyThrough, 30.00, 900, 30.00, 71.10),
+      MakeRun(5, {2007, 12, 31, 23, 59, 59}, "DM-Arsenal", Mode::kUnknown, 60.02, 2467, 41.10, std::nullopt),
+  };
+}
+
+std::vector<std::size_t> Ids(const std::vector<BenchmarkRun>& runs) {
+  std::vector<std::size_t> ids;
+  for (const BenchmarkRun& run : runs) ids.push_back(run.line);
+  return ids;
+}
+
+TEST(SortRuns, EveryColumnBothWaysStable) {
+  struct Case {
+    Column column;
+    Direction direction;
+    std::vector<std::size_t> ids;
+  };
+  const auto up = Direction::kAscending;
+  const auto down = Direction::kDescending;
+  const Case cases[] = {
+      {Column::kTime, up, {5, 1, 3, 2, 4}},
+      {Column::kTime, down, {4, 2, 3, 1, 5}},
+      {Column::kLevel, up, {2, 3, 5, 1, 4}},  // letter case does not count
+      {Column::kLevel, down, {1, 4, 5, 3, 2}},
+      {Column::kMode, up, {3, 2, 4, 1, 5}},
+      {Column::kMode, down, {1, 5, 2, 4, 3}},
+      {Column::kSeconds, up, {4, 1, 5, 2, 3}},
+      {Column::kSeconds, down, {3, 2, 1, 5, 4}},
+      {Column::kFrames, up, {4, 2, 1, 5, 3}},
+      {Column::kFrames, down, {3, 1, 5, 2, 4}},
+      {Column::kAverage, up, {4, 2, 1, 5, 3}},
+      {Column::kAverage, down, {3, 1, 5, 2, 4}},
+      {Column::kAbove30, up, {4, 2, 3, 1, 5}},  // runs without the share last, either way
+      {Column::kAbove30, down, {3, 2, 4, 1, 5}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::vector<BenchmarkRun> runs = Runs();
+    SortRuns(runs, cases[i].column, cases[i].direction);
+    EXPECT_EQ(Ids(runs), cases[i].ids) << "case " << i;
+  }
+}
+
+TEST(SortRuns, NewestFirstThenByLevelKeepsNewestFirstWithinALevel) {
+  std::vector<BenchmarkRun> runs = Runs();
+  SortNewestFirst(runs);
+  EXPECT_EQ(Ids(runs), (std::vector<std::size_t>{4, 2, 3, 1, 5}));
+  SortRuns(runs, Column::kLevel, Direction::kAscending);
+  EXPECT_EQ(Ids(runs), (std::vector<std::size_t>{2, 3, 5, 4, 1}));
+}
+
+TEST(CellText, EveryColumnAsShown) {
+  const BenchmarkRun run = Runs()[1];
+  const std::vector<std::string> want = {"2008-03-12 09:15:30", "ctf-Coret", "fly-through", "60.05", "1811", "30.16",
+                                         "72.90"};
+  ASSERT_EQ(kColumns.size(), want.size());
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    EXPECT_EQ(CellText(run, kColumns[i].column), want[i]) << kColumns[i].title;
+  }
+  EXPECT_EQ(CellText(Runs()[0], Column::kAbove30), "");
+  EXPECT_EQ(CellText(Runs()[0], Column::kMode), "unknown");
+  EXPECT_EQ(CellText(Runs()[2], Column::kMode), "bot match");
+  EXPECT_EQ(BucketLabel({60, 999, 1, 2}), "60 - 999");
+}
+
+TEST(DecimalText, TwoDecimalsWithAPoint) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0.00"}, {5, "5.00"}, {0.1, "0.10"}, {41.1, "41.10"}, {99.999, "100.00"}, {1234567.25, "1234567.25"},
+      {1e20, "100000000000000000000.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecimalText(c.value), c.text) << c.value;
+  EXPECT_EQ(DecimalText(1.7e308).size(), 309u + 3);  // the largest values still fit
+}
+
+TEST(CsvExport, HeaderThenTheRunsInTheOrderGivenWithCrLf) {
+  std::vector<BenchmarkRun> runs = Runs();
+  SortRuns(runs, Column::kFrames, Direction::kAscending);
+  runs.resize(2);
+  EXPECT_EQ(ExportCsv(runs),
+            "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%)\r\n"
+            "2008-03-12 09:20:01,DM-Deck,fly-through,30.00,900,30.00,71.10\r\n"
+            "2008-03-12 09:15:30,ctf-Coret,fly-through,60.05,1811,30.16,72.90\r\n");
+  EXPECT_EQ(ExportCsv({}), "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%)\r\n");
+}
+
+TEST(CsvExport, FieldsQuotedOnlyWhenTheyNeedIt) {
+  struct Case {
+    std::string text, field;
+  };
+  const Case cases[] = {
+      {"DM-Deck", "DM-Deck"},
+      {"", ""},
+      {"DM-Deck, Night", "\"DM-Deck, Night\""},
+      {"DM-\"Deck\"", "\"DM-\"\"Deck\"\"\""},
+      {"DM\r\nDeck", "\"DM\r\nDeck\""},
+      {"DM\nDeck", "\"DM\nDeck\""},
+      {"DM\rDeck", "\"DM\rDeck\""},
+      {"DM;Deck 'x'", "DM;Deck 'x'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
+TEST(CsvExport, ReadsBackToTheCellsWhateverTheLevelName) {
+  std::vector<BenchmarkRun> runs = Runs();
+  runs[0].level = "DM-\"Deck\", the \"night\"\r\nversion";
+  runs[1].level = ",";
+  runs[2].level = "\"";
+  const auto records = test::ReadCsv(ExportCsv(runs));
+  ASSERT_TRUE(records.has_value());
+  ASSERT_EQ(records->size(), runs.size() + 1);
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    ASSERT_EQ((*records)[r + 1].size(), kColumns.size());
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+      EXPECT_EQ((*records)[r + 1][i], CellText(runs[r], kColumns[i].column)) << "run " << r << ", column " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::results
