@@ -44,7 +44,7 @@ HWND FindControl(HWND window, const char* text, bool prefix) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const std::string command = argv[1];
-  HWND window = FindWindowA("VantrelForm1", "Vantrel");
+  HWND window = FindWindowA("VantrelMainWindow", "Vantrel");
   if (window == nullptr) return 1;
   if (command == "answers") {
     DWORD_PTR result = 0;
