@@ -3,8 +3,8 @@
 
 #include <commctrl.h>
 
-#include "app/form1.h"
-#include "app/form2.h"
+#include "app/main_window.h"
+#include "app/customize_window.h"
 #include "app/last_resort.h"
 #include "app/ui/message_loop.h"
 
@@ -14,9 +14,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                                                      ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
 
-  vantrel::app::TForm1 form1;  // shown at the end of its creation
-  form1.SetQuitOnDestroy(true);
-  vantrel::app::TForm2 form2;  // hidden
-  form1.SetCustomizeWindow(&form2);
+  vantrel::app::MainWindow main_window;  // shown at the end of its creation
+  main_window.SetQuitOnDestroy(true);
+  vantrel::app::CustomizeWindow customize_window;  // hidden
+  main_window.SetCustomizeWindow(&customize_window);
   return vantrel::app::ui::RunMessageLoop();
 }

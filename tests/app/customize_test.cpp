@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/form2.h"
+#include "app/main_window.h"
+#include "app/customize_window.h"
 #include "run/custom_detail.h"
-#include "tests/app/form1_fakes.h"
+#include "tests/app/fakes.h"
 #include "tests/app/game_config.h"
 #include "tests/app/pump.h"
 #include "tests/run/fakes.h"
@@ -55,8 +55,8 @@ class CustomizeTest : public ::testing::Test {
     InitCommonControlsEx(&controls);
   }
 
-  Form1Services Fakes() {
-    Form1Services fakes;
+  MainWindowServices Fakes() {
+    MainWindowServices fakes;
     fakes.files = &files_;
     fakes.profile = &profile_;
     fakes.folders = &folders_;
@@ -68,18 +68,18 @@ class CustomizeTest : public ::testing::Test {
   }
 
   // Both windows as the program starts them; the main window has faded in when `faded_in`.
-  void Start(const Form1Services& services, bool faded_in = true) {
-    form1_ = std::make_unique<TForm1>(services);
-    form2_ = std::make_unique<TForm2>();
-    form1_->SetCustomizeWindow(form2_.get());
+  void Start(const MainWindowServices& services, bool faded_in = true) {
+    main_window_ = std::make_unique<MainWindow>(services);
+    customize_window_ = std::make_unique<CustomizeWindow>();
+    main_window_->SetCustomizeWindow(customize_window_.get());
     if (faded_in) {
-      ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); })) << "the fade-in did not end";
+      ASSERT_TRUE(PumpUntil([&] { return !main_window_->fade_timer_.Running(); })) << "the fade-in did not end";
     }
   }
 
   void TearDown() override {
-    form1_.reset();
-    form2_.reset();
+    main_window_.reset();
+    customize_window_.reset();
   }
 
   test::Journal journal_;
@@ -90,13 +90,13 @@ class CustomizeTest : public ::testing::Test {
   test::FakeQuestion question_{journal_};
   testing::FixedScreen screen_{1920, 1200};
   testing::RecordingShell shell_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<MainWindow> main_window_;
+  std::unique_ptr<CustomizeWindow> customize_window_;
 };
 
 TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty) {
   Start(Fakes(), false);
-  TForm2& form = *form2_;
+  CustomizeWindow& form = *customize_window_;
   const ui::Metrics& m = form.metrics();
   RECT client;
   GetClientRect(form.hwnd(), &client);
@@ -114,9 +114,9 @@ TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty
   EXPECT_FALSE(form.Visible());
   EXPECT_FALSE(LayeredState(form.hwnd()).on);
   EXPECT_EQ(form.Alpha(), 255);
-  EXPECT_EQ(form.clbCustomize.Count(), 0) << "filled only when the main window has faded in";
+  EXPECT_EQ(form.toggle_list_.Count(), 0) << "filled only when the main window has faded in";
 
-  const RECT list = form.clbCustomize.BoundsInParent();
+  const RECT list = form.toggle_list_.BoundsInParent();
   EXPECT_EQ(list.left, m.Scale(8));
   EXPECT_EQ(list.top, m.Scale(8));
   EXPECT_EQ(list.right - list.left, m.Scale(250));
@@ -130,12 +130,12 @@ TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty
     POINT list_at;
     std::vector<std::string> entries;
   } kRows[] = {
-      {form.Label1, {7, 162}, "SkeletalMeshLODBias", form.ComboBox1, {143, 159}, {"0", "1"}},
-      {form.Label2, {7, 186}, "ParticleLODBias", form.ComboBox2, {143, 183}, {"0", "1", "2", "2147483647"}},
-      {form.Label3, {7, 210}, "DetailMode", form.ComboBox3, {143, 207}, {"2", "1", "0"}},
-      {form.Label4, {7, 234}, "ShadowFilterQualityBias", form.ComboBox4, {143, 228}, {"1", "0", "-1"}},
-      {form.Label5, {8, 253}, "MaxAnisotropy", form.ComboBox5, {143, 248}, {"16", "8", "4", "0"}},
-      {form.Label6, {8, 275}, "FoliageDrawRadiusMultiplier", form.ComboBox6, {143, 272},
+      {form.value_labels_[0], {7, 162}, "SkeletalMeshLODBias", form.value_lists_[0], {143, 159}, {"0", "1"}},
+      {form.value_labels_[1], {7, 186}, "ParticleLODBias", form.value_lists_[1], {143, 183}, {"0", "1", "2", "2147483647"}},
+      {form.value_labels_[2], {7, 210}, "DetailMode", form.value_lists_[2], {143, 207}, {"2", "1", "0"}},
+      {form.value_labels_[3], {7, 234}, "ShadowFilterQualityBias", form.value_lists_[3], {143, 228}, {"1", "0", "-1"}},
+      {form.value_labels_[4], {8, 253}, "MaxAnisotropy", form.value_lists_[4], {143, 248}, {"16", "8", "4", "0"}},
+      {form.value_labels_[5], {8, 275}, "FoliageDrawRadiusMultiplier", form.value_lists_[5], {143, 272},
        {"1.000000", "0.500000", "0.000000"}},
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
@@ -158,11 +158,11 @@ TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty
 
 TEST_F(CustomizeTest, TabVisitsTheListThenTheSixValueLists) {
   Start(Fakes());
-  Choose(form1_->cbLevel, kCustomize);
-  TForm2& form = *form2_;
-  const ui::Control* order[] = {&form.clbCustomize, &form.ComboBox1, &form.ComboBox2, &form.ComboBox3,
-                                &form.ComboBox4,    &form.ComboBox5, &form.ComboBox6};
-  form.clbCustomize.Focus();
+  Choose(main_window_->level_detail_list_, kCustomize);
+  CustomizeWindow& form = *customize_window_;
+  const ui::Control* order[] = {&form.toggle_list_, &form.value_lists_[0], &form.value_lists_[1], &form.value_lists_[2],
+                                &form.value_lists_[3],    &form.value_lists_[4], &form.value_lists_[5]};
+  form.toggle_list_.Focus();
   for (std::size_t step = 1; step <= std::size(order); ++step) {
     MSG tab{};
     tab.hwnd = GetFocus();
@@ -175,21 +175,21 @@ TEST_F(CustomizeTest, TabVisitsTheListThenTheSixValueLists) {
 
 TEST_F(CustomizeTest, FadeInEndsOpaqueAndFillsTheListOnceWithTheDefaults) {
   Start(Fakes(), false);
-  const Layered first = LayeredState(form1_->hwnd());
+  const Layered first = LayeredState(main_window_->hwnd());
   EXPECT_TRUE(first.on);
   EXPECT_EQ(first.alpha, 0) << "fully transparent when it first shows";
-  EXPECT_TRUE(form1_->TShow.Running());
-  EXPECT_EQ(form1_->TShow.interval(), 15u);
+  EXPECT_TRUE(main_window_->fade_timer_.Running());
+  EXPECT_EQ(main_window_->fade_timer_.interval(), 15u);
 
-  ASSERT_TRUE(PumpUntil([&] { return !form1_->TShow.Running(); })) << "the fade-in did not end";
-  const Layered shown = LayeredState(form1_->hwnd());
+  ASSERT_TRUE(PumpUntil([&] { return !main_window_->fade_timer_.Running(); })) << "the fade-in did not end";
+  const Layered shown = LayeredState(main_window_->hwnd());
   EXPECT_TRUE(shown.on);
   EXPECT_EQ(shown.alpha, 255);
-  EXPECT_FALSE(LayeredState(form2_->hwnd()).on) << "the customize window blends only while fading out";
+  EXPECT_FALSE(LayeredState(customize_window_->hwnd()).on) << "the customize window blends only while fading out";
 
   // Twenty timer intervals, handled: a timer still running would have filled the list again.
   PumpUntil([] { return false; }, 20 * Fade::kIntervalMs);
-  const ui::CheckList& list = form2_->clbCustomize;
+  const ui::CheckList& list = customize_window_->toggle_list_;
   ASSERT_EQ(list.Count(), static_cast<int>(run::kCustomToggles.size()));
   for (int i = 0; i < list.Count(); ++i) {
     EXPECT_EQ(list.ItemText(i), run::kCustomToggles[i].name) << "item " << i;
@@ -199,50 +199,50 @@ TEST_F(CustomizeTest, FadeInEndsOpaqueAndFillsTheListOnceWithTheDefaults) {
 
 TEST_F(CustomizeTest, CustomizeSlidesOutBesideTheMainWindowWhereverItIs) {
   Start(Fakes());
-  const HWND main = form1_->hwnd();
-  const HWND side = form2_->hwnd();
+  const HWND main = main_window_->hwnd();
+  const HWND side = customize_window_->hwnd();
   const auto expect_beside = [&](const char* when) {
     const RECT outer = OuterRect(main);
-    EXPECT_TRUE(form2_->Visible()) << when;
+    EXPECT_TRUE(customize_window_->Visible()) << when;
     EXPECT_EQ(OuterRect(side).left, outer.left + (outer.right - outer.left)) << when;
     EXPECT_EQ(OuterRect(side).top, outer.top) << when;
   };
 
-  Choose(form1_->cbLevel, 2);
-  EXPECT_FALSE(form2_->Visible()) << "other levels leave it alone";
-  Choose(form1_->cbLevel, kCustomize);
+  Choose(main_window_->level_detail_list_, 2);
+  EXPECT_FALSE(customize_window_->Visible()) << "other levels leave it alone";
+  Choose(main_window_->level_detail_list_, kCustomize);
   expect_beside("first choice");
   EXPECT_EQ(GetForegroundWindow(), side);
 
   SetWindowPos(main, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  Choose(form1_->cbLevel, 0);
-  EXPECT_TRUE(form2_->Visible()) << "another level keeps it open and in place";
+  Choose(main_window_->level_detail_list_, 0);
+  EXPECT_TRUE(customize_window_->Visible()) << "another level keeps it open and in place";
   EXPECT_NE(OuterRect(side).top, 50);
-  Choose(form1_->cbLevel, kCustomize);
+  Choose(main_window_->level_detail_list_, kCustomize);
   expect_beside("after the main window moved");
 
   SendMessageA(side, WM_CLOSE, 0, 0);
-  EXPECT_FALSE(form2_->Visible());
+  EXPECT_FALSE(customize_window_->Visible());
   EXPECT_TRUE(IsWindow(side)) << "closing only hides it";
   SetWindowPos(main, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  Choose(form1_->cbLevel, 1);
-  Choose(form1_->cbLevel, kCustomize);
+  Choose(main_window_->level_detail_list_, 1);
+  Choose(main_window_->level_detail_list_, kCustomize);
   expect_beside("reopened after a move");
 }
 
 TEST_F(CustomizeTest, ClosingAndReopeningKeepsEveryCheckMarkAndChoice) {
   Start(Fakes());
-  TForm2& form = *form2_;
-  Choose(form1_->cbLevel, kCustomize);
+  CustomizeWindow& form = *customize_window_;
+  Choose(main_window_->level_detail_list_, kCustomize);
   const int flipped[] = {0, 7, 22};
-  for (int i : flipped) form.clbCustomize.SetChecked(i, !run::kCustomToggles[i].on);
-  Choose(form.ComboBox5, 2);
-  Choose(form.ComboBox2, 3);
+  for (int i : flipped) form.toggle_list_.SetChecked(i, !run::kCustomToggles[i].on);
+  Choose(form.value_lists_[4], 2);
+  Choose(form.value_lists_[1], 3);
   const run::CustomDetailSettings before = form.CustomSettings();
 
   form.Close();
-  Choose(form1_->cbLevel, 3);
-  Choose(form1_->cbLevel, kCustomize);
+  Choose(main_window_->level_detail_list_, 3);
+  Choose(main_window_->level_detail_list_, kCustomize);
   ASSERT_TRUE(form.Visible());
   const run::CustomDetailSettings after = form.CustomSettings();
   ASSERT_EQ(after.toggles.size(), run::kCustomToggles.size());
@@ -268,7 +268,7 @@ class CustomizeRunTest : public CustomizeTest {
   // The writes of one Run press.
   std::vector<test::ProfileWrite> Run() {
     profile_.writes.clear();
-    SendMessageA(form1_->SpeedButton1.hwnd(), BM_CLICK, 0, 0);
+    SendMessageA(main_window_->run_button_.hwnd(), BM_CLICK, 0, 0);
     return profile_.writes;
   }
 
@@ -283,12 +283,12 @@ class CustomizeRunTest : public CustomizeTest {
 
 TEST_F(CustomizeRunTest, CustomizeRunWritesTheWindowsTogglesAndSelectedValues) {
   Start(Fakes());
-  TForm2& form = *form2_;
-  Choose(form1_->cbLevel, kCustomize);
-  form.clbCustomize.SetChecked(1, !run::kCustomToggles[1].on);
-  form.clbCustomize.SetChecked(20, !run::kCustomToggles[20].on);
-  Choose(form.ComboBox3, 2);
-  Choose(form.ComboBox6, 1);
+  CustomizeWindow& form = *customize_window_;
+  Choose(main_window_->level_detail_list_, kCustomize);
+  form.toggle_list_.SetChecked(1, !run::kCustomToggles[1].on);
+  form.toggle_list_.SetChecked(20, !run::kCustomToggles[20].on);
+  Choose(form.value_lists_[2], 2);
+  Choose(form.value_lists_[5], 1);
 
   std::vector<test::ProfileWrite> writes = Run();
   // The toggles in list order, then the six values; nothing else of the level detail.
@@ -308,8 +308,8 @@ TEST_F(CustomizeRunTest, CustomizeRunWritesTheWindowsTogglesAndSelectedValues) {
   EXPECT_EQ(Written(writes, "MaxMultisamples"), "(none)");
 
   // Typing into a value list leaves no entry selected: its key is written empty.
-  SetWindowTextA(form.ComboBox5.hwnd(), "12");
-  SendMessageA(form.ComboBox5.hwnd(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  SetWindowTextA(form.value_lists_[4].hwnd(), "12");
+  SendMessageA(form.value_lists_[4].hwnd(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
   writes = Run();
   EXPECT_EQ(Written(writes, "MaxAnisotropy"), "");
   EXPECT_EQ(Written(writes, "DetailMode"), "0");
@@ -318,14 +318,14 @@ TEST_F(CustomizeRunTest, CustomizeRunWritesTheWindowsTogglesAndSelectedValues) {
 
 TEST_F(CustomizeRunTest, APresetChosenAfterCustomizeWritesThePresetAndIgnoresTheWindow) {
   Start(Fakes());
-  Choose(form1_->cbLevel, 2);  // level detail "3"
+  Choose(main_window_->level_detail_list_, 2);  // level detail "3"
   const std::vector<test::ProfileWrite> preset = Run();
 
-  Choose(form1_->cbLevel, kCustomize);
-  for (int i = 0; i < form2_->clbCustomize.Count(); ++i) form2_->clbCustomize.SetChecked(i, false);
-  Choose(form2_->ComboBox5, 3);
-  Choose(form1_->cbLevel, 2);
-  EXPECT_TRUE(form2_->Visible());
+  Choose(main_window_->level_detail_list_, kCustomize);
+  for (int i = 0; i < customize_window_->toggle_list_.Count(); ++i) customize_window_->toggle_list_.SetChecked(i, false);
+  Choose(customize_window_->value_lists_[4], 3);
+  Choose(main_window_->level_detail_list_, 2);
+  EXPECT_TRUE(customize_window_->Visible());
   EXPECT_EQ(Run(), preset);
   EXPECT_NE(Written(preset, "MaxMultisamples"), "(none)") << "a preset writes keys a custom run leaves";
 }
@@ -384,8 +384,8 @@ class ExitTest : public CustomizeTest {
     DeleteFileA(g_backup.c_str());
   }
 
-  Form1Services Real() {
-    Form1Services real;  // the Win32 services, but a known screen size
+  MainWindowServices Real() {
+    MainWindowServices real;  // the Win32 services, but a known screen size
     real.screen = &screen_;
     return real;
   }
@@ -398,13 +398,13 @@ class ExitTest : public CustomizeTest {
 
 TEST_F(ExitTest, ExitFadesBothWindowsOutThenClosesThemInOrderAndRestores) {
   Start(Real());
-  Choose(form1_->cbLevel, kCustomize);
-  const HWND main = form1_->hwnd();
-  const HWND side = form2_->hwnd();
+  Choose(main_window_->level_detail_list_, kCustomize);
+  const HWND main = main_window_->hwnd();
+  const HWND side = customize_window_->hwnd();
 
-  SendMessageA(form1_->SpeedButton3.hwnd(), BM_CLICK, 0, 0);
-  EXPECT_TRUE(form1_->Closing());
-  SendMessageA(form1_->SpeedButton3.hwnd(), BM_CLICK, 0, 0);  // a second press changes nothing
+  SendMessageA(main_window_->exit_button_.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(main_window_->Closing());
+  SendMessageA(main_window_->exit_button_.hwnd(), BM_CLICK, 0, 0);  // a second press changes nothing
   std::vector<Layered> main_alphas, side_alphas;
   ASSERT_TRUE(PumpUntil([&] {
     if (!IsWindow(main)) return true;
@@ -425,22 +425,22 @@ TEST_F(ExitTest, ExitFadesBothWindowsOutThenClosesThemInOrderAndRestores) {
   const std::vector<CloseRecord> expected = {
       {side, false, true}, {side, true, true}, {main, false, true}, {main, true, false}};
   EXPECT_EQ(g_closes, expected) << "the customize window's close ends before the main window's begins";
-  EXPECT_FALSE(form2_->Visible());
+  EXPECT_FALSE(customize_window_->Visible());
   EXPECT_TRUE(IsWindow(side));
   EXPECT_EQ(ReadFile(config_), original_) << "restored byte for byte";
 }
 
 TEST_F(ExitTest, ACloseFromOutsideRestoresAtOnceWithoutFadeOrCustomizeClose) {
   Start(Real());
-  Choose(form1_->cbLevel, kCustomize);
-  const HWND main = form1_->hwnd();
+  Choose(main_window_->level_detail_list_, kCustomize);
+  const HWND main = main_window_->hwnd();
   SendMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(main));
   EXPECT_EQ(ReadFile(config_), original_);
   EXPECT_EQ(GetFileAttributesA(g_backup.c_str()), INVALID_FILE_ATTRIBUTES);
   ASSERT_EQ(g_closes.size(), 2u);
   EXPECT_EQ(g_closes[0].hwnd, main);
-  EXPECT_TRUE(form2_->Visible()) << "its close handler did not run";
+  EXPECT_TRUE(customize_window_->Visible()) << "its close handler did not run";
 }
 
 TEST_F(ExitTest, ExitDuringTheFadeInTurnsItAroundAndTheListIsNeverFilled) {
@@ -454,11 +454,11 @@ TEST_F(ExitTest, ExitDuringTheFadeInTurnsItAroundAndTheListIsNeverFilled) {
       SetFileAttributesA(g_backup.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
     Start(Real(), false);
-    const HWND main = form1_->hwnd();
+    const HWND main = main_window_->hwnd();
     ASSERT_TRUE(PumpUntil([&] { return LayeredState(main).alpha >= row.exit_at; }))
         << "the fade-in did not reach that alpha";
     const BYTE at_exit = LayeredState(main).alpha;
-    SendMessageA(form1_->SpeedButton3.hwnd(), BM_CLICK, 0, 0);
+    SendMessageA(main_window_->exit_button_.hwnd(), BM_CLICK, 0, 0);
     BYTE highest = at_exit;
     ASSERT_TRUE(PumpUntil([&] {
       if (!IsWindow(main)) return true;
@@ -466,7 +466,7 @@ TEST_F(ExitTest, ExitDuringTheFadeInTurnsItAroundAndTheListIsNeverFilled) {
       return false;
     })) << "the main window did not close after Exit";
     EXPECT_EQ(highest, at_exit) << "no further fade-in after Exit";
-    EXPECT_EQ(form2_->clbCustomize.Count(), 0);
+    EXPECT_EQ(customize_window_->toggle_list_.Count(), 0);
     EXPECT_EQ(ReadFile(config_), original_);
   }
 }

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 int main() {
-  HWND window = FindWindowA("VantrelForm1", "Vantrel");
+  HWND window = FindWindowA("VantrelMainWindow", "Vantrel");
   if (window == nullptr) return 1;
   return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 2;
 }

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     HWND other = FindWindowA(nullptr, argv[2]);
     return other != nullptr && PostMessageA(other, WM_CLOSE, 0, 0) ? 0 : 1;
   }
-  HWND window = FindWindowA("VantrelForm1", "Vantrel");
+  HWND window = FindWindowA("VantrelMainWindow", "Vantrel");
   if (window == nullptr) return 1;
   if (command == "answers") {
     DWORD_PTR result = 0;

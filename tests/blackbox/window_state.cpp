@@ -77,12 +77,12 @@ BOOL CALLBACK Collect(HWND child, LPARAM data) {
 }  // namespace
 
 int main() {
-  HWND main = FindWindowA("VantrelForm1", "Vantrel");
+  HWND main = FindWindowA("VantrelMainWindow", "Vantrel");
   if (main == nullptr) {
     std::printf("main=0\n");
     return 0;
   }
-  HWND customize = FindWindowA("VantrelForm2", "Vantrel");
+  HWND customize = FindWindowA("VantrelCustomizeWindow", "Vantrel");
 
   BYTE alpha = 255;
   DWORD flags = 0;

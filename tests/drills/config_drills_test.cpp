@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/ui/message_loop.h"
 #include "platform/win32/wide_text.h"
-#include "tests/app/form1_fakes.h"
+#include "tests/app/fakes.h"
 #include "tests/drills/drill_helpers.h"
 #include "tests/run/fakes.h"
 
 namespace vantrel::drills {
 namespace {
 
-using app::Form1Services;
-using app::TForm1;
+using app::MainWindowServices;
+using app::MainWindow;
 using Boxes = std::vector<std::string>;
 
 constexpr const char* kFixture = VANTREL_FIXTURE_INI;
@@ -61,8 +61,8 @@ class ConfigDrill : public ::testing::Test {
 
   // The real services, but a known screen, and no game unless `real_game` (which is then found
   // in the current directory).
-  Form1Services Services(bool real_game = false) {
-    Form1Services services;
+  MainWindowServices Services(bool real_game = false) {
+    MainWindowServices services;
     services.screen = &screen_;
     if (!real_game) {
       services.shell = &shell_;
@@ -71,9 +71,9 @@ class ConfigDrill : public ::testing::Test {
     return services;
   }
 
-  static void Run(TForm1& form) { SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0); }
+  static void Run(MainWindow& form) { SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0); }
   // Alt+R, handled as the message loop handles it.
-  static void RunFromTheKeyboard(TForm1& form) {
+  static void RunFromTheKeyboard(MainWindow& form) {
     MSG alt_r{};
     alt_r.hwnd = form.hwnd();
     alt_r.message = WM_SYSCHAR;
@@ -84,7 +84,7 @@ class ConfigDrill : public ::testing::Test {
 
   // A start of the program that is closed at once.
   void StartAndClose() {
-    TForm1 form(Services());
+    MainWindow form(Services());
     form.Close();
   }
 
@@ -117,7 +117,7 @@ TEST_F(ConfigDrill, ReadOnlyFileAtRunOrAtClose) {
     SetFileAttributesA(config_.c_str(), c.read_only_at_run ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
     ErrorBoxes boxes;
     {
-      TForm1 form(Services());
+      MainWindow form(Services());
       Run(form);
       EXPECT_TRUE(ReadFile(backup_) == original_) << c.drill;
       SetFileAttributesA(config_.c_str(), FILE_ATTRIBUTE_READONLY);
@@ -150,7 +150,7 @@ TEST_F(ConfigDrill, FailingRunFromTheMouseOrTheKeyboard) {
   };
   const struct {
     const char* how;
-    void (*press_run)(TForm1&);
+    void (*press_run)(MainWindow&);
   } kInputs[] = {{"click", Run}, {"Alt+R", RunFromTheKeyboard}};
 
   for (const auto& fault : kFaults) {
@@ -159,10 +159,10 @@ TEST_F(ConfigDrill, FailingRunFromTheMouseOrTheKeyboard) {
       ASSERT_TRUE(CopyFixture(kFixture, config_));
       ErrorBoxes boxes;
       {
-        TForm1 form(Services());
+        MainWindow form(Services());
         HANDLE held = INVALID_HANDLE_VALUE;
         switch (fault.provoke) {
-          case kNoResolution: form.ComboBox2.SetSelectedIndex(-1); break;
+          case kNoResolution: form.resolution_list_.SetSelectedIndex(-1); break;
           case kFolderForBackup: ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr)); break;
           case kHeldOpenWithOldBackup:
             ASSERT_TRUE(CopyFileA(config_.c_str(), backup_.c_str(), TRUE));
@@ -192,7 +192,7 @@ TEST_F(ConfigDrill, FileHeldOpenByAnotherProgramAtRun) {
   ASSERT_TRUE(holder.WaitStarted()) << "the holder did not start";
   {
     ErrorBoxes boxes;
-    TForm1 form(Services());
+    MainWindow form(Services());
     Run(form);
     EXPECT_TRUE(shell_.calls.empty()) << "the game was started without a backup";
     form.Close();
@@ -210,7 +210,7 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
     StandInGame game(config_);  // the game Run starts holds the configuration file
     {
       ErrorBoxes boxes;
-      TForm1 form(Services(/*real_game=*/true));
+      MainWindow form(Services(/*real_game=*/true));
       Run(form);
       ASSERT_TRUE(game.WaitStarted()) << "the game was not started";
       form.Close();
@@ -233,7 +233,7 @@ TEST_F(ConfigDrill, ConfigFolderMissing) {
   ASSERT_TRUE(RemoveDirectoryA(config_dir_.c_str()));
   ErrorBoxes boxes;
   {
-    TForm1 form(Services());
+    MainWindow form(Services());
     Run(form);
     EXPECT_EQ(shell_.calls.size(), 1u) << "the run goes on without the file";
     form.Close();
@@ -255,9 +255,9 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   folders.current_directory = stand_in_documents.substr(0, stand_in_documents.size() - 1);
   ErrorBoxes boxes;
   {
-    Form1Services services = Services();
+    MainWindowServices services = Services();
     services.folders = &folders;
-    TForm1 form(services);
+    MainWindow form(services);
     Run(form);
     EXPECT_FALSE(ReadFile(config) == original_) << "not written under the current directory";
     EXPECT_TRUE(ReadFile(config_) == original_) << "the Documents folder was touched";
@@ -284,13 +284,13 @@ TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
   ASSERT_TRUE(CopyFixture(kFixture, config));
   ErrorBoxes boxes;
   {
-    TForm1 form(Services());
+    MainWindow form(Services());
     Run(form);
     ASSERT_EQ(shell_.calls.size(), 1u);
     EXPECT_NE(ReadFile(config).find("Fullscreen=False\r\n"), std::string::npos) << "not written";
     EXPECT_TRUE(ReadFile(backup) == original_) << "no backup of the file as it was";
 
-    SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);  // Result
+    SendMessageA(form.result_button_.hwnd(), BM_CLICK, 0, 0);  // Result
     ASSERT_EQ(shell_.calls.size(), 2u);
     EXPECT_EQ(shell_.calls[1].parameters,
               "/e,\"" + documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
@@ -312,7 +312,7 @@ TEST_F(ConfigDrill, BackupCopyFails) {
   ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr));
   ErrorBoxes boxes;
   {
-    TForm1 form(Services());
+    MainWindow form(Services());
     Run(form);
     EXPECT_TRUE(ReadFile(config_) == original_) << "written without a backup";
     EXPECT_TRUE(shell_.calls.empty());
@@ -325,12 +325,12 @@ TEST_F(ConfigDrill, BackupCopyFails) {
 TEST_F(ConfigDrill, TwoRunsThenClose) {
   ErrorBoxes boxes;
   {
-    TForm1 form(Services());
+    MainWindow form(Services());
     Run(form);
     const std::string first = ReadFile(config_);
-    form.cbLevel.SetSelectedIndex(4);
-    form.cbTextures.SetSelectedIndex(4);
-    form.cbWindowed.SetChecked(false);
+    form.level_detail_list_.SetSelectedIndex(4);
+    form.texture_detail_list_.SetSelectedIndex(4);
+    form.windowed_check_.SetChecked(false);
     Run(form);
     EXPECT_NE(ReadFile(config_), first) << "the second run wrote the same";
     EXPECT_TRUE(ReadFile(backup_) == original_) << "the second run replaced the backup";
@@ -346,14 +346,14 @@ TEST_F(ConfigDrill, RunAnsweredNoAtTheResolutionQuestion) {
   AnswerNo no;
   ErrorBoxes boxes;
   {
-    Form1Services services = Services();
+    MainWindowServices services = Services();
     services.screen = &small;
     services.question = &no;
-    TForm1 form(services);
-    const LRESULT larger = SendMessageA(form.ComboBox2.hwnd(), CB_FINDSTRINGEXACT, -1,
+    MainWindow form(services);
+    const LRESULT larger = SendMessageA(form.resolution_list_.hwnd(), CB_FINDSTRINGEXACT, -1,
                                         reinterpret_cast<LPARAM>("1280x1024"));
     ASSERT_NE(larger, CB_ERR);
-    form.ComboBox2.SetSelectedIndex(static_cast<int>(larger));
+    form.resolution_list_.SetSelectedIndex(static_cast<int>(larger));
     Run(form);
     EXPECT_EQ(no.asked, 1);
     EXPECT_TRUE(shell_.calls.empty());

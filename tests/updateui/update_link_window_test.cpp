@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/build_settings.h"
-#include "app/form1.h"
-#include "tests/app/form1_fakes.h"
+#include "app/main_window.h"
+#include "tests/app/fakes.h"
 
 namespace vantrel::app {
 namespace {
@@ -72,8 +72,8 @@ class VersionService {
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/vantrel.php"; }
 
   // Starts serving; the window's controls are watched from the server's thread.
-  void Start(const TForm1& form) {
-    thread_ = std::thread([this, link = form.lbUpdate.hwnd(), label = form.lbUpdateVersion.hwnd()] {
+  void Start(const MainWindow& form) {
+    thread_ = std::thread([this, link = form.update_check_link_.hwnd(), label = form.update_result_label_.hwnd()] {
       Serve(link, label);
     });
   }
@@ -138,8 +138,8 @@ class UpdateLinkWindowTest : public ::testing::Test {
   static void TearDownTestSuite() { WSACleanup(); }
 
   // The window's own Winsock connection unless a test gives another.
-  Form1Services Services(const std::string& update_url, platform::Transport* transport = nullptr) {
-    Form1Services services = fakes_.Pointers();
+  MainWindowServices Services(const std::string& update_url, platform::Transport* transport = nullptr) {
+    MainWindowServices services = fakes_.Pointers();
     services.transport = transport;
     services.update_url = update_url;
     return services;
@@ -177,14 +177,14 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
     SCOPED_TRACE(row.name);
     fakes_.shell.calls.clear();
     VersionService service({row.reply});
-    TForm1 form(Services(service.Url()));
+    MainWindow form(Services(service.Url()));
     service.Start(form);
 
-    Click(form.lbUpdate);
-    EXPECT_EQ(form.lbUpdateVersion.Text(), kChecking + row.shown);
+    Click(form.update_check_link_);
+    EXPECT_EQ(form.update_result_label_.Text(), kChecking + row.shown);
     EXPECT_EQ(form.UpdateAvailable(), row.available);
-    EXPECT_EQ(form.lbUpdate.Text(), row.available ? "Download now" : "Search for Update");
-    EXPECT_TRUE(IsWindowEnabled(form.lbUpdate.hwnd()));
+    EXPECT_EQ(form.update_check_link_.Text(), row.available ? "Download now" : "Search for Update");
+    EXPECT_TRUE(IsWindowEnabled(form.update_check_link_.hwnd()));
     const auto& seen = service.Requests();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].request.substr(0, 49), "GET /vantrel.php?section=Version&value=Full HTTP/");
@@ -195,14 +195,14 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
 
     if (row.available) {
       // "Download now" opens the update page and asks nothing.
-      Click(form.lbUpdate);
+      Click(form.update_check_link_);
       EXPECT_FALSE(service.ConnectionWaiting());
       ASSERT_EQ(fakes_.shell.calls.size(), 1u);
       EXPECT_EQ(fakes_.shell.calls[0].verb, "open");
       EXPECT_EQ(fakes_.shell.calls[0].file, service.Url());
       EXPECT_EQ(fakes_.shell.calls[0].parameters, "");
       EXPECT_EQ(fakes_.shell.calls[0].show, 1);
-      EXPECT_EQ(form.lbUpdateVersion.Text(), kChecking + row.shown);
+      EXPECT_EQ(form.update_result_label_.Text(), kChecking + row.shown);
     }
   }
 }
@@ -213,24 +213,24 @@ TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
     VersionService closed({});  // its port is free again once it is gone
     url = closed.Url();
   }
-  TForm1 form(Services(url));
-  Click(form.lbUpdate);
-  EXPECT_EQ(form.lbUpdateVersion.Text(), kChecking);
+  MainWindow form(Services(url));
+  Click(form.update_check_link_);
+  EXPECT_EQ(form.update_result_label_.Text(), kChecking);
   EXPECT_FALSE(form.UpdateAvailable());
-  EXPECT_EQ(form.lbUpdate.Text(), "Search for Update");
-  EXPECT_TRUE(IsWindowEnabled(form.lbUpdate.hwnd()));
+  EXPECT_EQ(form.update_check_link_.Text(), "Search for Update");
+  EXPECT_TRUE(IsWindowEnabled(form.update_check_link_.hwnd()));
   EXPECT_TRUE(fakes_.shell.calls.empty());
 }
 
 TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie) {
   VersionService service({"HTTP/1.1 200 OK\r\nSet-Cookie: sid=7; path=/\r\nContent-Length: 8\r\n\r\n0.2.0.45",
                           Answer("0.2.0.45")});
-  TForm1 form(Services(service.Url()));
+  MainWindow form(Services(service.Url()));
   service.Start(form);
-  Click(form.lbUpdate);
-  Click(form.lbUpdate);
-  EXPECT_EQ(form.lbUpdateVersion.Text(), std::string(kChecking) + "0.2.0.45");
-  EXPECT_EQ(form.lbUpdate.Text(), "Search for Update");
+  Click(form.update_check_link_);
+  Click(form.update_check_link_);
+  EXPECT_EQ(form.update_result_label_.Text(), std::string(kChecking) + "0.2.0.45");
+  EXPECT_EQ(form.update_check_link_.Text(), "Search for Update");
   const auto& seen = service.Requests();
   ASSERT_EQ(seen.size(), 2u);
   // The label starts afresh before the second request too.
@@ -242,7 +242,7 @@ TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie
 
 TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
   NoConnection no_connection;
-  TForm1 form(Services("http://127.0.0.1:1/vantrel.php", &no_connection));
+  MainWindow form(Services("http://127.0.0.1:1/vantrel.php", &no_connection));
   const struct {
     const char* name;
     UINT down, up;
@@ -251,18 +251,18 @@ TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
       {"right", WM_RBUTTONDOWN, WM_RBUTTONUP},
       {"middle", WM_MBUTTONDOWN, WM_MBUTTONUP},
   };
-  EXPECT_EQ(form.lbUpdate.FontColor(), kBlue);
+  EXPECT_EQ(form.update_check_link_.FontColor(), kBlue);
   for (const auto& button : kButtons) {
-    SendMessageA(form.lbUpdate.hwnd(), button.down, 0, MAKELPARAM(2, 2));
-    EXPECT_EQ(form.lbUpdate.FontColor(), kRed) << button.name;
-    SendMessageA(form.lbUpdate.hwnd(), button.up, 0, MAKELPARAM(2, 2));
-    EXPECT_EQ(form.lbUpdate.FontColor(), kBlue) << button.name;
+    SendMessageA(form.update_check_link_.hwnd(), button.down, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(form.update_check_link_.FontColor(), kRed) << button.name;
+    SendMessageA(form.update_check_link_.hwnd(), button.up, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(form.update_check_link_.FontColor(), kBlue) << button.name;
   }
 }
 
 TEST_F(UpdateLinkWindowTest, HomepageOpensTheBuiltInUpdatePage) {
-  TForm1 form(Services(""));
-  Click(form.lbHomepage);
+  MainWindow form(Services(""));
+  Click(form.homepage_link_);
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);
   EXPECT_EQ(fakes_.shell.calls[0].verb, "open");
   EXPECT_EQ(fakes_.shell.calls[0].file, kUpdateUrl);

@@ -17,7 +17,7 @@
 
 namespace vantrel::app {
 
-struct Form1Services {
+struct MainWindowServices {
   platform::FileSystem* files = nullptr;
   platform::Profile* profile = nullptr;
   platform::Folders* folders = nullptr;
@@ -33,7 +33,7 @@ struct Form1Services {
 // The services in use: the given ones, the Win32 ones in the gaps.
 class PlatformServices {
  public:
-  explicit PlatformServices(const Form1Services& given);
+  explicit PlatformServices(const MainWindowServices& given);
   ~PlatformServices();
   // Dialogs, questions and shell windows belong to the main window once it exists.
   void SetOwner(HWND owner);
@@ -49,7 +49,7 @@ class PlatformServices {
  private:
   struct Win32;
   std::unique_ptr<Win32> win32_;
-  Form1Services used_;
+  MainWindowServices used_;
 };
 
 }  // namespace vantrel::app

@@ -10,7 +10,7 @@
 #include "platform/profile.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
-#include "app/form1_services.h"
+#include "app/main_window_services.h"
 
 namespace vantrel::app::testing {
 
@@ -65,7 +65,7 @@ struct AlwaysYes : platform::Question {
 
 // One of each fake, for a main window that touches nothing real.
 struct FakeServices {
-  Form1Services Pointers(platform::Screen* other_screen = nullptr) {
+  MainWindowServices Pointers(platform::Screen* other_screen = nullptr) {
     return {&files, &profile, &folders, &dialog, &question, other_screen ? other_screen : &screen, &shell};
   }
   FixedScreen screen{1920, 1200};

@@ -15,10 +15,10 @@
 
 #include "app/about_text.h"
 #include "app/build_settings.h"
-#include "app/form1.h"
-#include "app/form2.h"
+#include "app/main_window.h"
+#include "app/customize_window.h"
 #include "app/ui/message_loop.h"
-#include "tests/app/form1_fakes.h"
+#include "tests/app/fakes.h"
 #include "tests/app/game_config.h"
 #include "tests/app/pump.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 using testing::FixedScreen;
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
@@ -35,7 +35,7 @@ class Form1Test : public ::testing::Test {
     InitCommonControlsEx(&controls);
   }
 
-  Form1Services Fakes(platform::Screen* screen = nullptr) {
+  MainWindowServices Fakes(platform::Screen* screen = nullptr) {
     return fakes_.Pointers(screen);
   }
 
@@ -66,8 +66,8 @@ std::string Describe(const RECT& r) {
   return out.str();
 }
 
-TEST_F(Form1Test, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
-  TForm1 form(Fakes());
+TEST_F(MainWindowTest, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
+  MainWindow form(Fakes());
   const ui::Metrics& m = form.metrics();
   // Tahoma 8 at 96 pixels per inch is 13 pixels high, so the layout is used as designed.
   EXPECT_EQ(m.text_height, 13);
@@ -85,13 +85,13 @@ TEST_F(Form1Test, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
   EXPECT_EQ(style & (WS_CAPTION | WS_MINIMIZEBOX | WS_SYSMENU | WS_THICKFRAME), WS_CAPTION | WS_MINIMIZEBOX);
   for (int i = 0; i < 4; ++i) {
     static const char* const kCaptions[] = {"&Global", "&Software Settings", "&Hardware Settings", "&About"};
-    EXPECT_EQ(form.TabbedNotebook1.Caption(i), kCaptions[i]) << "page " << i;
+    EXPECT_EQ(form.pages_.Caption(i), kCaptions[i]) << "page " << i;
   }
 }
 
-TEST_F(Form1Test, ControlsHaveTheirParentsPlacesAndTexts) {
-  TForm1 form(Fakes());
-  ui::Notebook& pages = form.TabbedNotebook1;
+TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
+  MainWindow form(Fakes());
+  ui::Notebook& pages = form.pages_;
   // A width or height of 0: the control sizes itself (labels to their text, lists to the font).
   const struct {
     const char* name;
@@ -100,32 +100,32 @@ TEST_F(Form1Test, ControlsHaveTheirParentsPlacesAndTexts) {
     ui::Bounds bounds;
     std::string text;
   } kRows[] = {
-      {"Panel1", form.Panel1, form.hwnd(), {0, 0, 321, 161}, ""},
-      {"Image1", form.Image1, form.Panel1.hwnd(), {1, 1, 319, 161}, ""},
-      {"lbVersion", form.lbVersion, form.Panel1.hwnd(), {237, 1, 0, 0}, "Version 0.2.0.45"},
-      {"TabbedNotebook1", pages, form.hwnd(), {0, 161, 321, 137}, ""},
-      {"lbLevel", form.lbLevel, pages.Page(0).hwnd(), {48, 12, 0, 0}, "Level"},
-      {"ComboBox1", form.ComboBox1, pages.Page(0).hwnd(), {106, 8, 145, 0}, "CTF-Coret_bot"},
-      {"SpeedButton1", form.SpeedButton1, pages.Page(0).hwnd(), {32, 54, 80, 37}, "&Run"},
-      {"SpeedButton2", form.SpeedButton2, pages.Page(0).hwnd(), {118, 54, 80, 37}, "Re&sult"},
-      {"SpeedButton3", form.SpeedButton3, pages.Page(0).hwnd(), {204, 54, 80, 37}, "&Exit"},
-      {"Label1", form.Label1, pages.Page(1).hwnd(), {48, 12, 0, 0}, "Bots"},
-      {"seBots", form.seBots, pages.Page(1).hwnd(), {104, 9, 145, 22}, "12"},
-      {"Label2", form.Label2, pages.Page(1).hwnd(), {48, 35, 0, 0}, "Time in sec"},
-      {"seTime", form.seTime, pages.Page(1).hwnd(), {104, 32, 145, 22}, "60"},
-      {"LbAufloesung", form.LbAufloesung, pages.Page(2).hwnd(), {19, 13, 0, 0}, "Resolution"},
-      {"ComboBox2", form.ComboBox2, pages.Page(2).hwnd(), {106, 8, 145, 0}, "1920x1200"},
-      {"cbSound", form.cbSound, pages.Page(2).hwnd(), {104, 31, 57, 17}, "Sound"},
-      {"cbWindowed", form.cbWindowed, pages.Page(2).hwnd(), {156, 30, 62, 17}, "Window"},
-      {"cbDX10", form.cbDX10, pages.Page(2).hwnd(), {216, 30, 49, 17}, "DX10"},
-      {"lbTextureDetails", form.lbTextureDetails, pages.Page(2).hwnd(), {19, 57, 0, 0}, "Texture Details"},
-      {"cbTextures", form.cbTextures, pages.Page(2).hwnd(), {104, 54, 145, 0}, "1"},
-      {"lbLevelDetails", form.lbLevelDetails, pages.Page(2).hwnd(), {19, 83, 0, 0}, "Level Details"},
-      {"cbLevel", form.cbLevel, pages.Page(2).hwnd(), {104, 80, 145, 0}, "1"},
-      {"lbAbout", form.lbAbout, pages.Page(3).hwnd(), {48, 12, 0, 0}, ""},
-      {"lbHomepage", form.lbHomepage, pages.Page(3).hwnd(), {48, 64, 0, 0}, EscapeMnemonics(kHomepageUrl)},
-      {"lbUpdate", form.lbUpdate, pages.Page(3).hwnd(), {48, 81, 0, 0}, "Search for Update"},
-      {"lbUpdateVersion", form.lbUpdateVersion, pages.Page(3).hwnd(), {142, 80, 0, 0}, ""},
+      {"banner_panel_", form.banner_panel_, form.hwnd(), {0, 0, 321, 161}, ""},
+      {"banner_", form.banner_, form.banner_panel_.hwnd(), {1, 1, 319, 161}, ""},
+      {"version_label_", form.version_label_, form.banner_panel_.hwnd(), {237, 1, 0, 0}, "Version 0.2.0.45"},
+      {"pages_", pages, form.hwnd(), {0, 161, 321, 137}, ""},
+      {"level_label_", form.level_label_, pages.Page(0).hwnd(), {48, 12, 0, 0}, "Level"},
+      {"level_list_", form.level_list_, pages.Page(0).hwnd(), {106, 8, 145, 0}, "CTF-Coret_bot"},
+      {"run_button_", form.run_button_, pages.Page(0).hwnd(), {32, 54, 80, 37}, "&Run"},
+      {"result_button_", form.result_button_, pages.Page(0).hwnd(), {118, 54, 80, 37}, "Re&sult"},
+      {"exit_button_", form.exit_button_, pages.Page(0).hwnd(), {204, 54, 80, 37}, "&Exit"},
+      {"bots_label_", form.bots_label_, pages.Page(1).hwnd(), {48, 12, 0, 0}, "Bots"},
+      {"bots_spin_", form.bots_spin_, pages.Page(1).hwnd(), {104, 9, 145, 22}, "12"},
+      {"time_label_", form.time_label_, pages.Page(1).hwnd(), {48, 35, 0, 0}, "Time in sec"},
+      {"time_spin_", form.time_spin_, pages.Page(1).hwnd(), {104, 32, 145, 22}, "60"},
+      {"resolution_label_", form.resolution_label_, pages.Page(2).hwnd(), {19, 13, 0, 0}, "Resolution"},
+      {"resolution_list_", form.resolution_list_, pages.Page(2).hwnd(), {106, 8, 145, 0}, "1920x1200"},
+      {"sound_check_", form.sound_check_, pages.Page(2).hwnd(), {104, 31, 57, 17}, "Sound"},
+      {"windowed_check_", form.windowed_check_, pages.Page(2).hwnd(), {156, 30, 62, 17}, "Window"},
+      {"dx10_check_", form.dx10_check_, pages.Page(2).hwnd(), {216, 30, 49, 17}, "DX10"},
+      {"texture_detail_label_", form.texture_detail_label_, pages.Page(2).hwnd(), {19, 57, 0, 0}, "Texture Details"},
+      {"texture_detail_list_", form.texture_detail_list_, pages.Page(2).hwnd(), {104, 54, 145, 0}, "1"},
+      {"level_detail_label_", form.level_detail_label_, pages.Page(2).hwnd(), {19, 83, 0, 0}, "Level Details"},
+      {"level_detail_list_", form.level_detail_list_, pages.Page(2).hwnd(), {104, 80, 145, 0}, "1"},
+      {"about_label_", form.about_label_, pages.Page(3).hwnd(), {48, 12, 0, 0}, ""},
+      {"homepage_link_", form.homepage_link_, pages.Page(3).hwnd(), {48, 64, 0, 0}, EscapeMnemonics(kHomepageUrl)},
+      {"update_check_link_", form.update_check_link_, pages.Page(3).hwnd(), {48, 81, 0, 0}, "Search for Update"},
+      {"update_result_label_", form.update_result_label_, pages.Page(3).hwnd(), {142, 80, 0, 0}, ""},
   };
   const ui::Metrics& m = form.metrics();
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
@@ -145,8 +145,8 @@ TEST_F(Form1Test, ControlsHaveTheirParentsPlacesAndTexts) {
   }
 }
 
-TEST_F(Form1Test, ChoicesStartAtTheirDefaults) {
-  TForm1 form(Fakes());
+TEST_F(MainWindowTest, ChoicesStartAtTheirDefaults) {
+  MainWindow form(Fakes());
   const struct {
     const char* name;
     ui::ComboBox& list;
@@ -154,10 +154,10 @@ TEST_F(Form1Test, ChoicesStartAtTheirDefaults) {
     int selected;
     std::string last;
   } kLists[] = {
-      {"ComboBox1", form.ComboBox1, 70, 0, "WAR-Torlan_fly"},
-      {"ComboBox2", form.ComboBox2, 13, 10, "2560x1600"},
-      {"cbTextures", form.cbTextures, 5, 0, "5"},
-      {"cbLevel", form.cbLevel, 6, 0, "Customize..."},
+      {"level_list_", form.level_list_, 70, 0, "WAR-Torlan_fly"},
+      {"resolution_list_", form.resolution_list_, 13, 10, "2560x1600"},
+      {"texture_detail_list_", form.texture_detail_list_, 5, 0, "5"},
+      {"level_detail_list_", form.level_detail_list_, 6, 0, "Customize..."},
   };
   for (std::size_t i = 0; i < std::size(kLists); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i << " " << kLists[i].name);
@@ -177,15 +177,15 @@ TEST_F(Form1Test, ChoicesStartAtTheirDefaults) {
   EXPECT_EQ(s.level_detail, 0);
 }
 
-TEST_F(Form1Test, SelectionsReadOnlySelectedEntriesAndZeroForSpinTextThatIsNoNumber) {
-  TForm1 form(Fakes());
-  TForm2 form2;
-  form.SetCustomizeWindow(&form2);
-  SetWindowTextA(form.ComboBox1.hwnd(), "typed");  // a typed text that matches no entry
-  form.ComboBox1.SetSelectedIndex(-1);
-  SetWindowTextA(form.seBots.hwnd(), "abc");
-  form.cbTextures.SetSelectedIndex(4);
-  form.cbLevel.SetSelectedIndex(5);
+TEST_F(MainWindowTest, SelectionsReadOnlySelectedEntriesAndZeroForSpinTextThatIsNoNumber) {
+  MainWindow form(Fakes());
+  CustomizeWindow customize;
+  form.SetCustomizeWindow(&customize);
+  SetWindowTextA(form.level_list_.hwnd(), "typed");  // a typed text that matches no entry
+  form.level_list_.SetSelectedIndex(-1);
+  SetWindowTextA(form.bots_spin_.hwnd(), "abc");
+  form.texture_detail_list_.SetSelectedIndex(4);
+  form.level_detail_list_.SetSelectedIndex(5);
   const run::BenchmarkSelections s = form.Selections();
   EXPECT_EQ(s.level, "");
   EXPECT_EQ(s.bots, 0);
@@ -194,31 +194,31 @@ TEST_F(Form1Test, SelectionsReadOnlySelectedEntriesAndZeroForSpinTextThatIsNoNum
   EXPECT_EQ(s.custom.values, run::DefaultCustomDetailSettings().values);
 }
 
-TEST_F(Form1Test, ShowSelectsTheScreensResolutionWhenListed) {
+TEST_F(MainWindowTest, ShowSelectsTheScreensResolutionWhenListed) {
   const struct {
     int width, height;
     const char* selected;
   } kScreens[] = {{1680, 1050, "1680x1050"}, {1366, 768, "1024x768"}};
   for (std::size_t i = 0; i < std::size(kScreens); ++i) {
     FixedScreen screen(kScreens[i].width, kScreens[i].height);
-    TForm1 form(Fakes(&screen));
-    EXPECT_EQ(form.ComboBox2.SelectedText(), kScreens[i].selected) << "row " << i;
+    MainWindow form(Fakes(&screen));
+    EXPECT_EQ(form.resolution_list_.SelectedText(), kScreens[i].selected) << "row " << i;
   }
 }
 
-TEST_F(Form1Test, TabVisitsTheStripThenThePageShown) {
-  TForm1 form(Fakes());
+TEST_F(MainWindowTest, TabVisitsTheStripThenThePageShown) {
+  MainWindow form(Fakes());
   SetForegroundWindow(form.hwnd());
   const std::vector<ui::Control*> kOrders[] = {
-      {&form.TabbedNotebook1, &form.ComboBox1},
-      {&form.TabbedNotebook1, &form.seBots, &form.seTime},
-      {&form.TabbedNotebook1, &form.ComboBox2, &form.cbSound, &form.cbTextures, &form.cbLevel,
-       &form.cbWindowed, &form.cbDX10},
-      {&form.TabbedNotebook1},
+      {&form.pages_, &form.level_list_},
+      {&form.pages_, &form.bots_spin_, &form.time_spin_},
+      {&form.pages_, &form.resolution_list_, &form.sound_check_, &form.texture_detail_list_, &form.level_detail_list_,
+       &form.windowed_check_, &form.dx10_check_},
+      {&form.pages_},
   };
   for (int page = 0; page < 4; ++page) {
-    form.TabbedNotebook1.SelectPage(page);
-    form.TabbedNotebook1.Focus();
+    form.pages_.SelectPage(page);
+    form.pages_.Focus();
     const auto& order = kOrders[page];
     for (std::size_t step = 1; step <= order.size(); ++step) {
       PressKey(VK_TAB);
@@ -227,7 +227,7 @@ TEST_F(Form1Test, TabVisitsTheStripThenThePageShown) {
   }
 }
 
-TEST_F(Form1Test, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
+TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
   // Each row starts a fresh window on `page` and presses Alt+`letter`.
   const struct {
     int page;
@@ -248,29 +248,29 @@ TEST_F(Form1Test, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     fakes_.shell.calls.clear();
-    TForm1 form(Fakes());
-    form.TabbedNotebook1.SelectPage(kRows[i].page);
+    MainWindow form(Fakes());
+    form.pages_.SelectPage(kRows[i].page);
     PressAlt(form, kRows[i].letter);
     EXPECT_EQ(form.Closing(), kRows[i].exiting);
-    EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kRows[i].page_after);
+    EXPECT_EQ(form.pages_.PageIndex(), kRows[i].page_after);
     EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
   }
 
-  TForm1 form(Fakes());
-  form.TabbedNotebook1.Focus();
+  MainWindow form(Fakes());
+  form.pages_.Focus();
   const struct {
     WPARAM key;
     int page_after;
   } kKeys[] = {{VK_LEFT, 3}, {VK_RIGHT, 0}, {VK_RIGHT, 1}, {VK_DOWN, 2}, {VK_UP, 1}};
   for (std::size_t i = 0; i < std::size(kKeys); ++i) {
     PressKey(kKeys[i].key);
-    EXPECT_EQ(form.TabbedNotebook1.PageIndex(), kKeys[i].page_after) << "key " << i;
-    EXPECT_TRUE(IsWindowVisible(form.TabbedNotebook1.Page(kKeys[i].page_after).hwnd())) << "key " << i;
+    EXPECT_EQ(form.pages_.PageIndex(), kKeys[i].page_after) << "key " << i;
+    EXPECT_TRUE(IsWindowVisible(form.pages_.Page(kKeys[i].page_after).hwnd())) << "key " << i;
   }
 }
 
-TEST_F(Form1Test, SpinEditsStepByOneAndRefuseTyping) {
-  TForm1 form(Fakes());
+TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
+  MainWindow form(Fakes());
   const auto put_on_clipboard = [](const char* text) {
     OpenClipboard(nullptr);
     EmptyClipboard();
@@ -288,19 +288,19 @@ TEST_F(Form1Test, SpinEditsStepByOneAndRefuseTyping) {
     Action action;
     const char* after;
   } kRows[] = {
-      {form.seBots, "0", kKeyDown, "-1"},  // no bounds
-      {form.seBots, "12", kKeyUp, "13"},
-      {form.seBots, "12", kArrowUp, "13"},
-      {form.seBots, "12", kArrowDown, "11"},
-      {form.seTime, "200", kKeyUp, "200"},
-      {form.seTime, "200", kArrowUp, "200"},
-      {form.seTime, "0", kKeyDown, "0"},
-      {form.seTime, "0", kArrowDown, "0"},
-      {form.seTime, "60", kChar, "60"},
-      {form.seTime, "60", kBackspace, "60"},
-      {form.seTime, "60", kPaste, "60"},
-      {form.seTime, "60", kCut, "60"},
-      {form.seTime, "60", kDelete, "60"},
+      {form.bots_spin_, "0", kKeyDown, "-1"},  // no bounds
+      {form.bots_spin_, "12", kKeyUp, "13"},
+      {form.bots_spin_, "12", kArrowUp, "13"},
+      {form.bots_spin_, "12", kArrowDown, "11"},
+      {form.time_spin_, "200", kKeyUp, "200"},
+      {form.time_spin_, "200", kArrowUp, "200"},
+      {form.time_spin_, "0", kKeyDown, "0"},
+      {form.time_spin_, "0", kArrowDown, "0"},
+      {form.time_spin_, "60", kChar, "60"},
+      {form.time_spin_, "60", kBackspace, "60"},
+      {form.time_spin_, "60", kPaste, "60"},
+      {form.time_spin_, "60", kCut, "60"},
+      {form.time_spin_, "60", kDelete, "60"},
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const auto& row = kRows[i];
@@ -328,9 +328,9 @@ TEST_F(Form1Test, SpinEditsStepByOneAndRefuseTyping) {
   }
 }
 
-TEST_F(Form1Test, ResultOpensTheStatisticsFolderInExplorer) {
-  TForm1 form(Fakes());
-  SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
+TEST_F(MainWindowTest, ResultOpensTheStatisticsFolderInExplorer) {
+  MainWindow form(Fakes());
+  SendMessageA(form.result_button_.hwnd(), BM_CLICK, 0, 0);
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);
   EXPECT_EQ(fakes_.shell.calls[0].verb, "");
   EXPECT_EQ(fakes_.shell.calls[0].file, "explorer");
@@ -338,23 +338,23 @@ TEST_F(Form1Test, ResultOpensTheStatisticsFolderInExplorer) {
   EXPECT_EQ(fakes_.shell.calls[0].show, 5);
 }
 
-TEST_F(Form1Test, AboutTextIsReplacedOnEveryEntry) {
-  TForm1 form(Fakes());
+TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
+  MainWindow form(Fakes());
   const std::string expected = "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) +
                                "\n\re-mail: " + EscapeMnemonics(kContact) + "\n\r";
-  form.TabbedNotebook1.Focus();
+  form.pages_.Focus();
   PressKey(VK_LEFT);  // from the first page round to the last
-  EXPECT_EQ(form.lbAbout.Text(), expected);
+  EXPECT_EQ(form.about_label_.Text(), expected);
   PressKey(VK_RIGHT);
   PressKey(VK_LEFT);
-  EXPECT_EQ(form.lbAbout.Text(), expected);
-  const RECT about = form.lbAbout.BoundsInParent();
+  EXPECT_EQ(form.about_label_.Text(), expected);
+  const RECT about = form.about_label_.BoundsInParent();
   EXPECT_GE(about.bottom - about.top, 3 * form.metrics().text_height) << "three lines";
 }
 
-TEST_F(Form1Test, BannerIsDrawnFromTheTopLeftAtItsScaledSize) {
-  TForm1 form(Fakes());
-  EXPECT_EQ(form.Image1.DrawnSize(), (resources::Size{form.metrics().Scale(319), form.metrics().Scale(319) / 2}));
+TEST_F(MainWindowTest, BannerIsDrawnFromTheTopLeftAtItsScaledSize) {
+  MainWindow form(Fakes());
+  EXPECT_EQ(form.banner_.DrawnSize(), (resources::Size{form.metrics().Scale(319), form.metrics().Scale(319) / 2}));
 }
 
 // Closes the application's error box from a second thread, keeping its text and owner.
@@ -396,20 +396,20 @@ class ErrorBoxCloser {
 
 // Run pressed with the mouse and with Alt+R: the keyboard's way goes through the message loop's
 // own handling, which must end in the same error box, never in the end of the program.
-TEST_F(Form1Test, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
+TEST_F(MainWindowTest, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
   const struct {
     const char* input;
-    void (*press_run)(TForm1&);
+    void (*press_run)(MainWindow&);
   } kInputs[] = {
-      {"click", [](TForm1& form) { SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0); }},
-      {"Alt+R", [](TForm1& form) { PressAlt(form, 'r'); }},
+      {"click", [](MainWindow& form) { SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0); }},
+      {"Alt+R", [](MainWindow& form) { PressAlt(form, 'r'); }},
   };
   for (const auto& input : kInputs) {
     SCOPED_TRACE(input.input);
     fakes_.shell.calls.clear();
-    TForm1 form(Fakes());
+    MainWindow form(Fakes());
     SetForegroundWindow(form.hwnd());
-    form.ComboBox2.SetSelectedIndex(-1);
+    form.resolution_list_.SetSelectedIndex(-1);
     ErrorBoxCloser closer;
     input.press_run(form);  // returns once the box is closed
     EXPECT_EQ(closer.Text(), "'' is not a valid integer value.");
@@ -417,7 +417,7 @@ TEST_F(Form1Test, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
     EXPECT_TRUE(fakes_.shell.calls.empty()) << "nothing started";
 
     ASSERT_TRUE(IsWindow(form.hwnd()));
-    SendMessageA(form.SpeedButton2.hwnd(), BM_CLICK, 0, 0);
+    SendMessageA(form.result_button_.hwnd(), BM_CLICK, 0, 0);
     ASSERT_EQ(fakes_.shell.calls.size(), 1u);
     EXPECT_EQ(fakes_.shell.calls[0].file, "explorer");
   }
@@ -428,7 +428,7 @@ TEST_F(Form1Test, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
 using testing::DocumentsConfigDir;
 using testing::ReadFile;
 
-TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBack) {
+TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBack) {
   const std::string original = ReadFile(VANTREL_FIXTURE_INI);
   ASSERT_FALSE(original.empty());
   const std::string config = DocumentsConfigDir() + "UTEngine.ini";
@@ -439,7 +439,7 @@ TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBa
 
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
-  const std::string log = std::string(temp) + "vantrel_form1_stand_in.log";
+  const std::string log = std::string(temp) + "vantrel_main_window_stand_in.log";
   DeleteFileA(log.c_str());
   SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", log.c_str());
   char previous_dir[MAX_PATH] = {};
@@ -448,12 +448,12 @@ TEST_F(Form1Test, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBa
 
   {
     FixedScreen screen(1920, 1200);
-    Form1Services real;  // the Win32 services, but a known screen size
+    MainWindowServices real;  // the Win32 services, but a known screen size
     real.screen = &screen;
-    TForm1 form(real);
-    form.seBots.SetValue(8);
-    form.cbSound.SetChecked(true);
-    SendMessageA(form.SpeedButton1.hwnd(), BM_CLICK, 0, 0);
+    MainWindow form(real);
+    form.bots_spin_.SetValue(8);
+    form.sound_check_.SetChecked(true);
+    SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0);
 
     // The stand-in renames its log into place once written: when it is there, it is whole.
     ASSERT_TRUE(testing::PumpUntil([&] { return GetFileAttributesA(log.c_str()) != INVALID_FILE_ATTRIBUTES; }))

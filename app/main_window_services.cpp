@@ -1,4 +1,4 @@
-#include "app/form1_services.h"
+#include "app/main_window_services.h"
 
 #include "app/build_settings.h"
 #include "platform/win32/win32_platform.h"
@@ -39,7 +39,7 @@ struct PlatformServices::Win32 {
   TransportOnFirstUse transport;
 };
 
-PlatformServices::PlatformServices(const Form1Services& given) : win32_(std::make_unique<Win32>()), used_(given) {
+PlatformServices::PlatformServices(const MainWindowServices& given) : win32_(std::make_unique<Win32>()), used_(given) {
   if (!used_.files) used_.files = &win32_->files;
   if (!used_.profile) used_.profile = &win32_->profile;
   if (!used_.folders) used_.folders = &win32_->folders;

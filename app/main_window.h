@@ -1,0 +1,115 @@
+#pragma once
+// The main window: the banner, and four pages that hold every benchmark choice, the Run, Result
+// and Exit buttons and the About text.
+#include <string>
+#include <vector>
+
+#include "app/fade.h"
+#include "app/main_window_services.h"
+#include "app/ui/check_box.h"
+#include "app/ui/combo_box.h"
+#include "app/ui/flat_button.h"
+#include "app/ui/form.h"
+#include "app/ui/label.h"
+#include "app/ui/link_label.h"
+#include "app/ui/notebook.h"
+#include "app/ui/panel.h"
+#include "app/ui/picture.h"
+#include "app/ui/spin_edit.h"
+#include "app/ui/timer.h"
+#include "run/selections.h"
+#include "update/http_client.h"
+#include "update/update_link.h"
+
+namespace vantrel::app {
+
+class CustomizeWindow;
+
+class MainWindow : public ui::Form {
+ public:
+  // Created and shown; OnShow has run when this returns.
+  explicit MainWindow(const MainWindowServices& services = {});
+  ~MainWindow() override { Destroy(); }
+
+  // The customize window, whose settings a run with the level detail "Customize..." uses, which
+  // slides out beside this one and fades out with it.
+  void SetCustomizeWindow(CustomizeWindow* customize_window) { customize_window_ = customize_window; }
+  // Exit was pressed: the windows are fading out, or have closed.
+  bool Closing() const { return fade_.closing(); }
+
+  // The choices as the controls hold them right now.
+  run::BenchmarkSelections Selections() const;
+  // The version of the program's own executable, "0" when it has none.
+  const std::string& VersionString() const { return version_; }
+  // True once a check found another version; stays so for the run.
+  bool UpdateAvailable() const { return update_state_.UpdateAvailable(); }
+
+  // Controls.
+  ui::Panel banner_panel_;
+  ui::Picture banner_;
+  ui::Label version_label_;
+  ui::Notebook pages_;
+  // The Global page.
+  ui::Label level_label_;
+  ui::ComboBox level_list_;
+  ui::FlatButton run_button_;
+  ui::FlatButton result_button_;
+  ui::FlatButton exit_button_;
+  // The Software Settings page.
+  ui::Label bots_label_;
+  ui::SpinEdit bots_spin_;
+  ui::Label time_label_;
+  ui::SpinEdit time_spin_;
+  // The Hardware Settings page.
+  ui::Label resolution_label_;
+  ui::ComboBox resolution_list_;
+  ui::CheckBox sound_check_;
+  ui::CheckBox windowed_check_;
+  ui::CheckBox dx10_check_;
+  ui::Label texture_detail_label_;
+  ui::ComboBox texture_detail_list_;
+  ui::Label level_detail_label_;
+  ui::ComboBox level_detail_list_;
+  // The About page.
+  ui::Label about_label_;
+  ui::LinkLabel homepage_link_;
+  ui::LinkLabel update_check_link_;
+  ui::Label update_result_label_;
+  // Fades this window in from start-up, and both windows out on Exit.
+  ui::Timer fade_timer_{*this, Fade::kIntervalMs};
+
+ protected:
+  std::vector<ui::Control*> FocusOrder() override;
+  void OnShow() override;
+  ui::CloseAction OnClose() override;
+
+ private:
+  void CreateControls();
+  void ConnectHandlers();
+
+  // main_window_run.cpp
+  void OnRunClick();
+  void OnResultClick();
+  void OnLevelDetailChange();
+  void RestoreConfiguration();
+  // main_window_about.cpp
+  void OnPageChanging(int new_index);
+  void OnUpdateCheckClick();
+  void OnUpdateCheckMouseDown();
+  void OnUpdateCheckMouseUp();
+  void OnHomepageClick();
+  // main_window_fade.cpp
+  void OnExitClick();
+  void OnFadeTick();
+
+  PlatformServices services_;
+  CustomizeWindow* customize_window_ = nullptr;
+  Fade fade_;
+  // The update check: one client for the window's life, so the service's cookies last the run.
+  std::string update_url_;
+  std::string version_;  // read once: the executable does not change while it runs
+  update::UpdateLink update_state_;
+  update::HttpClient http_client_;
+};
+
+}  // namespace vantrel::app

@@ -1,0 +1,37 @@
+// The About page: its text, the update check and the update page.
+#include "app/about_text.h"
+#include "app/build_settings.h"
+#include "app/main_window.h"
+#include "app/ui/message_loop.h"
+#include "update/version_request.h"
+
+namespace vantrel::app {
+
+// The text is made anew on every entry to the page.
+void MainWindow::OnPageChanging(int new_index) {
+  constexpr int kAboutPage = 3;
+  if (new_index == kAboutPage) about_label_.SetText(AboutText(VersionString(), kAuthors, kContact));
+}
+
+// Asks the update service for its version; once it told of another one, opens the update page.
+void MainWindow::OnUpdateCheckClick() {
+  if (update_state_.UpdateAvailable()) {
+    OnHomepageClick();
+    return;
+  }
+  // Greyed while the request blocks the window; the labels repaint before the wait.
+  update_check_link_.SetEnabled(false);
+  update_result_label_.SetText(update_state_.CheckingText());
+  ui::ProcessMessages();
+  update_result_label_.SetText(update_state_.FinishCheck(update::FetchAvailableVersion(http_client_, update_url_)));
+  update_check_link_.SetText(update_state_.Caption());
+  update_check_link_.SetEnabled(true);
+}
+
+void MainWindow::OnUpdateCheckMouseDown() { update_check_link_.SetFontColor(RGB(255, 0, 0)); }
+
+void MainWindow::OnUpdateCheckMouseUp() { update_check_link_.SetFontColor(RGB(0, 0, 255)); }
+
+void MainWindow::OnHomepageClick() { services_.shell().Execute("open", update_url_, "", platform::kShowNormal); }
+
+}  // namespace vantrel::app
