@@ -1,12 +1,37 @@
-// The program's start: the main window, the customize window (hidden), and the message loop.
+// The program's start and its one composition root: the Win32 services, the two windows that use
+// them, and the message loop.
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include "app/main_window.h"
+#include "app/build_settings.h"
 #include "app/customize_window.h"
 #include "app/last_resort.h"
+#include "app/main_window.h"
+#include "app/services.h"
 #include "app/ui/message_loop.h"
+#include "platform/version_info.h"
+#include "platform/win32/win32_platform.h"
+#include "platform/win32/winsock_on_first_use.h"
+
+namespace {
+
+namespace win32 = vantrel::platform::win32;
+
+// The real implementations of every service the windows use.
+struct Win32Services {
+  win32::Win32FileSystem files;
+  win32::Win32Profile profile;
+  win32::Win32Folders folders;
+  win32::Win32GameFileDialog game_dialog;
+  win32::Win32Question question;
+  win32::Win32Screen screen;
+  win32::Win32Shell shell;
+  // Winsock loads with the first update check, not with the program.
+  win32::WinsockOnFirstUse transport;
+};
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   vantrel::app::InstallLastResort(vantrel::app::RestoreConfigurationOnTheWayOut);
@@ -14,9 +39,21 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                                                      ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
 
-  vantrel::app::MainWindow main_window;  // shown at the end of its creation
-  main_window.SetQuitOnDestroy(true);
+  Win32Services system;
+  const vantrel::app::Services services{
+      {system.files, system.profile, system.folders, system.game_dialog, system.question,
+       system.screen, system.shell},
+      system.transport,
+      vantrel::app::kUpdateUrl,
+      // Read once: the executable does not change while it runs.
+      vantrel::platform::GetFileVersionString(vantrel::platform::OwnExecutablePath())};
+
   vantrel::app::CustomizeWindow customize_window;  // hidden
-  main_window.SetCustomizeWindow(&customize_window);
+  vantrel::app::MainWindow main_window(services, customize_window);  // shown at the end of its creation
+  main_window.SetQuitOnDestroy(true);
+  // Dialogs, questions and shell windows belong to the main window.
+  system.game_dialog.SetOwner(main_window.hwnd());
+  system.question.SetOwner(main_window.hwnd());
+  system.shell.SetOwner(main_window.hwnd());
   return vantrel::app::ui::RunMessageLoop();
 }

@@ -7,7 +7,6 @@
 #include "app/build_settings.h"
 #include "app/choice_lists.h"
 #include "app/main_window.h"
-#include "platform/version_info.h"
 #include "resources/banner_resource.h"
 #include "resources/resource_ids.h"
 
@@ -21,12 +20,11 @@ std::vector<std::string_view> Items(const std::array<std::string_view, N>& list)
 
 }  // namespace
 
-MainWindow::MainWindow(const MainWindowServices& services)
+MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_window)
     : services_(services),
-      update_url_(services_.update_url()),
-      version_(platform::GetFileVersionString(platform::OwnExecutablePath())),
-      update_state_(version_),
-      http_client_(services_.transport()) {
+      customize_window_(customize_window),
+      update_state_(services_.version),
+      http_client_(services_.transport) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
   Create({.class_name = "VantrelMainWindow",
           .caption = "Vantrel",
@@ -36,7 +34,6 @@ MainWindow::MainWindow(const MainWindowServices& services)
           .client_width = 321,
           .client_height = 298,
           .icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VANTREL))});
-  services_.SetOwner(hwnd());
   CreateControls();
   ConnectHandlers();
   // Shows fully transparent at first: the timer fades it in.
@@ -103,7 +100,7 @@ void MainWindow::ConnectHandlers() {
 
 // The screen's resolution when the list holds it, and the program's version over the banner.
 void MainWindow::OnShow() {
-  const platform::ScreenSize screen = services_.screen().PrimarySize();
+  const platform::ScreenSize screen = services_.screen.PrimarySize();
   resolution_list_.SetSelectedIndex(ResolutionIndexForScreen(screen.width, screen.height));
   version_label_.SetText("Version " + VersionString());
 }

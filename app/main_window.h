@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/fade.h"
-#include "app/main_window_services.h"
+#include "app/services.h"
 #include "app/ui/check_box.h"
 #include "app/ui/combo_box.h"
 #include "app/ui/flat_button.h"
@@ -27,20 +27,19 @@ class CustomizeWindow;
 
 class MainWindow : public ui::Form {
  public:
-  // Created and shown; OnShow has run when this returns.
-  explicit MainWindow(const MainWindowServices& services = {});
+  // Created and shown; OnShow has run when this returns. `customize_window` holds the settings a
+  // run with the level detail "Customize..." uses; it slides out beside this window and fades out
+  // with it. Both arguments outlive the window.
+  MainWindow(const Services& services, CustomizeWindow& customize_window);
   ~MainWindow() override { Destroy(); }
 
-  // The customize window, whose settings a run with the level detail "Customize..." uses, which
-  // slides out beside this one and fades out with it.
-  void SetCustomizeWindow(CustomizeWindow* customize_window) { customize_window_ = customize_window; }
   // Exit was pressed: the windows are fading out, or have closed.
   bool Closing() const { return fade_.closing(); }
 
   // The choices as the controls hold them right now.
   run::BenchmarkSelections Selections() const;
   // The version of the program's own executable, "0" when it has none.
-  const std::string& VersionString() const { return version_; }
+  const std::string& VersionString() const { return services_.version; }
   // True once a check found another version; stays so for the run.
   bool UpdateAvailable() const { return update_state_.UpdateAvailable(); }
 
@@ -102,13 +101,11 @@ class MainWindow : public ui::Form {
   void OnExitClick();
   void OnFadeTick();
 
-  PlatformServices services_;
-  CustomizeWindow* customize_window_ = nullptr;
+  const Services services_;
+  CustomizeWindow& customize_window_;
   Fade fade_;
-  // The update check: one client for the window's life, so the service's cookies last the run.
-  std::string update_url_;
-  std::string version_;  // read once: the executable does not change while it runs
   update::UpdateLink update_state_;
+  // The update check: one client for the window's life, so the service's cookies last the run.
   update::HttpClient http_client_;
 };
 

@@ -23,7 +23,7 @@ void MainWindow::OnUpdateCheckClick() {
   update_check_link_.SetEnabled(false);
   update_result_label_.SetText(update_state_.CheckingText());
   ui::ProcessMessages();
-  update_result_label_.SetText(update_state_.FinishCheck(update::FetchAvailableVersion(http_client_, update_url_)));
+  update_result_label_.SetText(update_state_.FinishCheck(update::FetchAvailableVersion(http_client_, services_.update_url)));
   update_check_link_.SetText(update_state_.Caption());
   update_check_link_.SetEnabled(true);
 }
@@ -32,6 +32,6 @@ void MainWindow::OnUpdateCheckMouseDown() { update_check_link_.SetFontColor(RGB(
 
 void MainWindow::OnUpdateCheckMouseUp() { update_check_link_.SetFontColor(RGB(0, 0, 255)); }
 
-void MainWindow::OnHomepageClick() { services_.shell().Execute("open", update_url_, "", platform::kShowNormal); }
+void MainWindow::OnHomepageClick() { services_.shell.Execute("open", services_.update_url, "", platform::kShowNormal); }
 
 }  // namespace vantrel::app

@@ -14,16 +14,16 @@ void MainWindow::OnFadeTick() {
   const Fade::Step step = fade_.Tick();
   if (step.blend_both) {
     SetAlphaBlend(true);
-    if (customize_window_ != nullptr) customize_window_->SetAlphaBlend(true);
+    customize_window_.SetAlphaBlend(true);
   }
   SetAlpha(fade_.main_alpha());
-  if (customize_window_ != nullptr && fade_.closing()) customize_window_->SetAlpha(fade_.customize_alpha());
+  if (fade_.closing()) customize_window_.SetAlpha(fade_.customize_alpha());
   if (step.stop_timer) fade_timer_.Stop();
-  if (step.fill_customize_list && customize_window_ != nullptr) customize_window_->FillList();
+  if (step.fill_customize_list) customize_window_.FillList();
   if (step.close_windows) {
     // The customize window's close handler, slide included, ends before this window's begins,
     // and only this window's close puts the configuration back.
-    if (customize_window_ != nullptr) customize_window_->Close();
+    customize_window_.Close();
     Close();
   }
 }

@@ -23,31 +23,31 @@ run::BenchmarkSelections MainWindow::Selections() const {
   selections.d3d10 = dx10_check_.Checked();
   selections.texture_detail = texture_detail_list_.SelectedIndex();
   selections.level_detail = level_detail_list_.SelectedIndex();
-  if (customize_window_ != nullptr) selections.custom = customize_window_->CustomSettings();
+  selections.custom = customize_window_.CustomSettings();
   return selections;
 }
 
 // Writes the choices into the engine configuration (backed up first) and starts the game.
-void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_.Environment()); }
+void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_); }
 
 // An explorer view of the statistics folder.
 void MainWindow::OnResultClick() {
-  services_.shell().Execute("", "explorer", "/e,\"" + run::StatsDir(services_.folders()) + "\"",
+  services_.shell.Execute("", "explorer", "/e,\"" + run::StatsDir(services_.folders) + "\"",
                             platform::kShow);
 }
 
 // Level detail "Customize..." slides the customize window out beside this one.
 void MainWindow::OnLevelDetailChange() {
-  if (level_detail_list_.SelectedIndex() != run::kCustomizePosition || customize_window_ == nullptr) return;
+  if (level_detail_list_.SelectedIndex() != run::kCustomizePosition) return;
   RECT outer;
   GetWindowRect(hwnd(), &outer);
-  customize_window_->SlideOutBeside(outer);
+  customize_window_.SlideOutBeside(outer);
 }
 
 // Puts the user's own engine configuration back.
 void MainWindow::RestoreConfiguration() {
   try {
-    run::Restore(services_.files(), services_.folders());
+    run::Restore(services_.files, services_.folders);
   } catch (const Error& error) {
     // Caught here, not where messages are dispatched: the close must go ahead after the report.
     ui::ShowErrorBox(error.what());

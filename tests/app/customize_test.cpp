@@ -55,8 +55,8 @@ class CustomizeTest : public ::testing::Test {
     InitCommonControlsEx(&controls);
   }
 
-  MainWindowServices Fakes() {
-    MainWindowServices fakes;
+  testing::ServicePicks Fakes() {
+    testing::ServicePicks fakes;
     fakes.files = &files_;
     fakes.profile = &profile_;
     fakes.folders = &folders_;
@@ -68,18 +68,17 @@ class CustomizeTest : public ::testing::Test {
   }
 
   // Both windows as the program starts them; the main window has faded in when `faded_in`.
-  void Start(const MainWindowServices& services, bool faded_in = true) {
-    main_window_ = std::make_unique<MainWindow>(services);
-    customize_window_ = std::make_unique<CustomizeWindow>();
-    main_window_->SetCustomizeWindow(customize_window_.get());
+  void Start(const testing::ServicePicks& services, bool faded_in = true) {
+    windows_ = std::make_unique<testing::TestWindows>(services);
+    main_window_ = &windows_->main;
+    customize_window_ = &windows_->customize;
     if (faded_in) {
       ASSERT_TRUE(PumpUntil([&] { return !main_window_->fade_timer_.Running(); })) << "the fade-in did not end";
     }
   }
 
   void TearDown() override {
-    main_window_.reset();
-    customize_window_.reset();
+    windows_.reset();
   }
 
   test::Journal journal_;
@@ -90,8 +89,9 @@ class CustomizeTest : public ::testing::Test {
   test::FakeQuestion question_{journal_};
   testing::FixedScreen screen_{1920, 1200};
   testing::RecordingShell shell_;
-  std::unique_ptr<MainWindow> main_window_;
-  std::unique_ptr<CustomizeWindow> customize_window_;
+  std::unique_ptr<testing::TestWindows> windows_;
+  MainWindow* main_window_ = nullptr;
+  CustomizeWindow* customize_window_ = nullptr;
 };
 
 TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty) {
@@ -384,8 +384,8 @@ class ExitTest : public CustomizeTest {
     DeleteFileA(g_backup.c_str());
   }
 
-  MainWindowServices Real() {
-    MainWindowServices real;  // the Win32 services, but a known screen size
+  testing::ServicePicks Real() {
+    testing::ServicePicks real;  // the Win32 services, but a known screen size
     real.screen = &screen_;
     return real;
   }

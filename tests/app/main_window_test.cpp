@@ -35,7 +35,7 @@ class MainWindowTest : public ::testing::Test {
     InitCommonControlsEx(&controls);
   }
 
-  MainWindowServices Fakes(platform::Screen* screen = nullptr) {
+  testing::ServicePicks Fakes(platform::Screen* screen = nullptr) {
     return fakes_.Pointers(screen);
   }
 
@@ -67,7 +67,8 @@ std::string Describe(const RECT& r) {
 }
 
 TEST_F(MainWindowTest, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   const ui::Metrics& m = form.metrics();
   // Tahoma 8 at 96 pixels per inch is 13 pixels high, so the layout is used as designed.
   EXPECT_EQ(m.text_height, 13);
@@ -90,7 +91,8 @@ TEST_F(MainWindowTest, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
 }
 
 TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   ui::Notebook& pages = form.pages_;
   // A width or height of 0: the control sizes itself (labels to their text, lists to the font).
   const struct {
@@ -146,7 +148,8 @@ TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
 }
 
 TEST_F(MainWindowTest, ChoicesStartAtTheirDefaults) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   const struct {
     const char* name;
     ui::ComboBox& list;
@@ -178,9 +181,8 @@ TEST_F(MainWindowTest, ChoicesStartAtTheirDefaults) {
 }
 
 TEST_F(MainWindowTest, SelectionsReadOnlySelectedEntriesAndZeroForSpinTextThatIsNoNumber) {
-  MainWindow form(Fakes());
-  CustomizeWindow customize;
-  form.SetCustomizeWindow(&customize);
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   SetWindowTextA(form.level_list_.hwnd(), "typed");  // a typed text that matches no entry
   form.level_list_.SetSelectedIndex(-1);
   SetWindowTextA(form.bots_spin_.hwnd(), "abc");
@@ -201,13 +203,15 @@ TEST_F(MainWindowTest, ShowSelectsTheScreensResolutionWhenListed) {
   } kScreens[] = {{1680, 1050, "1680x1050"}, {1366, 768, "1024x768"}};
   for (std::size_t i = 0; i < std::size(kScreens); ++i) {
     FixedScreen screen(kScreens[i].width, kScreens[i].height);
-    MainWindow form(Fakes(&screen));
+    testing::TestWindows windows(Fakes(&screen));
+    MainWindow& form = windows.main;
     EXPECT_EQ(form.resolution_list_.SelectedText(), kScreens[i].selected) << "row " << i;
   }
 }
 
 TEST_F(MainWindowTest, TabVisitsTheStripThenThePageShown) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   SetForegroundWindow(form.hwnd());
   const std::vector<ui::Control*> kOrders[] = {
       {&form.pages_, &form.level_list_},
@@ -248,7 +252,8 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     fakes_.shell.calls.clear();
-    MainWindow form(Fakes());
+    testing::TestWindows windows(Fakes());
+    MainWindow& form = windows.main;
     form.pages_.SelectPage(kRows[i].page);
     PressAlt(form, kRows[i].letter);
     EXPECT_EQ(form.Closing(), kRows[i].exiting);
@@ -256,7 +261,9 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
     EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
   }
 
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+
+  MainWindow& form = windows.main;
   form.pages_.Focus();
   const struct {
     WPARAM key;
@@ -270,7 +277,8 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
 }
 
 TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   const auto put_on_clipboard = [](const char* text) {
     OpenClipboard(nullptr);
     EmptyClipboard();
@@ -329,7 +337,8 @@ TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
 }
 
 TEST_F(MainWindowTest, ResultOpensTheStatisticsFolderInExplorer) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   SendMessageA(form.result_button_.hwnd(), BM_CLICK, 0, 0);
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);
   EXPECT_EQ(fakes_.shell.calls[0].verb, "");
@@ -339,7 +348,8 @@ TEST_F(MainWindowTest, ResultOpensTheStatisticsFolderInExplorer) {
 }
 
 TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   const std::string expected = "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) +
                                "\n\re-mail: " + EscapeMnemonics(kContact) + "\n\r";
   form.pages_.Focus();
@@ -353,7 +363,8 @@ TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
 }
 
 TEST_F(MainWindowTest, BannerIsDrawnFromTheTopLeftAtItsScaledSize) {
-  MainWindow form(Fakes());
+  testing::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
   EXPECT_EQ(form.banner_.DrawnSize(), (resources::Size{form.metrics().Scale(319), form.metrics().Scale(319) / 2}));
 }
 
@@ -407,7 +418,8 @@ TEST_F(MainWindowTest, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
   for (const auto& input : kInputs) {
     SCOPED_TRACE(input.input);
     fakes_.shell.calls.clear();
-    MainWindow form(Fakes());
+    testing::TestWindows windows(Fakes());
+    MainWindow& form = windows.main;
     SetForegroundWindow(form.hwnd());
     form.resolution_list_.SetSelectedIndex(-1);
     ErrorBoxCloser closer;
@@ -448,9 +460,10 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
 
   {
     FixedScreen screen(1920, 1200);
-    MainWindowServices real;  // the Win32 services, but a known screen size
+    testing::ServicePicks real;  // the Win32 services, but a known screen size
     real.screen = &screen;
-    MainWindow form(real);
+    testing::TestWindows windows(real);
+    MainWindow& form = windows.main;
     form.bots_spin_.SetValue(8);
     form.sound_check_.SetChecked(true);
     SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0);

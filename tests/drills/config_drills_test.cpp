@@ -21,7 +21,8 @@
 namespace vantrel::drills {
 namespace {
 
-using app::MainWindowServices;
+using app::testing::ServicePicks;
+using app::testing::TestWindows;
 using app::MainWindow;
 using Boxes = std::vector<std::string>;
 
@@ -61,8 +62,8 @@ class ConfigDrill : public ::testing::Test {
 
   // The real services, but a known screen, and no game unless `real_game` (which is then found
   // in the current directory).
-  MainWindowServices Services(bool real_game = false) {
-    MainWindowServices services;
+  ServicePicks Services(bool real_game = false) {
+    ServicePicks services;
     services.screen = &screen_;
     if (!real_game) {
       services.shell = &shell_;
@@ -84,7 +85,8 @@ class ConfigDrill : public ::testing::Test {
 
   // A start of the program that is closed at once.
   void StartAndClose() {
-    MainWindow form(Services());
+    TestWindows windows(Services());
+    MainWindow& form = windows.main;
     form.Close();
   }
 
@@ -117,7 +119,8 @@ TEST_F(ConfigDrill, ReadOnlyFileAtRunOrAtClose) {
     SetFileAttributesA(config_.c_str(), c.read_only_at_run ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
     ErrorBoxes boxes;
     {
-      MainWindow form(Services());
+      TestWindows windows(Services());
+      MainWindow& form = windows.main;
       Run(form);
       EXPECT_TRUE(ReadFile(backup_) == original_) << c.drill;
       SetFileAttributesA(config_.c_str(), FILE_ATTRIBUTE_READONLY);
@@ -159,7 +162,8 @@ TEST_F(ConfigDrill, FailingRunFromTheMouseOrTheKeyboard) {
       ASSERT_TRUE(CopyFixture(kFixture, config_));
       ErrorBoxes boxes;
       {
-        MainWindow form(Services());
+        TestWindows windows(Services());
+        MainWindow& form = windows.main;
         HANDLE held = INVALID_HANDLE_VALUE;
         switch (fault.provoke) {
           case kNoResolution: form.resolution_list_.SetSelectedIndex(-1); break;
@@ -192,7 +196,8 @@ TEST_F(ConfigDrill, FileHeldOpenByAnotherProgramAtRun) {
   ASSERT_TRUE(holder.WaitStarted()) << "the holder did not start";
   {
     ErrorBoxes boxes;
-    MainWindow form(Services());
+    TestWindows windows(Services());
+    MainWindow& form = windows.main;
     Run(form);
     EXPECT_TRUE(shell_.calls.empty()) << "the game was started without a backup";
     form.Close();
@@ -210,7 +215,8 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
     StandInGame game(config_);  // the game Run starts holds the configuration file
     {
       ErrorBoxes boxes;
-      MainWindow form(Services(/*real_game=*/true));
+      TestWindows windows(Services(/*real_game=*/true));
+      MainWindow& form = windows.main;
       Run(form);
       ASSERT_TRUE(game.WaitStarted()) << "the game was not started";
       form.Close();
@@ -233,7 +239,8 @@ TEST_F(ConfigDrill, ConfigFolderMissing) {
   ASSERT_TRUE(RemoveDirectoryA(config_dir_.c_str()));
   ErrorBoxes boxes;
   {
-    MainWindow form(Services());
+    TestWindows windows(Services());
+    MainWindow& form = windows.main;
     Run(form);
     EXPECT_EQ(shell_.calls.size(), 1u) << "the run goes on without the file";
     form.Close();
@@ -255,9 +262,10 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   folders.current_directory = stand_in_documents.substr(0, stand_in_documents.size() - 1);
   ErrorBoxes boxes;
   {
-    MainWindowServices services = Services();
+    ServicePicks services = Services();
     services.folders = &folders;
-    MainWindow form(services);
+    TestWindows windows(services);
+    MainWindow& form = windows.main;
     Run(form);
     EXPECT_FALSE(ReadFile(config) == original_) << "not written under the current directory";
     EXPECT_TRUE(ReadFile(config_) == original_) << "the Documents folder was touched";
@@ -284,7 +292,8 @@ TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
   ASSERT_TRUE(CopyFixture(kFixture, config));
   ErrorBoxes boxes;
   {
-    MainWindow form(Services());
+    TestWindows windows(Services());
+    MainWindow& form = windows.main;
     Run(form);
     ASSERT_EQ(shell_.calls.size(), 1u);
     EXPECT_NE(ReadFile(config).find("Fullscreen=False\r\n"), std::string::npos) << "not written";
@@ -312,7 +321,8 @@ TEST_F(ConfigDrill, BackupCopyFails) {
   ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr));
   ErrorBoxes boxes;
   {
-    MainWindow form(Services());
+    TestWindows windows(Services());
+    MainWindow& form = windows.main;
     Run(form);
     EXPECT_TRUE(ReadFile(config_) == original_) << "written without a backup";
     EXPECT_TRUE(shell_.calls.empty());
@@ -325,7 +335,8 @@ TEST_F(ConfigDrill, BackupCopyFails) {
 TEST_F(ConfigDrill, TwoRunsThenClose) {
   ErrorBoxes boxes;
   {
-    MainWindow form(Services());
+    TestWindows windows(Services());
+    MainWindow& form = windows.main;
     Run(form);
     const std::string first = ReadFile(config_);
     form.level_detail_list_.SetSelectedIndex(4);
@@ -346,10 +357,11 @@ TEST_F(ConfigDrill, RunAnsweredNoAtTheResolutionQuestion) {
   AnswerNo no;
   ErrorBoxes boxes;
   {
-    MainWindowServices services = Services();
+    ServicePicks services = Services();
     services.screen = &small;
     services.question = &no;
-    MainWindow form(services);
+    TestWindows windows(services);
+    MainWindow& form = windows.main;
     const LRESULT larger = SendMessageA(form.resolution_list_.hwnd(), CB_FINDSTRINGEXACT, -1,
                                         reinterpret_cast<LPARAM>("1280x1024"));
     ASSERT_NE(larger, CB_ERR);

@@ -138,8 +138,8 @@ class UpdateLinkWindowTest : public ::testing::Test {
   static void TearDownTestSuite() { WSACleanup(); }
 
   // The window's own Winsock connection unless a test gives another.
-  MainWindowServices Services(const std::string& update_url, platform::Transport* transport = nullptr) {
-    MainWindowServices services = fakes_.Pointers();
+  testing::ServicePicks Services(const std::string& update_url, platform::Transport* transport = nullptr) {
+    testing::ServicePicks services = fakes_.Pointers();
     services.transport = transport;
     services.update_url = update_url;
     return services;
@@ -177,7 +177,8 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
     SCOPED_TRACE(row.name);
     fakes_.shell.calls.clear();
     VersionService service({row.reply});
-    MainWindow form(Services(service.Url()));
+    testing::TestWindows windows(Services(service.Url()));
+    MainWindow& form = windows.main;
     service.Start(form);
 
     Click(form.update_check_link_);
@@ -213,7 +214,8 @@ TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
     VersionService closed({});  // its port is free again once it is gone
     url = closed.Url();
   }
-  MainWindow form(Services(url));
+  testing::TestWindows windows(Services(url));
+  MainWindow& form = windows.main;
   Click(form.update_check_link_);
   EXPECT_EQ(form.update_result_label_.Text(), kChecking);
   EXPECT_FALSE(form.UpdateAvailable());
@@ -225,7 +227,8 @@ TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
 TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie) {
   VersionService service({"HTTP/1.1 200 OK\r\nSet-Cookie: sid=7; path=/\r\nContent-Length: 8\r\n\r\n0.2.0.45",
                           Answer("0.2.0.45")});
-  MainWindow form(Services(service.Url()));
+  testing::TestWindows windows(Services(service.Url()));
+  MainWindow& form = windows.main;
   service.Start(form);
   Click(form.update_check_link_);
   Click(form.update_check_link_);
@@ -242,7 +245,8 @@ TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie
 
 TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
   NoConnection no_connection;
-  MainWindow form(Services("http://127.0.0.1:1/vantrel.php", &no_connection));
+  testing::TestWindows windows(Services("http://127.0.0.1:1/vantrel.php", &no_connection));
+  MainWindow& form = windows.main;
   const struct {
     const char* name;
     UINT down, up;
@@ -261,7 +265,8 @@ TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
 }
 
 TEST_F(UpdateLinkWindowTest, HomepageOpensTheBuiltInUpdatePage) {
-  MainWindow form(Services(""));
+  testing::TestWindows windows(Services(""));
+  MainWindow& form = windows.main;
   Click(form.homepage_link_);
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);
   EXPECT_EQ(fakes_.shell.calls[0].verb, "open");
