@@ -468,10 +468,10 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
     form.sound_check_.SetChecked(true);
     SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0);
 
-    // The stand-in renames its log into place once written: when it is there, it is whole.
-    ASSERT_TRUE(testing::PumpUntil([&] { return GetFileAttributesA(log.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+    // Once the log reads, it is whole (see the stand-in).
+    std::string recorded;
+    ASSERT_TRUE(testing::PumpUntil([&] { return !(recorded = ReadFile(log)).empty(); }))
         << "the game was not started";
-    std::string recorded = ReadFile(log);
     EXPECT_EQ(recorded.substr(0, recorded.find("\r\n")),
               "args=CTF-Coret?numplay=8?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 "
               "-ResY=1200 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup");

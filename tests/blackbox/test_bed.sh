@@ -40,18 +40,21 @@ activate() {  # X window, the program's name for it (main or customize)
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" || true
   wait_until 60 "the $2 window did not become the active window" is_active "$1" "$2"
 }
-is_active() {
+is_active() { has_x_focus "$1" && state_is "foreground=$2"; }
+has_x_focus() {
   local focus
   focus=$(xdotool getwindowfocus 2>/dev/null) || focus=none
-  if [ "$focus" != "$1" ]; then last_state="the X input focus is on window $focus, not $1"; return 1; fi
-  state_is "foreground=$2"
+  [ "$focus" = "$1" ] || { last_state="the X input focus is on window $focus, not $1"; return 1; }
 }
 
 # Sends one key (xdotool's name for it) to the active window, then waits for what it must bring
-# about, so that a key that went astray is reported at the step where it was lost.
+# about, so that a key that went astray is reported at the step where it was lost. The state read
+# by the step before, if it shows the window in front, need not be read again: each read starts a
+# program under Wine, which is slow on a busy machine.
 press() {  # X window, its name, key, "step", condition command...
-  local window=$1 name=$2 key=$3 step=$4; shift 4
-  is_active "$window" "$name" || fail "$step: the $name window is not active before the key${last_state:+; last seen: $last_state}"
+  local window=$1 name=$2 key=$3 step=$4 seen=$last_state; shift 4
+  has_x_focus "$window" && { [[ " $seen " == *" foreground=$name "* ]] || state_is "foreground=$name"; } ||
+    fail "$step: the $name window is not active before the key; last seen: $last_state"
   xdotool key --clearmodifiers "$key"
   wait_until 60 "$step: $key did not take effect" "$@"
 }

@@ -68,10 +68,13 @@ class RealLaunch : public ::testing::Test {
     SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", nullptr);
   }
 
-  // The stand-in runs on its own; wait, within a generous bound, for its log to appear.
+  // The stand-in runs on its own; wait, within a generous bound, until its log reads (see the
+  // stand-in: it may be there a moment before it can be opened).
   std::string WaitForLog() {
-    for (int i = 0; i < 1200 && GetFileAttributesA(log_.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
-    return tests::ReadBytes(log_);
+    const ULONGLONG deadline = GetTickCount64() + 120000;
+    std::string log;
+    while ((log = tests::ReadBytes(log_)).empty() && GetTickCount64() < deadline) Sleep(50);
+    return log;
   }
 
   void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog) {

@@ -3,7 +3,9 @@
 //   args=<parameters, exactly as passed>\r\n
 //   cwd=<current directory>\r\n
 // It is written beside its final name and renamed into place, so a test that waits for the file
-// never reads half of it.
+// never reads half of it. Wait for it to read, though, not only to exist: Wine's rename holds the
+// file open for deletion a moment after its new name shows, and an open for reading (which does
+// not share deletion) fails meanwhile.
 //
 // With VANTREL_STAND_IN_HOLD=<file> it first opens that file without sharing, as a game busy with
 // its configuration might, and keeps it open after writing the log until the file named by
