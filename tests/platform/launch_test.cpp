@@ -9,7 +9,7 @@
 
 #include "platform/win32/win32_platform.h"
 #include "run/run_command.h"
-#include "tests/platform/test_files.h"
+#include "tests/support/files.h"
 
 namespace vantrel::run {
 namespace {
@@ -52,9 +52,9 @@ class AnswerYes : public platform::Question {
 
 class RealLaunch : public ::testing::Test {
  protected:
-  tests::TempFolder temp_;
+  test_support::TempFolder temp_;
   const std::string log_ = temp_.File("stand_in.log");
-  const std::string start_dir_ = tests::CurrentDirectory();
+  const std::string start_dir_ = test_support::CurrentDirectory();
   Win32FileSystem files_;
   Win32Profile profile_;
   Win32Folders folders_;
@@ -71,7 +71,7 @@ class RealLaunch : public ::testing::Test {
   // The stand-in runs on its own; wait, within a generous bound, for its log to appear.
   std::string WaitForLog() {
     for (int i = 0; i < 1200 && GetFileAttributesA(log_.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
-    return tests::ReadBytes(log_);
+    return test_support::ReadBytes(log_);
   }
 
   void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog) {
@@ -81,7 +81,7 @@ class RealLaunch : public ::testing::Test {
 
 TEST_F(RealLaunch, GameInTheCurrentDirectoryGetsTheCommandLine) {
   ASSERT_TRUE(SetCurrentDirectoryA(StandInFolder().c_str()));
-  const std::string cwd = tests::CurrentDirectory();
+  const std::string cwd = test_support::CurrentDirectory();
   FakeGameFileDialog dialog("");
 
   BenchmarkSelections selections;  // CTF-Coret_bot, 12 bots, 60 s, 1024x768, no sound
@@ -96,7 +96,7 @@ TEST_F(RealLaunch, GameInTheCurrentDirectoryGetsTheCommandLine) {
 
 TEST_F(RealLaunch, WithoutTheGameAtHandTheDialogsPickIsStartedInOurDirectory) {
   ASSERT_TRUE(SetCurrentDirectoryA(temp_.path().c_str()));
-  const std::string cwd = tests::CurrentDirectory();
+  const std::string cwd = test_support::CurrentDirectory();
   FakeGameFileDialog dialog(StandInExe());
 
   BenchmarkSelections selections;
