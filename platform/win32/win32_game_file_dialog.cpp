@@ -13,9 +13,11 @@ namespace vantrel::platform::win32 {
 namespace {
 // Description and pattern, each ending in a null, then the null that ends the list.
 constexpr wchar_t kFilter[] = L"UT3.exe\0UT3.exe\0";
+// Read-only box hidden, resizable, Explorer style. The name need not exist, and browsing may leave
+// the current directory at the picked file's folder, so that later runs find the game there
+// without asking again.
+constexpr DWORD kFlags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
 }  // namespace
-
-DWORD GameFileDialogFlags() { return OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER; }
 
 std::string Win32GameFileDialog::Execute() {
   const std::wstring previous = Utf16(file_name_);
@@ -30,7 +32,7 @@ std::string Win32GameFileDialog::Execute() {
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(buffer.size());
   dialog.lpstrTitle = L"UT3";
-  dialog.Flags = GameFileDialogFlags();
+  dialog.Flags = kFlags;
   // A cancelled dialog keeps the previous name.
   static const auto get_open_file_name =
       SystemFunction<decltype(GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");

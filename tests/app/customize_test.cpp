@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,15 +13,16 @@
 #include "app/main_window.h"
 #include "app/customize_window.h"
 #include "run/custom_detail.h"
-#include "tests/app/fakes.h"
-#include "tests/app/game_config.h"
-#include "tests/app/pump.h"
-#include "tests/run/fakes.h"
+#include "tests/support/common_controls.h"
+#include "tests/support/fakes.h"
+#include "tests/support/files.h"
+#include "tests/support/pump.h"
+#include "tests/support/test_windows.h"
 
 namespace vantrel::app {
 namespace {
 
-using testing::PumpUntil;
+using test_support::PumpUntil;
 
 struct Layered {
   bool on;
@@ -51,12 +53,11 @@ constexpr int kCustomize = 5;
 class CustomizeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
+    test_support::RegisterCommonControls();
   }
 
-  testing::ServicePicks Fakes() {
-    testing::ServicePicks fakes;
+  test_support::ServicePicks Fakes() {
+    test_support::ServicePicks fakes;
     fakes.files = &files_;
     fakes.profile = &profile_;
     fakes.folders = &folders_;
@@ -68,8 +69,8 @@ class CustomizeTest : public ::testing::Test {
   }
 
   // Both windows as the program starts them; the main window has faded in when `faded_in`.
-  void Start(const testing::ServicePicks& services, bool faded_in = true) {
-    windows_ = std::make_unique<testing::TestWindows>(services);
+  void Start(const test_support::ServicePicks& services, bool faded_in = true) {
+    windows_ = std::make_unique<test_support::TestWindows>(services);
     main_window_ = &windows_->main;
     customize_window_ = &windows_->customize;
     if (faded_in) {
@@ -81,15 +82,15 @@ class CustomizeTest : public ::testing::Test {
     windows_.reset();
   }
 
-  test::Journal journal_;
-  test::FakeFileSystem files_{journal_};
-  test::FakeProfile profile_{journal_};
-  test::FakeFolders folders_;
-  test::FakeGameDialog dialog_{journal_};
-  test::FakeQuestion question_{journal_};
-  testing::FixedScreen screen_{1920, 1200};
-  testing::RecordingShell shell_;
-  std::unique_ptr<testing::TestWindows> windows_;
+  test_support::Journal journal_;
+  test_support::FakeFileSystem files_{journal_};
+  test_support::FakeProfile profile_{journal_};
+  test_support::FakeFolders folders_;
+  test_support::FakeGameDialog dialog_{journal_};
+  test_support::FakeQuestion question_{journal_};
+  test_support::FakeScreen screen_{1920, 1200};
+  test_support::FakeShell shell_{journal_};
+  std::unique_ptr<test_support::TestWindows> windows_;
   MainWindow* main_window_ = nullptr;
   CustomizeWindow* customize_window_ = nullptr;
 };
@@ -266,14 +267,14 @@ class CustomizeRunTest : public CustomizeTest {
   std::string Config() const { return *folders_.documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini"; }
 
   // The writes of one Run press.
-  std::vector<test::ProfileWrite> Run() {
+  std::vector<test_support::ProfileWrite> Run() {
     profile_.writes.clear();
     SendMessageA(main_window_->run_button_.hwnd(), BM_CLICK, 0, 0);
     return profile_.writes;
   }
 
   // The value of `key` in a run's writes; "(none)" when it was not written.
-  static std::string Written(const std::vector<test::ProfileWrite>& writes, const std::string& key) {
+  static std::string Written(const std::vector<test_support::ProfileWrite>& writes, const std::string& key) {
     for (const auto& w : writes) {
       if (w.key == key) return w.value;
     }
@@ -290,7 +291,7 @@ TEST_F(CustomizeRunTest, CustomizeRunWritesTheWindowsTogglesAndSelectedValues) {
   Choose(form.value_lists_[2], 2);
   Choose(form.value_lists_[5], 1);
 
-  std::vector<test::ProfileWrite> writes = Run();
+  std::vector<test_support::ProfileWrite> writes = Run();
   // The toggles in list order, then the six values; nothing else of the level detail.
   std::vector<std::pair<std::string, std::string>> expected;
   for (std::size_t i = 0; i < run::kCustomToggles.size(); ++i) {
@@ -319,7 +320,7 @@ TEST_F(CustomizeRunTest, CustomizeRunWritesTheWindowsTogglesAndSelectedValues) {
 TEST_F(CustomizeRunTest, APresetChosenAfterCustomizeWritesThePresetAndIgnoresTheWindow) {
   Start(Fakes());
   Choose(main_window_->level_detail_list_, 2);  // level detail "3"
-  const std::vector<test::ProfileWrite> preset = Run();
+  const std::vector<test_support::ProfileWrite> preset = Run();
 
   Choose(main_window_->level_detail_list_, kCustomize);
   for (int i = 0; i < customize_window_->toggle_list_.Count(); ++i) customize_window_->toggle_list_.SetChecked(i, false);
@@ -332,7 +333,7 @@ TEST_F(CustomizeRunTest, APresetChosenAfterCustomizeWritesThePresetAndIgnoresThe
 
 // --- Exit and outside closes, on the real configuration file ------------------------------------
 
-using testing::ReadFile;
+using test_support::ReadBytes;
 
 // Every close request's start and end, in order, with whether the backup was still on disk.
 struct CloseRecord {
@@ -363,9 +364,9 @@ LRESULT CALLBACK AfterHandler(int code, WPARAM wparam, LPARAM lparam) {
 class ExitTest : public CustomizeTest {
  protected:
   void SetUp() override {
-    original_ = ReadFile(VANTREL_FIXTURE_INI);
+    original_ = ReadBytes(VANTREL_FIXTURE_INI);
     ASSERT_FALSE(original_.empty());
-    config_ = testing::DocumentsConfigDir() + "UTEngine.ini";
+    config_ = test_support::DocumentsConfigDir() + "UTEngine.ini";
     g_backup = config_ + ".bak";
     // As after a run: the user's file in the backup, the benchmark's settings in its place.
     ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, g_backup.c_str(), FALSE));
@@ -384,8 +385,8 @@ class ExitTest : public CustomizeTest {
     DeleteFileA(g_backup.c_str());
   }
 
-  testing::ServicePicks Real() {
-    testing::ServicePicks real;  // the Win32 services, but a known screen size
+  test_support::ServicePicks Real() {
+    test_support::ServicePicks real;  // the Win32 services, but a known screen size
     real.screen = &screen_;
     return real;
   }
@@ -427,7 +428,7 @@ TEST_F(ExitTest, ExitFadesBothWindowsOutThenClosesThemInOrderAndRestores) {
   EXPECT_EQ(g_closes, expected) << "the customize window's close ends before the main window's begins";
   EXPECT_FALSE(customize_window_->Visible());
   EXPECT_TRUE(IsWindow(side));
-  EXPECT_EQ(ReadFile(config_), original_) << "restored byte for byte";
+  EXPECT_EQ(ReadBytes(config_), original_) << "restored byte for byte";
 }
 
 TEST_F(ExitTest, ACloseFromOutsideRestoresAtOnceWithoutFadeOrCustomizeClose) {
@@ -436,7 +437,7 @@ TEST_F(ExitTest, ACloseFromOutsideRestoresAtOnceWithoutFadeOrCustomizeClose) {
   const HWND main = main_window_->hwnd();
   SendMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(main));
-  EXPECT_EQ(ReadFile(config_), original_);
+  EXPECT_EQ(ReadBytes(config_), original_);
   EXPECT_EQ(GetFileAttributesA(g_backup.c_str()), INVALID_FILE_ATTRIBUTES);
   ASSERT_EQ(g_closes.size(), 2u);
   EXPECT_EQ(g_closes[0].hwnd, main);
@@ -467,7 +468,7 @@ TEST_F(ExitTest, ExitDuringTheFadeInTurnsItAroundAndTheListIsNeverFilled) {
     })) << "the main window did not close after Exit";
     EXPECT_EQ(highest, at_exit) << "no further fade-in after Exit";
     EXPECT_EQ(customize_window_->toggle_list_.Count(), 0);
-    EXPECT_EQ(ReadFile(config_), original_);
+    EXPECT_EQ(ReadBytes(config_), original_);
   }
 }
 

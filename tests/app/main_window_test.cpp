@@ -18,24 +18,24 @@
 #include "app/main_window.h"
 #include "app/customize_window.h"
 #include "app/ui/message_loop.h"
-#include "tests/app/fakes.h"
-#include "tests/app/game_config.h"
-#include "tests/app/pump.h"
+#include "tests/support/common_controls.h"
+#include "tests/support/error_boxes.h"
+#include "tests/support/files.h"
+#include "tests/support/pump.h"
+#include "tests/support/test_windows.h"
 
 namespace vantrel::app {
 namespace {
 
-using testing::FixedScreen;
+using test_support::FakeScreen;
 
 class MainWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
-                                                       ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
+    test_support::RegisterCommonControls();
   }
 
-  testing::ServicePicks Fakes(platform::Screen* screen = nullptr) {
+  test_support::ServicePicks Fakes(platform::Screen* screen = nullptr) {
     return fakes_.Pointers(screen);
   }
 
@@ -57,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
     ui::Deliver(message);
   }
 
-  testing::FakeServices fakes_;
+  test_support::FakeServices fakes_;
 };
 
 std::string Describe(const RECT& r) {
@@ -67,7 +67,7 @@ std::string Describe(const RECT& r) {
 }
 
 TEST_F(MainWindowTest, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   const ui::Metrics& m = form.metrics();
   // Tahoma 8 at 96 pixels per inch is 13 pixels high, so the layout is used as designed.
@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
 }
 
 TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   ui::Notebook& pages = form.pages_;
   // A width or height of 0: the control sizes itself (labels to their text, lists to the font).
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
 }
 
 TEST_F(MainWindowTest, ChoicesStartAtTheirDefaults) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   const struct {
     const char* name;
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, ChoicesStartAtTheirDefaults) {
 }
 
 TEST_F(MainWindowTest, SelectionsReadOnlySelectedEntriesAndZeroForSpinTextThatIsNoNumber) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   SetWindowTextA(form.level_list_.hwnd(), "typed");  // a typed text that matches no entry
   form.level_list_.SetSelectedIndex(-1);
@@ -202,15 +202,15 @@ TEST_F(MainWindowTest, ShowSelectsTheScreensResolutionWhenListed) {
     const char* selected;
   } kScreens[] = {{1680, 1050, "1680x1050"}, {1366, 768, "1024x768"}};
   for (std::size_t i = 0; i < std::size(kScreens); ++i) {
-    FixedScreen screen(kScreens[i].width, kScreens[i].height);
-    testing::TestWindows windows(Fakes(&screen));
+    FakeScreen screen(kScreens[i].width, kScreens[i].height);
+    test_support::TestWindows windows(Fakes(&screen));
     MainWindow& form = windows.main;
     EXPECT_EQ(form.resolution_list_.SelectedText(), kScreens[i].selected) << "row " << i;
   }
 }
 
 TEST_F(MainWindowTest, TabVisitsTheStripThenThePageShown) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   SetForegroundWindow(form.hwnd());
   const std::vector<ui::Control*> kOrders[] = {
@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     fakes_.shell.calls.clear();
-    testing::TestWindows windows(Fakes());
+    test_support::TestWindows windows(Fakes());
     MainWindow& form = windows.main;
     form.pages_.SelectPage(kRows[i].page);
     PressAlt(form, kRows[i].letter);
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
     EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
   }
 
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
 
   MainWindow& form = windows.main;
   form.pages_.Focus();
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
 }
 
 TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   const auto put_on_clipboard = [](const char* text) {
     OpenClipboard(nullptr);
@@ -337,7 +337,7 @@ TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
 }
 
 TEST_F(MainWindowTest, ResultOpensTheStatisticsFolderInExplorer) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   SendMessageA(form.result_button_.hwnd(), BM_CLICK, 0, 0);
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);
@@ -348,7 +348,7 @@ TEST_F(MainWindowTest, ResultOpensTheStatisticsFolderInExplorer) {
 }
 
 TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   const std::string expected = "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) +
                                "\n\re-mail: " + EscapeMnemonics(kContact) + "\n\r";
@@ -363,47 +363,10 @@ TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
 }
 
 TEST_F(MainWindowTest, BannerIsDrawnFromTheTopLeftAtItsScaledSize) {
-  testing::TestWindows windows(Fakes());
+  test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   EXPECT_EQ(form.banner_.DrawnSize(), (resources::Size{form.metrics().Scale(319), form.metrics().Scale(319) / 2}));
 }
-
-// Closes the application's error box from a second thread, keeping its text and owner.
-class ErrorBoxCloser {
- public:
-  ErrorBoxCloser()
-      : thread_([this] {
-          const ULONGLONG deadline = GetTickCount64() + testing::kPatienceMs;
-          while (!stop_ && GetTickCount64() < deadline) {
-            HWND box = FindWindowA("#32770", "Vantrel");
-            if (box != nullptr) {
-              char text[256] = {};
-              GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message box's text control
-              text_ = text;
-              owner_ = GetWindow(box, GW_OWNER);
-              PostMessageA(box, WM_COMMAND, IDOK, 0);
-              return;
-            }
-            Sleep(100);
-          }
-        }) {}
-  ~ErrorBoxCloser() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-  std::string Text() {
-    stop_ = true;
-    thread_.join();
-    return text_;
-  }
-  HWND owner() const { return owner_; }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::string text_;
-  HWND owner_ = nullptr;
-  std::thread thread_;
-};
 
 // Run pressed with the mouse and with Alt+R: the keyboard's way goes through the message loop's
 // own handling, which must end in the same error box, never in the end of the program.
@@ -418,14 +381,16 @@ TEST_F(MainWindowTest, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
   for (const auto& input : kInputs) {
     SCOPED_TRACE(input.input);
     fakes_.shell.calls.clear();
-    testing::TestWindows windows(Fakes());
+    test_support::TestWindows windows(Fakes());
     MainWindow& form = windows.main;
     SetForegroundWindow(form.hwnd());
     form.resolution_list_.SetSelectedIndex(-1);
-    ErrorBoxCloser closer;
+    test_support::ErrorBoxes boxes;
     input.press_run(form);  // returns once the box is closed
-    EXPECT_EQ(closer.Text(), "'' is not a valid integer value.");
-    EXPECT_EQ(closer.owner(), form.hwnd());
+    const std::vector<test_support::ErrorBoxes::Box> shown = boxes.Boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "'' is not a valid integer value.");
+    EXPECT_EQ(shown[0].owner, form.hwnd());
     EXPECT_TRUE(fakes_.shell.calls.empty()) << "nothing started";
 
     ASSERT_TRUE(IsWindow(form.hwnd()));
@@ -437,11 +402,11 @@ TEST_F(MainWindowTest, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
 
 // --- on real files, with the stand-in game -----------------------------------------------------
 
-using testing::DocumentsConfigDir;
-using testing::ReadFile;
+using test_support::DocumentsConfigDir;
+using test_support::ReadBytes;
 
 TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurationBack) {
-  const std::string original = ReadFile(VANTREL_FIXTURE_INI);
+  const std::string original = ReadBytes(VANTREL_FIXTURE_INI);
   ASSERT_FALSE(original.empty());
   const std::string config = DocumentsConfigDir() + "UTEngine.ini";
   const std::string backup = config + ".bak";
@@ -459,10 +424,10 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
   ASSERT_TRUE(SetCurrentDirectoryA(VANTREL_STAND_IN_DIR));
 
   {
-    FixedScreen screen(1920, 1200);
-    testing::ServicePicks real;  // the Win32 services, but a known screen size
+    FakeScreen screen(1920, 1200);
+    test_support::ServicePicks real;  // the Win32 services, but a known screen size
     real.screen = &screen;
-    testing::TestWindows windows(real);
+    test_support::TestWindows windows(real);
     MainWindow& form = windows.main;
     form.bots_spin_.SetValue(8);
     form.sound_check_.SetChecked(true);
@@ -470,20 +435,20 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
 
     // Once the log reads, it is whole (see the stand-in).
     std::string recorded;
-    ASSERT_TRUE(testing::PumpUntil([&] { return !(recorded = ReadFile(log)).empty(); }))
+    ASSERT_TRUE(test_support::PumpUntil([&] { return !(recorded = ReadBytes(log)).empty(); }))
         << "the game was not started";
     EXPECT_EQ(recorded.substr(0, recorded.find("\r\n")),
               "args=CTF-Coret?numplay=8?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 "
               "-ResY=1200 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup");
 
-    EXPECT_EQ(ReadFile(backup), original);
-    const std::string written = ReadFile(config);
+    EXPECT_EQ(ReadBytes(backup), original);
+    const std::string written = ReadBytes(config);
     EXPECT_NE(written, original);
     EXPECT_NE(written.find("Fullscreen=False"), std::string::npos);
     form.Close();
     EXPECT_FALSE(IsWindow(form.hwnd()));
   }
-  EXPECT_EQ(ReadFile(config), original) << "restored byte for byte";
+  EXPECT_EQ(ReadBytes(config), original) << "restored byte for byte";
   EXPECT_EQ(GetFileAttributesA(backup.c_str()), INVALID_FILE_ATTRIBUTES);
 
   SetCurrentDirectoryA(previous_dir);

@@ -14,15 +14,16 @@
 #include "app/main_window.h"
 #include "app/ui/message_loop.h"
 #include "platform/win32/wide_text.h"
-#include "tests/app/fakes.h"
 #include "tests/drills/drill_helpers.h"
-#include "tests/run/fakes.h"
+#include "tests/support/common_controls.h"
+#include "tests/support/fakes.h"
+#include "tests/support/test_windows.h"
 
 namespace vantrel::drills {
 namespace {
 
-using app::testing::ServicePicks;
-using app::testing::TestWindows;
+using test_support::ServicePicks;
+using test_support::TestWindows;
 using app::MainWindow;
 using Boxes = std::vector<std::string>;
 
@@ -40,12 +41,11 @@ struct AnswerNo : platform::Question {
 class ConfigDrill : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
-                                                       ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
+    test_support::RegisterCommonControls();
   }
 
   void SetUp() override {
+    dialog_.file_name = "C:\\Game\\UT3.exe";
     ASSERT_FALSE(original_.empty()) << "fixture not readable: " << kFixture;
     RemoveFiles();
     ASSERT_TRUE(CopyFixture(kFixture, config_));
@@ -91,17 +91,18 @@ class ConfigDrill : public ::testing::Test {
   }
 
   void ExpectOriginalBack(const char* drill) {
-    EXPECT_TRUE(ReadFile(config_) == original_) << drill << ": the configuration is not as it was";
+    EXPECT_TRUE(ReadBytes(config_) == original_) << drill << ": the configuration is not as it was";
     EXPECT_FALSE(Exists(backup_)) << drill << ": the backup is still there";
   }
 
-  const std::string original_ = ReadFile(kFixture);
+  const std::string original_ = ReadBytes(kFixture);
   const std::string config_dir_ = MakeConfigDir(Documents());
   const std::string config_ = config_dir_ + "UTEngine.ini";
   const std::string backup_ = config_ + ".bak";
-  app::testing::FixedScreen screen_{1920, 1200};
-  app::testing::RecordingShell shell_;
-  app::testing::PickedGame dialog_;
+  test_support::Journal journal_;
+  test_support::FakeScreen screen_{1920, 1200};
+  test_support::FakeShell shell_{journal_};
+  test_support::FakeGameDialog dialog_{journal_};  // its pick is set in SetUp
 };
 
 // Wine run as root writes into a read-only file, where Windows refuses the write; both end with the
@@ -122,7 +123,7 @@ TEST_F(ConfigDrill, ReadOnlyFileAtRunOrAtClose) {
       TestWindows windows(Services());
       MainWindow& form = windows.main;
       Run(form);
-      EXPECT_TRUE(ReadFile(backup_) == original_) << c.drill;
+      EXPECT_TRUE(ReadBytes(backup_) == original_) << c.drill;
       SetFileAttributesA(config_.c_str(), FILE_ATTRIBUTE_READONLY);
       form.Close();
       EXPECT_FALSE(IsWindow(form.hwnd())) << c.drill;
@@ -223,7 +224,7 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
       EXPECT_FALSE(IsWindow(form.hwnd())) << "the close did not go ahead";
       EXPECT_EQ(boxes.Texts(), Boxes{"Unable to restore " + config_ + "."});
     }
-    EXPECT_TRUE(ReadFile(backup_) == original_) << "the backup was lost";
+    EXPECT_TRUE(ReadBytes(backup_) == original_) << "the backup was lost";
     EXPECT_TRUE(game.Release()) << "the game did not let go of the file";
   }
   SetCurrentDirectoryA(previous_dir);
@@ -257,7 +258,7 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   const std::string config = MakeConfigDir(stand_in_documents) + "UTEngine.ini";
   ASSERT_TRUE(CopyFixture(kFixture, config));
 
-  test::FakeFolders folders;
+  test_support::FakeFolders folders;
   folders.documents = std::nullopt;
   folders.current_directory = stand_in_documents.substr(0, stand_in_documents.size() - 1);
   ErrorBoxes boxes;
@@ -267,12 +268,12 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
     TestWindows windows(services);
     MainWindow& form = windows.main;
     Run(form);
-    EXPECT_FALSE(ReadFile(config) == original_) << "not written under the current directory";
-    EXPECT_TRUE(ReadFile(config_) == original_) << "the Documents folder was touched";
+    EXPECT_FALSE(ReadBytes(config) == original_) << "not written under the current directory";
+    EXPECT_TRUE(ReadBytes(config_) == original_) << "the Documents folder was touched";
     form.Close();
   }
   EXPECT_EQ(boxes.Texts(), Boxes{});
-  EXPECT_TRUE(ReadFile(config) == original_);
+  EXPECT_TRUE(ReadBytes(config) == original_);
   EXPECT_FALSE(Exists(config + ".bak"));
 
   DeleteFileA(config.c_str());
@@ -296,8 +297,8 @@ TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
     MainWindow& form = windows.main;
     Run(form);
     ASSERT_EQ(shell_.calls.size(), 1u);
-    EXPECT_NE(ReadFile(config).find("Fullscreen=False\r\n"), std::string::npos) << "not written";
-    EXPECT_TRUE(ReadFile(backup) == original_) << "no backup of the file as it was";
+    EXPECT_NE(ReadBytes(config).find("Fullscreen=False\r\n"), std::string::npos) << "not written";
+    EXPECT_TRUE(ReadBytes(backup) == original_) << "no backup of the file as it was";
 
     SendMessageA(form.result_button_.hwnd(), BM_CLICK, 0, 0);  // Result
     ASSERT_EQ(shell_.calls.size(), 2u);
@@ -312,7 +313,7 @@ TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
     form.Close();
   }
   EXPECT_EQ(boxes.Texts(), Boxes{"Unable to write to " + config + "."});
-  EXPECT_TRUE(ReadFile(config) == original_) << "the configuration is not as it was";
+  EXPECT_TRUE(ReadBytes(config) == original_) << "the configuration is not as it was";
   EXPECT_FALSE(Exists(backup)) << "the backup is still there";
 }
 
@@ -324,12 +325,12 @@ TEST_F(ConfigDrill, BackupCopyFails) {
     TestWindows windows(Services());
     MainWindow& form = windows.main;
     Run(form);
-    EXPECT_TRUE(ReadFile(config_) == original_) << "written without a backup";
+    EXPECT_TRUE(ReadBytes(config_) == original_) << "written without a backup";
     EXPECT_TRUE(shell_.calls.empty());
     form.Close();
   }
   EXPECT_EQ(boxes.Texts(), Boxes{"Unable to back up " + config_ + "."});
-  EXPECT_TRUE(ReadFile(config_) == original_);
+  EXPECT_TRUE(ReadBytes(config_) == original_);
 }
 
 TEST_F(ConfigDrill, TwoRunsThenClose) {
@@ -338,13 +339,13 @@ TEST_F(ConfigDrill, TwoRunsThenClose) {
     TestWindows windows(Services());
     MainWindow& form = windows.main;
     Run(form);
-    const std::string first = ReadFile(config_);
+    const std::string first = ReadBytes(config_);
     form.level_detail_list_.SetSelectedIndex(4);
     form.texture_detail_list_.SetSelectedIndex(4);
     form.windowed_check_.SetChecked(false);
     Run(form);
-    EXPECT_NE(ReadFile(config_), first) << "the second run wrote the same";
-    EXPECT_TRUE(ReadFile(backup_) == original_) << "the second run replaced the backup";
+    EXPECT_NE(ReadBytes(config_), first) << "the second run wrote the same";
+    EXPECT_TRUE(ReadBytes(backup_) == original_) << "the second run replaced the backup";
     EXPECT_EQ(shell_.calls.size(), 2u);
     form.Close();
   }
@@ -353,7 +354,7 @@ TEST_F(ConfigDrill, TwoRunsThenClose) {
 }
 
 TEST_F(ConfigDrill, RunAnsweredNoAtTheResolutionQuestion) {
-  app::testing::FixedScreen small(1024, 768);
+  test_support::FakeScreen small(1024, 768);
   AnswerNo no;
   ErrorBoxes boxes;
   {
@@ -369,7 +370,7 @@ TEST_F(ConfigDrill, RunAnsweredNoAtTheResolutionQuestion) {
     Run(form);
     EXPECT_EQ(no.asked, 1);
     EXPECT_TRUE(shell_.calls.empty());
-    EXPECT_FALSE(ReadFile(config_) == original_) << "the configuration stays written until the close";
+    EXPECT_FALSE(ReadBytes(config_) == original_) << "the configuration stays written until the close";
     form.Close();
   }
   EXPECT_EQ(boxes.Texts(), Boxes{});

@@ -4,41 +4,12 @@
 
 #include "platform/win32/wide_text.h"
 
-#include "tests/app/pump.h"
+#include "tests/support/pump.h"
 
 namespace vantrel::drills {
 
 using platform::win32::Utf16;
 using platform::win32::Utf8;
-
-ErrorBoxes::ErrorBoxes()
-    : thread_([this] {
-        HWND answered = nullptr;  // until its modal loop ends, an answered box is still found
-        while (!stop_) {
-          HWND box = FindWindowA("#32770", "Vantrel");
-          if (box != nullptr && box != answered) {
-            answered = box;
-            wchar_t text[512] = {};
-            GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message box's text control
-            {
-              std::lock_guard<std::mutex> lock(mutex_);
-              texts_.push_back(Utf8(text));
-            }
-            SendMessageA(box, WM_COMMAND, IDOK, 0);
-          }
-          Sleep(50);
-        }
-      }) {}
-
-ErrorBoxes::~ErrorBoxes() {
-  stop_ = true;
-  thread_.join();
-}
-
-std::vector<std::string> ErrorBoxes::Texts() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return texts_;
-}
 
 StandInGame::StandInGame(const std::string& hold) : hold_(hold) {
   const std::string base = TempPath() + "vantrel_drill_stand_in_" + std::to_string(GetCurrentProcessId());
@@ -75,7 +46,7 @@ bool StandInGame::Start(const std::string& exe) {
 bool StandInGame::Started() const { return Exists(log_); }
 
 // The main window may be the one that starts it: its messages keep flowing meanwhile.
-bool StandInGame::WaitStarted() { return app::testing::PumpUntil([this] { return Started(); }); }
+bool StandInGame::WaitStarted() { return test_support::PumpUntil([this] { return Started(); }); }
 
 bool StandInGame::Release() {
   if (released_) return true;
@@ -84,48 +55,14 @@ bool StandInGame::Release() {
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
   bool free = true;
   if (process_ != nullptr) {
-    free = WaitForSingleObject(process_, app::testing::kPatienceMs) == WAIT_OBJECT_0;
+    free = WaitForSingleObject(process_, test_support::kPatienceMs) == WAIT_OBJECT_0;
     CloseHandle(process_);
     process_ = nullptr;
   } else if (!hold_.empty()) {
     // Started by the main window, so not ours to wait for: wait for the file it held instead.
-    free = app::testing::PumpUntil([this] { return OpensUnshared(hold_); });
+    free = test_support::PumpUntil([this] { return OpensUnshared(hold_); });
   }
   return free;
-}
-
-std::string Documents() {
-  wchar_t documents[MAX_PATH] = {};
-  SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
-  return Utf8(documents) + "\\";
-}
-
-std::string MakeConfigDir(const std::string& root) {
-  std::string dir = root;
-  for (const char* part : {"My Games", "Unreal Tournament 3", "UTGame", "Config"}) {
-    dir += std::string(part) + "\\";
-    CreateDirectoryW(Utf16(dir).c_str(), nullptr);
-  }
-  return dir;
-}
-
-std::string ReadFile(const std::string& path) {
-  HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string bytes;
-  char buffer[4096];
-  DWORD read = 0;
-  while (::ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-  CloseHandle(file);
-  return bytes;
-}
-
-bool CopyFixture(const std::string& fixture, const std::string& to) {
-  const std::wstring target = Utf16(to);
-  SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-  if (!CopyFileW(Utf16(fixture).c_str(), target.c_str(), FALSE)) return false;
-  return SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;  // writable, whatever the fixture's own mode
 }
 
 bool IsReadOnly(const std::string& path) {

@@ -1,32 +1,21 @@
 #pragma once
-// What the drills need around the main window: the error boxes it shows, and another program that
-// holds a file open without sharing.
+// What the drills need around the main window: another program that holds a file open without
+// sharing, and a Documents folder elsewhere.
 #include <windows.h>
 
-#include <atomic>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/error_boxes.h"
+#include "tests/support/files.h"
 
 namespace vantrel::drills {
 
-// Answers every error box the program shows while it lives, and keeps their texts.
-class ErrorBoxes {
- public:
-  ErrorBoxes();
-  ~ErrorBoxes();
-  ErrorBoxes(const ErrorBoxes&) = delete;
-  ErrorBoxes& operator=(const ErrorBoxes&) = delete;
-  // The texts so far, in order.
-  std::vector<std::string> Texts();
-
- private:
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::vector<std::string> texts_;
-  std::thread thread_;
-};
+using test_support::CopyFixture;
+using test_support::Documents;
+using test_support::ErrorBoxes;
+using test_support::MakeConfigDir;
+using test_support::ReadBytes;
 
 // The environment of the stand-in game, for the time this object lives: its log, and, when `hold`
 // is given, the file it holds open until Release().
@@ -73,12 +62,6 @@ class DocumentsMovedTo {
   std::vector<BYTE> old_;
 };
 
-// The user's Documents folder, with a trailing backslash.
-std::string Documents();
-// Makes the game's folders under `root` and returns the Config folder, with a trailing backslash.
-std::string MakeConfigDir(const std::string& root);
-std::string ReadFile(const std::string& path);
-bool CopyFixture(const std::string& fixture, const std::string& to);  // writable copy
 bool IsReadOnly(const std::string& path);
 bool OpensUnshared(const std::string& path);  // no one else has the file open
 bool Exists(const std::string& path);

@@ -163,10 +163,10 @@ const Drill kDrills[] = {
      }},
 };
 
-// A connection reset mid-body. Disabled, a known Wine difference: Wine 8 hands the reset to recv()
-// as an orderly close (0, where Windows fails with WSAECONNRESET), and an early close legitimately
-// gives the body that arrived. How the client treats a receive that fails mid-body is tested
-// natively (reply_reader_test, http_client_test).
+// A connection reset mid-body. Skipped under Wine, a known difference: Wine 8 hands the reset to
+// recv() as an orderly close (0, where Windows fails with WSAECONNRESET), and an early close
+// legitimately gives the body that arrived. How the client treats a receive that fails mid-body is
+// tested natively (reply_reader_test, http_client_test).
 const Drill kResetMidBody = {"a connection reset mid-body", [](Peer& peer) {
                                peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0.2.0.45");
                                Sleep(200);
@@ -184,7 +184,17 @@ std::optional<std::string> Check(const Drill& drill, unsigned long long& sent, U
   return reply;
 }
 
-TEST(HostileUpdateServer, DISABLED_ResetMidBodyIsAFailure) {
+// Wine's ntdll exports wine_get_version; Windows' does not.
+bool RunsUnderWine() {
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+TEST(HostileUpdateServer, ResetMidBodyIsAFailure) {
+  if (RunsUnderWine()) {
+    GTEST_SKIP() << "Wine hands a connection reset to recv() as an orderly close, so the body that "
+                    "arrived before it is a legitimate reply there";
+  }
   unsigned long long sent = 0;
   ULONGLONG took = 0;
   EXPECT_EQ(Check(kResetMidBody, sent, took), std::nullopt);

@@ -65,7 +65,7 @@ DWORD RunToTheEnd(const std::string& how) {
 }
 
 TEST(LastResort, TheConfigurationComesBackWhenAnErrorEscapes) {
-  const std::string original = ReadFile(kFixture);
+  const std::string original = ReadBytes(kFixture);
   ASSERT_FALSE(original.empty()) << "fixture not readable: " << kFixture;
   const std::string config = MakeConfigDir(Documents()) + "UTEngine.ini";
   const std::string backup = config + ".bak";
@@ -83,7 +83,7 @@ TEST(LastResort, TheConfigurationComesBackWhenAnErrorEscapes) {
     DeleteFileA(backup.c_str());
     ASSERT_TRUE(CopyFixture(kFixture, config));
     EXPECT_EQ(RunToTheEnd(way.how), way.exit_code);
-    EXPECT_TRUE(ReadFile(config) == original) << "the configuration is not as it was";
+    EXPECT_TRUE(ReadBytes(config) == original) << "the configuration is not as it was";
     EXPECT_FALSE(Exists(backup)) << "the backup is still there";
   }
   DeleteFileA(config.c_str());

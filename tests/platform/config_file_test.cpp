@@ -19,7 +19,7 @@
 #include "run/locations.h"
 #include "run/presets.h"
 #include "run/run_command.h"
-#include "tests/platform/test_files.h"
+#include "tests/support/files.h"
 
 namespace vantrel::run {
 namespace {
@@ -27,9 +27,9 @@ namespace {
 using platform::win32::Win32FileSystem;
 using platform::win32::Win32Folders;
 using platform::win32::Win32Profile;
-using tests::CrlfLines;
-using tests::ReadBytes;
-using tests::WriteBytes;
+using test_support::CrlfLines;
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 constexpr const char* kFixture = VANTREL_FIXTURE_INI;
 
@@ -150,7 +150,7 @@ class RealConfigFile : public ::testing::Test {
   Win32Folders folders_;
   const std::string config_ = ConfigFile(folders_);
   const std::string backup_ = BackupFile(folders_);
-  tests::CreatedFolders folders_made_{ConfigDir(folders_)};
+  test_support::CreatedFolders folders_made_{ConfigDir(folders_)};
   const std::string original_ = ReadBytes(kFixture);
 
   void SetUp() override {
@@ -161,7 +161,7 @@ class RealConfigFile : public ::testing::Test {
 
   void RemoveGameFiles() {
     for (const std::string& file : {config_, backup_}) {
-      tests::SetReadOnly(file, false);
+      test_support::SetReadOnly(file, false);
       DeleteFileA(file.c_str());
       RemoveDirectoryA(file.c_str());
     }
@@ -292,7 +292,7 @@ TEST_F(RealConfigFile, FileInTheAnsiCodePageStaysSo) {
 TEST_F(RealConfigFile, ReadOnlyFileIsRestoredWithTheOriginalAttributes) {
   WriteBytes(config_, original_);
   BackupAndWrite(RoadExample());
-  tests::SetReadOnly(config_, true);
+  test_support::SetReadOnly(config_, true);
 
   Restore(files_, folders_);
   EXPECT_TRUE(ReadBytes(config_) == original_);

@@ -9,7 +9,7 @@
 
 #include "platform/win32/win32_platform.h"
 #include "run/run_command.h"
-#include "tests/platform/test_files.h"
+#include "tests/support/files.h"
 
 namespace vantrel::run {
 namespace {
@@ -52,9 +52,9 @@ class AnswerYes : public platform::Question {
 
 class RealLaunch : public ::testing::Test {
  protected:
-  tests::TempFolder temp_;
+  test_support::TempFolder temp_;
   const std::string log_ = temp_.File("stand_in.log");
-  const std::string start_dir_ = tests::CurrentDirectory();
+  const std::string start_dir_ = test_support::CurrentDirectory();
   Win32FileSystem files_;
   Win32Profile profile_;
   Win32Folders folders_;
@@ -73,7 +73,7 @@ class RealLaunch : public ::testing::Test {
   std::string WaitForLog() {
     const ULONGLONG deadline = GetTickCount64() + 120000;
     std::string log;
-    while ((log = tests::ReadBytes(log_)).empty() && GetTickCount64() < deadline) Sleep(50);
+    while ((log = test_support::ReadBytes(log_)).empty() && GetTickCount64() < deadline) Sleep(50);
     return log;
   }
 
@@ -84,7 +84,7 @@ class RealLaunch : public ::testing::Test {
 
 TEST_F(RealLaunch, GameInTheCurrentDirectoryGetsTheCommandLine) {
   ASSERT_TRUE(SetCurrentDirectoryA(StandInFolder().c_str()));
-  const std::string cwd = tests::CurrentDirectory();
+  const std::string cwd = test_support::CurrentDirectory();
   FakeGameFileDialog dialog("");
 
   BenchmarkSelections selections;  // CTF-Coret_bot, 12 bots, 60 s, 1024x768, no sound
@@ -99,7 +99,7 @@ TEST_F(RealLaunch, GameInTheCurrentDirectoryGetsTheCommandLine) {
 
 TEST_F(RealLaunch, WithoutTheGameAtHandTheDialogsPickIsStartedInOurDirectory) {
   ASSERT_TRUE(SetCurrentDirectoryA(temp_.path().c_str()));
-  const std::string cwd = tests::CurrentDirectory();
+  const std::string cwd = test_support::CurrentDirectory();
   FakeGameFileDialog dialog(StandInExe());
 
   BenchmarkSelections selections;

@@ -12,15 +12,15 @@
 #include "platform/error.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
-#include "tests/platform/test_files.h"
+#include "tests/support/files.h"
 
 namespace vantrel::platform::win32 {
 namespace {
 
-using tests::IsDirectory;
-using tests::ReadBytes;
-using tests::TempFolder;
-using tests::WriteBytes;
+using test_support::IsDirectory;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 TEST(Win32Folders, DocumentsIsTheUsersFolderInThePrefix) {
   char profile[MAX_PATH] = {};
@@ -39,7 +39,7 @@ TEST(Win32Folders, UnknownFolderIsNoAnswer) {
 
 TEST(Win32Folders, CurrentDirectoryFollowsTheProcess) {
   TempFolder temp;
-  const std::string before = tests::CurrentDirectory();
+  const std::string before = test_support::CurrentDirectory();
   ASSERT_TRUE(SetCurrentDirectoryA(temp.path().c_str()));
   Win32Folders folders;
   const std::string current = folders.CurrentDirectory();
@@ -85,12 +85,6 @@ TEST(WideText, TextWithoutTheOtherFormIsAnErrorThatShowsIt) {
   }
   // Only shown, never used as a path: the error box's own text never fails.
   EXPECT_EQ(Utf16Replacing("C:\\X\xC5Y"), L"C:\\X\xFFFDY");
-}
-
-TEST(Win32GameFileDialog, NameNeedNotExistAndBrowsingMayMoveTheCurrentDirectory) {
-  const DWORD flags = GameFileDialogFlags();
-  EXPECT_EQ(flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER));
-  EXPECT_EQ(flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR), 0u);
 }
 
 BOOL CALLBACK KeepVisibleDialogBox(HWND window, LPARAM result) {
@@ -143,7 +137,7 @@ TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
   TempFolder temp;
   const std::string game = temp.File("UT3.exe");
   WriteBytes(game, "");
-  const std::string before = tests::CurrentDirectory();
+  const std::string before = test_support::CurrentDirectory();
   const DWORD thread = GetCurrentThreadId();
   Win32GameFileDialog dialog;
 
@@ -166,6 +160,39 @@ TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
   });
   EXPECT_EQ(dialog.Execute(), game);
   cancel.join();
+}
+
+// The dialog as the user meets it: no read-only box, resizable, only the game's file listed, and
+// a name that does not exist (yet) is taken as typed.
+TEST(Win32GameFileDialog, OffersOnlyTheGameAndTakesANameThatDoesNotExist) {
+  TempFolder temp;
+  const std::string missing = temp.File("UT3.exe");  // never written
+  const std::string before = test_support::CurrentDirectory();
+  const DWORD thread = GetCurrentThreadId();
+  Win32GameFileDialog dialog;
+
+  bool read_only_box_shown = true;
+  bool resizable = false;
+  std::string filter;
+  std::thread pick([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    const HWND read_only = GetDlgItem(box, chx1);
+    read_only_box_shown = read_only != nullptr && IsWindowVisible(read_only);
+    resizable = (GetWindowLongA(box, GWL_STYLE) & WS_THICKFRAME) != 0;
+    const HWND types = GetDlgItem(box, cmb1);
+    char text[MAX_PATH] = {};
+    if (types) GetWindowTextA(types, text, MAX_PATH);
+    filter = text;
+    SetDlgItemTextA(box, cmb13, missing.c_str());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dialog.Execute(), missing);
+  pick.join();
+  SetCurrentDirectoryA(before.c_str());  // browsing may have moved it
+  EXPECT_FALSE(read_only_box_shown);
+  EXPECT_TRUE(resizable);
+  EXPECT_EQ(filter, "UT3.exe");
 }
 
 class Win32FileSystemTest : public ::testing::Test {
@@ -210,10 +237,10 @@ TEST_F(Win32FileSystemTest, MoveRefusesAnExistingTarget) {
 }
 
 TEST_F(Win32FileSystemTest, DeleteFailsOnAReadOnlyFile) {
-  tests::SetReadOnly(source_, true);
+  test_support::SetReadOnly(source_, true);
   EXPECT_FALSE(files_.Delete(source_));
   EXPECT_TRUE(files_.Exists(source_));
-  tests::SetReadOnly(source_, false);
+  test_support::SetReadOnly(source_, false);
   EXPECT_TRUE(files_.Delete(source_));
   EXPECT_FALSE(files_.Exists(source_));
 }
@@ -251,22 +278,22 @@ TEST_F(Win32FileSystemTest, CopyIntoGivesTheTargetTheSourcesBytesAttributesAndTi
     const FILETIME long_ago{0x12345600, 0x01D00000};
     SetFileTime(source, nullptr, nullptr, &long_ago);
     CloseHandle(source);
-    tests::SetReadOnly(source_, kRows[i].source_read_only);
-    tests::SetReadOnly(target_, kRows[i].target_read_only);
+    test_support::SetReadOnly(source_, kRows[i].source_read_only);
+    test_support::SetReadOnly(target_, kRows[i].target_read_only);
 
     EXPECT_TRUE(files_.CopyInto(source_, target_)) << "row " << i;
     EXPECT_EQ(ReadBytes(target_), "[A]\r\nkey=source\r\n") << "row " << i;
     EXPECT_EQ(GetFileAttributesA(target_.c_str()), GetFileAttributesA(source_.c_str())) << "row " << i;
     const FILETIME written = LastWriteTime(target_);
     EXPECT_EQ(CompareFileTime(&written, &long_ago), 0) << "row " << i;
-    tests::SetReadOnly(source_, false);
-    tests::SetReadOnly(target_, false);
+    test_support::SetReadOnly(source_, false);
+    test_support::SetReadOnly(target_, false);
   }
 }
 
 TEST_F(Win32FileSystemTest, CopyIntoFailsWithoutTouchingAFileItCannotWrite) {
   WriteBytes(target_, "held");
-  tests::SetReadOnly(target_, true);  // taken off for the write, and put back when it fails
+  test_support::SetReadOnly(target_, true);  // taken off for the write, and put back when it fails
   // Held by another program that lets others read, not write.
   HANDLE held =
       CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);

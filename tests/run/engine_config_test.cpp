@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes.h"
+#include "tests/support/fakes.h"
 #include "platform/error.h"
 #include "run/engine_config.h"
 #include "run/locations.h"
@@ -141,7 +141,7 @@ class EngineConfigTest : public ::testing::Test {
     return entries;
   }
 
-  test::FakePlatform fake_;
+  test_support::FakePlatform fake_;
 };
 
 TEST_F(EngineConfigTest, PresetsOneAndOneWriteSixtyOneValuesInOrderThenFlushTwice) {
@@ -255,8 +255,8 @@ TEST_F(EngineConfigTest, FailedWriteStopsTheSequenceAndNamesTheFile) {
 }
 
 TEST(IniWriter, ReleasingFlushesEvenWithoutWrites) {
-  test::Journal journal;
-  test::FakeProfile profile(journal);
+  test_support::Journal journal;
+  test_support::FakeProfile profile(journal);
   { IniWriter writer(profile, "x.ini"); }
   EXPECT_EQ(profile.flushes, (std::vector<std::string>{"x.ini"}));
 }
@@ -276,7 +276,7 @@ TEST(Restore, PutsTheBackupBackOnlyWhenThereIsOne) {
       {{kBackup}, {kConfig}, {del, move}},       // the backup takes the file's name
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    test::FakePlatform fake;
+    test_support::FakePlatform fake;
     fake.files.files = cases[i].before;
     Restore(fake.files, fake.folders);
     EXPECT_EQ(fake.files.files, cases[i].after) << "case " << i;
@@ -285,7 +285,7 @@ TEST(Restore, PutsTheBackupBackOnlyWhenThereIsOne) {
 }
 
 TEST(Restore, ReadOnlyFileIsRestoredToo) {
-  test::FakePlatform fake;
+  test_support::FakePlatform fake;
   fake.files.files = {kConfig, kBackup};
   fake.files.read_only = {kConfig};
   Restore(fake.files, fake.folders);
@@ -305,7 +305,7 @@ TEST(Restore, FileThatCantBeReplacedIsReportedAndTheBackupStays) {
       {"backup held open", {kBackup}, {kBackup}},
   };
   for (const Case& c : cases) {
-    test::FakePlatform fake;
+    test_support::FakePlatform fake;
     fake.files.files = {kConfig, kBackup};
     fake.files.held_open = c.held_open;
     try {
@@ -346,7 +346,7 @@ TEST(Restore, LinkedFileGetsTheBackupWrittenThroughTheLink) {
        std::string("Unable to delete ") + kBackup},
   };
   for (const auto& c : kCases) {
-    test::FakePlatform fake;
+    test_support::FakePlatform fake;
     fake.files.files = {kConfig, kBackup};
     fake.files.links = {kConfig};
     fake.files.held_open = c.held_open;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include "tests/support/fakes.h"
 #include "run/locations.h"
 
 namespace vantrel::run {
@@ -18,7 +18,7 @@ TEST(Locations, BuiltUnderTheDocumentsFolder) {
       {std::nullopt, "C:\\Games\\UT3\\Binaries\\"},  // the folder can't be found: current directory
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    test::FakeFolders folders;
+    test_support::FakeFolders folders;
     folders.documents = cases[i].documents;
     const std::string docs = cases[i].expected_documents;
     EXPECT_EQ(GetSpecialFolderPath(folders, platform::kCsidlPersonal), docs) << "case " << i;
@@ -32,7 +32,7 @@ TEST(Locations, BuiltUnderTheDocumentsFolder) {
 }
 
 TEST(Locations, AskForTheDocumentsFolderAtEveryUse) {
-  test::FakeFolders folders;
+  test_support::FakeFolders folders;
   ConfigDir(folders);
   folders.documents = "E:\\Elsewhere";
   EXPECT_EQ(StatsDir(folders), "E:\\Elsewhere\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\");

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "fakes.h"
+#include "tests/support/fakes.h"
 #include "platform/error.h"
 #include "run/run_command.h"
 
@@ -106,7 +106,7 @@ class RunCommandTest : public ::testing::Test {
     return static_cast<std::size_t>(it - fake_.journal.begin());
   }
 
-  test::FakePlatform fake_;
+  test_support::FakePlatform fake_;
   BenchmarkSelections selections_;
 };
 
@@ -120,7 +120,7 @@ TEST_F(RunCommandTest, WritesTheConfigurationThenOpensTheGameInTheCurrentDirecto
   Run();
 
   EXPECT_THAT(fake_.shell.calls,
-              ElementsAre(test::ShellCall{"open", "UT3.exe",
+              ElementsAre(test_support::ShellCall{"open", "UT3.exe",
                                           "DM-Deimos?numplay=8?timelimit=5?automatedperftesting=1 -seconds=90 "
                                           "-ResX=1280 -ResY=1024 -unattended -novsync -nosound -fixedseed "
                                           "-CaptureFPSChartInfo=1 -nomoviestartup",
@@ -169,7 +169,7 @@ TEST_F(RunCommandTest, AsksOnlyWhenTheResolutionExceedsTheScreen) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     for (const bool yes : {true, false}) {
-      test::FakePlatform fake;
+      test_support::FakePlatform fake;
       fake.files.files = {"UT3.exe", kConfig};
       fake.screen.size = cases[i].screen;
       fake.question.answer = yes;
@@ -204,7 +204,7 @@ TEST_F(RunCommandTest, FailuresStopTheRunBeforeTheGameStarts) {
       {"backup fails", "1024x768", true, std::nullopt, std::string("Unable to back up ") + kConfig, 0},
   };
   for (const auto& c : cases) {
-    test::FakePlatform fake;
+    test_support::FakePlatform fake;
     fake.files.files = {"UT3.exe", kConfig};
     fake.files.copy_fails = c.copy_fails;
     fake.profile.fail_at = c.failing_write;

@@ -15,7 +15,8 @@
 
 #include "app/build_settings.h"
 #include "app/main_window.h"
-#include "tests/app/fakes.h"
+#include "tests/support/common_controls.h"
+#include "tests/support/test_windows.h"
 
 namespace vantrel::app {
 namespace {
@@ -129,17 +130,15 @@ std::string Answer(const std::string& body) {
 class UpdateLinkWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
-                                                       ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
+    test_support::RegisterCommonControls();
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
   }
   static void TearDownTestSuite() { WSACleanup(); }
 
   // The window's own Winsock connection unless a test gives another.
-  testing::ServicePicks Services(const std::string& update_url, platform::Transport* transport = nullptr) {
-    testing::ServicePicks services = fakes_.Pointers();
+  test_support::ServicePicks Services(const std::string& update_url, platform::Transport* transport = nullptr) {
+    test_support::ServicePicks services = fakes_.Pointers();
     services.transport = transport;
     services.update_url = update_url;
     return services;
@@ -152,7 +151,7 @@ class UpdateLinkWindowTest : public ::testing::Test {
   }
   static void Click(const ui::Control& control) { Press(control, WM_LBUTTONDOWN, WM_LBUTTONUP); }
 
-  testing::FakeServices fakes_;
+  test_support::FakeServices fakes_;
 };
 
 TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnotherVersion) {
@@ -177,7 +176,7 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
     SCOPED_TRACE(row.name);
     fakes_.shell.calls.clear();
     VersionService service({row.reply});
-    testing::TestWindows windows(Services(service.Url()));
+    test_support::TestWindows windows(Services(service.Url()));
     MainWindow& form = windows.main;
     service.Start(form);
 
@@ -214,7 +213,7 @@ TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
     VersionService closed({});  // its port is free again once it is gone
     url = closed.Url();
   }
-  testing::TestWindows windows(Services(url));
+  test_support::TestWindows windows(Services(url));
   MainWindow& form = windows.main;
   Click(form.update_check_link_);
   EXPECT_EQ(form.update_result_label_.Text(), kChecking);
@@ -227,7 +226,7 @@ TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
 TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie) {
   VersionService service({"HTTP/1.1 200 OK\r\nSet-Cookie: sid=7; path=/\r\nContent-Length: 8\r\n\r\n0.2.0.45",
                           Answer("0.2.0.45")});
-  testing::TestWindows windows(Services(service.Url()));
+  test_support::TestWindows windows(Services(service.Url()));
   MainWindow& form = windows.main;
   service.Start(form);
   Click(form.update_check_link_);
@@ -245,7 +244,7 @@ TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie
 
 TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
   NoConnection no_connection;
-  testing::TestWindows windows(Services("http://127.0.0.1:1/vantrel.php", &no_connection));
+  test_support::TestWindows windows(Services("http://127.0.0.1:1/vantrel.php", &no_connection));
   MainWindow& form = windows.main;
   const struct {
     const char* name;
@@ -265,7 +264,7 @@ TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
 }
 
 TEST_F(UpdateLinkWindowTest, HomepageOpensTheBuiltInUpdatePage) {
-  testing::TestWindows windows(Services(""));
+  test_support::TestWindows windows(Services(""));
   MainWindow& form = windows.main;
   Click(form.homepage_link_);
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);

@@ -1,16 +1,36 @@
-#include "tests/platform/test_files.h"
+#include "tests/support/files.h"
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
-namespace vantrel::tests {
+#include "platform/win32/wide_text.h"
+
+namespace vantrel::test_support {
+
+using platform::win32::Utf16;
+using platform::win32::Utf8;
 
 std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
+
+bool CopyFixture(const std::string& fixture, const std::string& to) {
+  const std::wstring target = Utf16(to);
+  SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (!CopyFileW(Utf16(fixture).c_str(), target.c_str(), FALSE)) return false;
+  return SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -46,6 +66,21 @@ std::string CurrentDirectory() {
   char path[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, path);
   return path;
+}
+
+std::string Documents() {
+  wchar_t documents[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+  return Utf8(documents) + "\\";
+}
+
+std::string MakeConfigDir(const std::string& root) {
+  std::string dir = root;
+  for (const char* part : {"My Games", "Unreal Tournament 3", "UTGame", "Config"}) {
+    dir += std::string(part) + "\\";
+    CreateDirectoryW(Utf16(dir).c_str(), nullptr);
+  }
+  return dir;
 }
 
 TempFolder::TempFolder() {
@@ -87,4 +122,4 @@ CreatedFolders::~CreatedFolders() {
   for (auto it = created_.rbegin(); it != created_.rend(); ++it) RemoveDirectoryA(it->c_str());
 }
 
-}  // namespace vantrel::tests
+}  // namespace vantrel::test_support

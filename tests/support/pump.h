@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace vantrel::app::testing {
+namespace vantrel::test_support {
 
 // Generous: under emulation and beside other test runs, everything can be many times slower.
 inline constexpr DWORD kPatienceMs = 120000;
@@ -28,4 +28,4 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD limit_ms = kPatie
   return true;
 }
 
-}  // namespace vantrel::app::testing
+}  // namespace vantrel::test_support

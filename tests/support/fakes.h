@@ -15,7 +15,7 @@
 #include "platform/screen.h"
 #include "platform/shell.h"
 
-namespace vantrel::test {
+namespace vantrel::test_support {
 
 using Journal = std::vector<std::string>;
 
@@ -145,6 +145,8 @@ class FakeQuestion : public platform::Question {
 
 class FakeScreen : public platform::Screen {
  public:
+  FakeScreen() = default;
+  FakeScreen(int width, int height) : size{width, height} {}
   platform::ScreenSize size{1920, 1200};
   platform::ScreenSize PrimarySize() override { return size; }
 };
@@ -183,4 +185,4 @@ struct FakePlatform {
   FakeShell shell{journal};
 };
 
-}  // namespace vantrel::test
+}  // namespace vantrel::test_support

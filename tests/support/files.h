@@ -1,18 +1,27 @@
 #pragma once
-// Small helpers for tests on real files under Wine: whole-file reads and writes, CRLF lines, and
-// folders that exist for one test.
+// Helpers for tests on real files under Wine: whole-file reads and writes, CRLF lines, folders
+// that exist for one test, and the game's configuration folder. Paths are UTF-8, as in the program.
 #include <string>
 #include <vector>
 
-namespace vantrel::tests {
+namespace vantrel::test_support {
 
 std::string ReadBytes(const std::string& path);  // empty when the file can't be read
+// A writable copy of `fixture`, whatever the fixture's own mode; false when it could not be made.
+bool CopyFixture(const std::string& fixture, const std::string& to);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // Splits at "\r\n"; a final line without one is kept as it is.
 std::vector<std::string> CrlfLines(const std::string& bytes);
 bool IsDirectory(const std::string& path);
 void SetReadOnly(const std::string& path, bool read_only);
 std::string CurrentDirectory();
+
+// The user's Documents folder, with a trailing backslash.
+std::string Documents();
+// Makes the game's folders under `root` and returns the Config folder, with a trailing backslash.
+std::string MakeConfigDir(const std::string& root);
+// The game's configuration folder in the user's own Documents, made when missing.
+inline std::string DocumentsConfigDir() { return MakeConfigDir(Documents()); }
 
 // A fresh, empty folder under the temporary folder; removed with its files (not sub-folders).
 class TempFolder {
@@ -41,4 +50,4 @@ class CreatedFolders {
   std::vector<std::string> created_;
 };
 
-}  // namespace vantrel::tests
+}  // namespace vantrel::test_support
