@@ -11,6 +11,8 @@ start_in() {  # folder program-path-as-wine-sees-it: started there, as a player 
   pid=$!
   wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
   window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+  # Shown is not yet ready: the window maps before the message loop takes its first message.
+  wait_for 60 probe answers || fail "the program does not answer after its start"
 }
 
 still_answers() {  # what was just done
@@ -20,7 +22,8 @@ still_answers() {  # what was just done
 
 click() {  # control text: a real click in the middle of it
   local at
-  at=$(probe center "$1") || fail "no visible control \"$1\""
+  wait_for 60 probe center "$1" || fail "no visible control \"$1\""
+  at=$(probe center "$1") || fail "the control \"$1\" went away"
   # shellcheck disable=SC2086
   xdotool mousemove $at click 1
 }
