@@ -37,7 +37,7 @@ std::string ComboBox::SelectedText() const {
   return index < 0 ? std::string() : Item(index);
 }
 
-std::optional<LRESULT> ComboBox::OnNotification(UINT message, WPARAM wparam, LPARAM) {
+std::optional<LRESULT> ComboBox::OnReflected(UINT message, WPARAM wparam, LPARAM) {
   if (message == WM_COMMAND && (HIWORD(wparam) == CBN_SELCHANGE || HIWORD(wparam) == CBN_EDITCHANGE)) {
     if (on_change) on_change();
     return 0;

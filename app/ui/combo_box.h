@@ -31,7 +31,7 @@ class ComboBox : public Control {
   // A new entry was chosen or the field's text was edited.
   std::function<void()> on_change;
 
-  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace vantrel::app::ui

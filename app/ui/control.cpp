@@ -5,10 +5,6 @@
 #include "app/ui/form.h"
 
 namespace vantrel::app::ui {
-namespace {
-constexpr const char* kControlProperty = "Vantrel.Control";
-}
-
 const Metrics& Container::metrics() { return form().metrics(); }
 
 char MnemonicOf(const std::string& caption) {
@@ -18,14 +14,6 @@ char MnemonicOf(const std::string& caption) {
     ++i;  // "&&" shows one "&"
   }
   return 0;
-}
-
-Control::~Control() {
-  if (hwnd() != nullptr && IsWindow(hwnd())) RemovePropA(hwnd(), kControlProperty);
-}
-
-Control* Control::FromHandle(HWND hwnd) {
-  return static_cast<Control*>(GetPropA(hwnd, kControlProperty));
 }
 
 std::string Control::Text() const {
@@ -51,8 +39,6 @@ RECT Control::BoundsInParent() const {
   return rect;
 }
 
-std::optional<LRESULT> Control::OnNotification(UINT, WPARAM, LPARAM) { return std::nullopt; }
-
 bool Control::OnMnemonic(char) { return false; }
 
 void Control::Create(Container& parent, const CreateArgs& args) {
@@ -68,7 +54,6 @@ void Control::Create(Container& parent, const CreateArgs& args) {
     if (args.subclass) Subclass(created);
     else Attach(created);
   }
-  SetPropA(hwnd(), kControlProperty, this);
   SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
   parent.form().Register(*this);
   TextChanged();

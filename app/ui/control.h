@@ -25,10 +25,6 @@ char MnemonicOf(const std::string& caption);
 
 class Control : public Window {
  public:
-  ~Control() override;
-
-  static Control* FromHandle(HWND hwnd);
-
   std::string Text() const;
   void SetText(const std::string& text);
   bool Visible() const { return IsWindowVisible(hwnd()) != FALSE; }
@@ -41,8 +37,6 @@ class Control : public Window {
   // The place in pixels within the parent.
   RECT BoundsInParent() const;
 
-  // A message a system control sent its parent about this control; nullopt for the default.
-  virtual std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam);
   // Alt+letter: handles the letter if it is this control's; true when it was.
   virtual bool OnMnemonic(char letter);
 

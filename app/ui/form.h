@@ -9,8 +9,6 @@
 
 namespace vantrel::app::ui {
 
-class Timer;
-
 enum class CloseAction { kHide, kDestroy };
 
 class Form : public Window, public Container {
@@ -28,20 +26,11 @@ class Form : public Window, public Container {
 
   ~Form() override;
 
-  // The form of a window or of anything inside it; nullptr when it belongs to none of ours.
-  static Form* FromHandle(HWND hwnd);
-
   HWND container_hwnd() const override { return hwnd(); }
   Form& form() override { return *this; }
   const Metrics& metrics() const { return metrics_; }
 
   void Register(Control& control) { controls_.push_back(&control); }
-  void Register(Timer& timer) { timers_.push_back(&timer); }
-
-  // Keyboard handling done before a message is translated (focus order, mnemonics); true when
-  // the message was used up. It runs in the window procedure of the message's form, so whatever
-  // its handlers throw is caught where every other message's handler is caught.
-  static bool PreTranslate(const MSG& message);
 
   void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
   void Hide() { ShowWindow(hwnd(), SW_HIDE); }
@@ -72,9 +61,10 @@ class Form : public Window, public Container {
   virtual CloseAction OnClose() { return CloseAction::kDestroy; }
 
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // Tab and Shift+Tab in the form's focus order, Alt+letter mnemonics.
+  bool OnKey(const MSG& message) override;
 
  private:
-  bool HandleKey(const MSG& message);
   // Alt+letter: the first visible, enabled control that owns the letter handles it.
   bool Mnemonic(char letter);
   void MoveFocus(bool forward);
@@ -82,7 +72,6 @@ class Form : public Window, public Container {
 
   Metrics metrics_;
   std::vector<Control*> controls_;
-  std::vector<Timer*> timers_;
   HWND saved_focus_ = nullptr;
   bool shown_once_ = false;
   bool quit_on_destroy_ = false;

@@ -45,7 +45,7 @@ void Label::TextChanged() {
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-std::optional<LRESULT> Label::OnNotification(UINT message, WPARAM wparam, LPARAM) {
+std::optional<LRESULT> Label::OnReflected(UINT message, WPARAM wparam, LPARAM) {
   if (message != WM_CTLCOLORSTATIC) return std::nullopt;
   HDC dc = reinterpret_cast<HDC>(wparam);
   SetTextColor(dc, Enabled() ? TextColor() : GetSysColor(COLOR_GRAYTEXT));

@@ -16,7 +16,7 @@ class Label : public Control {
   };
   void Create(Container& parent, const CreateArgs& args);
 
-  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
   void TextChanged() override;

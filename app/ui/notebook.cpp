@@ -46,7 +46,7 @@ void Notebook::ShowPage(int index) {
   if (focus_was_on_page) Focus();
 }
 
-std::optional<LRESULT> Notebook::OnNotification(UINT message, WPARAM, LPARAM lparam) {
+std::optional<LRESULT> Notebook::OnReflected(UINT message, WPARAM, LPARAM lparam) {
   if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lparam)->code != TCN_SELCHANGE) {
     return std::nullopt;
   }

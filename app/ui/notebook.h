@@ -28,7 +28,7 @@ class Notebook : public Control {
   // Before the page shown changes; given the index of the new page.
   std::function<void(int new_index)> on_changing;
 
-  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
   bool OnMnemonic(char letter) override;
 
  protected:
