@@ -29,7 +29,7 @@ Form::~Form() {
   if (metrics_.font != nullptr) DeleteObject(metrics_.font);
 }
 
-void Form::Create(const CreateArgs& args) {
+void Form::Create(const Frame& args) {
   metrics_ = WindowFontMetrics();
   RECT outer{0, 0, metrics_.Scale(args.client_width), metrics_.Scale(args.client_height)};
   AdjustWindowRectEx(&outer, args.style, FALSE, args.ex_style);
@@ -110,7 +110,7 @@ void Form::RestoreFocus() {
   }
 }
 
-std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_SHOWWINDOW:
       if (wparam && !shown_once_) {

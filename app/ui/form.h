@@ -13,7 +13,8 @@ enum class CloseAction { kHide, kDestroy };
 
 class Form : public Window, public Container {
  public:
-  struct CreateArgs {
+  // The top-level window itself.
+  struct Frame {
     const char* class_name = nullptr;
     std::string caption;
     DWORD style = 0;
@@ -27,10 +28,8 @@ class Form : public Window, public Container {
   ~Form() override;
 
   HWND container_hwnd() const override { return hwnd(); }
-  Form& form() override { return *this; }
-  const Metrics& metrics() const { return metrics_; }
-
-  void Register(Control& control) { controls_.push_back(&control); }
+  const Metrics& metrics() const override { return metrics_; }
+  void Adopt(Control& control) override { controls_.push_back(&control); }
 
   void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
   void Hide() { ShowWindow(hwnd(), SW_HIDE); }
@@ -52,7 +51,7 @@ class Form : public Window, public Container {
   bool Animate(DWORD milliseconds, DWORD flags) { return AnimateWindow(hwnd(), milliseconds, flags) != FALSE; }
 
  protected:
-  void Create(const CreateArgs& args);
+  void Create(const Frame& frame);
 
   // The controls the Tab key visits, in order; hidden and disabled ones are skipped.
   virtual std::vector<Control*> FocusOrder() { return {}; }
@@ -61,7 +60,9 @@ class Form : public Window, public Container {
   virtual CloseAction OnClose() { return CloseAction::kDestroy; }
 
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  // Tab and Shift+Tab in the form's focus order, Alt+letter mnemonics.
+  // Tab and Shift+Tab in the form's focus order, Alt+letter mnemonics. Not the dialog manager's
+  // (IsDialogMessage): it goes in the windows' creation order and knows no tab captions, while
+  // here the order is the form's and a page's caption goes before a button with the same letter.
   bool OnKey(const MSG& message) override;
 
  private:

@@ -12,11 +12,10 @@ namespace vantrel::app::ui {
 
 class Notebook : public Control {
  public:
-  struct CreateArgs {
-    Bounds bounds;
+  struct Options {
     std::vector<std::string> captions;
   };
-  void Create(Container& parent, const CreateArgs& args);
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   Panel& Page(int index) { return *pages_[index]; }
