@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/program_name.h"
+
 namespace vantrel::app {
 namespace {
 
@@ -23,19 +25,19 @@ constexpr int kValueListWidth = 115;
 CustomizeWindow::CustomizeWindow() {
   // A tool window with only its close button, not resizable.
   Create({.class_name = "VantrelCustomizeWindow",
-          .caption = "Vantrel",
+          .caption = kProgramName,
           .style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
           .ex_style = WS_EX_TOOLWINDOW,
           .position = {644, 364},
           .client_width = 266,
           .client_height = 306});
-  toggle_list_.Create(*this, {8, 8, 250, 145});
+  toggle_list_.Create(*this, {.bounds = {8, 8, 250, 145}});
   const auto& settings = run::CustomValueSettings();
   for (std::size_t i = 0; i < settings.size(); ++i) {
     const ValueRow& row = kValueRows[i];
-    value_labels_[i].Create(*this, {.text = std::string(settings[i].name), .left = row.label.x, .top = row.label.y});
-    value_lists_[i].Create(*this, {.left = row.list.x, .top = row.list.y, .width = kValueListWidth,
-                                   .items = settings[i].choices, .selected = 0});
+    value_labels_[i].Create(*this, {.text = std::string(settings[i].name), .bounds = {row.label.x, row.label.y}});
+    value_lists_[i].Create(*this, {.bounds = {row.list.x, row.list.y, kValueListWidth}},
+                           {.items = settings[i].choices, .selected = 0});
   }
 }
 

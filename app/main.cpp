@@ -6,9 +6,12 @@
 
 #include "app/build_settings.h"
 #include "app/customize_window.h"
+#include "app/error_text.h"
 #include "app/last_resort.h"
 #include "app/main_window.h"
+#include "app/program_name.h"
 #include "app/services.h"
+#include "app/ui/error_box.h"
 #include "app/ui/message_loop.h"
 #include "platform/version_info.h"
 #include "platform/win32/win32_platform.h"
@@ -38,6 +41,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
                                                      ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
+  vantrel::app::ui::SetErrorBoxStyle({vantrel::app::kProgramName, &vantrel::app::ErrorBoxText});
 
   Win32Services system;
   const vantrel::app::Services services{

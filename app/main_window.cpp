@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "app/about_text.h"
+#include "app/banner.h"
 #include "app/build_settings.h"
+#include "app/program_name.h"
 #include "app/choice_lists.h"
 #include "app/main_window.h"
-#include "resources/banner_resource.h"
 #include "resources/resource_ids.h"
 
 namespace vantrel::app {
@@ -27,7 +28,7 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
       http_client_(services_.transport) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
   Create({.class_name = "VantrelMainWindow",
-          .caption = "Vantrel",
+          .caption = kProgramName,
           .style = WS_CAPTION | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
           .ex_style = WS_EX_LAYERED,
           .position = {545, 364},
@@ -43,46 +44,49 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
 }
 
 void MainWindow::CreateControls() {
-  banner_panel_.Create(*this, {.bounds = {0, 0, 321, 161}, .raised_bevel = true});
-  banner_.Create(banner_panel_, {1, 1, 319, 161});
-  banner_.SetBitmap(resources::LoadBannerResource());
-  version_label_.Create(banner_panel_, {.left = 237, .top = 1, .background = RGB(255, 255, 255)});
+  banner_panel_.Create(*this, {.bounds = {0, 0, 321, 161}}, {.raised_bevel = true});
+  banner_.Create(banner_panel_, {.bounds = {1, 1, 319, 161}});
+  ShowBanner(banner_);
+  version_label_.Create(banner_panel_, {.bounds = {237, 1}}, {.background = RGB(255, 255, 255)});
   // version_label_ lies over the banner's corner.
   SetWindowPos(version_label_.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-  pages_.Create(*this, {.bounds = {0, 161, 321, 137},
-                                 .captions = {"&Global", "&Software Settings", "&Hardware Settings", "&About"}});
+  pages_.Create(*this, {.bounds = {0, 161, 321, 137}},
+                {.captions = {"&Global", "&Software Settings", "&Hardware Settings", "&About"}});
   ui::Panel& global = pages_.Page(0);
   ui::Panel& software = pages_.Page(1);
   ui::Panel& hardware = pages_.Page(2);
   ui::Panel& about = pages_.Page(3);
 
-  level_label_.Create(global, {.text = "Level", .left = 48, .top = 12});
-  level_list_.Create(global, {.left = 106, .top = 8, .width = 145, .items = Items(kLevels), .selected = 0});
+  level_label_.Create(global, {.text = "Level", .bounds = {48, 12}});
+  level_list_.Create(global, {.bounds = {106, 8, 145}}, {.items = Items(kLevels), .selected = 0});
   run_button_.Create(global, {.text = "&Run", .bounds = {32, 54, 80, 37}});
   result_button_.Create(global, {.text = "Re&sult", .bounds = {118, 54, 80, 37}});
   exit_button_.Create(global, {.text = "&Exit", .bounds = {204, 54, 80, 37}});
 
-  bots_label_.Create(software, {.text = "Bots", .left = 48, .top = 12});
-  bots_spin_.Create(software, {.bounds = {104, 9, 145, 22}, .value = 12});  // no bounds
-  time_label_.Create(software, {.text = "Time in sec", .left = 48, .top = 35});
-  time_spin_.Create(software, {.bounds = {104, 32, 145, 22}, .value = 60, .min_value = 0, .max_value = 200, .max_length = 3});
+  bots_label_.Create(software, {.text = "Bots", .bounds = {48, 12}});
+  bots_spin_.Create(software, {.bounds = {104, 9, 145, 22}}, {.value = 12});  // no limits
+  time_label_.Create(software, {.text = "Time in sec", .bounds = {48, 35}});
+  time_spin_.Create(software, {.bounds = {104, 32, 145, 22}},
+                    {.value = 60, .min_value = 0, .max_value = 200, .max_length = 3});
 
-  resolution_label_.Create(hardware, {.text = "Resolution", .left = 19, .top = 13});
-  resolution_list_.Create(hardware, {.left = 106, .top = 8, .width = 145, .items = Items(kResolutions),
-                              .selected = kFallbackResolution});
-  sound_check_.Create(hardware, {.text = "Sound", .bounds = {104, 31, 57, 17}, .checked = false});
-  windowed_check_.Create(hardware, {.text = "Window", .bounds = {156, 30, 62, 17}, .checked = true});
-  dx10_check_.Create(hardware, {.text = "DX10", .bounds = {216, 30, 49, 17}, .checked = false});
-  texture_detail_label_.Create(hardware, {.text = "Texture Details", .left = 19, .top = 57});
-  texture_detail_list_.Create(hardware, {.left = 104, .top = 54, .width = 145, .items = Items(kTextureDetails), .selected = 0});
-  level_detail_label_.Create(hardware, {.text = "Level Details", .left = 19, .top = 83});
-  level_detail_list_.Create(hardware, {.left = 104, .top = 80, .width = 145, .items = Items(kLevelDetails), .selected = 0});
+  resolution_label_.Create(hardware, {.text = "Resolution", .bounds = {19, 13}});
+  resolution_list_.Create(hardware, {.bounds = {106, 8, 145}},
+                          {.items = Items(kResolutions), .selected = kFallbackResolution});
+  sound_check_.Create(hardware, {.text = "Sound", .bounds = {104, 31, 57, 17}}, {.checked = false});
+  windowed_check_.Create(hardware, {.text = "Window", .bounds = {156, 30, 62, 17}}, {.checked = true});
+  dx10_check_.Create(hardware, {.text = "DX10", .bounds = {216, 30, 49, 17}}, {.checked = false});
+  texture_detail_label_.Create(hardware, {.text = "Texture Details", .bounds = {19, 57}});
+  texture_detail_list_.Create(hardware, {.bounds = {104, 54, 145}},
+                              {.items = Items(kTextureDetails), .selected = 0});
+  level_detail_label_.Create(hardware, {.text = "Level Details", .bounds = {19, 83}});
+  level_detail_list_.Create(hardware, {.bounds = {104, 80, 145}},
+                            {.items = Items(kLevelDetails), .selected = 0});
 
-  about_label_.Create(about, {.text = "", .left = 48, .top = 12});
-  homepage_link_.Create(about, {.text = EscapeMnemonics(kHomepageUrl), .left = 48, .top = 64});
-  update_check_link_.Create(about, {.text = "Search for Update", .left = 48, .top = 81});
-  update_result_label_.Create(about, {.text = "", .left = 142, .top = 80});
+  about_label_.Create(about, {.text = "", .bounds = {48, 12}});
+  homepage_link_.Create(about, {.text = EscapeMnemonics(kHomepageUrl), .bounds = {48, 64}});
+  update_check_link_.Create(about, {.text = "Search for Update", .bounds = {48, 81}});
+  update_result_label_.Create(about, {.text = "", .bounds = {142, 80}});
 }
 
 void MainWindow::ConnectHandlers() {

@@ -2,14 +2,9 @@
 
 namespace vantrel::app::ui {
 
-void CheckBox::Create(Container& parent, const CreateArgs& args) {
-  Control::CreateArgs create;
-  create.class_name = "BUTTON";
-  create.text = args.text;
-  create.style = BS_AUTOCHECKBOX | WS_TABSTOP;
-  create.bounds = args.bounds;
-  Control::Create(parent, create);
-  SetChecked(args.checked);
+void CheckBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  CreateWindowOf(parent, args, {.system_class = "BUTTON", .style = BS_AUTOCHECKBOX | WS_TABSTOP});
+  SetChecked(options.checked);
 }
 
 bool CheckBox::OnMnemonic(char letter) {

@@ -5,12 +5,10 @@ namespace vantrel::app::ui {
 
 class CheckBox : public Control {
  public:
-  struct CreateArgs {
-    std::string text;
-    Bounds bounds;
+  struct Options {
     bool checked = false;
   };
-  void Create(Container& parent, const CreateArgs& args);
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
 
   bool Checked() const { return SendMessageA(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   void SetChecked(bool checked) { SendMessageA(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); }

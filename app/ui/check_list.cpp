@@ -4,13 +4,11 @@
 
 namespace vantrel::app::ui {
 
-void CheckList::Create(Container& parent, const Bounds& bounds) {
-  Control::CreateArgs create;
-  create.class_name = WC_LISTVIEWA;
-  create.style = LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP;
-  create.ex_style = WS_EX_CLIENTEDGE;
-  create.bounds = bounds;
-  Control::Create(parent, create);
+void CheckList::Create(Container& parent, const CreateArgs& args) {
+  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
+                                .style = LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+                                         LVS_SHOWSELALWAYS | WS_TABSTOP,
+                                .ex_style = WS_EX_CLIENTEDGE});
   SendMessageA(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
   RECT client;
   GetClientRect(hwnd(), &client);

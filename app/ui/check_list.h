@@ -7,7 +7,7 @@ namespace vantrel::app::ui {
 
 class CheckList : public Control {
  public:
-  void Create(Container& parent, const Bounds& bounds);
+  void Create(Container& parent, const CreateArgs& args);
 
   // Appends an item and returns its index.
   int Add(const std::string& text, bool checked);

@@ -4,17 +4,15 @@
 
 namespace vantrel::app::ui {
 
-void ComboBox::Create(Container& parent, const CreateArgs& args) {
-  Control::CreateArgs create;
-  create.class_name = "COMBOBOX";
-  create.style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-  // The height given is that of the list when dropped down; the field's own height follows the font.
-  create.bounds = Bounds{args.left, args.top, args.width, 200};
-  Control::Create(parent, create);
-  for (std::string_view item : args.items) {
+void ComboBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  CreateArgs dropped = args;
+  if (dropped.bounds.height == 0) dropped.bounds.height = 200;
+  CreateWindowOf(parent, dropped, {.system_class = "COMBOBOX",
+                                   .style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP});
+  for (std::string_view item : options.items) {
     SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(item).c_str()));
   }
-  SetSelectedIndex(args.selected);
+  SetSelectedIndex(options.selected);
 }
 
 int ComboBox::Count() const { return static_cast<int>(SendMessageA(hwnd(), CB_GETCOUNT, 0, 0)); }
@@ -37,7 +35,7 @@ std::string ComboBox::SelectedText() const {
   return index < 0 ? std::string() : Item(index);
 }
 
-std::optional<LRESULT> ComboBox::OnNotification(UINT message, WPARAM wparam, LPARAM) {
+std::optional<LRESULT> ComboBox::OnReflected(UINT message, WPARAM wparam, LPARAM) {
   if (message == WM_COMMAND && (HIWORD(wparam) == CBN_SELCHANGE || HIWORD(wparam) == CBN_EDITCHANGE)) {
     if (on_change) on_change();
     return 0;

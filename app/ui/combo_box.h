@@ -11,14 +11,13 @@ namespace vantrel::app::ui {
 
 class ComboBox : public Control {
  public:
-  struct CreateArgs {
-    int left = 0;
-    int top = 0;
-    int width = 0;
+  struct Options {
     std::vector<std::string_view> items;
     int selected = 0;
   };
-  void Create(Container& parent, const CreateArgs& args);
+  // The height given is that of the list when dropped down, 200 when none is given; the field's
+  // own height follows the font.
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
 
   int Count() const;
   std::string Item(int index) const;
@@ -31,7 +30,7 @@ class ComboBox : public Control {
   // A new entry was chosen or the field's text was edited.
   std::function<void()> on_change;
 
-  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace vantrel::app::ui

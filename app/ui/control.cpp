@@ -2,15 +2,7 @@
 
 #include <cctype>
 
-#include "app/ui/form.h"
-
 namespace vantrel::app::ui {
-namespace {
-constexpr const char* kControlProperty = "Vantrel.Control";
-}
-
-const Metrics& Container::metrics() { return form().metrics(); }
-
 char MnemonicOf(const std::string& caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
@@ -18,14 +10,6 @@ char MnemonicOf(const std::string& caption) {
     ++i;  // "&&" shows one "&"
   }
   return 0;
-}
-
-Control::~Control() {
-  if (hwnd() != nullptr && IsWindow(hwnd())) RemovePropA(hwnd(), kControlProperty);
-}
-
-Control* Control::FromHandle(HWND hwnd) {
-  return static_cast<Control*>(GetPropA(hwnd, kControlProperty));
 }
 
 std::string Control::Text() const {
@@ -51,26 +35,23 @@ RECT Control::BoundsInParent() const {
   return rect;
 }
 
-std::optional<LRESULT> Control::OnNotification(UINT, WPARAM, LPARAM) { return std::nullopt; }
-
 bool Control::OnMnemonic(char) { return false; }
 
-void Control::Create(Container& parent, const CreateArgs& args) {
+void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind) {
   const Metrics& metrics = parent.metrics();
   const RECT rect = ScaledRect(metrics, args.bounds);
-  const DWORD style = WS_CHILD | WS_VISIBLE | args.style;
-  if (args.own_class != nullptr) {
-    CreateOwn(args.own_class, args.text, style, args.ex_style, rect, parent.container_hwnd());
+  const DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
+  if (kind.own_class != nullptr) {
+    CreateOwn(kind.own_class, args.text, style, kind.ex_style, rect, parent.container_hwnd());
   } else {
-    HWND created = CreateWindowExA(args.ex_style, args.class_name, args.text.c_str(), style, rect.left,
+    HWND created = CreateWindowExA(kind.ex_style, kind.system_class, args.text.c_str(), style, rect.left,
                                    rect.top, rect.right - rect.left, rect.bottom - rect.top,
                                    parent.container_hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (args.subclass) Subclass(created);
+    if (kind.subclass) Subclass(created);
     else Attach(created);
   }
-  SetPropA(hwnd(), kControlProperty, this);
   SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
-  parent.form().Register(*this);
+  parent.Adopt(*this);
   TextChanged();
 }
 

@@ -9,15 +9,24 @@
 
 namespace vantrel::app::ui {
 
-class Form;
+class Control;
 
 // What a control is placed on: a form, a panel or a notebook page.
 class Container {
  public:
   virtual ~Container() = default;
   virtual HWND container_hwnd() const = 0;
-  virtual Form& form() = 0;
-  const Metrics& metrics();
+  // The font and scale of the top-level window the container lies in.
+  virtual const Metrics& metrics() const = 0;
+  // Hears of each control created on it, for the top-level window's keyboard handling.
+  virtual void Adopt(Control& control) = 0;
+};
+
+// What every control is created from: the text it shows (its caption; empty where it has none)
+// and its place. Choices only one kind of control has come as that control's Options.
+struct CreateArgs {
+  std::string text;
+  Bounds bounds;
 };
 
 // The letter after a single "&" in a caption, lower-case; 0 when there is none.
@@ -25,10 +34,6 @@ char MnemonicOf(const std::string& caption);
 
 class Control : public Window {
  public:
-  ~Control() override;
-
-  static Control* FromHandle(HWND hwnd);
-
   std::string Text() const;
   void SetText(const std::string& text);
   bool Visible() const { return IsWindowVisible(hwnd()) != FALSE; }
@@ -41,22 +46,19 @@ class Control : public Window {
   // The place in pixels within the parent.
   RECT BoundsInParent() const;
 
-  // A message a system control sent its parent about this control; nullopt for the default.
-  virtual std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam);
   // Alt+letter: handles the letter if it is this control's; true when it was.
   virtual bool OnMnemonic(char letter);
 
  protected:
-  struct CreateArgs {
-    const char* class_name = nullptr;  // a system class; nullptr for one of our own
-    const char* own_class = nullptr;   // our own class (handled by HandleMessage)
-    std::string text;
+  // The window behind a kind of control.
+  struct WindowKind {
+    const char* system_class = nullptr;  // a system class; nullptr for one of our own
+    const char* own_class = nullptr;     // our own class (handled by HandleMessage)
     DWORD style = 0;
     DWORD ex_style = 0;
-    Bounds bounds;
     bool subclass = false;  // see the system control's messages first
   };
-  void Create(Container& parent, const CreateArgs& args);
+  void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind);
   // Called after every text change; labels size themselves here.
   virtual void TextChanged() {}
 };

@@ -1,12 +1,17 @@
 #pragma once
+// The application's error box: stop icon, OK, owned by the active window. Its title, and how a
+// message becomes its text, are the program's: set once, before the first window.
+#include <string>
 #include <string_view>
 
 namespace vantrel::app::ui {
 
-// The application's title: the taskbar text and the title of its message boxes.
-inline constexpr const char* kApplicationTitle = "Vantrel";
+struct ErrorBoxStyle {
+  std::string title;
+  std::string (*text)(std::string_view message) = nullptr;  // nullptr: the message as it is
+};
+void SetErrorBoxStyle(ErrorBoxStyle style);
 
-// The application's error box: stop icon, OK, owned by the active window.
 void ShowErrorBox(std::string_view message);
 
 }  // namespace vantrel::app::ui

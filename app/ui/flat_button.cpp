@@ -5,11 +5,7 @@
 namespace vantrel::app::ui {
 
 void FlatButton::Create(Container& parent, const CreateArgs& args) {
-  Control::CreateArgs create;
-  create.own_class = "VantrelFlatButton";
-  create.text = args.text;
-  create.bounds = args.bounds;
-  Control::Create(parent, create);
+  CreateWindowOf(parent, args, {.own_class = "VantrelFlatButton"});
 }
 
 void FlatButton::Click() {

@@ -9,10 +9,6 @@ namespace vantrel::app::ui {
 
 class FlatButton : public Control {
  public:
-  struct CreateArgs {
-    std::string text;
-    Bounds bounds;
-  };
   void Create(Container& parent, const CreateArgs& args);
 
   // Presses the button as a click does (BM_CLICK does the same from outside).

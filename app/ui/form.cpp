@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "app/ui/timer.h"
 
 namespace vantrel::app::ui {
 namespace {
@@ -23,12 +22,6 @@ Metrics WindowFontMetrics() {
   return metrics;
 }
 
-// Sent by PreTranslate to the form, lparam pointing at the message. kPassOn asks the loop to
-// translate and dispatch the message; 0 means the form used it up, and is also the reply when a
-// handler failed: the error was shown, and the key was ours all the same.
-constexpr UINT kPreTranslateMessage = WM_APP + 1;
-constexpr LRESULT kPassOn = 1;
-
 }  // namespace
 
 Form::~Form() {
@@ -36,17 +29,7 @@ Form::~Form() {
   if (metrics_.font != nullptr) DeleteObject(metrics_.font);
 }
 
-Form* Form::FromHandle(HWND hwnd) {
-  HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
-  if (root == nullptr) return nullptr;
-  // Only windows of our own classes keep a Window in their user data.
-  char class_name[64] = {};
-  GetClassNameA(root, class_name, sizeof class_name);
-  if (std::string(class_name).rfind("Vantrel", 0) != 0) return nullptr;
-  return dynamic_cast<Form*>(reinterpret_cast<Window*>(GetWindowLongPtrA(root, GWLP_USERDATA)));
-}
-
-void Form::Create(const CreateArgs& args) {
+void Form::Create(const Frame& args) {
   metrics_ = WindowFontMetrics();
   RECT outer{0, 0, metrics_.Scale(args.client_width), metrics_.Scale(args.client_height)};
   AdjustWindowRectEx(&outer, args.style, FALSE, args.ex_style);
@@ -77,14 +60,7 @@ void Form::SetAlpha(BYTE alpha) {
   if (alpha_blend_) SetLayeredWindowAttributes(hwnd(), 0, alpha_, LWA_ALPHA);
 }
 
-bool Form::PreTranslate(const MSG& message) {
-  if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
-  Form* form = FromHandle(message.hwnd);
-  if (form == nullptr) return false;
-  return SendMessageA(form->hwnd(), kPreTranslateMessage, 0, reinterpret_cast<LPARAM>(&message)) != kPassOn;
-}
-
-bool Form::HandleKey(const MSG& message) {
+bool Form::OnKey(const MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
       GetKeyState(VK_MENU) >= 0) {
     MoveFocus(GetKeyState(VK_SHIFT) >= 0);
@@ -134,10 +110,8 @@ void Form::RestoreFocus() {
   }
 }
 
-std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
-    case kPreTranslateMessage:
-      return HandleKey(*reinterpret_cast<const MSG*>(lparam)) ? 0 : kPassOn;
     case WM_SHOWWINDOW:
       if (wparam && !shown_once_) {
         shown_once_ = true;
@@ -155,14 +129,6 @@ std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM l
     case WM_SETFOCUS:
       RestoreFocus();
       return 0;
-    case WM_TIMER:
-      for (Timer* timer : timers_) {
-        if (timer->id() == wparam) {
-          timer->Tick();
-          return 0;
-        }
-      }
-      return std::nullopt;
     case WM_CLOSE:
       if (OnClose() == CloseAction::kDestroy) DestroyWindow(hwnd());
       else Hide();

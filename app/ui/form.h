@@ -9,13 +9,12 @@
 
 namespace vantrel::app::ui {
 
-class Timer;
-
 enum class CloseAction { kHide, kDestroy };
 
 class Form : public Window, public Container {
  public:
-  struct CreateArgs {
+  // The top-level window itself.
+  struct Frame {
     const char* class_name = nullptr;
     std::string caption;
     DWORD style = 0;
@@ -28,20 +27,9 @@ class Form : public Window, public Container {
 
   ~Form() override;
 
-  // The form of a window or of anything inside it; nullptr when it belongs to none of ours.
-  static Form* FromHandle(HWND hwnd);
-
   HWND container_hwnd() const override { return hwnd(); }
-  Form& form() override { return *this; }
-  const Metrics& metrics() const { return metrics_; }
-
-  void Register(Control& control) { controls_.push_back(&control); }
-  void Register(Timer& timer) { timers_.push_back(&timer); }
-
-  // Keyboard handling done before a message is translated (focus order, mnemonics); true when
-  // the message was used up. It runs in the window procedure of the message's form, so whatever
-  // its handlers throw is caught where every other message's handler is caught.
-  static bool PreTranslate(const MSG& message);
+  const Metrics& metrics() const override { return metrics_; }
+  void Adopt(Control& control) override { controls_.push_back(&control); }
 
   void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
   void Hide() { ShowWindow(hwnd(), SW_HIDE); }
@@ -63,7 +51,7 @@ class Form : public Window, public Container {
   bool Animate(DWORD milliseconds, DWORD flags) { return AnimateWindow(hwnd(), milliseconds, flags) != FALSE; }
 
  protected:
-  void Create(const CreateArgs& args);
+  void Create(const Frame& frame);
 
   // The controls the Tab key visits, in order; hidden and disabled ones are skipped.
   virtual std::vector<Control*> FocusOrder() { return {}; }
@@ -72,9 +60,12 @@ class Form : public Window, public Container {
   virtual CloseAction OnClose() { return CloseAction::kDestroy; }
 
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // Tab and Shift+Tab in the form's focus order, Alt+letter mnemonics. Not the dialog manager's
+  // (IsDialogMessage): it goes in the windows' creation order and knows no tab captions, while
+  // here the order is the form's and a page's caption goes before a button with the same letter.
+  bool OnKey(const MSG& message) override;
 
  private:
-  bool HandleKey(const MSG& message);
   // Alt+letter: the first visible, enabled control that owns the letter handles it.
   bool Mnemonic(char letter);
   void MoveFocus(bool forward);
@@ -82,7 +73,6 @@ class Form : public Window, public Container {
 
   Metrics metrics_;
   std::vector<Control*> controls_;
-  std::vector<Timer*> timers_;
   HWND saved_focus_ = nullptr;
   bool shown_once_ = false;
   bool quit_on_destroy_ = false;

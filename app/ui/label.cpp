@@ -6,20 +6,21 @@ Label::~Label() {
   if (background_brush_ != nullptr) DeleteObject(background_brush_);
 }
 
-void Label::Create(Container& parent, const CreateArgs& args) { CreateAs(parent, args, 0, false); }
+void Label::Create(Container& parent, const CreateArgs& args) { CreateAs(parent, args, {}, 0, false); }
 
-void Label::CreateAs(Container& parent, const CreateArgs& args, DWORD extra_style, bool subclass) {
+void Label::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  CreateAs(parent, args, options, 0, false);
+}
+
+void Label::CreateAs(Container& parent, const CreateArgs& args, const Options& options, DWORD extra_style,
+                     bool subclass) {
   parent_ = &parent;
-  background_ = args.background;
+  background_ = options.background;
   if (background_) background_brush_ = CreateSolidBrush(*background_);
-  Control::CreateArgs create;
-  create.class_name = "STATIC";
-  create.text = args.text;
-  create.style = SS_LEFT | extra_style;
-  create.bounds = Bounds{args.left, args.top, 0, 0};
-  create.subclass = subclass;
-  // Control::Create has measured the text already, with Font().
-  Control::Create(parent, create);
+  // The size follows the text (TextChanged).
+  CreateWindowOf(parent, {args.text, {args.bounds.left, args.bounds.top, 0, 0}},
+                 {.system_class = "STATIC", .style = SS_LEFT | extra_style, .subclass = subclass});
+  // CreateWindowOf has measured the text already, with Font().
   SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
 }
 
@@ -45,7 +46,7 @@ void Label::TextChanged() {
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-std::optional<LRESULT> Label::OnNotification(UINT message, WPARAM wparam, LPARAM) {
+std::optional<LRESULT> Label::OnReflected(UINT message, WPARAM wparam, LPARAM) {
   if (message != WM_CTLCOLORSTATIC) return std::nullopt;
   HDC dc = reinterpret_cast<HDC>(wparam);
   SetTextColor(dc, Enabled() ? TextColor() : GetSysColor(COLOR_GRAYTEXT));

@@ -7,23 +7,23 @@ namespace vantrel::app::ui {
 
 class Label : public Control {
  public:
-  struct CreateArgs {
-    std::string text;
-    int left = 0;
-    int top = 0;
+  struct Options {
     // The background; the parent's face colour when not set.
     std::optional<COLORREF> background;
   };
+  // Placed at the bounds' top-left corner, sized to its text.
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
   void Create(Container& parent, const CreateArgs& args);
 
-  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
   void TextChanged() override;
   // The colour of the text and, for link labels, its font.
   virtual COLORREF TextColor() const { return GetSysColor(COLOR_BTNTEXT); }
   virtual HFONT Font() const;
-  void CreateAs(Container& parent, const CreateArgs& args, DWORD extra_style, bool subclass);
+  void CreateAs(Container& parent, const CreateArgs& args, const Options& options, DWORD extra_style,
+                bool subclass);
 
  private:
   Container* parent_ = nullptr;

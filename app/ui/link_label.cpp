@@ -14,7 +14,7 @@ void LinkLabel::Create(Container& parent, const CreateArgs& args) {
   font.lfUnderline = TRUE;
   underlined_ = CreateFontIndirectA(&font);
   // SS_NOTIFY: a static control is otherwise transparent to the mouse.
-  CreateAs(parent, args, SS_NOTIFY, true);
+  CreateAs(parent, args, {}, SS_NOTIFY, true);
 }
 
 void LinkLabel::SetFontColor(COLORREF color) {

@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include "app/ui/form.h"
+#include "app/ui/window.h"
 
 namespace vantrel::app::ui {
 
 void Deliver(MSG& message) {
-  if (Form::PreTranslate(message)) return;
+  if (Window::PreTranslate(message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
 }

@@ -4,14 +4,11 @@
 
 namespace vantrel::app::ui {
 
-void Notebook::Create(Container& parent, const CreateArgs& args) {
-  captions_ = args.captions;
-  Control::CreateArgs create;
-  create.class_name = WC_TABCONTROLA;
-  create.style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN;
-  create.bounds = args.bounds;
-  create.subclass = true;
-  Control::Create(parent, create);
+void Notebook::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  captions_ = options.captions;
+  CreateWindowOf(parent, args, {.system_class = WC_TABCONTROLA,
+                                .style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN,
+                                .subclass = true});
   // Narrow tab padding: all four captions fit on one row of the window's width.
   SendMessageA(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(parent.metrics().Scale(1), parent.metrics().Scale(3)));
   for (std::size_t i = 0; i < captions_.size(); ++i) {
@@ -46,7 +43,7 @@ void Notebook::ShowPage(int index) {
   if (focus_was_on_page) Focus();
 }
 
-std::optional<LRESULT> Notebook::OnNotification(UINT message, WPARAM, LPARAM lparam) {
+std::optional<LRESULT> Notebook::OnReflected(UINT message, WPARAM, LPARAM lparam) {
   if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lparam)->code != TCN_SELCHANGE) {
     return std::nullopt;
   }

@@ -12,11 +12,10 @@ namespace vantrel::app::ui {
 
 class Notebook : public Control {
  public:
-  struct CreateArgs {
-    Bounds bounds;
+  struct Options {
     std::vector<std::string> captions;
   };
-  void Create(Container& parent, const CreateArgs& args);
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   Panel& Page(int index) { return *pages_[index]; }
@@ -28,7 +27,7 @@ class Notebook : public Control {
   // Before the page shown changes; given the index of the new page.
   std::function<void(int new_index)> on_changing;
 
-  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
   bool OnMnemonic(char letter) override;
 
  protected:

@@ -1,21 +1,15 @@
 #include "app/ui/panel.h"
 
-#include "app/ui/form.h"
-
 namespace vantrel::app::ui {
 
-void Panel::Create(Container& parent, const CreateArgs& args) {
-  form_ = &parent.form();
-  raised_bevel_ = args.raised_bevel;
-  Control::CreateArgs create;
-  create.own_class = "VantrelPanel";
-  create.style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-  create.bounds = args.bounds;
-  Control::Create(parent, create);
+void Panel::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  parent_ = &parent;
+  raised_bevel_ = options.raised_bevel;
+  CreateWindowOf(parent, args, {.own_class = "VantrelPanel", .style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS});
 }
 
 void Panel::CreateAt(Container& parent, const RECT& pixels) {
-  Create(parent, CreateArgs{});
+  Create(parent, {}, {});
   SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
                pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

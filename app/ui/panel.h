@@ -6,22 +6,22 @@ namespace vantrel::app::ui {
 
 class Panel : public Control, public Container {
  public:
-  struct CreateArgs {
-    Bounds bounds;
+  struct Options {
     bool raised_bevel = false;
   };
-  void Create(Container& parent, const CreateArgs& args);
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
   // Placed in pixels (a notebook puts its pages where its tabs leave room).
   void CreateAt(Container& parent, const RECT& pixels);
 
   HWND container_hwnd() const override { return hwnd(); }
-  Form& form() override { return *form_; }
+  const Metrics& metrics() const override { return parent_->metrics(); }
+  void Adopt(Control& control) override { parent_->Adopt(control); }
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  Form* form_ = nullptr;
+  Container* parent_ = nullptr;
   bool raised_bevel_ = false;
 };
 

@@ -2,42 +2,35 @@
 
 namespace vantrel::app::ui {
 
-void Picture::Create(Container& parent, const Bounds& bounds) {
-  Control::CreateArgs create;
-  create.own_class = "VantrelPicture";
-  create.bounds = bounds;
-  create.style = WS_CLIPSIBLINGS;  // labels placed over the picture stay visible
-  Control::Create(parent, create);
+Picture::~Picture() {
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
 }
 
-void Picture::SetBitmap(resources::Bitmap bitmap) {
-  bitmap_ = std::move(bitmap);
+void Picture::Create(Container& parent, const CreateArgs& args) {
+  // WS_CLIPSIBLINGS: labels placed over the picture stay visible.
+  CreateWindowOf(parent, args, {.own_class = "VantrelPicture", .style = WS_CLIPSIBLINGS});
+}
+
+void Picture::SetBitmap(HBITMAP bitmap, SIZE drawn) {
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
+  bitmap_ = bitmap;
+  drawn_ = drawn;
   InvalidateRect(hwnd(), nullptr, TRUE);
-}
-
-resources::Size Picture::DrawnSize() const {
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  return resources::ScaledSize({bitmap_.width, bitmap_.height}, {client.right, client.bottom});
 }
 
 std::optional<LRESULT> Picture::HandleMessage(UINT message, WPARAM, LPARAM) {
   if (message != WM_PAINT) return std::nullopt;
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd(), &paint);
-  if (!bitmap_.bgrx.empty()) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = bitmap_.width;
-    info.bmiHeader.biHeight = -bitmap_.height;  // rows top to bottom
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    const resources::Size size = DrawnSize();
+  BITMAP info{};
+  if (bitmap_ != nullptr && GetObjectA(bitmap_, sizeof info, &info) != 0) {
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, bitmap_);
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchDIBits(dc, 0, 0, size.width, size.height, 0, 0, bitmap_.width, bitmap_.height,
-                  bitmap_.bgrx.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchBlt(dc, 0, 0, drawn_.cx, drawn_.cy, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
   }
   EndPaint(hwnd(), &paint);
   return 0;

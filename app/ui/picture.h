@@ -1,23 +1,23 @@
 #pragma once
-// A picture drawn from the control's top-left corner: scaled down, keeping its proportions, when
-// it is larger than the control; at its own size otherwise.
+// A bitmap drawn from the control's top-left corner at the size its owner gives.
 #include "app/ui/control.h"
-#include "resources/banner_decoder.h"
 
 namespace vantrel::app::ui {
 
 class Picture : public Control {
  public:
-  void Create(Container& parent, const Bounds& bounds);
-  void SetBitmap(resources::Bitmap bitmap);
-  // The size the picture is drawn at in this control, in pixels.
-  resources::Size DrawnSize() const;
+  ~Picture() override;
+  void Create(Container& parent, const CreateArgs& args);
+  // Takes the bitmap over; it is drawn stretched or shrunk to `drawn` pixels.
+  void SetBitmap(HBITMAP bitmap, SIZE drawn);
+  SIZE DrawnSize() const { return drawn_; }
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  resources::Bitmap bitmap_;
+  HBITMAP bitmap_ = nullptr;
+  SIZE drawn_{};
 };
 
 }  // namespace vantrel::app::ui

@@ -9,17 +9,14 @@
 
 namespace vantrel::app::ui {
 
-void SpinEdit::Create(Container& parent, const CreateArgs& args) {
-  min_ = args.min_value;
-  max_ = args.max_value;
-  Control::CreateArgs create;
-  create.class_name = "EDIT";
-  create.style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
-  create.ex_style = WS_EX_CLIENTEDGE;
-  create.bounds = args.bounds;
-  create.subclass = true;
-  Control::Create(parent, create);
-  if (args.max_length > 0) SendMessageA(hwnd(), EM_LIMITTEXT, args.max_length, 0);
+void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  min_ = options.min_value;
+  max_ = options.max_value;
+  CreateWindowOf(parent, args, {.system_class = "EDIT",
+                                .style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
+                                .ex_style = WS_EX_CLIENTEDGE,
+                                .subclass = true});
+  if (options.max_length > 0) SendMessageA(hwnd(), EM_LIMITTEXT, options.max_length, 0);
 
   // The arrows sit inside the field's right end, so the field keeps its designed width.
   RECT client;
@@ -31,7 +28,7 @@ void SpinEdit::Create(Container& parent, const CreateArgs& args) {
   SendMessageA(arrows_, UDM_SETRANGE32, 0, 100);
   SendMessageA(arrows_, UDM_SETPOS32, 0, 50);
   SendMessageA(hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
-  SetValue(args.value);
+  SetValue(options.value);
 }
 
 int SpinEdit::Clamped(int value) const {

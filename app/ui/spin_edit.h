@@ -7,14 +7,13 @@ namespace vantrel::app::ui {
 
 class SpinEdit : public Control {
  public:
-  struct CreateArgs {
-    Bounds bounds;
+  struct Options {
     int value = 0;
     int min_value = 0;
     int max_value = 0;  // min and max both 0: no bounds
     int max_length = 0;  // 0: any length
   };
-  void Create(Container& parent, const CreateArgs& args);
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
 
   // The value the field's text stands for; the minimum when the text is not a number.
   int Value() const;

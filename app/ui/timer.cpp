@@ -1,19 +1,17 @@
 #include "app/ui/timer.h"
 
-#include "app/ui/form.h"
+#include "app/ui/window.h"
 
 namespace vantrel::app::ui {
 
-Timer::Timer(Form& owner, UINT interval_ms) : owner_(owner), interval_(interval_ms) { owner.Register(*this); }
-
 void Timer::Start() {
   if (running_) return;
-  running_ = SetTimer(owner_.hwnd(), id(), interval_, nullptr) != 0;
+  running_ = owner_.StartTimer(id(), interval_, [this] { Tick(); });
 }
 
 void Timer::Stop() {
   if (!running_) return;
-  if (owner_.hwnd() != nullptr) KillTimer(owner_.hwnd(), id());
+  owner_.StopTimer(id());
   running_ = false;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// A timer of a form: ticks arrive through the message loop, as WM_TIMER of the form.
+// A timer of a window: ticks arrive through the message loop, as WM_TIMER of the window.
 #include <functional>
 
 #include <windows.h>
 
 namespace vantrel::app::ui {
 
-class Form;
+class Window;
 
 class Timer {
  public:
-  Timer(Form& owner, UINT interval_ms);
+  Timer(Window& owner, UINT interval_ms) : owner_(owner), interval_(interval_ms) {}
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
   ~Timer() { Stop(); }
@@ -28,7 +28,7 @@ class Timer {
   std::function<void()> on_tick;
 
  private:
-  Form& owner_;
+  Window& owner_;
   UINT interval_;
   bool running_ = false;
 };

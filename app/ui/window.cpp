@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "app/ui/control.h"
 #include "app/ui/error_box.h"
 
 namespace vantrel::app::ui {
@@ -30,13 +29,52 @@ HWND NotifyingChild(UINT message, WPARAM, LPARAM lparam) {
   }
 }
 
+// Where a window keeps its object.
+constexpr const char* kObjectProperty = "Vantrel.Window";
+
+// Sent by PreTranslate to the top-level window, lparam pointing at the message. kPassOn asks the
+// loop to translate and dispatch the message; 0 means it was used up, and is also the reply when
+// a handler failed: the error was shown, and the key was ours all the same.
+constexpr UINT kPreTranslateMessage = WM_APP + 1;
+constexpr LRESULT kPassOn = 1;
+
 }  // namespace
 
 Window::~Window() {
   if (hwnd_ == nullptr) return;
   if (subclassed_) RemoveWindowSubclass(hwnd_, SubclassProc, 0);
-  else if (GetWindowLongPtrA(hwnd_, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(this))
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+  Disown();
+}
+
+Window* Window::FromHandle(HWND hwnd) {
+  return hwnd ? static_cast<Window*>(GetPropA(hwnd, kObjectProperty)) : nullptr;
+}
+
+void Window::Own(HWND hwnd) {
+  hwnd_ = hwnd;
+  SetPropA(hwnd, kObjectProperty, this);
+}
+
+void Window::Disown() {
+  if (hwnd_ != nullptr && IsWindow(hwnd_) && FromHandle(hwnd_) == this) RemovePropA(hwnd_, kObjectProperty);
+}
+
+bool Window::PreTranslate(const MSG& message) {
+  if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+  Window* root = FromHandle(message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr);
+  if (root == nullptr) return false;
+  return SendMessageA(root->hwnd(), kPreTranslateMessage, 0, reinterpret_cast<LPARAM>(&message)) != kPassOn;
+}
+
+bool Window::StartTimer(UINT_PTR id, UINT interval_ms, std::function<void()> tick) {
+  if (SetTimer(hwnd_, id, interval_ms, nullptr) == 0) return false;
+  timers_[id] = std::move(tick);
+  return true;
+}
+
+void Window::StopTimer(UINT_PTR id) {
+  if (hwnd_ != nullptr) KillTimer(hwnd_, id);
+  timers_.erase(id);
 }
 
 HWND Window::CreateOwn(const char* class_name, const std::string& text, DWORD style, DWORD ex_style,
@@ -62,11 +100,17 @@ HWND Window::CreateOwn(const char* class_name, const std::string& text, DWORD st
 }
 
 void Window::Subclass(HWND control) {
-  hwnd_ = control;
-  subclassed_ = SetWindowSubclass(control, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  Own(control);
+  subclassed_ = SetWindowSubclass(control, SubclassProc, 0, 0);
 }
 
+void Window::Attach(HWND control) { Own(control); }
+
 std::optional<LRESULT> Window::HandleMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+std::optional<LRESULT> Window::OnReflected(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+bool Window::OnKey(const MSG&) { return false; }
 
 LRESULT Window::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
   return subclassed_ ? DefSubclassProc(hwnd_, message, wparam, lparam)
@@ -75,14 +119,12 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams)->Own(hwnd);
   }
-  auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  Window* self = FromHandle(hwnd);
   if (self == nullptr) return DefWindowProcA(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    RemovePropA(hwnd, kObjectProperty);
     LRESULT result = Dispatch(*self, message, wparam, lparam);
     self->hwnd_ = nullptr;
     return result;
@@ -91,10 +133,12 @@ LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 }
 
 LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR, DWORD_PTR data) {
-  auto* self = reinterpret_cast<Window*>(data);
+                                      UINT_PTR, DWORD_PTR) {
+  Window* self = FromHandle(hwnd);
+  if (self == nullptr) return DefSubclassProc(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, SubclassProc, 0);
+    RemovePropA(hwnd, kObjectProperty);
     self->subclassed_ = false;
     self->hwnd_ = nullptr;
     return DefSubclassProc(hwnd, message, wparam, lparam);
@@ -118,8 +162,16 @@ LRESULT Window::Dispatch(Window& self, UINT message, WPARAM wparam, LPARAM lpara
 LRESULT Window::Route(UINT message, WPARAM wparam, LPARAM lparam) {
   // A system control's notification goes to the wrapper of the control that sent it.
   if (HWND child = NotifyingChild(message, wparam, lparam)) {
-    if (Control* control = Control::FromHandle(child)) {
-      if (auto result = control->OnNotification(message, wparam, lparam)) return *result;
+    if (Window* sender = FromHandle(child); sender != nullptr && sender != this) {
+      if (auto result = sender->OnReflected(message, wparam, lparam)) return *result;
+    }
+  }
+  if (message == kPreTranslateMessage) return OnKey(*reinterpret_cast<const MSG*>(lparam)) ? 0 : kPassOn;
+  if (message == WM_TIMER) {
+    if (auto found = timers_.find(wparam); found != timers_.end()) {
+      const std::function<void()> tick = found->second;  // the tick may stop its own timer
+      tick();
+      return 0;
     }
   }
   if (auto result = HandleMessage(message, wparam, lparam)) return *result;

@@ -365,7 +365,9 @@ TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
 TEST_F(MainWindowTest, BannerIsDrawnFromTheTopLeftAtItsScaledSize) {
   test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
-  EXPECT_EQ(form.banner_.DrawnSize(), (resources::Size{form.metrics().Scale(319), form.metrics().Scale(319) / 2}));
+  const SIZE drawn = form.banner_.DrawnSize();
+  EXPECT_EQ(drawn.cx, form.metrics().Scale(319));
+  EXPECT_EQ(drawn.cy, form.metrics().Scale(319) / 2);
 }
 
 // Run pressed with the mouse and with Alt+R: the keyboard's way goes through the message loop's

@@ -4,8 +4,10 @@
 
 #include "app/build_settings.h"
 #include "app/customize_window.h"
+#include "app/error_text.h"
 #include "app/main_window.h"
 #include "app/services.h"
+#include "app/ui/error_box.h"
 #include "platform/transport.h"
 #include "platform/version_info.h"
 #include "platform/win32/win32_platform.h"
@@ -49,6 +51,10 @@ class TestWindows {
   }
 
  private:
+  // As in the program, before the first window: the error box's title and text.
+  struct ErrorBoxAsInTheProgram {
+    ErrorBoxAsInTheProgram() { app::ui::SetErrorBoxStyle({"Vantrel", &app::ErrorBoxText}); }
+  } error_box_;
   struct Real {
     platform::win32::Win32FileSystem files;
     platform::win32::Win32Profile profile;
