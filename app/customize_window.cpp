@@ -22,7 +22,8 @@ constexpr int kValueListWidth = 115;
 
 }  // namespace
 
-CustomizeWindow::CustomizeWindow() {
+CustomizeWindow::CustomizeWindow(ui::Animation slide) {
+  SetAnimation(std::move(slide));
   // A tool window with only its close button, not resizable.
   Create({.class_name = "VantrelCustomizeWindow",
           .caption = kProgramName,

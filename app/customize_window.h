@@ -16,7 +16,8 @@ class CustomizeWindow : public ui::Form {
  public:
   static constexpr std::size_t kValueSettings = 6;
 
-  CustomizeWindow();
+  // `slide` plays its slides out and back.
+  explicit CustomizeWindow(ui::Animation slide);
   ~CustomizeWindow() override { Destroy(); }
 
   // The custom level detail as the window's controls hold it now.

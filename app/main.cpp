@@ -52,7 +52,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       // Read once: the executable does not change while it runs.
       vantrel::platform::GetFileVersionString(vantrel::platform::OwnExecutablePath())};
 
-  vantrel::app::CustomizeWindow customize_window;  // hidden
+  vantrel::app::CustomizeWindow customize_window(vantrel::app::ui::SystemAnimation);  // hidden
   vantrel::app::MainWindow main_window(services, customize_window);  // shown at the end of its creation
   main_window.SetQuitOnDestroy(true);
   // Dialogs, questions and shell windows belong to the main window.

@@ -24,6 +24,10 @@ Metrics WindowFontMetrics() {
 
 }  // namespace
 
+bool SystemAnimation(HWND window, DWORD milliseconds, DWORD flags) {
+  return AnimateWindow(window, milliseconds, flags) != FALSE;
+}
+
 Form::~Form() {
   Destroy();
   if (metrics_.font != nullptr) DeleteObject(metrics_.font);
@@ -66,10 +70,17 @@ bool Form::OnKey(const MSG& message) {
     MoveFocus(GetKeyState(VK_SHIFT) >= 0);
     return true;
   }
-  if (message.message == WM_SYSCHAR) {
+  if (message.message == WM_SYSCHAR || (message.message == WM_CHAR && !FocusTakesCharacters(message))) {
     return Mnemonic(static_cast<char>(std::tolower(static_cast<unsigned char>(message.wParam))));
   }
   return false;
+}
+
+bool Form::FocusTakesCharacters(const MSG& message) {
+  HWND focus = GetFocus();
+  if (focus == nullptr || !IsChild(hwnd(), focus)) return false;
+  const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+  return (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) != 0;
 }
 
 bool Form::Mnemonic(char letter) {

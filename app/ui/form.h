@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window that holds controls: its font and scale, keyboard navigation in the order
 // the form gives, Alt+letter mnemonics, opacity, and the close sequence.
+#include <functional>
 #include <vector>
 
 #include "app/ui/control.h"
@@ -10,6 +11,11 @@
 namespace vantrel::app::ui {
 
 enum class CloseAction { kHide, kDestroy };
+
+// A show or hide animation, with AnimateWindow's arguments; false when it was refused.
+using Animation = std::function<bool(HWND window, DWORD milliseconds, DWORD flags)>;
+// The system's own (AnimateWindow).
+bool SystemAnimation(HWND window, DWORD milliseconds, DWORD flags);
 
 class Form : public Window, public Container {
  public:
@@ -47,8 +53,9 @@ class Form : public Window, public Container {
   void SetAlpha(BYTE alpha);
   BYTE Alpha() const { return alpha_; }
   bool AlphaBlend() const { return alpha_blend_; }
-  // The system's show/hide animation (AnimateWindow); false when it refused.
-  bool Animate(DWORD milliseconds, DWORD flags) { return AnimateWindow(hwnd(), milliseconds, flags) != FALSE; }
+  // Plays the window's show/hide animation (the system's unless set otherwise); false when refused.
+  bool Animate(DWORD milliseconds, DWORD flags) { return animation_(hwnd(), milliseconds, flags); }
+  void SetAnimation(Animation animation) { animation_ = std::move(animation); }
 
  protected:
   void Create(const Frame& frame);
@@ -60,14 +67,17 @@ class Form : public Window, public Container {
   virtual CloseAction OnClose() { return CloseAction::kDestroy; }
 
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  // Tab and Shift+Tab in the form's focus order, Alt+letter mnemonics. Not the dialog manager's
+  // Tab and Shift+Tab in the form's focus order, mnemonics. Not the dialog manager's
   // (IsDialogMessage): it goes in the windows' creation order and knows no tab captions, while
   // here the order is the form's and a page's caption goes before a button with the same letter.
   bool OnKey(const MSG& message) override;
 
  private:
-  // Alt+letter: the first visible, enabled control that owns the letter handles it.
+  // Alt+letter, or a plain letter the focused control does not take: the first visible, enabled
+  // control that owns the letter handles it.
   bool Mnemonic(char letter);
+  // What the focused control answers to WM_GETDLGCODE, as the dialog manager asks it.
+  bool FocusTakesCharacters(const MSG& message);
   void MoveFocus(bool forward);
   void RestoreFocus();
 
@@ -78,6 +88,7 @@ class Form : public Window, public Container {
   bool quit_on_destroy_ = false;
   bool alpha_blend_ = false;
   BYTE alpha_ = 255;
+  Animation animation_ = SystemAnimation;
 };
 
 }  // namespace vantrel::app::ui

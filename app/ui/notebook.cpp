@@ -67,6 +67,9 @@ bool Notebook::OnMnemonic(char letter) {
 }
 
 std::optional<LRESULT> Notebook::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
+  // The strip uses arrows but no typed character, so a plain letter is a mnemonic (the system's
+  // tab control claims characters too).
+  if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
   if (message != WM_KEYDOWN || PageCount() == 0) return std::nullopt;
   switch (wparam) {
     case VK_LEFT:

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,34 @@ TEST_F(CustomizeTest, CustomizeSlidesOutBesideTheMainWindowWhereverItIs) {
   Choose(main_window_->level_detail_list_, 1);
   Choose(main_window_->level_detail_list_, kCustomize);
   expect_beside("reopened after a move");
+}
+
+// The slides, as the system is asked to play them: out to the right, back to the left, a second
+// each (Wine plays none visibly, so they are recorded on the way).
+TEST_F(CustomizeTest, SlidesOutRightwardAndBackLeftwardInASecond) {
+  struct Slide {
+    HWND window;
+    DWORD milliseconds;
+    DWORD flags;
+    bool operator==(const Slide&) const = default;
+  };
+  std::vector<Slide> slides;
+  test_support::ServicePicks picks = Fakes();
+  picks.animation = [&](HWND window, DWORD milliseconds, DWORD flags) {
+    slides.push_back({window, milliseconds, flags});
+    return ui::SystemAnimation(window, milliseconds, flags);
+  };
+  Start(picks);
+  const HWND side = customize_window_->hwnd();
+  Choose(main_window_->level_detail_list_, kCustomize);
+  SendMessageA(side, WM_CLOSE, 0, 0);
+  const std::vector<Slide> expected{{side, 1000, 0x40001}, {side, 1000, 0x50002}};
+  std::ostringstream seen;
+  for (const Slide& slide : slides) {
+    seen << (slide.window == side ? "" : "another window: ") << "0x" << std::hex << slide.flags << std::dec
+         << " in " << slide.milliseconds << " ms; ";
+  }
+  EXPECT_TRUE(slides == expected) << seen.str();
 }
 
 TEST_F(CustomizeTest, ClosingAndReopeningKeepsEveryCheckMarkAndChoice) {

@@ -56,6 +56,14 @@ class MainWindowTest : public ::testing::Test {
     message.lParam = 1 << 29;  // the context code: pressed with Alt
     ui::Deliver(message);
   }
+  // A plain letter typed where the focus is, as the message loop delivers it.
+  static void Type(char letter) {
+    MSG message{};
+    message.hwnd = GetFocus();
+    message.message = WM_CHAR;
+    message.wParam = static_cast<WPARAM>(letter);
+    ui::Deliver(message);
+  }
 
   test_support::FakeServices fakes_;
 };
@@ -232,7 +240,8 @@ TEST_F(MainWindowTest, TabVisitsTheStripThenThePageShown) {
 }
 
 TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
-  // Each row starts a fresh window on `page` and presses Alt+`letter`.
+  // Each row starts a fresh window on `page` and presses Alt+`letter`, then again with the plain
+  // letter while the tab strip has the focus: the strip takes no typed characters.
   const struct {
     int page;
     char letter;
@@ -249,16 +258,20 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
       {2, 'a', 3, "", false},
       {3, 'g', 0, "", false},
   };
-  for (std::size_t i = 0; i < std::size(kRows); ++i) {
-    SCOPED_TRACE(::testing::Message() << "row " << i);
-    fakes_.shell.calls.clear();
-    test_support::TestWindows windows(Fakes());
-    MainWindow& form = windows.main;
-    form.pages_.SelectPage(kRows[i].page);
-    PressAlt(form, kRows[i].letter);
-    EXPECT_EQ(form.Closing(), kRows[i].exiting);
-    EXPECT_EQ(form.pages_.PageIndex(), kRows[i].page_after);
-    EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
+  for (const bool with_alt : {true, false}) {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+      SCOPED_TRACE(::testing::Message() << (with_alt ? "Alt+" : "plain ") << kRows[i].letter << ", row " << i);
+      fakes_.shell.calls.clear();
+      test_support::TestWindows windows(Fakes());
+      MainWindow& form = windows.main;
+      form.pages_.SelectPage(kRows[i].page);
+      form.pages_.Focus();
+      if (with_alt) PressAlt(form, kRows[i].letter);
+      else Type(kRows[i].letter);
+      EXPECT_EQ(form.Closing(), kRows[i].exiting);
+      EXPECT_EQ(form.pages_.PageIndex(), kRows[i].page_after);
+      EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
+    }
   }
 
   test_support::TestWindows windows(Fakes());
@@ -273,6 +286,31 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
     PressKey(kKeys[i].key);
     EXPECT_EQ(form.pages_.PageIndex(), kKeys[i].page_after) << "key " << i;
     EXPECT_TRUE(IsWindowVisible(form.pages_.Page(kKeys[i].page_after).hwnd())) << "key " << i;
+  }
+}
+
+// A plain letter is a mnemonic only where the focused control takes no typed characters: in a
+// drop-down list's edit field it is typed; on a check box it acts.
+TEST_F(MainWindowTest, APlainLetterGoesToAFieldThatTakesCharacters) {
+  {
+    test_support::TestWindows windows(Fakes());
+    MainWindow& form = windows.main;
+    form.level_list_.Focus();
+    Type('r');
+    Type('s');
+    EXPECT_TRUE(fakes_.shell.calls.empty()) << "Run did not act";
+    EXPECT_EQ(form.pages_.PageIndex(), 0) << "no page was picked";
+    EXPECT_EQ(form.level_list_.Text(), "rs");
+  }
+  {
+    test_support::TestWindows windows(Fakes());
+    MainWindow& form = windows.main;
+    form.pages_.SelectPage(2);
+    form.sound_check_.Focus();
+    ASSERT_TRUE(form.sound_check_.HasFocus());
+    Type('a');
+    EXPECT_EQ(form.pages_.PageIndex(), 3);
+    EXPECT_FALSE(form.sound_check_.Checked()) << "the letter did not reach the check box";
   }
 }
 
@@ -370,6 +408,51 @@ TEST_F(MainWindowTest, BannerIsDrawnFromTheTopLeftAtItsScaledSize) {
   EXPECT_EQ(drawn.cy, form.metrics().Scale(319) / 2);
 }
 
+// What a label's parent is told to paint it with, asked as the system asks it.
+struct LabelPaint {
+  COLORREF text;
+  COLORREF brush;
+};
+LabelPaint PaintOf(const ui::Control& label) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
+      GetParent(label.hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label.hwnd())));
+  LOGBRUSH logbrush{};
+  GetObjectA(brush, sizeof logbrush, &logbrush);
+  const LabelPaint paint{GetTextColor(dc), logbrush.lbColor};
+  DeleteDC(dc);
+  return paint;
+}
+
+// Links look like links: blue, underlined, with the hand over them, greyed while disabled (as
+// during an update check); the version over the banner stands on white.
+TEST_F(MainWindowTest, LinksAreBlueUnderlinedWithTheHandAndTheVersionStandsOnWhite) {
+  test_support::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
+  form.pages_.SelectPage(3);
+  for (ui::LinkLabel* link : {&form.homepage_link_, &form.update_check_link_}) {
+    SCOPED_TRACE(link->Text());
+    EXPECT_EQ(PaintOf(*link).text, RGB(0, 0, 255));
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(link->hwnd(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_TRUE(font.lfUnderline);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    SendMessageA(link->hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(link->hwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+    link->SetEnabled(false);
+    EXPECT_EQ(PaintOf(*link).text, GetSysColor(COLOR_GRAYTEXT));
+    link->SetEnabled(true);
+  }
+  EXPECT_EQ(PaintOf(form.version_label_).brush, RGB(255, 255, 255));
+  EXPECT_EQ(PaintOf(form.level_label_).brush, GetSysColor(COLOR_BTNFACE)) << "other labels on the face colour";
+}
+
+// At start-up the keyboard is on the tab strip.
+TEST_F(MainWindowTest, TheTabStripHasTheFocusFirst) {
+  test_support::TestWindows windows(Fakes());
+  EXPECT_TRUE(windows.main.pages_.HasFocus());
+}
+
 // Run pressed with the mouse and with Alt+R: the keyboard's way goes through the message loop's
 // own handling, which must end in the same error box, never in the end of the program.
 TEST_F(MainWindowTest, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
@@ -393,6 +476,9 @@ TEST_F(MainWindowTest, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "'' is not a valid integer value.");
     EXPECT_EQ(shown[0].owner, form.hwnd());
+    EXPECT_EQ(shown[0].look.title, "Vantrel");
+    EXPECT_EQ(shown[0].look.buttons, std::vector<int>{IDOK}) << "OK only";
+    EXPECT_EQ(shown[0].look.icon, LoadIconA(nullptr, IDI_HAND)) << "the stop icon";
     EXPECT_TRUE(fakes_.shell.calls.empty()) << "nothing started";
 
     ASSERT_TRUE(IsWindow(form.hwnd()));

@@ -8,11 +8,13 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/support/files.h"
+#include "tests/support/message_box_look.h"
 
 namespace vantrel::platform::win32 {
 namespace {
@@ -113,24 +115,30 @@ std::string TextOf(HWND window) {
   return text;
 }
 
-TEST(Win32Question, EmptyTitleYesByDefaultAndNoMeansNo) {
+// A warning without a title, Yes and No with Yes the default, owned by the given window.
+TEST(Win32Question, WarningWithoutTitleYesByDefaultAndNoMeansNo) {
   const DWORD thread = GetCurrentThreadId();
-  std::string title = "(no box)";
-  bool yes_is_default = false;
+  HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  test_support::MessageBoxLook look{.title = "(no box)"};
   std::thread answer([&] {
     HWND box = WaitForDialogBox(thread);
     if (!box) return;
-    title = TextOf(box);
-    const LONG style = GetWindowLongA(GetDlgItem(box, IDYES), GWL_STYLE);
-    yes_is_default = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    look = test_support::LookAt(box);
     PostMessageA(box, WM_COMMAND, IDNO, 0);
   });
   Win32Question question;
+  question.SetOwner(owner);
   const bool yes = question.AskYesNo("The selected resolution is not supported. Continue?");
   answer.join();
+  DestroyWindow(owner);
   EXPECT_FALSE(yes);
-  EXPECT_EQ(title, "");
-  EXPECT_TRUE(yes_is_default);
+  EXPECT_EQ(look.title, "");
+  EXPECT_EQ(look.text, "The selected resolution is not supported. Continue?");
+  EXPECT_EQ(look.buttons, (std::vector<int>{IDYES, IDNO}));
+  EXPECT_EQ(look.default_button, IDYES);
+  EXPECT_EQ(look.icon, LoadIconA(nullptr, IDI_WARNING));
+  EXPECT_EQ(look.owner, owner);
 }
 
 TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
@@ -154,12 +162,24 @@ TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
   EXPECT_EQ(title, "UT3");
   SetCurrentDirectoryA(before.c_str());  // browsing may have moved it
 
+  std::string offered_name = "(no box)";
+  std::string offered_folder;
   std::thread cancel([&] {
     HWND box = WaitForDialogBox(thread);
-    if (box) PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    if (!box) return;
+    char text[MAX_PATH] = {};
+    GetDlgItemTextA(box, cmb13, text, MAX_PATH);
+    offered_name = text;
+    wchar_t folder[MAX_PATH] = {};  // the dialog is a wide one: it answers in UTF-16
+    SendMessageW(box, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    offered_folder = Utf8(folder);
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(dialog.Execute(), game);
   cancel.join();
+  // The last pick again: its name in the field, its folder open.
+  EXPECT_EQ(offered_name, "UT3.exe");
+  EXPECT_EQ(offered_folder, game.substr(0, game.rfind('\\')));
 }
 
 // The dialog as the user meets it: no read-only box, resizable, only the game's file listed, and

@@ -1,7 +1,5 @@
 #include "tests/support/error_boxes.h"
 
-#include "platform/win32/wide_text.h"
-
 namespace vantrel::test_support {
 
 // The box is looked for again and again: it appears on the window thread, which cannot tell.
@@ -12,11 +10,10 @@ ErrorBoxes::ErrorBoxes()
           HWND box = FindWindowA("#32770", "Vantrel");
           if (box != nullptr && box != answered) {
             answered = box;
-            wchar_t text[512] = {};
-            GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message box's text control
+            const MessageBoxLook look = LookAt(box);
             {
               std::lock_guard<std::mutex> lock(mutex_);
-              boxes_.push_back({platform::win32::Utf8(text), GetWindow(box, GW_OWNER)});
+              boxes_.push_back({look.text, look.owner, look});
             }
             SendMessageA(box, WM_COMMAND, IDOK, 0);
           }

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/message_box_look.h"
+
 namespace vantrel::test_support {
 
 class ErrorBoxes {
@@ -16,6 +18,7 @@ class ErrorBoxes {
   struct Box {
     std::string text;
     HWND owner;
+    MessageBoxLook look;
   };
 
   ErrorBoxes();

@@ -27,6 +27,7 @@ struct ServicePicks {
   platform::Shell* shell = nullptr;
   platform::Transport* transport = nullptr;
   std::string update_url{};  // empty: the built-in address
+  app::ui::Animation animation{};  // empty: the system's
 };
 
 // Both windows as the program makes them, with the picked services, the system's own elsewhere.
@@ -43,6 +44,7 @@ class TestWindows {
                   picks.transport ? *picks.transport : real_.transport,
                   picks.update_url.empty() ? std::string(app::kUpdateUrl) : picks.update_url,
                   platform::GetFileVersionString(platform::OwnExecutablePath())},
+        customize(picks.animation ? picks.animation : app::ui::Animation(app::ui::SystemAnimation)),
         main(services_, customize) {
     // As in the program: dialogs, questions and shell windows belong to the main window.
     real_.game_dialog.SetOwner(main.hwnd());
