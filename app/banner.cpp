@@ -7,7 +7,7 @@
 
 namespace vantrel::app {
 
-void ShowBanner(ui::Picture& picture) {
+void ShowBanner(ui::Picture& picture, const ui::Metrics& metrics) {
   const resources::Bitmap banner = resources::LoadBannerResource();
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -22,9 +22,13 @@ void ShowBanner(ui::Picture& picture) {
   std::memcpy(pixels, banner.bgrx.data(), banner.bgrx.size());
   RECT client;
   GetClientRect(picture.hwnd(), &client);
-  const resources::Size drawn =
-      resources::ScaledSize({banner.width, banner.height}, {client.right, client.bottom});
-  picture.SetBitmap(bitmap, SIZE{drawn.width, drawn.height});
+  // The picture's own size at this setting is its size times text_height / 13 pixels: both sizes go
+  // to the rule in thirteenths of a pixel, so nothing is rounded before its proportions are kept.
+  const int grown = metrics.text_height;
+  const int design = ui::kDesignTextHeight;
+  const resources::Size fine = resources::ScaledSize({banner.width * grown, banner.height * grown},
+                                                     {client.right * design, client.bottom * design});
+  picture.SetBitmap(bitmap, SIZE{fine.width / design, fine.height / design});
 }
 
 }  // namespace vantrel::app

@@ -46,7 +46,7 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
 void MainWindow::CreateControls() {
   banner_panel_.Create(*this, {.bounds = {0, 0, 321, 161}}, {.raised_bevel = true});
   banner_.Create(banner_panel_, {.bounds = {1, 1, 319, 161}});
-  ShowBanner(banner_);
+  ShowBanner(banner_, metrics());
   version_label_.Create(banner_panel_, {.bounds = {237, 1}}, {.background = RGB(255, 255, 255)});
   // version_label_ lies over the banner's corner.
   SetWindowPos(version_label_.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -1,8 +1,41 @@
 #include "app/ui/flat_button.h"
 
+#include <vssym32.h>
 #include <windowsx.h>
 
+#include "platform/win32/system_function.h"
+
 namespace vantrel::app::ui {
+namespace {
+
+// The visual styles' functions, looked up in the system's uxtheme.dll at first use, so that the
+// program imports nothing from it; all null where it is missing.
+struct ThemeFunctions {
+  decltype(IsAppThemed)* is_app_themed = nullptr;
+  decltype(OpenThemeData)* open = nullptr;
+  decltype(CloseThemeData)* close = nullptr;
+  decltype(DrawThemeBackground)* draw_background = nullptr;
+};
+
+template <typename Function>
+Function* FindThemeFunction(const char* name) {
+  FARPROC found = platform::win32::FindSystemFunction("uxtheme.dll", name);
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(found));
+}
+
+const ThemeFunctions& Themes() {
+  static const ThemeFunctions functions = [] {
+    ThemeFunctions found{FindThemeFunction<decltype(IsAppThemed)>("IsAppThemed"),
+                         FindThemeFunction<decltype(OpenThemeData)>("OpenThemeData"),
+                         FindThemeFunction<decltype(CloseThemeData)>("CloseThemeData"),
+                         FindThemeFunction<decltype(DrawThemeBackground)>("DrawThemeBackground")};
+    if (!found.is_app_themed || !found.open || !found.close || !found.draw_background) return ThemeFunctions{};
+    return found;
+  }();
+  return functions;
+}
+
+}  // namespace
 
 void FlatButton::Create(Container& parent, const CreateArgs& args) {
   CreateWindowOf(parent, args, {.own_class = "VantrelFlatButton"});
@@ -18,6 +51,12 @@ bool FlatButton::OnMnemonic(char letter) {
   return true;
 }
 
+FlatButton::Look FlatButton::CurrentLook() const {
+  if (!Enabled()) return Look::kDisabled;
+  if (pressed_) return Look::kPressed;
+  return hot_ ? Look::kHot : Look::kRest;
+}
+
 bool FlatButton::PointerInside(LPARAM lparam) const {
   RECT client;
   GetClientRect(hwnd(), &client);
@@ -25,31 +64,89 @@ bool FlatButton::PointerInside(LPARAM lparam) const {
   return PtInRect(&client, at) != FALSE;
 }
 
-void FlatButton::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd(), &paint);
+void FlatButton::SetHot(bool hot) {
+  if (hot == hot_) return;
+  hot_ = hot;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void FlatButton::PointerMoved(LPARAM lparam) {
+  const bool inside = PointerInside(lparam);
+  if (inside && !hot_) {
+    // WM_MOUSELEAVE tells when the pointer has gone again.
+    TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, hwnd(), 0};
+    TrackMouseEvent(&leave);
+  }
+  SetHot(inside);
+  if (tracking_ && pressed_ != inside) {
+    pressed_ = inside;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
+}
+
+void FlatButton::OpenTheme() {
+  CloseTheme();
+  const ThemeFunctions& themes = Themes();
+  if (themes.is_app_themed != nullptr && themes.is_app_themed()) theme_ = themes.open(hwnd(), L"Toolbar");
+}
+
+void FlatButton::CloseTheme() {
+  if (theme_ != nullptr) Themes().close(theme_);
+  theme_ = nullptr;
+}
+
+void FlatButton::Draw(HDC dc) const {
   RECT client;
   GetClientRect(hwnd(), &client);
-  DrawFrameControl(dc, &client, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed_ ? DFCS_PUSHED : 0));
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  const Look look = CurrentLook();
+  if (theme_ != nullptr) {
+    static constexpr int kStates[] = {TS_NORMAL, TS_HOT, TS_PRESSED, TS_DISABLED};
+    Themes().draw_background(theme_, dc, TP_BUTTON, kStates[static_cast<int>(look)], &client, nullptr);
+  } else if (look == Look::kHot) {
+    DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+  } else if (look == Look::kPressed) {
+    DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
+  }
   HGDIOBJ old = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(Enabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  if (pressed_) OffsetRect(&client, 1, 1);
+  SetTextColor(dc, GetSysColor(look == Look::kDisabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  if (look == Look::kPressed) OffsetRect(&client, 1, 1);
   const std::string text = Text();
   DrawTextA(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
-  EndPaint(hwnd(), &paint);
 }
 
 std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_CREATE:
+    case WM_THEMECHANGED:
+      OpenTheme();
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      return 0;
+    case WM_DESTROY:
+      CloseTheme();
+      return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wparam);
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
-    case WM_PAINT:
-      Paint();
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      Draw(BeginPaint(hwnd(), &paint));
+      EndPaint(hwnd(), &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Draw(reinterpret_cast<HDC>(wparam));
+      return 0;
+    case WM_ENABLE:
+      if (!wparam) {
+        hot_ = false;
+        if (tracking_) ReleaseCapture();  // WM_CAPTURECHANGED resets the state
+      }
+      InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -58,10 +155,10 @@ std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LP
       InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
     case WM_MOUSEMOVE:
-      if (tracking_ && pressed_ != PointerInside(lparam)) {
-        pressed_ = !pressed_;
-        InvalidateRect(hwnd(), nullptr, FALSE);
-      }
+      PointerMoved(lparam);
+      return 0;
+    case WM_MOUSELEAVE:
+      SetHot(false);
       return 0;
     case WM_LBUTTONUP: {
       if (!tracking_) return 0;
