@@ -41,6 +41,7 @@ int TextHeight(HDC dc) {
 void ChartView::Create(ui::Container& parent, const ui::Bounds& bounds) {
   Control::CreateArgs create;
   create.own_class = "VantrelChartView";
+  create.ex_style = WS_EX_CLIENTEDGE;
   create.bounds = bounds;
   font_ = parent.metrics().font;
   Control::Create(parent, create);

@@ -26,7 +26,8 @@ std::vector<ui::ListView::Column> ListColumns() {
     if (info.column == results::Column::kTime) width = 125;
     if (info.column == results::Column::kLevel) width = 150;
     if (info.column == results::Column::kMode) width = 80;
-    if (info.column == results::Column::kAbove30) width = 130;
+    if (info.column == results::Column::kAverage) width = 90;
+    if (info.column == results::Column::kAbove30) width = 150;
     columns.push_back({std::string(info.title), width, info.numeric});
   }
   return columns;
