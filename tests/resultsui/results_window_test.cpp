@@ -12,6 +12,7 @@
 
 #include "app/results/results_window.h"
 #include "app/results/run_charts.h"
+#include "app/ui/message_loop.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
 #include "tests/support/common_controls.h"
@@ -112,6 +113,22 @@ class ResultsWindowTest : public ::testing::Test {
     HWND list = window().list().hwnd();
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
     for (const std::string& time : times) ListView_SetItemState(list, RowOf(time), LVIS_SELECTED, LVIS_SELECTED);
+  }
+  // A key as the message loop delivers it to the focused control, or Alt+letter to the window.
+  static void PressKey(WPARAM key) {
+    MSG message{};
+    message.hwnd = GetFocus();
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    ui::Deliver(message);
+  }
+  void PressAlt(char letter) {
+    MSG message{};
+    message.hwnd = window().hwnd();
+    message.message = WM_SYSCHAR;
+    message.wParam = static_cast<WPARAM>(letter);
+    message.lParam = 1 << 29;  // the context code: pressed with Alt
+    ui::Deliver(message);
   }
   // A real click on the column's header.
   void ClickHeader(int column) {
@@ -229,12 +246,13 @@ TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
     if (i > 0) EXPECT_GT(geometry.bars[i].box.left, geometry.bars[i - 1].box.right - 1) << i;
     EXPECT_EQ(geometry.bars[i].box.bottom, geometry.plot.bottom) << i;
   }
-  // On the screen: the bar's colour inside it, the background just above it.
+  // On the screen: the bar's colour inside it, the background in the gap beside it.
   const Box tallest = geometry.bars[8].box;
   ASSERT_GT(tallest.Height(), 20);
   const LONG middle = (tallest.left + tallest.right) / 2;
   EXPECT_EQ(PixelOfChart({middle, (tallest.top + tallest.bottom) / 2}), kSeriesColors[0]);
-  EXPECT_EQ(PixelOfChart({middle, tallest.top - 3 * geometry.plot.Height() / 100}), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(PixelOfChart({middle, tallest.top + 1}), kSeriesColors[0]);
+  EXPECT_EQ(PixelOfChart({tallest.left - 2, tallest.top + 1}), GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
@@ -262,6 +280,26 @@ TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
   SelectRows({kDeckLater, kDeckEarlier, kTorlan});
   EXPECT_FALSE(window().chart().chart());
   EXPECT_NE(window().chart().message().find("3 runs are selected"), std::string::npos);
+}
+
+TEST_F(ResultsWindowTest, TheKeyboardAloneSelectsRefreshesAndExports) {
+  stats_.AddFixture("DM-Deck-FPS-PC.log");
+  Open();
+  ASSERT_TRUE(window().list().HasFocus());
+  PressKey(VK_HOME);
+  PressKey(VK_DOWN);
+  EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{1});
+  ASSERT_TRUE(window().chart().chart());
+  EXPECT_EQ(window().chart().chart()->title_lines.front(), RunTitle(window().runs()[1]));
+
+  stats_.AddFixture("WAR-Torlan-FPS-PC.log");
+  PressAlt('r');
+  EXPECT_EQ(window().list().Count(), 3);
+  test_support::TempFolder out;
+  save_dialog_.answer = out.File("runs.csv");
+  PressAlt('e');
+  EXPECT_EQ(test_support::CrlfLines(ReadBytes(out.File("runs.csv"))).size(), 4u);
+  EXPECT_TRUE(window().list().HasFocus());
 }
 
 TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
