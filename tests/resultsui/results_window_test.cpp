@@ -12,18 +12,19 @@
 
 #include "app/results/results_window.h"
 #include "app/results/run_charts.h"
-#include "app/ui/message_loop.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/files.h"
+#include "tests/support/keys.h"
 #include "tests/support/pump.h"
 
 namespace vantrel::app {
 namespace {
 
+using test_support::PressKey;
 using test_support::ReadBytes;
 
 const std::string kFixtures = VANTREL_STATS_FIXTURES;
@@ -113,22 +114,6 @@ class ResultsWindowTest : public ::testing::Test {
     HWND list = window().list().hwnd();
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
     for (const std::string& time : times) ListView_SetItemState(list, RowOf(time), LVIS_SELECTED, LVIS_SELECTED);
-  }
-  // A key as the message loop delivers it to the focused control, or Alt+letter to the window.
-  static void PressKey(WPARAM key) {
-    MSG message{};
-    message.hwnd = GetFocus();
-    message.message = WM_KEYDOWN;
-    message.wParam = key;
-    ui::Deliver(message);
-  }
-  void PressAlt(char letter) {
-    MSG message{};
-    message.hwnd = window().hwnd();
-    message.message = WM_SYSCHAR;
-    message.wParam = static_cast<WPARAM>(letter);
-    message.lParam = 1 << 29;  // the context code: pressed with Alt
-    ui::Deliver(message);
   }
   // A real click on the column's header.
   void ClickHeader(int column) {
@@ -293,11 +278,11 @@ TEST_F(ResultsWindowTest, TheKeyboardAloneSelectsRefreshesAndExports) {
   EXPECT_EQ(window().chart().chart()->title_lines.front(), RunTitle(window().runs()[1]));
 
   stats_.AddFixture("WAR-Torlan-FPS-PC.log");
-  PressAlt('r');
+  test_support::PressAlt(window(), 'r');
   EXPECT_EQ(window().list().Count(), 3);
   test_support::TempFolder out;
   save_dialog_.answer = out.File("runs.csv");
-  PressAlt('e');
+  test_support::PressAlt(window(), 'e');
   EXPECT_EQ(test_support::CrlfLines(ReadBytes(out.File("runs.csv"))).size(), 4u);
   EXPECT_TRUE(window().list().HasFocus());
 }
