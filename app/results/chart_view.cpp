@@ -1,5 +1,6 @@
 #include "app/results/chart_view.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/win32/wide_text.h"
@@ -79,9 +80,13 @@ void ChartView::Draw(HDC dc) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   if (!chart_) {
+    // Centred both ways: the height of the wrapped text is measured first.
     RECT rect = client;
     InflateRect(&rect, -TextHeight(dc), -TextHeight(dc));
     const std::wstring wide = platform::win32::Utf16Replacing(message_);
+    RECT measured = rect;
+    DrawTextW(dc, wide.c_str(), -1, &measured, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    OffsetRect(&rect, 0, std::max<LONG>(0, (rect.bottom - rect.top - (measured.bottom - measured.top)) / 2));
     DrawTextW(dc, wide.c_str(), -1, &rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(dc, old_font);
     return;
