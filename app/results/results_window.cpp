@@ -53,10 +53,13 @@ ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(servic
           .icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VANTREL))});
   CreateControls();
   LayOut();
-  Refresh();
-  Show();
+  Show();  // reads the folder first (OnShow)
   list_.Focus();
 }
+
+// The first reading happens while the window is being shown, in a message handler: what it throws
+// is shown in the error box like every later error, and the window stays.
+void ResultsWindow::OnShow() { Refresh(); }
 
 void ResultsWindow::CreateControls() {
   refresh_.Create(*this, {.text = "&Refresh", .bounds = {kMargin, kMargin, kRefreshWidth, kButtonHeight}});

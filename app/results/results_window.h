@@ -27,7 +27,7 @@ struct ResultsServices {
 
 class ResultsWindow : public ui::Form {
  public:
-  // Reads the statistics folder and shows the window.
+  // Shows the window with the statistics folder read.
   explicit ResultsWindow(const ResultsServices& services);
 
   // Reads the folder again, keeping the sort order and the selected runs that are still there.
@@ -48,6 +48,7 @@ class ResultsWindow : public ui::Form {
 
  protected:
   std::vector<ui::Control*> FocusOrder() override { return {&list_, &report_}; }
+  void OnShow() override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:

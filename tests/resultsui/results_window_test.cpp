@@ -12,6 +12,7 @@
 
 #include "app/results/results_window.h"
 #include "app/results/run_charts.h"
+#include "platform/error.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
 #include "tests/support/common_controls.h"
@@ -370,6 +371,29 @@ TEST_F(ResultsWindowTest, SaysSoWhenNoChartCouldBeRead) {
   EXPECT_EQ(window().chart().message(), expected);
   EXPECT_EQ(window().report().Content().substr(0, expected.size()), expected);
   EXPECT_NE(window().report().Content().find("\nDM-Broken-FPS-PC.log, line 1: "), std::string::npos);
+}
+
+// A folder that exists but cannot be listed.
+class UnlistableFolder : public platform::ChartFolder {
+ public:
+  std::optional<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    throw Error("Unable to list the folder " + folder);
+  }
+  std::string ReadFile(const std::string&, const std::string&) override { return {}; }
+};
+
+TEST_F(ResultsWindowTest, AFolderThatCannotBeListedIsShownInTheErrorBoxAndTheWindowStays) {
+  UnlistableFolder unlistable;
+  folders_.documents = stats_.documents();
+  test_support::ErrorBoxes boxes;
+  ResultsWindow window({folders_, unlistable, save_dialog_, writer_});
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to list the folder " + stats_.dir() + "."});
+  EXPECT_TRUE(IsWindowVisible(window.hwnd()));
+  EXPECT_EQ(window.list().Count(), 0);
+
+  SendMessageA(window.refresh_button().hwnd(), BM_CLICK, 0, 0);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return boxes.Texts().size() == 2; }));
 }
 
 TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
