@@ -39,13 +39,9 @@ int TextHeight(HDC dc) {
 
 }  // namespace
 
-void ChartView::Create(ui::Container& parent, const ui::Bounds& bounds) {
-  Control::CreateArgs create;
-  create.own_class = "VantrelChartView";
-  create.ex_style = WS_EX_CLIENTEDGE;
-  create.bounds = bounds;
+void ChartView::Create(ui::Container& parent, const ui::CreateArgs& args) {
   font_ = parent.metrics().font;
-  Control::Create(parent, create);
+  CreateWindowOf(parent, args, {.own_class = "VantrelChartView", .ex_style = WS_EX_CLIENTEDGE});
 }
 
 void ChartView::ShowChart(BarChart chart) {

@@ -13,7 +13,7 @@ inline constexpr COLORREF kSeriesColors[] = {RGB(0x2f, 0x6d, 0xb5), RGB(0xe0, 0x
 
 class ChartView : public ui::Control {
  public:
-  void Create(ui::Container& parent, const ui::Bounds& bounds);
+  void Create(ui::Container& parent, const ui::CreateArgs& args);
 
   void ShowChart(BarChart chart);
   void ShowMessage(std::string message);

@@ -4,7 +4,10 @@
 
 #include <commctrl.h>
 
+#include "app/error_text.h"
+#include "app/program_name.h"
 #include "app/results/results_window.h"
+#include "app/ui/error_box.h"
 #include "app/ui/message_loop.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
@@ -13,6 +16,7 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
+  vantrel::app::ui::SetErrorBoxStyle({vantrel::app::kProgramName, &vantrel::app::ErrorBoxText});
 
   namespace win32 = vantrel::platform::win32;
   win32::Win32Folders folders;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/program_name.h"
 #include "resources/resource_ids.h"
 
 namespace vantrel::app {
@@ -45,7 +46,7 @@ POINT CentredPosition(int client_width, int client_height) {
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
   Create({.class_name = "VantrelResultsWindow",
-          .caption = "Vantrel Results",
+          .caption = std::string(kProgramName) + " Results",
           .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
           .position = CentredPosition(kClientWidth, kClientHeight),
           .client_width = kClientWidth,
@@ -67,7 +68,7 @@ void ResultsWindow::CreateControls() {
   export_.Create(*this, {.text = "&Export to CSV...",
                          .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
   export_.on_click = [this] { ExportList(); };
-  list_.Create(*this, {}, ListColumns());
+  list_.Create(*this, {}, {.columns = ListColumns()});
   list_.on_column_click = [this](int column) {
     if (column >= 0 && column < static_cast<int>(results::kColumns.size())) SortBy(results::kColumns[column].column);
   };

@@ -23,13 +23,11 @@ class Quiet {
 
 }  // namespace
 
-void ListView::Create(Container& parent, const Bounds& bounds, const std::vector<Column>& columns) {
-  Control::CreateArgs create;
-  create.class_name = WC_LISTVIEWA;
-  create.style = LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP;
-  create.ex_style = WS_EX_CLIENTEDGE;
-  create.bounds = bounds;
-  Control::Create(parent, create);
+void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
+                                .style = LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP,
+                                .ex_style = WS_EX_CLIENTEDGE});
+  const std::vector<Column>& columns = options.columns;
   SendMessageA(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
                LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
   const Metrics& metrics = parent.metrics();
@@ -129,7 +127,7 @@ void ListView::SetSortMark(int column, bool ascending) {
   }
 }
 
-std::optional<LRESULT> ListView::OnNotification(UINT message, WPARAM, LPARAM lparam) {
+std::optional<LRESULT> ListView::OnReflected(UINT message, WPARAM, LPARAM lparam) {
   if (message != WM_NOTIFY) return std::nullopt;
   const auto* header = reinterpret_cast<const NMHDR*>(lparam);
   if (header->code == LVN_COLUMNCLICK) {

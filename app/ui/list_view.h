@@ -17,7 +17,10 @@ class ListView : public Control {
     int width = 0;  // 96-DPI units
     bool right_aligned = false;
   };
-  void Create(Container& parent, const Bounds& bounds, const std::vector<Column>& columns);
+  struct Options {
+    std::vector<Column> columns;
+  };
+  void Create(Container& parent, const CreateArgs& args, const Options& options);
 
   // Replaces every row; nothing is selected afterwards. The selection handler is not called.
   void SetRows(const std::vector<std::vector<std::string>>& rows);
@@ -35,7 +38,8 @@ class ListView : public Control {
   std::function<void(int column)> on_column_click;
   std::function<void()> on_selection_change;
 
-  std::optional<LRESULT> OnNotification(UINT message, WPARAM wparam, LPARAM lparam) override;
+ protected:
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   bool quiet_ = false;  // while rows or the selection are set from the program

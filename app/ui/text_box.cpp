@@ -4,13 +4,10 @@
 
 namespace vantrel::app::ui {
 
-void TextBox::Create(Container& parent, const Bounds& bounds) {
-  Control::CreateArgs create;
-  create.class_name = "EDIT";
-  create.style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP;
-  create.ex_style = WS_EX_CLIENTEDGE;
-  create.bounds = bounds;
-  Control::Create(parent, create);
+void TextBox::Create(Container& parent, const CreateArgs& args) {
+  CreateWindowOf(parent, args, {.system_class = "EDIT",
+                                .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+                                .ex_style = WS_EX_CLIENTEDGE});
 }
 
 void TextBox::SetContent(const std::string& text) {

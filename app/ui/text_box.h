@@ -8,7 +8,7 @@ namespace vantrel::app::ui {
 
 class TextBox : public Control {
  public:
-  void Create(Container& parent, const Bounds& bounds);
+  void Create(Container& parent, const CreateArgs& args);
   // Lines are separated by "\n".
   void SetContent(const std::string& text);
   std::string Content() const;

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/error_text.h"
+#include "app/program_name.h"
 #include "app/results/results_window.h"
+#include "app/ui/error_box.h"
 #include "app/results/run_charts.h"
 #include "platform/error.h"
 #include "platform/win32/win32_chart_folder.h"
@@ -85,7 +88,11 @@ class FakeSaveDialog : public platform::SaveDialog {
 
 class ResultsWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test_support::RegisterCommonControls(); }
+  static void SetUpTestSuite() {
+    test_support::RegisterCommonControls();
+    // As in the program, before the first window.
+    ui::SetErrorBoxStyle({kProgramName, &ErrorBoxText});
+  }
 
   void Open() {
     folders_.documents = stats_.documents();
