@@ -2,9 +2,9 @@
 
 #include <commdlg.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "platform/win32/file_dialog_args.h"
 #include "platform/win32/system_function.h"
 #include "platform/win32/wide_text.h"
 
@@ -20,19 +20,9 @@ constexpr DWORD kFlags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
 }  // namespace
 
 std::string Win32GameFileDialog::Execute() {
-  const std::wstring previous = Utf16(file_name_);
-  std::vector<wchar_t> buffer(std::max<size_t>(MAX_PATH, previous.size() + 1), L'\0');
-  previous.copy(buffer.data(), previous.size());
-
-  OPENFILENAMEW dialog = {};
-  dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = owner_;
-  dialog.lpstrFilter = kFilter;
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = buffer.data();
-  dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+  std::vector<wchar_t> buffer;
+  OPENFILENAMEW dialog = FileDialogArgs(owner_, kFilter, Utf16(file_name_), buffer, kFlags);
   dialog.lpstrTitle = L"UT3";
-  dialog.Flags = kFlags;
   // A cancelled dialog keeps the previous name.
   static const auto get_open_file_name =
       SystemFunction<decltype(GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");

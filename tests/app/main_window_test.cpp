@@ -21,6 +21,7 @@
 #include "tests/support/common_controls.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/files.h"
+#include "tests/support/keys.h"
 #include "tests/support/pump.h"
 #include "tests/support/test_windows.h"
 
@@ -28,6 +29,9 @@ namespace vantrel::app {
 namespace {
 
 using test_support::FakeScreen;
+using test_support::PressAlt;
+using test_support::PressKey;
+using test_support::Type;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -37,32 +41,6 @@ class MainWindowTest : public ::testing::Test {
 
   test_support::ServicePicks Fakes(platform::Screen* screen = nullptr) {
     return fakes_.Pointers(screen);
-  }
-
-  // A key as the message loop delivers it to the focused control.
-  static void PressKey(WPARAM key) {
-    MSG message{};
-    message.hwnd = GetFocus();
-    message.message = WM_KEYDOWN;
-    message.wParam = key;
-    ui::Deliver(message);
-  }
-  // Alt+letter as the message loop delivers it.
-  static void PressAlt(const ui::Form& form, char letter) {
-    MSG message{};
-    message.hwnd = form.hwnd();
-    message.message = WM_SYSCHAR;
-    message.wParam = static_cast<WPARAM>(letter);
-    message.lParam = 1 << 29;  // the context code: pressed with Alt
-    ui::Deliver(message);
-  }
-  // A plain letter typed where the focus is, as the message loop delivers it.
-  static void Type(char letter) {
-    MSG message{};
-    message.hwnd = GetFocus();
-    message.message = WM_CHAR;
-    message.wParam = static_cast<WPARAM>(letter);
-    ui::Deliver(message);
   }
 
   test_support::FakeServices fakes_;

@@ -7,12 +7,17 @@
 //   control_probe active        exits 0 when the main window is the one that takes the keyboard
 //   control_probe close TITLE   asks the top-level window titled TITLE to close (WM_CLOSE), as a
 //                               user's click on its close button would
+//   control_probe rows TITLE    prints the rows of the list (a list view) in the top-level window
+//                               titled TITLE, one a line, its cells separated by " | "
 // Exits 1 when the window or the control is not there.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,42 @@ HWND FindControl(HWND window, const char* text, bool prefix) {
   return search.found;
 }
 
+// The list view lives in the other process: its item texts are read through memory taken there.
+int PrintRows(HWND window) {
+  HWND list = FindWindowExA(window, nullptr, WC_LISTVIEWA, nullptr);
+  if (list == nullptr) return 1;
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(list, &process_id);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
+  if (process == nullptr) return 1;
+  constexpr int kChars = 512;
+  auto* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t),
+                                                   MEM_COMMIT, PAGE_READWRITE));
+  HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+  const int columns = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; row < rows; ++row) {
+    std::string line;
+    for (int column = 0; column < columns; ++column) {
+      LVITEMW item{};
+      item.iSubItem = column;
+      item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(LVITEMW));
+      item.cchTextMax = kChars;
+      WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+      SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote));
+      std::vector<wchar_t> text(kChars, L'\0');
+      ReadProcessMemory(process, remote + sizeof(LVITEMW), text.data(), (kChars - 1) * sizeof(wchar_t), nullptr);
+      char utf8[kChars * 3] = {};
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), -1, utf8, sizeof utf8, nullptr, nullptr);
+      line += (column > 0 ? " | " : "") + std::string(utf8);
+    }
+    std::printf("%s\n", line.c_str());
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +90,10 @@ int main(int argc, char** argv) {
   if (command == "close" && argc >= 3) {
     HWND other = FindWindowA(nullptr, argv[2]);
     return other != nullptr && PostMessageA(other, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  if (command == "rows" && argc >= 3) {
+    HWND other = FindWindowA(nullptr, argv[2]);
+    return other != nullptr ? PrintRows(other) : 1;
   }
   HWND window = FindWindowA("VantrelMainWindow", "Vantrel");
   if (window == nullptr) return 1;

@@ -1,0 +1,39 @@
+#pragma once
+// The area under the run list that draws a bar chart, or a message in its place.
+#include <optional>
+#include <string>
+
+#include "app/results/bar_chart.h"
+#include "app/ui/control.h"
+
+namespace vantrel::app {
+
+// The bars' colours, series by series; the last one serves any further series.
+inline constexpr COLORREF kSeriesColors[] = {RGB(0x2f, 0x6d, 0xb5), RGB(0xe0, 0x7b, 0x1f)};
+
+class ChartView : public ui::Control {
+ public:
+  void Create(ui::Container& parent, const ui::CreateArgs& args);
+
+  void ShowChart(BarChart chart);
+  void ShowMessage(std::string message);
+
+  const std::optional<BarChart>& chart() const { return chart_; }
+  const std::string& message() const { return message_; }
+  // Where the chart's parts stand in the view's present size.
+  ChartGeometry Geometry() const;
+  // Draws what the view shows into `dc`, the view's size.
+  void Draw(HDC dc) const;
+
+ protected:
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void Paint();
+
+  std::optional<BarChart> chart_;
+  std::string message_;
+  HFONT font_ = nullptr;
+};
+
+}  // namespace vantrel::app

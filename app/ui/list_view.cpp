@@ -1,0 +1,147 @@
+#include "app/ui/list_view.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/wide_text.h"
+
+namespace vantrel::app::ui {
+namespace {
+
+using platform::win32::Utf16Replacing;
+
+class Quiet {
+ public:
+  explicit Quiet(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~Quiet() { flag_ = was_; }
+  Quiet(const Quiet&) = delete;
+  Quiet& operator=(const Quiet&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+}  // namespace
+
+void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
+                                .style = LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP,
+                                .ex_style = WS_EX_CLIENTEDGE});
+  const std::vector<Column>& columns = options.columns;
+  SendMessageA(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
+               LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  const Metrics& metrics = parent.metrics();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const std::wstring title = Utf16Replacing(columns[i].title);
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.fmt = columns[i].right_aligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    column.cx = metrics.Scale(columns[i].width);
+    column.pszText = const_cast<wchar_t*>(title.c_str());
+    SendMessageW(hwnd(), LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+  }
+}
+
+void ListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
+  Quiet quiet(quiet_);
+  SendMessageA(hwnd(), WM_SETREDRAW, FALSE, 0);
+  SendMessageA(hwnd(), LVM_DELETEALLITEMS, 0, 0);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const std::wstring text = Utf16Replacing(rows[r][c]);
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = static_cast<int>(r);
+      item.iSubItem = static_cast<int>(c);
+      item.pszText = const_cast<wchar_t*>(text.c_str());
+      SendMessageW(hwnd(), c == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, r, reinterpret_cast<LPARAM>(&item));
+    }
+  }
+  SendMessageA(hwnd(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+int ListView::Count() const { return static_cast<int>(SendMessageA(hwnd(), LVM_GETITEMCOUNT, 0, 0)); }
+
+int ListView::ColumnCount() const {
+  HWND header = reinterpret_cast<HWND>(SendMessageA(hwnd(), LVM_GETHEADER, 0, 0));
+  return static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+}
+
+std::string ListView::ColumnTitle(int column) const {
+  wchar_t buffer[256] = {};
+  LVCOLUMNW info{};
+  info.mask = LVCF_TEXT;
+  info.pszText = buffer;
+  info.cchTextMax = 256;
+  SendMessageW(hwnd(), LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
+  return platform::win32::Utf8(buffer);
+}
+
+std::string ListView::CellText(int row, int column) const {
+  wchar_t buffer[1024] = {};
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = buffer;
+  item.cchTextMax = 1024;
+  SendMessageW(hwnd(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+  return platform::win32::Utf8(buffer);
+}
+
+std::vector<int> ListView::SelectedRows() const {
+  std::vector<int> rows;
+  int row = -1;
+  while ((row = static_cast<int>(SendMessageA(hwnd(), LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void ListView::Select(const std::vector<int>& rows) {
+  {
+    Quiet quiet(quiet_);
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      LVITEMW item{};
+      item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+      item.state = LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0);
+      SendMessageW(hwnd(), LVM_SETITEMSTATE, rows[i], reinterpret_cast<LPARAM>(&item));
+    }
+    if (!rows.empty()) SendMessageA(hwnd(), LVM_ENSUREVISIBLE, rows.front(), FALSE);
+  }
+  if (on_selection_change) on_selection_change();
+}
+
+void ListView::SetSortMark(int column, bool ascending) {
+  HWND header = reinterpret_cast<HWND>(SendMessageA(hwnd(), LVM_GETHEADER, 0, 0));
+  const int count = ColumnCount();
+  for (int i = 0; i < count; ++i) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    SendMessageW(header, HDM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (i == column) item.fmt |= ascending ? HDF_SORTUP : HDF_SORTDOWN;
+    SendMessageW(header, HDM_SETITEMW, i, reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+std::optional<LRESULT> ListView::OnReflected(UINT message, WPARAM, LPARAM lparam) {
+  if (message != WM_NOTIFY) return std::nullopt;
+  const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+  if (header->code == LVN_COLUMNCLICK) {
+    if (on_column_click) on_column_click(reinterpret_cast<const NMLISTVIEW*>(lparam)->iSubItem);
+    return 0;
+  }
+  if (header->code == LVN_ITEMCHANGED) {
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
+    const bool selection = (change->uChanged & LVIF_STATE) != 0 &&
+                           ((change->uOldState ^ change->uNewState) & LVIS_SELECTED) != 0;
+    if (selection && !quiet_ && on_selection_change) on_selection_change();
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantrel::app::ui

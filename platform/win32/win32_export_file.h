@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/export_file.h"
+#include "platform/win32/owner_window.h"
+
+namespace vantrel::platform::win32 {
+
+class Win32SaveDialog : public SaveDialog, public OwnerWindow {
+ public:
+  Win32SaveDialog() : OwnerWindow(nullptr) {}
+  std::optional<std::string> AskSavePath(const std::string& suggested_name) override;
+};
+
+class Win32FileWriter : public FileWriter {
+ public:
+  void WriteAll(const std::string& path, std::string_view bytes) override;
+};
+
+}  // namespace vantrel::platform::win32

@@ -1,0 +1,418 @@
+// The results window created in-process under Wine, on a statistics folder of real files: the list,
+// sorting by a click on a header, the chart of a selected run, two runs compared, the export, and
+// what the window says when there is nothing to list or a chart cannot be read.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/error_text.h"
+#include "app/program_name.h"
+#include "app/results/results_window.h"
+#include "app/ui/error_box.h"
+#include "app/results/run_charts.h"
+#include "platform/error.h"
+#include "platform/win32/win32_chart_folder.h"
+#include "platform/win32/win32_export_file.h"
+#include "tests/support/common_controls.h"
+#include "tests/support/error_boxes.h"
+#include "tests/support/fakes.h"
+#include "tests/support/files.h"
+#include "tests/support/keys.h"
+#include "tests/support/pump.h"
+
+namespace vantrel::app {
+namespace {
+
+using test_support::PressKey;
+using test_support::ReadBytes;
+
+const std::string kFixtures = VANTREL_STATS_FIXTURES;
+const std::vector<std::string> kChartFiles = {"DM-Deck-FPS-PC.log", "VCTF-Suspense-FlyThrough-FPS-PC.log",
+                                              "WAR-Torlan-FPS-PC.log", "Notes.txt"};
+
+// The four runs of the fixtures, by their first cell.
+constexpr const char* kSuspense = "2008-01-17 18:00:00";
+constexpr const char* kDeckLater = "2008-01-16 19:02:44";
+constexpr const char* kDeckEarlier = "2008-01-15 20:31:07";
+constexpr const char* kTorlan = "2008-01-14 21:10:05";
+
+// A Documents folder of its own with the game's statistics folder in it, which a test fills;
+// everything is removed afterwards.
+class StatsFolder {
+ public:
+  StatsFolder() : dir_(root_.path() + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\") {}
+  ~StatsFolder() {
+    for (const std::string& file : files_) DeleteFileA(file.c_str());
+    created_.reset();
+  }
+  StatsFolder(const StatsFolder&) = delete;
+  StatsFolder& operator=(const StatsFolder&) = delete;
+
+  const std::string& documents() const { return root_.path(); }
+  const std::string& dir() const { return dir_; }
+  void Create() {
+    if (!created_) created_.emplace(dir_);
+  }
+  void AddFixture(const std::string& name) {
+    Create();
+    ASSERT_TRUE(test_support::CopyFixture(kFixtures + "\\" + name, dir_ + name)) << name;
+    files_.push_back(dir_ + name);
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    Create();
+    test_support::WriteBytes(dir_ + name, bytes);
+    files_.push_back(dir_ + name);
+  }
+
+ private:
+  test_support::TempFolder root_;
+  std::string dir_;
+  std::optional<test_support::CreatedFolders> created_;
+  std::vector<std::string> files_;
+};
+
+class FakeSaveDialog : public platform::SaveDialog {
+ public:
+  std::optional<std::string> answer;
+  std::vector<std::string> offered;
+  std::optional<std::string> AskSavePath(const std::string& suggested_name) override {
+    offered.push_back(suggested_name);
+    return answer;
+  }
+};
+
+class ResultsWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    test_support::RegisterCommonControls();
+    // As in the program, before the first window.
+    ui::SetErrorBoxStyle({kProgramName, &ErrorBoxText});
+  }
+
+  void Open() {
+    folders_.documents = stats_.documents();
+    window_.emplace(ResultsServices{folders_, charts_, save_dialog_, writer_});
+  }
+  void AddAllFixtures() {
+    for (const std::string& name : kChartFiles) stats_.AddFixture(name);
+  }
+
+  ResultsWindow& window() { return *window_; }
+
+  std::vector<std::string> Column(int column) {
+    std::vector<std::string> cells;
+    for (int row = 0; row < window().list().Count(); ++row) cells.push_back(window().list().CellText(row, column));
+    return cells;
+  }
+  int RowOf(const std::string& time) {
+    const std::vector<std::string> times = Column(0);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      if (times[i] == time) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no row for " << time;
+    return -1;
+  }
+  // As the user's clicks select rows: the list view itself reports the change.
+  void SelectRows(const std::vector<std::string>& times) {
+    HWND list = window().list().hwnd();
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    for (const std::string& time : times) ListView_SetItemState(list, RowOf(time), LVIS_SELECTED, LVIS_SELECTED);
+  }
+  // A real click on the column's header.
+  void ClickHeader(int column) {
+    HWND header = ListView_GetHeader(window().list().hwnd());
+    RECT rect{};
+    ASSERT_TRUE(Header_GetItemRect(header, column, &rect));
+    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(header, WM_LBUTTONUP, 0, at);
+  }
+  // The chart view as the screen shows it.
+  COLORREF PixelOfChart(POINT at) {
+    HWND view = window().chart().hwnd();
+    RECT client;
+    GetClientRect(view, &client);
+    HDC screen = GetDC(view);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageA(view, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const COLORREF color = GetPixel(dc, at.x, at.y);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(view, screen);
+    return color;
+  }
+
+  StatsFolder stats_;
+  test_support::FakeFolders folders_;
+  platform::win32::Win32ChartFolder charts_;
+  FakeSaveDialog save_dialog_;
+  platform::win32::Win32FileWriter writer_;
+  std::optional<ResultsWindow> window_;
+};
+
+TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
+  AddAllFixtures();
+  Open();
+  ASSERT_EQ(window().list().ColumnCount(), 7);
+  EXPECT_EQ(window().list().ColumnTitle(0), "Date and time");
+  EXPECT_EQ(window().list().ColumnTitle(6), "Time above 30 FPS (%)");
+  const std::vector<std::vector<std::string>> expected = {
+      {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", ""},
+      {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10"},
+      {kDeckEarlier, "DM-Deck", "bot match", "60.02", "2467", "41.10", "78.40"},
+      {kTorlan, "WAR-Torlan", "unknown", "60.00", "1725", "28.75", "42.00"},
+  };
+  ASSERT_EQ(window().list().Count(), static_cast<int>(expected.size()));
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      EXPECT_EQ(window().list().CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
+    }
+  }
+  EXPECT_TRUE(window().list().HasFocus());
+  EXPECT_TRUE(window().export_button().Enabled());
+}
+
+TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {
+  struct Case {
+    int column;
+    std::vector<std::string> ascending, descending;
+  };
+  const std::vector<Case> cases = {
+      {0, {kTorlan, kDeckEarlier, kDeckLater, kSuspense}, {kSuspense, kDeckLater, kDeckEarlier, kTorlan}},
+      // Equal levels and modes keep the order they had: newest first.
+      {1, {kDeckLater, kDeckEarlier, kSuspense, kTorlan}, {kTorlan, kSuspense, kDeckLater, kDeckEarlier}},
+      {2, {kDeckLater, kDeckEarlier, kSuspense, kTorlan}, {kTorlan, kSuspense, kDeckLater, kDeckEarlier}},
+      {3, {kTorlan, kSuspense, kDeckEarlier, kDeckLater}, {kDeckLater, kDeckEarlier, kSuspense, kTorlan}},
+      {4, {kTorlan, kDeckLater, kDeckEarlier, kSuspense}, {kSuspense, kDeckEarlier, kDeckLater, kTorlan}},
+      {5, {kTorlan, kDeckLater, kDeckEarlier, kSuspense}, {kSuspense, kDeckEarlier, kDeckLater, kTorlan}},
+      // A run without the share comes last both ways.
+      {6, {kTorlan, kDeckLater, kDeckEarlier, kSuspense}, {kDeckEarlier, kDeckLater, kTorlan, kSuspense}},
+  };
+  AddAllFixtures();
+  for (const Case& c : cases) {
+    Open();
+    ClickHeader(c.column);
+    EXPECT_EQ(Column(0), c.ascending) << "column " << c.column;
+    ClickHeader(c.column);
+    EXPECT_EQ(Column(0), c.descending) << "column " << c.column;
+    window_.reset();
+  }
+}
+
+TEST_F(ResultsWindowTest, SortingKeepsTheSelectedRunSelected) {
+  AddAllFixtures();
+  Open();
+  SelectRows({kDeckEarlier});
+  ClickHeader(4);
+  ASSERT_EQ(window().list().SelectedRows(), std::vector<int>{RowOf(kDeckEarlier)});
+  ASSERT_TRUE(window().chart().chart());
+  EXPECT_EQ(window().chart().chart()->title_lines.front(), "DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average");
+}
+
+TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
+  AddAllFixtures();
+  Open();
+  EXPECT_FALSE(window().chart().chart());
+  SelectRows({kDeckEarlier});
+  ASSERT_TRUE(window().chart().chart());
+  const BarChart& chart = *window().chart().chart();
+  const std::vector<std::string> labels = {"0 - 5",   "5 - 10",  "10 - 15", "15 - 20", "20 - 25",
+                                           "25 - 30", "30 - 35", "35 - 40", "40 - 45", "45 - 50",
+                                           "50 - 55", "55 - 60", "60 - 999"};
+  ASSERT_EQ(chart.groups.size(), labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(chart.groups[i].label, labels[i]);
+  EXPECT_EQ(chart.groups[8].values, std::vector<double>{22.08});  // the file's 40 - 45 line
+
+  const ChartGeometry geometry = window().chart().Geometry();
+  ASSERT_EQ(geometry.bars.size(), labels.size());
+  // The tallest bar is the 40 - 45 one, and the bars stand left to right in the file's order.
+  for (std::size_t i = 0; i < geometry.bars.size(); ++i) {
+    EXPECT_LE(geometry.bars[i].box.Height(), geometry.bars[8].box.Height()) << i;
+    if (i > 0) EXPECT_GT(geometry.bars[i].box.left, geometry.bars[i - 1].box.right - 1) << i;
+    EXPECT_EQ(geometry.bars[i].box.bottom, geometry.plot.bottom) << i;
+  }
+  // On the screen: the bar's colour inside it, the background in the gap beside it.
+  const Box tallest = geometry.bars[8].box;
+  ASSERT_GT(tallest.Height(), 20);
+  const LONG middle = (tallest.left + tallest.right) / 2;
+  EXPECT_EQ(PixelOfChart({middle, (tallest.top + tallest.bottom) / 2}), kSeriesColors[0]);
+  EXPECT_EQ(PixelOfChart({middle, tallest.top + 1}), kSeriesColors[0]);
+  EXPECT_EQ(PixelOfChart({tallest.left - 2, tallest.top + 1}), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
+  AddAllFixtures();
+  Open();
+  SelectRows({kDeckLater, kDeckEarlier});
+  ASSERT_TRUE(window().chart().chart());
+  const BarChart& chart = *window().chart().chart();
+  ASSERT_GE(chart.title_lines.size(), 3u);
+  EXPECT_EQ(chart.title_lines[0], "A: DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average");
+  EXPECT_EQ(chart.title_lines[1], "B: DM-Deck, bot match, 2008-01-16 19:02:44: 35.62 FPS average");
+  EXPECT_EQ(chart.title_lines[2], "B - A: -5.48 FPS average (-13.33 %)");
+  ASSERT_EQ(chart.groups.size(), 13u);
+  // 40 - 45: 22.08 % of A's time, 15.69 % of B's.
+  EXPECT_EQ(chart.groups[8].values, (std::vector<double>{22.08, 15.69}));
+  EXPECT_EQ(chart.groups[8].note, "-6.39");
+
+  const ChartGeometry geometry = window().chart().Geometry();
+  ASSERT_EQ(geometry.bars.size(), 26u);
+  const Box a = geometry.bars[16].box, b = geometry.bars[17].box;
+  EXPECT_EQ(a.right, b.left);  // side by side
+  EXPECT_GT(a.Height(), b.Height());
+  EXPECT_EQ(PixelOfChart({(b.left + b.right) / 2, b.bottom - 2}), kSeriesColors[1]);
+
+  SelectRows({kDeckLater, kDeckEarlier, kTorlan});
+  EXPECT_FALSE(window().chart().chart());
+  EXPECT_NE(window().chart().message().find("3 runs are selected"), std::string::npos);
+}
+
+TEST_F(ResultsWindowTest, TheKeyboardAloneSelectsRefreshesAndExports) {
+  stats_.AddFixture("DM-Deck-FPS-PC.log");
+  Open();
+  ASSERT_TRUE(window().list().HasFocus());
+  PressKey(VK_HOME);
+  PressKey(VK_DOWN);
+  EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{1});
+  ASSERT_TRUE(window().chart().chart());
+  EXPECT_EQ(window().chart().chart()->title_lines.front(), RunTitle(window().runs()[1]));
+
+  stats_.AddFixture("WAR-Torlan-FPS-PC.log");
+  test_support::PressAlt(window(), 'r');
+  EXPECT_EQ(window().list().Count(), 3);
+  test_support::TempFolder out;
+  save_dialog_.answer = out.File("runs.csv");
+  test_support::PressAlt(window(), 'e');
+  EXPECT_EQ(test_support::CrlfLines(ReadBytes(out.File("runs.csv"))).size(), 4u);
+  EXPECT_TRUE(window().list().HasFocus());
+}
+
+TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
+  AddAllFixtures();
+  Open();
+  test_support::TempFolder out;
+  save_dialog_.answer = out.File("runs.csv");
+  ClickHeader(1);
+  SendMessageA(window().export_button().hwnd(), BM_CLICK, 0, 0);
+  EXPECT_EQ(save_dialog_.offered, std::vector<std::string>{"Frame-rate charts.csv"});
+
+  const std::string bytes = ReadBytes(out.File("runs.csv"));
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  const std::vector<std::string> lines = test_support::CrlfLines(bytes);
+  ASSERT_EQ(lines.size(), 5u);  // a header and four runs
+  EXPECT_EQ(lines[0], "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%)");
+  for (int row = 0; row < 4; ++row) {
+    std::string shown;
+    for (int column = 0; column < 7; ++column) shown += (column ? "," : "") + window().list().CellText(row, column);
+    EXPECT_EQ(lines[row + 1], shown);
+  }
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"DM-Deck", "DM-Deck", "VCTF-Suspense", "WAR-Torlan"}));
+}
+
+TEST_F(ResultsWindowTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy) {
+  AddAllFixtures();
+  Open();
+  test_support::TempFolder out;
+  SendMessageA(window().export_button().hwnd(), BM_CLICK, 0, 0);  // the dialog answers nothing
+  EXPECT_EQ(save_dialog_.offered.size(), 1u);
+
+  save_dialog_.answer = out.File("no such folder\\runs.csv");
+  test_support::ErrorBoxes boxes;
+  SendMessageA(window().export_button().hwnd(), BM_CLICK, 0, 0);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to create " + out.File("no such folder\\runs.csv") + "."});
+  EXPECT_TRUE(IsWindow(window().hwnd()));
+}
+
+TEST_F(ResultsWindowTest, SaysWhyTheListIsEmpty) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // nullopt folder: not made at all
+    bool make_folder;
+    std::string message;             // after the folder's path
+  };
+  const std::vector<Case> cases = {
+      {"no folder", {}, false, " does not exist."},
+      {"empty folder", {}, true, " holds no frame-rate chart."},
+      {"no chart file", {"Notes.txt"}, true, " holds no frame-rate chart."},
+  };
+  for (const Case& c : cases) {
+    StatsFolder stats;
+    if (c.make_folder) stats.Create();
+    for (const std::string& name : c.files) stats.AddFixture(name);
+    folders_.documents = stats.documents();
+    ResultsWindow window({folders_, charts_, save_dialog_, writer_});
+    const std::string expected = "The statistics folder " + stats.dir() + c.message;
+    EXPECT_EQ(window.list().Count(), 0) << c.name;
+    EXPECT_EQ(window.report().Content(), expected) << c.name;
+    EXPECT_EQ(window.chart().message(), expected) << c.name;
+    EXPECT_FALSE(window.export_button().Enabled()) << c.name;
+  }
+}
+
+TEST_F(ResultsWindowTest, ReportsEachChartThatCannotBeRead) {
+  stats_.AddFixture("WAR-Torlan-FPS-PC.log");
+  Open();
+  EXPECT_EQ(Column(0), std::vector<std::string>{kTorlan});
+  const std::string report = window().report().Content();
+  EXPECT_EQ(report.substr(0, report.find('\n')), "1 run read from " + stats_.dir());
+  // The damaged bucket line of the second chart, and the third chart, cut short.
+  EXPECT_NE(report.find("\nWAR-Torlan-FPS-PC.log, line 21: "), std::string::npos) << report;
+  EXPECT_NE(report.find("\nWAR-Torlan-FPS-PC.log, line 31: "), std::string::npos) << report;
+}
+
+TEST_F(ResultsWindowTest, SaysSoWhenNoChartCouldBeRead) {
+  const std::string torlan = ReadBytes(kFixtures + "\\WAR-Torlan-FPS-PC.log");
+  stats_.Write("DM-Broken-FPS-PC.log", torlan.substr(torlan.find("Dumping FPS chart at 2008.01.14-21.30.00")));
+  Open();
+  EXPECT_EQ(window().list().Count(), 0);
+  const std::string expected = "No frame-rate chart could be read from the statistics folder " + stats_.dir() + ".";
+  EXPECT_EQ(window().chart().message(), expected);
+  EXPECT_EQ(window().report().Content().substr(0, expected.size()), expected);
+  EXPECT_NE(window().report().Content().find("\nDM-Broken-FPS-PC.log, line 1: "), std::string::npos);
+}
+
+// A folder that exists but cannot be listed.
+class UnlistableFolder : public platform::ChartFolder {
+ public:
+  std::optional<std::vector<std::string>> ListFiles(const std::string& folder) override {
+    throw Error("Unable to list the folder " + folder);
+  }
+  std::string ReadFile(const std::string&, const std::string&) override { return {}; }
+};
+
+TEST_F(ResultsWindowTest, AFolderThatCannotBeListedIsShownInTheErrorBoxAndTheWindowStays) {
+  UnlistableFolder unlistable;
+  folders_.documents = stats_.documents();
+  test_support::ErrorBoxes boxes;
+  ResultsWindow window({folders_, unlistable, save_dialog_, writer_});
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to list the folder " + stats_.dir() + "."});
+  EXPECT_TRUE(IsWindowVisible(window.hwnd()));
+  EXPECT_EQ(window.list().Count(), 0);
+
+  SendMessageA(window.refresh_button().hwnd(), BM_CLICK, 0, 0);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return boxes.Texts().size() == 2; }));
+}
+
+TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
+  stats_.AddFixture("DM-Deck-FPS-PC.log");
+  Open();
+  SelectRows({kDeckEarlier});
+  stats_.AddFixture("VCTF-Suspense-FlyThrough-FPS-PC.log");
+  SendMessageA(window().refresh_button().hwnd(), BM_CLICK, 0, 0);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{kSuspense, kDeckLater, kDeckEarlier}));
+  EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{2});
+  ASSERT_TRUE(window().chart().chart());
+}
+
+}  // namespace
+}  // namespace vantrel::app
