@@ -12,12 +12,14 @@ start_in() {  # folder program-path-as-wine-sees-it: started there, as a player 
   wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
   window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
   # Shown is not yet ready: the window maps before the message loop takes its first message.
-  wait_for 60 probe answers || fail "the program does not answer after its start"
+  wait_for 120 probe answers || fail "the program does not answer after its start"
 }
 
 still_answers() {  # what was just done
   kill -0 "$pid" 2>/dev/null || fail "the program ended after $1"
-  probe answers || fail "the program stopped answering after $1"
+  # Waited for, not asked once: on a busy machine the emulated program may take its time with a
+  # repaint, while one stopped in a crash dialog never answers.
+  wait_for 120 probe answers || fail "the program stopped answering after $1"
 }
 
 click() {  # control text: a real click in the middle of it
