@@ -90,6 +90,43 @@ TEST_F(AtThisDisplaySetting, TheTabCaptionsFitOnOneRow) {
   EXPECT_LE(last.right, client.right);
 }
 
+BOOL CALLBACK AddWindow(HWND hwnd, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+  return TRUE;
+}
+
+// Every label and flat button of both windows, on every page, shown or not: its caption, in the
+// font it is drawn with, fits its own control (labels size themselves to their text; buttons have
+// their place from the layout).
+TEST_F(AtThisDisplaySetting, EveryCaptionFitsItsControl) {
+  int captions = 0;
+  for (HWND window : {windows_->main.hwnd(), windows_->customize.hwnd()}) {
+    std::vector<HWND> controls;
+    EnumChildWindows(window, AddWindow, reinterpret_cast<LPARAM>(&controls));
+    for (HWND control : controls) {
+      char kind[64] = {};
+      GetClassNameA(control, kind, sizeof kind);
+      if (lstrcmpiA(kind, "Static") != 0 && lstrcmpiA(kind, "VantrelFlatButton") != 0) continue;
+      std::string text(GetWindowTextLengthA(control) + 1, '\0');
+      text.resize(GetWindowTextA(control, text.data(), static_cast<int>(text.size())));
+      if (text.empty()) continue;
+      SCOPED_TRACE(std::string(kind) + " \"" + text + "\"");
+      ++captions;
+      HDC dc = GetDC(control);
+      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+      RECT needed{0, 0, 0, 0};
+      DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
+      SelectObject(dc, old);
+      ReleaseDC(control, dc);
+      RECT client;
+      GetClientRect(control, &client);
+      EXPECT_LE(needed.right, client.right);
+      EXPECT_LE(needed.bottom, client.bottom);
+    }
+  }
+  EXPECT_GE(captions, 3 + 6 + 9) << "the buttons, the customize window's captions, the main window's labels";
+}
+
 // --- the test that makes the settings ----------------------------------------------------------
 
 // The display's pixels per inch for every program the test prefix starts from now on, as the
@@ -175,7 +212,7 @@ TEST(DisplaySettings, BothWindowsScaleWithTheFontAt120And144PixelsPerInch) {
       {OwnPath(),
        {"AtThisDisplaySetting.TheWindowFontFollowsTheSetting",
         "AtThisDisplaySetting.BothWindowsKeepTheirPlacesAndGrowWithTheFont",
-        "AtThisDisplaySetting.TheTabCaptionsFitOnOneRow"}},
+        "AtThisDisplaySetting.TheTabCaptionsFitOnOneRow", "AtThisDisplaySetting.EveryCaptionFitsItsControl"}},
       {VANTREL_MAIN_WINDOW_TESTS,
        {"MainWindowTest.ControlsHaveTheirParentsPlacesAndTexts", "MainWindowTest.AboutTextIsReplacedOnEveryEntry",
         "MainWindowTest.BannerIsDrawnFromTheTopLeftAtItsScaledSize"}},
