@@ -9,7 +9,8 @@ std::string FolderReport(const results::FolderCharts& charts, const std::string&
   if (charts.list.problems.empty()) return report;
   report += "\nNot everything could be read:";
   for (const results::Problem& problem : charts.list.problems) {
-    report += "\n" + results::ProblemText(problem);
+    report += '\n';
+    report += results::ProblemText(problem);
     if (problem.run_kept) report += " (the run is listed all the same)";
   }
   return report;

@@ -42,7 +42,9 @@ TEST(BarChartLayout, BarsStandOnTheBaseLineWithHeightsInProportion) {
     EXPECT_EQ(bar.bottom, geometry.plot.bottom) << i;
     EXPECT_TRUE(Inside(bar, geometry.plot)) << i;
     EXPECT_EQ(geometry.bars[i].group, i);
-    if (i > 0) EXPECT_GE(bar.left, geometry.bars[i - 1].box.right) << i;
+    if (i > 0) {
+      EXPECT_GE(bar.left, geometry.bars[i - 1].box.right) << i;
+    }
   }
   EXPECT_EQ(geometry.bars[2].box.Height(), geometry.plot.Height());
   EXPECT_NEAR(geometry.bars[1].box.Height() * 2, geometry.bars[2].box.Height(), 2);
@@ -116,7 +118,9 @@ TEST(BarChartLayout, TitlesAboveAndTheFootnoteBelowEverything) {
   EXPECT_LE(first->box.bottom, second->box.top);
   EXPECT_LE(second->box.bottom, geometry.plot.top);
   for (const PlacedText& text : geometry.texts) {
-    if (&text != footnote) EXPECT_LE(text.box.bottom, footnote->box.top) << text.text;
+    if (&text != footnote) {
+      EXPECT_LE(text.box.bottom, footnote->box.top) << text.text;
+    }
   }
   EXPECT_LE(footnote->box.bottom, kArea.bottom);
 }

@@ -236,7 +236,9 @@ TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
   // The tallest bar is the 40 - 45 one, and the bars stand left to right in the file's order.
   for (std::size_t i = 0; i < geometry.bars.size(); ++i) {
     EXPECT_LE(geometry.bars[i].box.Height(), geometry.bars[8].box.Height()) << i;
-    if (i > 0) EXPECT_GT(geometry.bars[i].box.left, geometry.bars[i - 1].box.right - 1) << i;
+    if (i > 0) {
+      EXPECT_GT(geometry.bars[i].box.left, geometry.bars[i - 1].box.right - 1) << i;
+    }
     EXPECT_EQ(geometry.bars[i].box.bottom, geometry.plot.bottom) << i;
   }
   // On the screen: the bar's colour inside it, the background in the gap beside it.
@@ -311,7 +313,10 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   EXPECT_EQ(lines[0], "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%)");
   for (int row = 0; row < 4; ++row) {
     std::string shown;
-    for (int column = 0; column < 7; ++column) shown += (column ? "," : "") + window().list().CellText(row, column);
+    for (int column = 0; column < 7; ++column) {
+      if (column > 0) shown += ',';
+      shown += window().list().CellText(row, column);
+    }
     EXPECT_EQ(lines[row + 1], shown);
   }
   EXPECT_EQ(Column(1), (std::vector<std::string>{"DM-Deck", "DM-Deck", "VCTF-Suspense", "WAR-Torlan"}));
