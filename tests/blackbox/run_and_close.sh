@@ -24,11 +24,7 @@ trap cleanup EXIT
 start_and_run() {
   rm -f "$config.bak" "$log"
   cp "$fixture" "$config"; chmod u+w "$config"  # writable, whatever the fixture's own mode
-  (cd "$work/game" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$program" >/dev/null 2>&1) &
-  pid=$!
-  wait_until 60 "the main window did not appear" xdotool search --onlyvisible --name '^Vantrel$'
-  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
-  wait_until 60 "the main window did not fade in" state_is main_visible=1 alpha=255
+  start_program
   activate "$window" main
   press "$window" main alt+r "Run" test -s "$log"  # the log appears whole: it is renamed into place
   local expected="args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=$res_x -ResY=$res_y -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup"

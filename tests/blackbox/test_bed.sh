@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # Shared by the scripts that drive the real program from outside. Source it after setting
-# `wine`, `stand_in` and `work` (and `window_state`, the helper program, for the state functions).
-# It gives `fail`, the waits below, a game folder holding the stand-in game ($work/game), its log
-# path ($log) and the configuration file of the prefix's Documents folder ($config, its folder
-# created).
+# `wine`, `stand_in` and `work` (and `program` and `window_state`, the helper program, for the
+# functions that start and watch the program). It gives `fail`, the waits below, a game folder
+# holding the stand-in game ($work/game), its log path ($log) and the configuration file of the
+# prefix's Documents folder ($config, its folder created).
 #
 # Every wait is for a condition, polled, with a generous limit: under emulation and beside other
 # test runs the program can be many times slower than usual, and a fixed pause is either too long
@@ -58,6 +58,27 @@ press() {  # X window, its name, key, "step", condition command...
   xdotool key --clearmodifiers "$key"
   wait_until 60 "$step: $key did not take effect" "$@"
 }
+
+# Starts the program from the game folder, with the stand-in's log set, and waits until its main
+# window shows and has faded in. Sets $pid and $window (its X window).
+start_program() {
+  (cd "$work/game" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$program" >/dev/null 2>&1) &
+  pid=$!
+  wait_for 60 main_window_or_end || true
+  if process_ended "$pid"; then
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    fail "the program ended before its main window appeared (exit status $status)"
+  fi
+  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+  if [ -z "$window" ]; then
+    state_is main=1 || true
+    fail "the main window did not appear (waited 60 s); the program runs; inside Wine: $last_state"
+  fi
+  wait_until 60 "the main window did not fade in" state_is main_visible=1 alpha=255
+}
+main_window_or_end() { process_ended "$pid" || xdotool search --onlyvisible --name '^Vantrel$'; }
 
 rm -rf "$work"; mkdir -p "$work/game"
 cp "$stand_in" "$work/game/UT3.exe"

@@ -14,16 +14,7 @@ pid=""
 cleanup() { [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
 trap cleanup EXIT
 
-start() {
-  VANTREL_STAND_IN_LOG="Z:$log" "$wine" "$program" >/dev/null 2>&1 &
-  pid=$!
-  wait_until 60 "the main window did not appear" xdotool search --onlyvisible --name '^Vantrel$'
-  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
-  wait_until 60 "the main window did not fade in" state_is main_visible=1 alpha=255
-}
-
-cd "$work/game"
-start
+start_program
 activate "$window" main
 press "$window" main alt+r "Run" test -s "$log"
 cmp -s "$fixture" "$config" && fail "the configuration was not written"
@@ -35,7 +26,7 @@ pid=""
 wait_until 30 "the window outlived its process" state_is main=0
 cmp -s "$fixture" "$config.bak" || fail "the backup did not survive the kill"
 
-start
+start_program
 "$wine" "$closer" || fail "could not ask the window to close"
 wait_until 60 "the program did not end" process_ended "$pid"
 pid=""
