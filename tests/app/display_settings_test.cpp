@@ -16,6 +16,7 @@
 #include "tests/support/common_controls.h"
 #include "tests/support/files.h"
 #include "tests/support/pump.h"
+#include "tests/support/registry_value.h"
 #include "tests/support/test_windows.h"
 
 namespace vantrel::app {
@@ -129,37 +130,6 @@ TEST_F(AtThisDisplaySetting, EveryCaptionFitsItsControl) {
 
 // --- the test that makes the settings ----------------------------------------------------------
 
-// The display's pixels per inch for every program the test prefix starts from now on, as the
-// user's display settings hold them; the value before is put back when this ends.
-class PixelsPerInchSetting {
- public:
-  explicit PixelsPerInchSetting(DWORD pixels_per_inch) {
-    RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
-    DWORD size = sizeof before_;
-    had_value_ = RegQueryValueExA(key_, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&before_), &size) ==
-                 ERROR_SUCCESS;
-    Set(pixels_per_inch);
-  }
-  ~PixelsPerInchSetting() {
-    if (had_value_) Set(before_);
-    else RegDeleteValueA(key_, kValue);
-    RegCloseKey(key_);
-  }
-  PixelsPerInchSetting(const PixelsPerInchSetting&) = delete;
-  PixelsPerInchSetting& operator=(const PixelsPerInchSetting&) = delete;
-
- private:
-  static constexpr char kKey[] = "Control Panel\\Desktop";
-  static constexpr char kValue[] = "LogPixels";
-  void Set(DWORD value) {
-    RegSetValueExA(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-  }
-
-  HKEY key_ = nullptr;
-  DWORD before_ = 0;
-  bool had_value_ = false;
-};
-
 // Runs `tests` of the test program `program` in a program of their own, its output in ours; how
 // many of them passed.
 int PassedInAProgramOfTheirOwn(const std::string& program, const std::vector<std::string>& tests) {
@@ -222,7 +192,8 @@ TEST(DisplaySettings, BothWindowsScaleWithTheFontAt120And144PixelsPerInch) {
   };
   for (const DWORD pixels_per_inch : {120u, 144u}) {
     SCOPED_TRACE(::testing::Message() << pixels_per_inch << " pixels per inch");
-    const PixelsPerInchSetting setting(pixels_per_inch);
+    // The user's display settings, read by every program the prefix starts from now on.
+    const test_support::UserRegistryValue setting("Control Panel\\Desktop", "LogPixels", pixels_per_inch);
     SetEnvironmentVariableA(kSettingVariable, std::to_string(pixels_per_inch).c_str());
     for (const auto& check : kChecks) {
       SCOPED_TRACE(check.program);

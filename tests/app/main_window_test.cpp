@@ -454,9 +454,9 @@ TEST_F(MainWindowTest, AnErrorInAHandlerShowsTheErrorBoxAndTheWindowGoesOn) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "'' is not a valid integer value.");
     EXPECT_EQ(shown[0].owner, form.hwnd());
-    EXPECT_EQ(shown[0].look.title, "Vantrel");
-    EXPECT_EQ(shown[0].look.buttons, std::vector<int>{IDOK}) << "OK only";
-    EXPECT_EQ(shown[0].look.icon, LoadIconA(nullptr, IDI_HAND)) << "the stop icon";
+    EXPECT_EQ(shown[0].title, "Vantrel");
+    EXPECT_EQ(shown[0].buttons, std::vector<int>{IDOK}) << "OK only";
+    EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_HAND)) << "the stop icon";
     EXPECT_TRUE(fakes_.shell.calls.empty()) << "nothing started";
 
     ASSERT_TRUE(IsWindow(form.hwnd()));

@@ -79,28 +79,15 @@ bool OpensUnshared(const std::string& path) {
 
 bool Exists(const std::string& path) { return GetFileAttributesW(Utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-DocumentsMovedTo::DocumentsMovedTo(const std::string& folder) : folder_(folder) {
+DocumentsMovedTo::DocumentsMovedTo(const std::string& folder)
+    : folder_(folder),
+      personal_("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders", "Personal",
+                folder) {
   CreateDirectoryW(Utf16(folder.substr(0, folder.rfind('\\'))).c_str(), nullptr);
   CreateDirectoryW(Utf16(folder).c_str(), nullptr);
-  constexpr const wchar_t* kShellFolders =
-      L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-  RegOpenKeyExW(HKEY_CURRENT_USER, kShellFolders, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
-  DWORD size = 0;
-  had_value_ = RegQueryValueExW(key_, L"Personal", nullptr, &old_type_, nullptr, &size) == ERROR_SUCCESS;
-  old_.resize(size);
-  if (had_value_) RegQueryValueExW(key_, L"Personal", nullptr, nullptr, old_.data(), &size);
-  const std::wstring wide = Utf16(folder);
-  RegSetValueExW(key_, L"Personal", 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
-                 static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
 }
 
 DocumentsMovedTo::~DocumentsMovedTo() {
-  if (had_value_) {
-    RegSetValueExW(key_, L"Personal", 0, old_type_, old_.data(), static_cast<DWORD>(old_.size()));
-  } else {
-    RegDeleteValueW(key_, L"Personal");
-  }
-  RegCloseKey(key_);
   std::string dir = folder_ + "\\My Games\\Unreal Tournament 3\\UTGame\\Config";
   for (const char* file : {"\\UTEngine.ini", "\\UTEngine.ini.bak"}) {
     SetFileAttributesW(Utf16(dir + file).c_str(), FILE_ATTRIBUTE_NORMAL);

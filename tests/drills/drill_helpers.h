@@ -8,6 +8,7 @@
 
 #include "tests/support/error_boxes.h"
 #include "tests/support/files.h"
+#include "tests/support/registry_value.h"
 
 namespace vantrel::drills {
 
@@ -56,10 +57,7 @@ class DocumentsMovedTo {
 
  private:
   std::string folder_;
-  HKEY key_ = nullptr;
-  bool had_value_ = false;
-  DWORD old_type_ = 0;
-  std::vector<BYTE> old_;
+  test_support::UserRegistryValue personal_;
 };
 
 bool IsReadOnly(const std::string& path);

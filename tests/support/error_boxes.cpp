@@ -13,7 +13,7 @@ ErrorBoxes::ErrorBoxes()
             const MessageBoxLook look = LookAt(box);
             {
               std::lock_guard<std::mutex> lock(mutex_);
-              boxes_.push_back({look.text, look.owner, look});
+              boxes_.push_back(look);
             }
             SendMessageA(box, WM_COMMAND, IDOK, 0);
           }

@@ -15,11 +15,7 @@ namespace vantrel::test_support {
 
 class ErrorBoxes {
  public:
-  struct Box {
-    std::string text;
-    HWND owner;
-    MessageBoxLook look;
-  };
+  using Box = MessageBoxLook;
 
   ErrorBoxes();
   ~ErrorBoxes();

@@ -34,7 +34,7 @@ MessageBoxLook LookAt(HWND box) {
   look.text = platform::win32::Utf8(text);
   look.owner = GetWindow(box, GW_OWNER);
   EnumChildWindows(box, Note, reinterpret_cast<LPARAM>(&look));
-  std::sort(look.buttons.begin(), look.buttons.end(), [](int a, int b) { return a < b; });
+  std::sort(look.buttons.begin(), look.buttons.end());
   return look;
 }
 

@@ -12,7 +12,7 @@ struct MessageBoxLook {
   std::string title;
   std::string text;
   HWND owner = nullptr;
-  std::vector<int> buttons;  // the visible buttons' ids (IDOK, IDYES, ...), left to right
+  std::vector<int> buttons;  // the visible buttons' ids (IDOK, IDYES, ...), smallest first
   int default_button = 0;
   HICON icon = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "app/build_settings.h"
 #include "app/main_window.h"
 #include "tests/support/common_controls.h"
+#include "tests/support/registry_value.h"
 #include "tests/support/test_windows.h"
 
 namespace vantrel::app {
@@ -211,40 +211,21 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
 // The system's proxy settings for the time of a test: Internet Settings and the environment.
 class SystemProxy {
  public:
-  explicit SystemProxy(const char* server) {
-    RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
-    had_enable_ = Read("ProxyEnable", enable_);
-    had_server_ = Read("ProxyServer", server_);
-    const DWORD on = 1;
-    RegSetValueExA(key_, "ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on), sizeof on);
-    RegSetValueExA(key_, "ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server), std::strlen(server) + 1);
-    const std::string url = std::string("http://") + server;
+  explicit SystemProxy(const std::string& server)
+      : enable_(kKey, "ProxyEnable", DWORD{1}), server_(kKey, "ProxyServer", server) {
+    const std::string url = "http://" + server;
     SetEnvironmentVariableA("http_proxy", url.c_str());
     SetEnvironmentVariableA("HTTP_PROXY", url.c_str());
   }
   ~SystemProxy() {
-    if (had_enable_) RegSetValueExA(key_, "ProxyEnable", 0, REG_DWORD, enable_.data(), enable_.size());
-    else RegDeleteValueA(key_, "ProxyEnable");
-    if (had_server_) RegSetValueExA(key_, "ProxyServer", 0, REG_SZ, server_.data(), server_.size());
-    else RegDeleteValueA(key_, "ProxyServer");
-    RegCloseKey(key_);
     SetEnvironmentVariableA("http_proxy", nullptr);
     SetEnvironmentVariableA("HTTP_PROXY", nullptr);
   }
 
  private:
   static constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
-  bool Read(const char* name, std::vector<BYTE>& value) {
-    DWORD size = 0;
-    if (RegQueryValueExA(key_, name, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) return false;
-    value.resize(size);
-    return RegQueryValueExA(key_, name, nullptr, nullptr, value.data(), &size) == ERROR_SUCCESS;
-  }
-  HKEY key_ = nullptr;
-  bool had_enable_ = false;
-  bool had_server_ = false;
-  std::vector<BYTE> enable_;
-  std::vector<BYTE> server_;
+  test_support::UserRegistryValue enable_;
+  test_support::UserRegistryValue server_;
 };
 
 // The check goes straight to the service, whatever proxy the system names (here one that does
@@ -255,7 +236,7 @@ TEST_F(UpdateLinkWindowTest, CheckIgnoresTheSystemsProxy) {
     VersionService closed({});  // its port is free again once it is gone
     dead_proxy = closed.Url().substr(7, closed.Url().find('/', 7) - 7);
   }
-  SystemProxy proxy(dead_proxy.c_str());
+  SystemProxy proxy(dead_proxy);
   VersionService service({Answer("0.2.0.45")});
   test_support::TestWindows windows(Services(service.Url()));
   MainWindow& form = windows.main;
