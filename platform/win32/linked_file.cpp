@@ -2,26 +2,13 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "platform/win32/file_handle.h"
 
 namespace vantrel::platform::win32 {
 namespace {
-
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
-
-// Opened through any link (no FILE_FLAG_OPEN_REPARSE_POINT): the handle is the file it leads to.
-Handle Open(const std::wstring& path, DWORD access, DWORD share, DWORD flags = 0) {
-  HANDLE handle = CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
-  return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
-}
-
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Of a file or a folder.
 std::optional<std::wstring> FinalPath(const std::wstring& path) {
@@ -41,35 +28,6 @@ std::optional<std::wstring> FinalPath(const std::wstring& path) {
 bool SameName(const std::wstring& a, const std::wstring& b) {
   return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
                               TRUE) == CSTR_EQUAL;
-}
-
-bool SetBasicInfo(HANDLE file, FILETIME last_write, DWORD attributes) {
-  FILE_BASIC_INFO info{};  // zero times: left as they are
-  info.LastWriteTime.LowPart = last_write.dwLowDateTime;
-  info.LastWriteTime.HighPart = static_cast<LONG>(last_write.dwHighDateTime);
-  info.FileAttributes = attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
-  return SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) != 0;
-}
-
-bool ReadAll(HANDLE file, std::string& bytes) {
-  char buffer[4096];
-  DWORD read = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr)) {
-    if (read == 0) return true;
-    bytes.append(buffer, read);
-  }
-  return false;
-}
-
-bool WriteAll(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0) {
-      return false;
-    }
-    bytes.remove_prefix(written);
-  }
-  return true;
 }
 
 // Through a handle that may read and change them even on a read-only file; 0 when unknown.

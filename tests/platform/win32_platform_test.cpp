@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -234,14 +235,50 @@ TEST_F(Win32FileSystemTest, ExistsCountsFilesOnly) {
   RemoveDirectoryA(temp_.File("folder").c_str());
 }
 
-TEST_F(Win32FileSystemTest, CopyNoOverwriteRefusesAnExistingTarget) {
+TEST_F(Win32FileSystemTest, CopyToNewRefusesAnExistingTargetAndKeepsAttributesAndTime) {
   WriteBytes(target_, "older backup");
-  EXPECT_FALSE(files_.CopyNoOverwrite(source_, target_));
+  EXPECT_FALSE(files_.CopyToNew(source_, target_));
   EXPECT_EQ(ReadBytes(target_), "older backup");
 
   DeleteFileA(target_.c_str());
-  EXPECT_TRUE(files_.CopyNoOverwrite(source_, target_));
+  test_support::SetReadOnly(source_, true);
+  EXPECT_TRUE(files_.CopyToNew(source_, target_));
   EXPECT_EQ(ReadBytes(target_), ReadBytes(source_));
+  EXPECT_TRUE(GetFileAttributesA(target_.c_str()) & FILE_ATTRIBUTE_READONLY) << "the attribute was not copied";
+  WIN32_FILE_ATTRIBUTE_DATA source_data{}, target_data{};
+  ASSERT_TRUE(GetFileAttributesExA(source_.c_str(), GetFileExInfoStandard, &source_data));
+  ASSERT_TRUE(GetFileAttributesExA(target_.c_str(), GetFileExInfoStandard, &target_data));
+  EXPECT_EQ(CompareFileTime(&source_data.ftLastWriteTime, &target_data.ftLastWriteTime), 0);
+  test_support::SetReadOnly(source_, false);
+  test_support::SetReadOnly(target_, false);
+}
+
+TEST_F(Win32FileSystemTest, ReadGivesTheBytesOrNothing) {
+  EXPECT_EQ(files_.Read(source_), std::optional<std::string>("[A]\r\nkey=source\r\n"));
+  EXPECT_EQ(files_.Read(target_), std::nullopt) << "a missing file";
+  HANDLE held = CreateFileA(source_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(files_.Read(source_), std::nullopt) << "held open without sharing";
+  CloseHandle(held);
+}
+
+TEST_F(Win32FileSystemTest, ReplaceTakesTheTargetsPlaceWhetherItExistsOrNot) {
+  WriteBytes(target_, "in the way");
+  EXPECT_TRUE(files_.Replace(source_, target_));
+  EXPECT_FALSE(files_.Exists(source_));
+  EXPECT_EQ(ReadBytes(target_), "[A]\r\nkey=source\r\n");
+
+  EXPECT_TRUE(files_.Replace(target_, source_));
+  EXPECT_EQ(ReadBytes(source_), "[A]\r\nkey=source\r\n");
+
+  // Held open by another program without sharing, the target stays as it was.
+  WriteBytes(target_, "held");
+  HANDLE held = CreateFileA(target_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(files_.Replace(source_, target_));
+  CloseHandle(held);
+  EXPECT_EQ(ReadBytes(target_), "held");
+  EXPECT_TRUE(files_.Exists(source_));
 }
 
 TEST_F(Win32FileSystemTest, MoveRefusesAnExistingTarget) {
