@@ -48,7 +48,10 @@ void RestoreConfigurationOnTheWayOut() {
   try {
     platform::win32::Win32FileSystem files;
     platform::win32::Win32Folders folders;
-    run::Restore(files, folders);
+    // What the window knew of the backup is out of reach here: taken as not made by this run of
+    // the program, the file it replaces is kept beside it.
+    run::BackupRecord unknown;
+    run::Restore(files, folders, unknown);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
   }

@@ -28,7 +28,7 @@ run::BenchmarkSelections MainWindow::Selections() const {
 }
 
 // Writes the choices into the engine configuration (backed up first) and starts the game.
-void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_); }
+void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_, backup_record_); }
 
 // An explorer view of the statistics folder.
 void MainWindow::OnResultClick() {
@@ -47,7 +47,7 @@ void MainWindow::OnLevelDetailChange() {
 // Puts the user's own engine configuration back.
 void MainWindow::RestoreConfiguration() {
   try {
-    run::Restore(services_.files, services_.folders);
+    run::Restore(services_.files, services_.folders, backup_record_);
   } catch (const Error& error) {
     // Caught here, not where messages are dispatched: the close must go ahead after the report.
     ui::ShowErrorBox(error.what());

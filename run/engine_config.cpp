@@ -1,8 +1,10 @@
 #include "run/engine_config.h"
 
 #include "platform/error.h"
+#include "run/ini_writer.h"
 #include "run/locations.h"
 #include "run/presets.h"
+#include "run/written_check.h"
 
 namespace vantrel::run {
 
@@ -35,11 +37,34 @@ void WriteSettings(IniWriter& writer, const BenchmarkSelections& selections) {
   writer.Flush();
 }
 
+// A file of ours left behind by a try that was cut short; a read-only copy is ours too.
+void Discard(platform::FileSystem& files, const std::string& path) {
+  files.ClearReadOnly(path);
+  files.Delete(path);
+}
+
+// Copies the file under a name of its own, then gives the copy the backup's name once it is seen
+// whole on the disk: a backup is never a part of the file.
+bool MakeBackup(platform::FileSystem& files, const std::string& config_file, const std::string& original,
+                const std::string& backup_file) {
+  const std::string partial = backup_file + ".partial";
+  Discard(files, partial);
+  if (files.CopyToNew(config_file, partial) && files.Read(partial) == original && files.Move(partial, backup_file)) {
+    return true;
+  }
+  Discard(files, partial);
+  return false;
+}
+
 // A linked configuration file leads to the user's own copy elsewhere (in a synced folder, say).
 // Deleting the link and moving the backup to its name would leave that copy with the benchmark's
 // settings, so the backup's bytes go back into it, and the link stays.
 void RestoreThroughLink(platform::FileSystem& files, const std::string& backup_file,
-                        const std::string& config_file) {
+                        const std::string& config_file, const std::string& keep_as) {
+  if (!keep_as.empty()) {
+    Discard(files, keep_as);
+    if (!files.CopyToNew(config_file, keep_as)) throw Error("Unable to restore " + config_file);
+  }
   if (!files.CopyInto(backup_file, config_file)) throw Error("Unable to restore " + config_file);
   // A backup left behind would be put back at a later close, over whatever the user has changed
   // by then. A copy of a read-only file is read-only too, which Delete honours.
@@ -47,38 +72,72 @@ void RestoreThroughLink(platform::FileSystem& files, const std::string& backup_f
   if (!files.Delete(backup_file)) throw Error("Unable to delete " + backup_file);
 }
 
+// The file goes to `keep_as` and the backup takes its name; when the second rename fails, the
+// first is undone.
+bool ReplaceKeeping(platform::FileSystem& files, const std::string& backup_file, const std::string& config_file,
+                    const std::string& keep_as) {
+  files.ClearReadOnly(keep_as);
+  if (!files.Replace(config_file, keep_as)) return false;
+  if (files.Replace(backup_file, config_file)) return true;
+  files.Replace(keep_as, config_file);
+  return false;
+}
+
 }  // namespace
 
-void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironment& env) {
+void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironment& env, BackupRecord& record) {
   const std::string config_file = ConfigFile(env.folders);
   if (!env.files.Exists(config_file)) return;
 
   // The backup is the user's own settings: an existing one is kept as it is, and without one
   // nothing may be written, or nothing could bring the settings back.
   const std::string backup_file = BackupFile(env.folders);
-  env.files.CopyNoOverwrite(config_file, backup_file);
-  if (!env.files.Exists(backup_file)) throw Error("Unable to back up " + config_file);
+  const std::optional<std::string> original = env.files.Read(config_file);
+  if (!env.files.Exists(backup_file)) {
+    if (!original || !MakeBackup(env.files, config_file, *original, backup_file)) {
+      throw Error("Unable to back up " + config_file);
+    }
+    record.made_with_size = original->size();
+  }
+  // Without the file as it was, what the writes leave can't be checked.
+  if (!original) throw Error("Unable to write to " + config_file);
 
   IniWriter writer(env.profile, config_file);
   WriteSettings(writer, selections);
+  // The profile functions may report a write done that never reached the disk whole; the game must
+  // not start with a cut file.
+  const std::optional<std::string> written = env.files.Read(config_file);
+  if (!written || !HoldsWrites(*original, *written, writer.Written())) throw Error("Unable to write to " + config_file);
 }
 
-void Restore(platform::FileSystem& files, platform::Folders& folders) {
+void Restore(platform::FileSystem& files, platform::Folders& folders, BackupRecord& record) {
   const std::string backup_file = BackupFile(folders);
   if (!files.Exists(backup_file)) return;
   const std::string config_file = ConfigFile(folders);
-  const bool config_exists = files.Exists(config_file);
-  if (config_exists && files.IsLink(config_file)) {
-    RestoreThroughLink(files, backup_file, config_file);
-    return;
+
+  // A backup that can't be read, or is not the length it was made with, must not take the place
+  // of the file.
+  const std::optional<std::string> backup = files.Read(backup_file);
+  if (!backup || (record.made_with_size && backup->size() != *record.made_with_size)) {
+    throw Error("Unable to restore " + config_file);
   }
-  // A read-only file is the user's too. The backup, a copy of the original, brings the original
-  // attribute back with it.
-  if (config_exists) files.ClearReadOnly(config_file);
-  files.Delete(config_file);
-  // Left in place, the backup is tried again at the next close; but the user must know that the
-  // settings on disk are still the benchmark's.
-  if (!files.Move(backup_file, config_file)) throw Error("Unable to restore " + config_file);
+  const bool config_exists = files.Exists(config_file);
+  // The file a backup of another session replaces may hold the player's changes since then.
+  const std::string keep_as = config_exists && !record.made_with_size ? ReplacedFile(folders) : "";
+
+  if (config_exists && files.IsLink(config_file)) {
+    RestoreThroughLink(files, backup_file, config_file, keep_as);
+  } else {
+    // A read-only file is the user's too. The backup, a copy of the original, brings the original
+    // attribute back with it.
+    if (config_exists) files.ClearReadOnly(config_file);
+    const bool replaced = keep_as.empty() ? files.Replace(backup_file, config_file)
+                                          : ReplaceKeeping(files, backup_file, config_file, keep_as);
+    // Left in place, the backup is tried again at the next close; but the user must know that the
+    // settings on disk are still the benchmark's.
+    if (!replaced) throw Error("Unable to restore " + config_file);
+  }
+  record.made_with_size.reset();
 }
 
 }  // namespace vantrel::run

@@ -1,5 +1,6 @@
+#include "run/ini_writer.h"
+
 #include "platform/error.h"
-#include "run/engine_config.h"
 
 namespace vantrel::run {
 
@@ -17,6 +18,7 @@ IniWriter::~IniWriter() {
 
 void IniWriter::WriteValue(const std::string& section, const std::string& key, const std::string& value) {
   if (!profile_.Write(path_, section, key, value)) throw Error("Unable to write to " + path_);
+  written_.push_back({section, key, value});
 }
 
 void IniWriter::Flush() { profile_.Flush(path_); }

@@ -21,5 +21,6 @@ std::string ConfigDir(platform::Folders& folders) { return Documents(folders) + 
 std::string StatsDir(platform::Folders& folders) { return Documents(folders) + kGameUserDir + "Stats\\"; }
 std::string ConfigFile(platform::Folders& folders) { return ConfigDir(folders) + "UTEngine.ini"; }
 std::string BackupFile(platform::Folders& folders) { return ConfigDir(folders) + "UTEngine.ini.bak"; }
+std::string ReplacedFile(platform::Folders& folders) { return ConfigDir(folders) + "UTEngine.ini.replaced"; }
 
 }  // namespace vantrel::run

@@ -14,5 +14,7 @@ std::string ConfigDir(platform::Folders& folders);     // ...\UTGame\Config\ und
 std::string StatsDir(platform::Folders& folders);      // ...\UTGame\Stats\ under Documents
 std::string ConfigFile(platform::Folders& folders);    // ConfigDir + "UTEngine.ini"
 std::string BackupFile(platform::Folders& folders);    // ConfigDir + "UTEngine.ini.bak"
+// ConfigDir + "UTEngine.ini.replaced": the file a backup from another session was put back over.
+std::string ReplacedFile(platform::Folders& folders);
 
 }  // namespace vantrel::run

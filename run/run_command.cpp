@@ -1,6 +1,5 @@
 #include "run/run_command.h"
 
-#include "run/engine_config.h"
 #include "run/int_text.h"
 #include "run/split.h"
 
@@ -51,12 +50,12 @@ std::string BuildCommandLine(const BenchmarkSelections& selections) {
   return CommandLine(SplitEntries(selections), selections);
 }
 
-void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env) {
+void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env, BackupRecord& backup) {
   // The dialog's outcome is not consulted: a cancel leaves the earlier pick (or nothing).
   const std::string exe = env.files.Exists(kGameExe) ? std::string(kGameExe) : env.game_dialog.Execute();
 
   const CommandParts parts = SplitEntries(selections);
-  BackupAndWrite(selections, {env.files, env.profile, env.folders});
+  BackupAndWrite(selections, {env.files, env.profile, env.folders}, backup);
   const std::string command_line = CommandLine(parts, selections);
 
   if (LargerThanScreen(parts, env.screen) && !env.question.AskYesNo(kResolutionQuestion)) return;

@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "run/engine_config.h"
 #include "run/selections.h"
 
 namespace vantrel::run {
@@ -27,7 +28,8 @@ inline constexpr const char* kResolutionQuestion = "The selected resolution is n
 std::string BuildCommandLine(const BenchmarkSelections& selections);
 
 // Locates the game, writes the configuration, asks before a resolution larger than the screen and
-// starts the game. Throws Error on the failures the user must hear about.
-void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env);
+// starts the game. Throws Error on the failures the user must hear about. `backup` learns whether
+// this Run made the configuration file's backup.
+void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env, BackupRecord& backup);
 
 }  // namespace vantrel::run

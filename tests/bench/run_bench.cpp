@@ -118,10 +118,11 @@ int main(int argc, char** argv) {
     Fresh(fixture, config, backup);
     profile.writes.clear();
     double t0 = NowMs();
-    run::RunCommand(selections, env);
+    run::BackupRecord record;
+    run::RunCommand(selections, env, record);
     run_ms.push_back(NowMs() - t0);
     profile.recording = false;
-    run::Restore(files, folders);
+    run::Restore(files, folders, record);
 
     Fresh(fixture, config, backup);
     t0 = NowMs();

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   platform::win32::Win32FileSystem files;
   platform::win32::Win32Profile profile;
   platform::win32::Win32Folders folders;
-  run::BackupAndWrite(run::BenchmarkSelections{}, {files, profile, folders});
+  run::BackupRecord backup;
+  run::BackupAndWrite(run::BenchmarkSelections{}, {files, profile, folders}, backup);
   if (!files.Exists(run::BackupFile(folders))) return 2;
 
   const std::string how = argc > 1 ? argv[1] : "";

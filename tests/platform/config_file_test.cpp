@@ -168,8 +168,10 @@ class RealConfigFile : public ::testing::Test {
   }
 
   void BackupAndWrite(const BenchmarkSelections& selections) {
-    run::BackupAndWrite(selections, ConfigEnvironment{files_, profile_, folders_});
+    run::BackupAndWrite(selections, ConfigEnvironment{files_, profile_, folders_}, record_);
   }
+
+  run::BackupRecord record_;
 };
 
 TEST_F(RealConfigFile, RunWritesOnlyItsKeysAndRestoreGivesTheOriginalBack) {
@@ -203,7 +205,7 @@ TEST_F(RealConfigFile, RunWritesOnlyItsKeysAndRestoreGivesTheOriginalBack) {
   EXPECT_TRUE(ReadBytes(backup_) == original_);
   EXPECT_NE(ReadBytes(config_).find("Fullscreen=True\r\n"), std::string::npos);
 
-  Restore(files_, folders_);
+  Restore(files_, folders_, record_);
   EXPECT_TRUE(ReadBytes(config_) == original_) << "restore is not byte-for-byte";
   EXPECT_FALSE(files_.Exists(backup_));
 }
@@ -283,7 +285,7 @@ TEST_F(RealConfigFile, FileInTheAnsiCodePageStaysSo) {
       CompareAfterRun(CrlfLines(ansi), CrlfLines(after), ExpectedValues(selections));
   for (const auto& fault : comparison.faults) ADD_FAILURE() << fault;
 
-  Restore(files_, folders_);
+  Restore(files_, folders_, record_);
   EXPECT_TRUE(ReadBytes(config_) == ansi) << "restore is not byte-for-byte";
 }
 
@@ -294,7 +296,7 @@ TEST_F(RealConfigFile, ReadOnlyFileIsRestoredWithTheOriginalAttributes) {
   BackupAndWrite(RoadExample());
   test_support::SetReadOnly(config_, true);
 
-  Restore(files_, folders_);
+  Restore(files_, folders_, record_);
   EXPECT_TRUE(ReadBytes(config_) == original_);
   EXPECT_FALSE(files_.Exists(backup_));
   EXPECT_FALSE(GetFileAttributesA(config_.c_str()) & FILE_ATTRIBUTE_READONLY);
@@ -336,7 +338,7 @@ TEST_F(RealConfigFile, FailedBackupWritesNothingAndStartsNothing) {
   NoLaunch fakes;
   const RunEnvironment env{files_, profile_, folders_, fakes, fakes, fakes, fakes};
   try {
-    RunCommand(RoadExample(), env);
+    RunCommand(RoadExample(), env, record_);
     ADD_FAILURE() << "the run went on without a backup";
   } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to back up " + config_);

@@ -78,7 +78,8 @@ class RealLaunch : public ::testing::Test {
   }
 
   void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog) {
-    RunCommand(selections, RunEnvironment{files_, profile_, folders_, dialog, question_, screen_, shell_});
+    run::BackupRecord backup;
+    RunCommand(selections, RunEnvironment{files_, profile_, folders_, dialog, question_, screen_, shell_}, backup);
   }
 };
 

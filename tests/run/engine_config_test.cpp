@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/fakes.h"
 #include "platform/error.h"
 #include "run/engine_config.h"
+#include "run/ini_writer.h"
 #include "run/locations.h"
 
 namespace vantrel::run {
@@ -128,7 +132,7 @@ class EngineConfigTest : public ::testing::Test {
   EngineConfigTest() { fake_.files.files.insert(kConfig); }
 
   void Run(const BenchmarkSelections& selections) {
-    BackupAndWrite(selections, {fake_.files, fake_.profile, fake_.folders});
+    BackupAndWrite(selections, {fake_.files, fake_.profile, fake_.folders}, record_);
   }
 
   // The recorded writes, checked to go to the configuration file.
@@ -142,6 +146,7 @@ class EngineConfigTest : public ::testing::Test {
   }
 
   test_support::FakePlatform fake_;
+  BackupRecord record_;
 };
 
 TEST_F(EngineConfigTest, PresetsOneAndOneWriteSixtyOneValuesInOrderThenFlushTwice) {
@@ -211,14 +216,24 @@ TEST_F(EngineConfigTest, NoDetailSelectedWritesOnlyEngineAndWindowKeys) {
 }
 
 TEST_F(EngineConfigTest, BackupIsMadeOnceAndNeverReplaced) {
+  fake_.files.contents[kConfig] = "[SystemSettings]\r\nFullscreen=True\r\n";
   Run(BenchmarkSelections{});
-  EXPECT_TRUE(fake_.files.Exists(kBackup));
-  EXPECT_EQ(fake_.journal.front(), std::string("copy ") + kConfig + " -> " + kBackup);
+  EXPECT_EQ(fake_.files.Bytes(kBackup), "[SystemSettings]\r\nFullscreen=True\r\n");
+  EXPECT_EQ(record_.made_with_size, 35u);
+  // Copied under a name of its own, and given the backup's name only once whole.
+  const std::string partial = std::string(kBackup) + ".partial";
+  const auto at = [&](const std::string& line) {
+    return std::find(fake_.journal.begin(), fake_.journal.end(), line) - fake_.journal.begin();
+  };
+  const auto copied = at(std::string("copy ") + kConfig + " -> " + partial);
+  const auto named = at("move " + partial + " -> " + kBackup);
+  EXPECT_LT(copied, named);
+  EXPECT_LT(named, at("write [Engine.GameEngine] bSmoothFrameRate=False"));
 
   // A second run keeps the first backup: the copy is refused and the values are written anyway.
   fake_.profile.writes.clear();
   Run(BenchmarkSelections{});
-  EXPECT_TRUE(fake_.files.Exists(kBackup));
+  EXPECT_EQ(fake_.files.Bytes(kBackup), "[SystemSettings]\r\nFullscreen=True\r\n");
   EXPECT_EQ(fake_.profile.writes.size(), 61u);
 }
 
@@ -228,16 +243,76 @@ TEST_F(EngineConfigTest, MissingConfigurationFileIsLeftAlone) {
   EXPECT_THAT(fake_.journal, ElementsAre());
 }
 
-TEST_F(EngineConfigTest, FailedBackupStopsBeforeAnyWrite) {
-  fake_.files.copy_fails = true;
-  try {
-    Run(BenchmarkSelections{});
-    FAIL() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), std::string("Unable to back up ") + kConfig);
+// A backup that can't be made whole leaves nothing behind and lets nothing be written.
+TEST(BackupAndWrite, BackupThatIsNotWholeStopsBeforeAnyWrite) {
+  const std::string partial = std::string(kBackup) + ".partial";
+  const struct {
+    const char* what;
+    bool copy_fails;
+    std::optional<std::size_t> copy_cut_at;
+    std::set<std::string> held_open;
+    bool copy_tried;  // and with it, the leftover of an earlier try cleared away
+  } kCases[] = {
+      {"the copy fails", true, std::nullopt, {}, true},
+      {"the copy lands cut short and says nothing", false, 4096, {}, true},
+      {"the copy lands empty", false, 0, {}, true},
+      {"the file can't be read", false, std::nullopt, {kConfig}, false},
+  };
+  for (const auto& c : kCases) {
+    test_support::FakePlatform fake;
+    fake.files.files = {kConfig, partial};  // and a partial copy left by a try cut short
+    fake.files.contents[kConfig] = std::string(40069, 'x');
+    fake.files.read_only = {partial};
+    fake.files.copy_fails = c.copy_fails;
+    fake.files.copy_cut_at = c.copy_cut_at;
+    fake.files.held_open = c.held_open;
+    BackupRecord record;
+    try {
+      BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("Unable to back up ") + kConfig) << c.what;
+    }
+    EXPECT_TRUE(fake.profile.writes.empty()) << c.what;
+    EXPECT_TRUE(fake.profile.flushes.empty()) << c.what;
+    const std::set<std::string> left = c.copy_tried ? std::set<std::string>{kConfig}
+                                                    : std::set<std::string>{kConfig, partial};
+    EXPECT_EQ(fake.files.files, left) << c.what << ": a partial backup is left";
+    EXPECT_EQ(fake.files.Bytes(kConfig), std::string(40069, 'x')) << c.what;
+    EXPECT_FALSE(record.made_with_size) << c.what;
   }
-  EXPECT_TRUE(fake_.profile.writes.empty());
-  EXPECT_TRUE(fake_.profile.flushes.empty());
+}
+
+// The system may report every write done while the file on disk ends cut (a full disk): the file
+// must hold each written value and the rest of what it held.
+TEST(BackupAndWrite, WritesThatDidNotReachTheDiskWholeAreReported) {
+  const std::string original = "[Engine.GameEngine]\r\nbSmoothFrameRate=True\r\n[Other]\r\nKept=1\r\n";
+  const struct {
+    const char* what;
+    std::optional<std::size_t> cut_at;
+    bool reported;
+  } kCases[] = {
+      {"whole", std::nullopt, false},
+      {"cut inside the added section", 900, true},
+      {"cut inside the original lines", 30, true},
+      {"empty", 0, true},
+  };
+  for (const auto& c : kCases) {
+    test_support::FakePlatform fake;
+    fake.files.files = {kConfig};
+    fake.files.contents[kConfig] = original;
+    fake.profile.cut_at = c.cut_at;
+    BackupRecord record;
+    std::string error;
+    try {
+      BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record);
+    } catch (const Error& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.reported ? std::string("Unable to write to ") + kConfig : "") << c.what;
+    EXPECT_EQ(fake.files.Bytes(kBackup), original) << c.what << ": the backup must stay whole";
+    EXPECT_EQ(record.made_with_size, original.size()) << c.what;
+  }
 }
 
 TEST_F(EngineConfigTest, FailedWriteStopsTheSequenceAndNamesTheFile) {
@@ -261,64 +336,102 @@ TEST(IniWriter, ReleasingFlushesEvenWithoutWrites) {
   EXPECT_EQ(profile.flushes, (std::vector<std::string>{"x.ini"}));
 }
 
+constexpr const char* kReplaced =
+    "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini.replaced";
+
+// Made by this run of the program: the backup takes the file's place in one step. Left by a run
+// that never closed: the file it replaces, which may hold the player's changes since, is kept.
 TEST(Restore, PutsTheBackupBackOnlyWhenThereIsOne) {
-  struct Case {
+  const std::string clear = std::string("clear read-only ") + kConfig;
+  const std::string replace = std::string("replace ") + kConfig + " with " + kBackup;
+  const std::string keep = std::string("replace ") + kReplaced + " with " + kConfig;
+  const std::string clear_kept = std::string("clear read-only ") + kReplaced;
+  const struct {
+    const char* what;
     std::set<std::string> before;
+    bool made_here;
     std::set<std::string> after;
     std::vector<std::string> journal;
+  } kCases[] = {
+      {"made here", {kConfig, kBackup}, true, {kConfig}, {clear, replace}},
+      {"left from before", {kConfig, kBackup}, false, {kConfig, kReplaced}, {clear, clear_kept, keep, replace}},
+      {"left from before, an older kept file", {kConfig, kBackup, kReplaced}, false, {kConfig, kReplaced},
+       {clear, clear_kept, keep, replace}},
+      {"no backup: the file stays as it is", {kConfig}, false, {kConfig}, {}},
+      {"only the backup: it takes the file's name", {kBackup}, false, {kConfig}, {replace}},
   };
-  const std::string clear = std::string("clear read-only ") + kConfig;
-  const std::string del = std::string("delete ") + kConfig;
-  const std::string move = std::string("move ") + kBackup + " -> " + kConfig;
-  const Case cases[] = {
-      {{kConfig, kBackup}, {kConfig}, {clear, del, move}},
-      {{kConfig}, {kConfig}, {}},                // no backup: the file stays as it is
-      {{kBackup}, {kConfig}, {del, move}},       // the backup takes the file's name
-  };
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
+  for (const auto& c : kCases) {
     test_support::FakePlatform fake;
-    fake.files.files = cases[i].before;
-    Restore(fake.files, fake.folders);
-    EXPECT_EQ(fake.files.files, cases[i].after) << "case " << i;
-    EXPECT_EQ(fake.journal, cases[i].journal) << "case " << i;
+    fake.files.files = c.before;
+    fake.files.contents = {{kConfig, "changed"}, {kBackup, "original"}, {kReplaced, "older"}};
+    BackupRecord record;
+    if (c.made_here) record.made_with_size = 8;
+    Restore(fake.files, fake.folders, record);
+    EXPECT_EQ(fake.files.files, c.after) << c.what;
+    EXPECT_EQ(fake.journal, c.journal) << c.what;
+    if (c.before.count(kBackup) > 0) {
+      EXPECT_EQ(fake.files.Bytes(kConfig), "original") << c.what;
+    }
+    if (c.after.count(kReplaced) > 0 && c.before.count(kConfig) > 0) {
+      EXPECT_EQ(fake.files.Bytes(kReplaced), c.made_here ? "older" : "changed") << c.what;
+    }
+    EXPECT_FALSE(record.made_with_size) << c.what << ": the backup is gone";
   }
 }
 
 TEST(Restore, ReadOnlyFileIsRestoredToo) {
-  test_support::FakePlatform fake;
-  fake.files.files = {kConfig, kBackup};
-  fake.files.read_only = {kConfig};
-  Restore(fake.files, fake.folders);
-  EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig}));
-}
-
-// The file can't be replaced: the close must tell, and the backup must stay for the next close.
-TEST(Restore, FileThatCantBeReplacedIsReportedAndTheBackupStays) {
-  struct Case {
-    const char* what;
-    std::set<std::string> held_open;
-    std::set<std::string> after;
-  };
-  const Case cases[] = {
-      {"configuration file held open", {kConfig}, {kConfig, kBackup}},
-      // The configuration file is gone already; the next close moves the backup to its name.
-      {"backup held open", {kBackup}, {kBackup}},
-  };
-  for (const Case& c : cases) {
+  for (const bool made_here : {true, false}) {
     test_support::FakePlatform fake;
     fake.files.files = {kConfig, kBackup};
+    fake.files.read_only = {kConfig};
+    BackupRecord record;
+    if (made_here) record.made_with_size = 0;
+    Restore(fake.files, fake.folders, record);
+    EXPECT_EQ(fake.files.Exists(kConfig) && !fake.files.Exists(kBackup), true) << made_here;
+  }
+}
+
+// The backup can't take the file's place: the close must tell, the file stays as it was and the
+// backup stays for the next close.
+TEST(Restore, FileThatCantBeReplacedIsReportedAndTheBackupStays) {
+  const struct {
+    const char* what;
+    std::set<std::string> held_open;
+    std::set<std::string> replace_fails;
+    bool made_here;
+    std::optional<std::size_t> recorded_size;  // of the backup when it was made
+  } kCases[] = {
+      {"configuration file held open", {kConfig}, {}, true, 8},
+      {"configuration file held open, backup from before", {kConfig}, {}, false, std::nullopt},
+      {"backup held open", {kBackup}, {}, true, 8},
+      {"the replace refused", {}, {kBackup}, true, 8},
+      // The file went aside to be kept, but the backup could not follow: it comes back.
+      {"the replace refused, backup from before", {}, {kBackup}, false, std::nullopt},
+      {"backup shorter than when it was made", {}, {}, true, 40069},
+  };
+  for (const auto& c : kCases) {
+    test_support::FakePlatform fake;
+    fake.files.files = {kConfig, kBackup};
+    fake.files.contents = {{kConfig, "changed"}, {kBackup, "original"}};
     fake.files.held_open = c.held_open;
+    fake.files.replace_fails = c.replace_fails;
+    BackupRecord record{c.recorded_size};
     try {
-      Restore(fake.files, fake.folders);
+      Restore(fake.files, fake.folders, record);
       ADD_FAILURE() << c.what << ": no error";
     } catch (const Error& error) {
       EXPECT_EQ(std::string(error.what()), std::string("Unable to restore ") + kConfig) << c.what;
     }
-    EXPECT_EQ(fake.files.files, c.after) << c.what;
+    EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig, kBackup})) << c.what;
+    EXPECT_EQ(fake.files.Bytes(kConfig), "changed") << c.what;
+    EXPECT_EQ(fake.files.Bytes(kBackup), "original") << c.what;
 
     fake.files.held_open.clear();  // let go; the next close
-    Restore(fake.files, fake.folders);
-    EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig})) << c.what;
+    fake.files.replace_fails.clear();
+    record.made_with_size = 8;
+    Restore(fake.files, fake.folders, record);
+    EXPECT_EQ(fake.files.Bytes(kConfig), "original") << c.what;
+    EXPECT_FALSE(fake.files.Exists(kBackup)) << c.what;
   }
 }
 
@@ -331,29 +444,34 @@ TEST(Restore, LinkedFileGetsTheBackupWrittenThroughTheLink) {
   const struct {
     const char* what;
     std::set<std::string> held_open;
+    std::set<std::string> held_for_reading;
     std::set<std::string> read_only;
     std::set<std::string> after;
     std::vector<std::string> journal;
     std::string error;  // empty for none
   } kCases[] = {
-      {"restored", {}, {}, {kConfig}, {copy_into, clear, del}, ""},
-      {"read-only backup of a read-only file", {}, {kBackup}, {kConfig}, {copy_into, clear, del}, ""},
+      {"restored", {}, {}, {}, {kConfig}, {copy_into, clear, del}, ""},
+      {"read-only backup of a read-only file", {}, {}, {kBackup}, {kConfig}, {copy_into, clear, del}, ""},
       // Held open by the game: nothing is deleted, and the next close tries again.
-      {"linked file held open", {kConfig}, {}, {kConfig, kBackup}, {copy_into},
+      {"linked file held open", {kConfig}, {}, {}, {kConfig, kBackup}, {copy_into},
        std::string("Unable to restore ") + kConfig},
       // Restored, but a backup left behind would be put back later over newer settings: told.
-      {"backup held open", {kBackup}, {}, {kConfig, kBackup}, {copy_into, clear, del},
+      {"backup can't be deleted", {}, {kBackup}, {}, {kConfig, kBackup}, {copy_into, clear, del},
        std::string("Unable to delete ") + kBackup},
+      // A backup that can't be read is not put back at all.
+      {"backup held open", {kBackup}, {}, {}, {kConfig, kBackup}, {}, std::string("Unable to restore ") + kConfig},
   };
   for (const auto& c : kCases) {
     test_support::FakePlatform fake;
     fake.files.files = {kConfig, kBackup};
     fake.files.links = {kConfig};
     fake.files.held_open = c.held_open;
+    fake.files.held_for_reading = c.held_for_reading;
     fake.files.read_only = c.read_only;
+    BackupRecord record{0};  // made by this run of the program
     std::string error;
     try {
-      Restore(fake.files, fake.folders);
+      Restore(fake.files, fake.folders, record);
     } catch (const Error& e) {
       error = e.what();
     }

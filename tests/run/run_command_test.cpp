@@ -87,7 +87,8 @@ class RunCommandTest : public ::testing::Test {
 
   void Run() {
     RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question,
-                             fake_.screen, fake_.shell});
+                             fake_.screen, fake_.shell},
+               backup_);
   }
 
   // Runs and returns the error's message, or "" when the run ends without one.
@@ -108,6 +109,7 @@ class RunCommandTest : public ::testing::Test {
 
   test_support::FakePlatform fake_;
   BenchmarkSelections selections_;
+  BackupRecord backup_;
 };
 
 TEST_F(RunCommandTest, WritesTheConfigurationThenOpensTheGameInTheCurrentDirectory) {
@@ -174,8 +176,10 @@ TEST_F(RunCommandTest, AsksOnlyWhenTheResolutionExceedsTheScreen) {
       fake.screen.size = cases[i].screen;
       fake.question.answer = yes;
       selections_.resolution = cases[i].resolution;
+      BackupRecord backup;
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell});
+                               fake.screen, fake.shell},
+                 backup);
 
       const auto asked = std::count(fake.journal.begin(), fake.journal.end(),
                                      std::string("ask The selected resolution is not supported. Continue?"));
@@ -194,24 +198,30 @@ TEST_F(RunCommandTest, FailuresStopTheRunBeforeTheGameStarts) {
     std::string resolution;
     bool copy_fails;
     std::optional<std::size_t> failing_write;
+    std::optional<std::size_t> file_cut_at;  // reported written, but cut on the disk
     std::string message;
     std::size_t writes;  // attempted
   };
   const Case cases[] = {
       // Without a resolution the configuration is written first, then the width can't be read.
-      {"no resolution", "", false, std::nullopt, "'' is not a valid integer value", 61},
-      {"write fails", "1024x768", false, 40, std::string("Unable to write to ") + kConfig, 41},
-      {"backup fails", "1024x768", true, std::nullopt, std::string("Unable to back up ") + kConfig, 0},
+      {"no resolution", "", false, std::nullopt, std::nullopt, "'' is not a valid integer value", 61},
+      {"write fails", "1024x768", false, 40, std::nullopt, std::string("Unable to write to ") + kConfig, 41},
+      {"written file cut on the disk", "1024x768", false, std::nullopt, 1000,
+       std::string("Unable to write to ") + kConfig, 61},
+      {"backup fails", "1024x768", true, std::nullopt, std::nullopt, std::string("Unable to back up ") + kConfig, 0},
   };
   for (const auto& c : cases) {
     test_support::FakePlatform fake;
     fake.files.files = {"UT3.exe", kConfig};
     fake.files.copy_fails = c.copy_fails;
     fake.profile.fail_at = c.failing_write;
+    fake.profile.cut_at = c.file_cut_at;
     selections_.resolution = c.resolution;
+    BackupRecord backup;
     try {
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell});
+                               fake.screen, fake.shell},
+                 backup);
       ADD_FAILURE() << c.name << ": no error";
     } catch (const Error& error) {
       EXPECT_EQ(std::string(error.what()), c.message) << c.name;

@@ -2,7 +2,10 @@
 // Recording stand-ins for the platform interfaces. Every call that changes something or talks to
 // the user lands in one shared journal as a readable line, so a test can check the order across
 // interfaces (configuration written before the game starts, nothing after a failure).
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,29 +22,43 @@ namespace vantrel::test_support {
 
 using Journal = std::vector<std::string>;
 
-// A set of existing paths. Copy and move keep the platform's refusal to replace a file.
+// A set of existing paths, each with its bytes (empty unless a test gives some). Copy and move keep
+// the platform's refusal to replace a file.
 class FakeFileSystem : public platform::FileSystem {
  public:
   explicit FakeFileSystem(Journal& journal) : journal_(journal) {}
 
   std::set<std::string> files;
+  std::map<std::string, std::string> contents;  // of the files in `files`; none given: empty
   bool copy_fails = false;               // a full disk or a denied folder: no copy ever lands
+  // A full disk that the copy does not notice: the copy lands with only so many bytes.
+  std::optional<std::size_t> copy_cut_at;
   std::set<std::string> read_only;       // a delete refuses them until the attribute is cleared
   std::set<std::string> held_open;       // open without sharing in another program
+  std::set<std::string> held_for_reading;  // open in another program that lets others read it only
   std::set<std::string> links;           // links to files elsewhere
+  std::set<std::string> replace_fails;   // a replace that moves one of these is refused
 
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
 
-  bool CopyNoOverwrite(const std::string& from, const std::string& to) override {
+  std::optional<std::string> Read(const std::string& path) override {
+    if (!Exists(path) || held_open.count(path) > 0) return std::nullopt;
+    return Bytes(path);
+  }
+
+  bool CopyToNew(const std::string& from, const std::string& to) override {
     journal_.push_back("copy " + from + " -> " + to);
     if (copy_fails || !Exists(from) || Exists(to) || held_open.count(from) > 0) return false;
     files.insert(to);
+    contents[to] = Bytes(from).substr(0, copy_cut_at.value_or(std::string::npos));
+    if (read_only.count(from) > 0) read_only.insert(to);
     return true;
   }
 
   bool Delete(const std::string& path) override {
     journal_.push_back("delete " + path);
-    if (read_only.count(path) > 0 || held_open.count(path) > 0) return false;
+    if (read_only.count(path) > 0 || held_open.count(path) > 0 || held_for_reading.count(path) > 0) return false;
+    contents.erase(path);
     return files.erase(path) > 0;
   }
 
@@ -54,8 +71,18 @@ class FakeFileSystem : public platform::FileSystem {
   bool Move(const std::string& from, const std::string& to) override {
     journal_.push_back("move " + from + " -> " + to);
     if (!Exists(from) || Exists(to) || held_open.count(from) > 0) return false;
-    files.erase(from);
-    files.insert(to);
+    Rename(from, to);
+    return true;
+  }
+
+  bool Replace(const std::string& from, const std::string& to) override {
+    journal_.push_back("replace " + to + " with " + from);
+    if (!Exists(from) || held_open.count(from) > 0 || held_open.count(to) > 0 || read_only.count(to) > 0 ||
+        replace_fails.count(from) > 0) {
+      return false;
+    }
+    read_only.erase(to);
+    Rename(from, to);
     return true;
   }
 
@@ -63,10 +90,25 @@ class FakeFileSystem : public platform::FileSystem {
 
   bool CopyInto(const std::string& from, const std::string& to) override {
     journal_.push_back("copy " + from + " into " + to);
-    return Exists(from) && Exists(to) && held_open.count(to) == 0;
+    if (!Exists(from) || !Exists(to) || held_open.count(to) > 0) return false;
+    contents[to] = Bytes(from);
+    return true;
+  }
+
+  std::string Bytes(const std::string& path) const {
+    const auto found = contents.find(path);
+    return found == contents.end() ? std::string() : found->second;
   }
 
  private:
+  void Rename(const std::string& from, const std::string& to) {
+    contents[to] = Bytes(from);
+    contents.erase(from);
+    files.erase(from);
+    files.insert(to);
+    if (read_only.erase(from) > 0) read_only.insert(to);
+  }
+
   Journal& journal_;
 };
 
@@ -77,23 +119,76 @@ struct ProfileWrite {
 
 class FakeProfile : public platform::Profile {
  public:
-  explicit FakeProfile(Journal& journal) : journal_(journal) {}
+  explicit FakeProfile(Journal& journal, FakeFileSystem* disk_ = nullptr) : disk(disk_), journal_(journal) {}
 
   std::vector<ProfileWrite> writes;        // every attempt, the failed one included
   std::vector<std::string> flushes;        // the file of each flush
   std::optional<std::size_t> fail_at;      // index of the write attempt that fails
+  // Where set, the writes change the file's bytes there, as the system's profile functions would
+  // (simply: the first matching key of the first matching section, or a line added).
+  FakeFileSystem* disk = nullptr;
+  // A full disk that the writes do not notice: at the flush the file keeps only so many bytes.
+  std::optional<std::size_t> cut_at;
 
   bool Write(const std::string& file, const std::string& section, const std::string& key,
              const std::string& value) override {
     const bool ok = !fail_at || writes.size() != *fail_at;
     writes.push_back({file, section, key, value});
     journal_.push_back("write [" + section + "] " + key + "=" + value + (ok ? "" : " (failed)"));
+    if (ok && disk != nullptr) disk->contents[file] = WithValue(disk->Bytes(file), section, key, value);
     return ok;
   }
 
   void Flush(const std::string& file) override {
     flushes.push_back(file);
     journal_.push_back("flush " + file);
+    if (cut_at && disk != nullptr) disk->contents[file] = disk->Bytes(file).substr(0, *cut_at);
+  }
+
+  static std::string WithValue(const std::string& text, const std::string& section, const std::string& key,
+                               const std::string& value) {
+    const auto same = [](const std::string& a, const std::string& b) {
+      return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+             });
+    };
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find("\r\n", start), text.size());
+      lines.push_back(text.substr(start, end - start));
+      start = end + 2;
+    }
+    std::optional<std::size_t> section_end;  // where a key of the section would go
+    bool in_section = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (!line.empty() && line[0] == '[') {
+        if (in_section) break;
+        in_section = same(line, "[" + section + "]");
+        if (in_section) section_end = i + 1;
+        continue;
+      }
+      if (!in_section) continue;
+      const std::size_t equals = line.find('=');
+      if (equals != std::string::npos && same(line.substr(0, equals), key)) {
+        lines[i] = line.substr(0, equals) + "=" + value;
+        return Joined(lines);
+      }
+      if (!line.empty()) section_end = i + 1;
+    }
+    if (section_end) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*section_end), key + "=" + value);
+    } else {
+      lines.push_back("[" + section + "]");
+      lines.push_back(key + "=" + value);
+    }
+    return Joined(lines);
+  }
+
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
   }
 
  private:
@@ -177,7 +272,7 @@ class FakeShell : public platform::Shell {
 struct FakePlatform {
   Journal journal;
   FakeFileSystem files{journal};
-  FakeProfile profile{journal};
+  FakeProfile profile{journal, &files};
   FakeFolders folders;
   FakeGameDialog game_dialog{journal};
   FakeQuestion question{journal};

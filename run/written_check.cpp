@@ -1,0 +1,145 @@
+#include "run/written_check.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace vantrel::run {
+
+namespace {
+
+using SectionKey = std::pair<std::string, std::string>;  // both in lower case
+
+struct Line {
+  std::string section;  // lower case, of the section it stands in
+  std::string key;      // lower case; empty for a line that is not a key line
+  std::string value;
+  std::string text;     // as compared: without the blanks around it and around "="
+};
+
+std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The profile functions keep a file with a UTF-16 byte-order mark in UTF-16; compared as UTF-8.
+// A cut last unit is dropped, which the line comparison then notices.
+std::string AsText(std::string_view bytes) {
+  if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
+      static_cast<unsigned char>(bytes[1]) != 0xFE) {
+    return std::string(bytes);
+  }
+  std::string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    std::uint32_t unit = static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+      const std::uint32_t low =
+          static_cast<unsigned char>(bytes[i + 2]) | (static_cast<unsigned char>(bytes[i + 3]) << 8);
+      if (low >= 0xDC00 && low < 0xE000) {
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    AppendUtf8(text, unit);
+  }
+  return text;
+}
+
+std::vector<Line> Lines(const std::string& text) {
+  std::vector<Line> lines;
+  std::string section;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view raw = Trim(std::string_view(text).substr(start, end - start));
+    start = end + 1;
+    if (raw.empty()) continue;
+    Line line;
+    if (raw.front() == '[') {
+      const std::size_t close = raw.find(']');
+      const std::string_view name = Trim(raw.substr(1, close == std::string_view::npos ? raw.npos : close - 1));
+      section = Lower(name);
+      line.text.append(1, '[').append(name).append(1, ']');
+    } else if (const std::size_t equals = raw.find('='); equals != std::string_view::npos) {
+      const std::string_view key = Trim(raw.substr(0, equals));
+      line.key = Lower(key);
+      line.value = std::string(Trim(raw.substr(equals + 1)));
+      line.text = std::string(key) + "=" + line.value;
+    } else {
+      line.text = std::string(raw);
+    }
+    line.section = section;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
+bool HoldsWrites(std::string_view original, std::string_view written, const std::vector<IniEntry>& writes) {
+  // The last write of a key is the one that counts.
+  std::map<SectionKey, std::string> expected;
+  for (const IniEntry& entry : writes) expected[{Lower(Trim(entry.section)), Lower(Trim(entry.key))}] = entry.value;
+
+  const std::vector<Line> before = Lines(AsText(original));
+  const std::vector<Line> after = Lines(AsText(written));
+
+  std::set<SectionKey> found;
+  for (const Line& line : after) {
+    if (line.key.empty()) continue;
+    const SectionKey at{line.section, line.key};
+    const auto wanted = expected.find(at);
+    if (wanted == expected.end() || !found.insert(at).second) continue;
+    if (line.value != wanted->second) return false;
+  }
+  if (found.size() != expected.size()) return false;
+
+  // Every other line of the original, in its order; lines the writes added may stand between.
+  const auto untouched = [&](const Line& line) {
+    return line.key.empty() || expected.count({line.section, line.key}) == 0;
+  };
+  auto next = after.begin();
+  for (const Line& line : before) {
+    if (!untouched(line)) continue;
+    next = std::find_if(next, after.end(), [&](const Line& candidate) {
+      return untouched(candidate) && candidate.text == line.text;
+    });
+    if (next == after.end()) return false;
+    ++next;
+  }
+  return true;
+}
+
+}  // namespace vantrel::run
