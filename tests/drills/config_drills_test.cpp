@@ -53,7 +53,7 @@ class ConfigDrill : public ::testing::Test {
   void TearDown() override { RemoveFiles(); }
 
   void RemoveFiles() {
-    for (const std::string& path : {config_, backup_}) {
+    for (const std::string& path : {config_, backup_, backup_ + ".partial", replaced_}) {
       SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
       DeleteFileA(path.c_str());
       RemoveDirectoryA(path.c_str());
@@ -99,6 +99,7 @@ class ConfigDrill : public ::testing::Test {
   const std::string config_dir_ = MakeConfigDir(Documents());
   const std::string config_ = config_dir_ + "UTEngine.ini";
   const std::string backup_ = config_ + ".bak";
+  const std::string replaced_ = config_ + ".replaced";
   test_support::Journal journal_;
   test_support::FakeScreen screen_{1920, 1200};
   test_support::FakeShell shell_{journal_};
@@ -229,10 +230,36 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
   }
   SetCurrentDirectoryA(previous_dir);
 
+  const std::string benchmark_settings = ReadBytes(config_);
   ErrorBoxes boxes;
   StartAndClose();
   EXPECT_EQ(boxes.Texts(), Boxes{});
   ExpectOriginalBack("held open at close, then the next close");
+  // That start made no backup: the file it replaced is kept.
+  EXPECT_TRUE(ReadBytes(replaced_) == benchmark_settings);
+}
+
+// A backup left by a start that never closed is put back at the next close, Run or not; the file it
+// replaces may hold what the player changed since, and is kept beside it, one generation.
+TEST_F(ConfigDrill, BackupFromAStartThatNeverClosed) {
+  const std::string changed = original_ + "[Player.Changes]\r\nMade=Later\r\n";
+  for (const bool run : {false, true}) {
+    SCOPED_TRACE(run ? "with a Run" : "without a Run");
+    ASSERT_TRUE(CopyFixture(kFixture, backup_));
+    test_support::WriteBytes(config_, changed);
+    test_support::WriteBytes(replaced_, "an older generation");
+    ErrorBoxes boxes;
+    {
+      TestWindows windows(Services());
+      MainWindow& form = windows.main;
+      if (run) Run(form);
+      form.Close();
+    }
+    EXPECT_EQ(boxes.Texts(), Boxes{});
+    ExpectOriginalBack("stale backup");
+    EXPECT_TRUE(ReadBytes(replaced_).find("Made=Later") != std::string::npos) << "the player's changes are lost";
+    RemoveFiles();
+  }
 }
 
 TEST_F(ConfigDrill, ConfigFolderMissing) {

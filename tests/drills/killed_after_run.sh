@@ -7,11 +7,11 @@ program=$1 stand_in=$2 closer=$3 window_state=$4 fixture=$5 work=$6
 wine=${VANTREL_WINE:-wine}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../blackbox/test_bed.sh"
-rm -f "$config.bak"
+rm -f "$config.bak" "$config.replaced"
 cp "$fixture" "$config"; chmod u+w "$config"  # writable, whatever the fixture's own mode
 
 pid=""
-cleanup() { [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
+cleanup() { [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak" "$config.replaced"; }
 trap cleanup EXIT
 
 start_program
@@ -25,6 +25,7 @@ wait "$pid" 2>/dev/null || true
 pid=""
 wait_until 30 "the window outlived its process" state_is main=0
 cmp -s "$fixture" "$config.bak" || fail "the backup did not survive the kill"
+cp "$config" "$work/written.ini"
 
 start_program
 "$wine" "$closer" || fail "could not ask the window to close"
@@ -32,4 +33,6 @@ wait_until 60 "the program did not end" process_ended "$pid"
 pid=""
 cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte"
 [ ! -e "$config.bak" ] || fail "the backup is still there"
+# The start that put the backup back did not make it: the file it replaced is kept beside it.
+cmp -s "$work/written.ini" "$config.replaced" || fail "the replaced file was not kept"
 echo "PASS"
