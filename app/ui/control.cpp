@@ -37,6 +37,7 @@ void Control::MoveTo(const RECT& pixels) {
 }
 
 void Control::SetDesignedSize(int width, int height) {
+  if (placed_by_window_) return;
   designed_.right = designed_.left + width;
   designed_.bottom = designed_.top + height;
 }
