@@ -2,8 +2,9 @@
 // box's and flat button's caption, in the font it is drawn with, lies inside its control and its
 // parent and under no visible sibling, on every page of the main window, in the customize window
 // and in the results window. Once in this system's window font, once in a narrow stand-in in which
-// every caption fits, where nothing may have left its designed place either. The display settings
-// test runs both again at 120 and 144 pixels per inch.
+// every caption fits, where nothing may have left its designed place either, and once in a font
+// far wider than any the layouts were drawn for, where the windows must grow. The display settings
+// test runs them again at 120 and 144 pixels per inch.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,16 @@ class Captions : public ::testing::Test {
     return checked;
   }
 
+  // The three windows with their client areas' widths in the layouts (96-DPI units).
+  struct Designed {
+    const char* name;
+    const ui::Form& form;
+    int client_width;
+  };
+  std::vector<Designed> DesignedWidths() {
+    return {{"main", windows_->main, 321}, {"customize", windows_->customize, 266}, {"results", *results_, 800}};
+  }
+
   test_support::FakeServices fakes_;
   std::optional<test_support::TestWindows> windows_;
   test_support::FakeFolders results_folders_;
@@ -236,15 +247,33 @@ TEST_F(Captions, InANarrowFontInWhichAllFitNothingLeavesItsDesignedPlace) {
   const test_support::ScopedWindowFont narrow(test_support::NarrowStandIn());
   Open();
   EXPECT_GE(CheckEveryWindow(), kCaptionsAtLeast);
-  const struct {
-    const char* name;
-    const ui::Form& form;
-    int designed_client_width;
-  } kWindows[] = {{"main", windows_->main, 321}, {"customize", windows_->customize, 266}, {"results", *results_, 800}};
-  for (const auto& window : kWindows) {
+  for (const Designed& window : DesignedWidths()) {
     SCOPED_TRACE(window.name);
-    CheckEveryControlAtItsDesignedPlace(window.form, window.designed_client_width);
+    CheckEveryControlAtItsDesignedPlace(window.form, window.client_width);
   }
+}
+
+// Half as wide again as this system's Tahoma: captions push their fields off the main window's
+// pages and the customize window, so both windows grow, the pages with the main window.
+TEST_F(Captions, InAFarWiderFontTheWindowsGrowAndEveryCaptionIsWhole) {
+  const test_support::ScopedWindowFont wide({.face = "Tahoma", .points = 8, .width_percent = 150});
+  Open();
+  EXPECT_GE(CheckEveryWindow(), kCaptionsAtLeast);
+  for (const Designed& window : DesignedWidths()) {
+    if (window.form.hwnd() == results_->hwnd()) continue;  // its buttons widen into the room they have
+    SCOPED_TRACE(window.name);
+    RECT client;
+    GetClientRect(window.form.hwnd(), &client);
+    EXPECT_GT(client.right, window.form.metrics().Scale(window.client_width));
+  }
+  // The pages and the banner's panel still reach the main window's right edge.
+  RECT client;
+  GetClientRect(windows_->main.hwnd(), &client);
+  EXPECT_EQ(windows_->main.banner_panel_.BoundsInParent().right, client.right);
+  EXPECT_EQ(windows_->main.pages_.BoundsInParent().right, client.right);
+  const RECT strip = windows_->main.pages_.BoundsInParent();
+  const RECT page = windows_->main.pages_.Page(2).BoundsInParent();
+  EXPECT_GT(page.right, strip.right - windows_->main.metrics().Scale(8)) << "the page follows the strip";
 }
 
 }  // namespace

@@ -196,7 +196,8 @@ TEST(DisplaySettings, BothWindowsScaleWithTheFontAt120And144PixelsPerInch) {
         "CustomizeTest.CustomizeSlidesOutBesideTheMainWindowWhereverItIs"}},
       {VANTREL_CAPTION_TESTS,
        {"Captions.NoneIsCutOrCoveredInTheWindowFont",
-        "Captions.InANarrowFontInWhichAllFitNothingLeavesItsDesignedPlace"}},
+        "Captions.InANarrowFontInWhichAllFitNothingLeavesItsDesignedPlace",
+        "Captions.InAFarWiderFontTheWindowsGrowAndEveryCaptionIsWhole"}},
   };
   for (const DWORD pixels_per_inch : {120u, 144u}) {
     SCOPED_TRACE(::testing::Message() << pixels_per_inch << " pixels per inch");
