@@ -40,6 +40,7 @@ CustomizeWindow::CustomizeWindow(ui::Animation slide) {
     value_lists_[i].Create(*this, {.bounds = {row.list.x, row.list.y, kValueListWidth}},
                            {.items = settings[i].choices, .selected = 0});
   }
+  FitCaptions();
 }
 
 run::CustomDetailSettings CustomizeWindow::CustomSettings() const {

@@ -36,6 +36,7 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
           .client_height = 298,
           .icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VANTREL))});
   CreateControls();
+  FitCaptions();
   ConnectHandlers();
   // Shows fully transparent at first: the timer fades it in.
   SetAlpha(0);

@@ -53,6 +53,7 @@ ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(servic
           .client_height = kClientHeight,
           .icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VANTREL))});
   CreateControls();
+  FitCaptions();
   LayOut();
   Show();  // reads the folder first (OnShow)
   list_.Focus();

@@ -14,6 +14,11 @@ class CheckBox : public Control {
   void SetChecked(bool checked) { SendMessageA(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); }
 
   bool OnMnemonic(char letter) override;
+
+ protected:
+  caption_room::Covers Covers() const override { return caption_room::Covers::kCaption; }
+  // The box, the gap after it and the caption, as the control itself measures them.
+  int CaptionWidth() const override;
 };
 
 }  // namespace vantrel::app::ui

@@ -21,6 +21,39 @@ std::string Control::Text() const {
 void Control::SetText(const std::string& text) {
   SetWindowTextA(hwnd(), text.c_str());
   TextChanged();
+  if (Covers() == caption_room::Covers::kCaption || CaptionWidth() > 0) NotifyCaptionChanged();
+}
+
+caption_room::Piece Control::CaptionRoomPiece() const {
+  const RECT& d = designed_;
+  return {{d.left, d.top, d.right + grown_by_, d.bottom}, Covers(), CaptionWidth(), placed_by_window_};
+}
+
+void Control::MoveTo(const RECT& pixels) {
+  const RECT now = BoundsInParent();
+  if (EqualRect(&now, &pixels)) return;
+  SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Control::SetDesignedSize(int width, int height) {
+  if (placed_by_window_) return;
+  designed_.right = designed_.left + width;
+  designed_.bottom = designed_.top + height;
+}
+
+void Control::NotifyCaptionChanged() {
+  if (container_ != nullptr) container_->CaptionChanged();
+}
+
+int Control::TextWidth(const std::string& text, HFONT font) const {
+  HDC dc = GetDC(hwnd());
+  HGDIOBJ old = SelectObject(dc, font);
+  RECT measured{0, 0, 0, 0};
+  DrawTextA(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd(), dc);
+  return measured.right;
 }
 
 bool Control::HasFocus() const {
@@ -51,6 +84,10 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
     else Attach(created);
   }
   SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
+  container_ = &parent;
+  const Bounds& b = args.bounds;
+  placed_by_window_ = b.left == 0 && b.top == 0 && b.width == 0 && b.height == 0;
+  designed_ = placed_by_window_ ? RECT{} : BoundsInParent();
   parent.Adopt(*this);
   TextChanged();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ui/caption_room.h"
 #include "app/ui/metrics.h"
 #include "app/ui/window.h"
 
@@ -20,10 +21,13 @@ class Container {
   virtual const Metrics& metrics() const = 0;
   // Hears of each control created on it, for the top-level window's keyboard handling.
   virtual void Adopt(Control& control) = 0;
+  // A caption on it has a new text: its window keeps it whole (Form::FitCaptions).
+  virtual void CaptionChanged() = 0;
 };
 
 // What every control is created from: the text it shows (its caption; empty where it has none)
-// and its place. Choices only one kind of control has come as that control's Options.
+// and its place. Choices only one kind of control has come as that control's Options. A control
+// created without a place (all zero) is placed by its window, which moves it as it needs.
 struct CreateArgs {
   std::string text;
   Bounds bounds;
@@ -45,6 +49,18 @@ class Control : public Window {
   bool HasFocus() const;
   // The place in pixels within the parent.
   RECT BoundsInParent() const;
+  // Where the layout puts it, in pixels within the parent (a label's size is its text's); an
+  // empty rectangle for a control its window places.
+  RECT DesignedBounds() const { return designed_; }
+
+  // Its part in keeping captions whole (caption_room.h): its designed place, widened by the
+  // window's growth when it reaches the window's right edge, what it covers and what its caption
+  // needs.
+  caption_room::Piece CaptionRoomPiece() const;
+  // Moves it to where the caption rule put it, if not there already.
+  void MoveTo(const RECT& pixels);
+  // How much wider than designed the window made it (it reaches the window's right edge).
+  void SetGrownBy(int pixels) { grown_by_ = pixels; }
 
   // Alt+letter: handles the letter if it is this control's; true when it was.
   virtual bool OnMnemonic(char letter);
@@ -61,6 +77,22 @@ class Control : public Window {
   void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind);
   // Called after every text change; labels size themselves here.
   virtual void TextChanged() {}
+  // What the control draws on within its box, and the width its caption needs from its left
+  // edge (0 without a caption).
+  virtual caption_room::Covers Covers() const { return caption_room::Covers::kBox; }
+  virtual int CaptionWidth() const { return 0; }
+  // A label's size follows its text: its designed place keeps the corner and takes the size.
+  void SetDesignedSize(int width, int height);
+  // Tells its window that a caption's text changed.
+  void NotifyCaptionChanged();
+  // The width of `text` drawn in `font` on one line, in pixels.
+  int TextWidth(const std::string& text, HFONT font) const;
+
+ private:
+  Container* container_ = nullptr;
+  RECT designed_{};
+  bool placed_by_window_ = false;
+  int grown_by_ = 0;
 };
 
 }  // namespace vantrel::app::ui

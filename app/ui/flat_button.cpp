@@ -51,6 +51,11 @@ bool FlatButton::OnMnemonic(char letter) {
   return true;
 }
 
+int FlatButton::CaptionWidth() const {
+  const std::string text = Text();
+  return text.empty() ? 0 : TextWidth(text, font_) + 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
+}
+
 FlatButton::Look FlatButton::CurrentLook() const {
   if (!Enabled()) return Look::kDisabled;
   if (pressed_) return Look::kPressed;

@@ -30,6 +30,8 @@ class FlatButton : public Control {
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // The caption and the frame on both sides of it.
+  int CaptionWidth() const override;
 
  private:
   void Draw(HDC dc) const;

@@ -1,28 +1,48 @@
 #include "app/ui/form.h"
 
+#include <algorithm>
 #include <cctype>
-
 
 namespace vantrel::app::ui {
 namespace {
 
-// "Tahoma" 8 point, at the screen's pixels per inch.
+WindowFont& ChosenFont() {
+  static WindowFont font;
+  return font;
+}
+
+HFONT CreateWindowFont(int height, int width, const std::string& face) {
+  return CreateFontA(height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// The chosen font at the screen's pixels per inch.
 Metrics WindowFontMetrics() {
+  const WindowFont& chosen = ChosenFont();
   HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  const int height = -MulDiv(chosen.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
   Metrics metrics;
-  metrics.font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
+  metrics.font = CreateWindowFont(height, 0, chosen.face);
   HGDIOBJ old = SelectObject(screen, metrics.font);
   TEXTMETRICA tm{};
-  if (GetTextMetricsA(screen, &tm) && tm.tmHeight > 0) metrics.text_height = tm.tmHeight;
+  GetTextMetricsA(screen, &tm);
+  if (tm.tmHeight > 0) metrics.text_height = tm.tmHeight;
+  if (chosen.width_percent != 100) {
+    // Narrower letters of the same height: the layout's scale stays the same.
+    SelectObject(screen, old);
+    DeleteObject(metrics.font);
+    metrics.font = CreateWindowFont(height, std::max<int>(1, tm.tmAveCharWidth * chosen.width_percent / 100),
+                                    chosen.face);
+    SelectObject(screen, metrics.font);
+  }
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
   return metrics;
 }
 
 }  // namespace
+
+void UseWindowFont(const WindowFont& font) { ChosenFont() = font; }
 
 bool SystemAnimation(HWND window, DWORD milliseconds, DWORD flags) {
   return AnimateWindow(window, milliseconds, flags) != FALSE;
@@ -35,7 +55,8 @@ Form::~Form() {
 
 void Form::Create(const Frame& args) {
   metrics_ = WindowFontMetrics();
-  RECT outer{0, 0, metrics_.Scale(args.client_width), metrics_.Scale(args.client_height)};
+  designed_client_width_ = metrics_.Scale(args.client_width);
+  RECT outer{0, 0, designed_client_width_, metrics_.Scale(args.client_height)};
   AdjustWindowRectEx(&outer, args.style, FALSE, args.ex_style);
   outer = RECT{args.position.x, args.position.y, args.position.x + outer.right - outer.left,
                args.position.y + outer.bottom - outer.top};

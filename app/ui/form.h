@@ -12,6 +12,16 @@ namespace vantrel::app::ui {
 
 enum class CloseAction { kHide, kDestroy };
 
+// The font every form draws its controls in: Tahoma 8 unless the program picks another. A width of
+// 100 percent is the face's own; less draws it narrower (a stand-in in which every caption fits).
+struct WindowFont {
+  std::string face = "Tahoma";
+  int points = 8;
+  int width_percent = 100;
+};
+// For the forms created from now on.
+void UseWindowFont(const WindowFont& font);
+
 // A show or hide animation, with AnimateWindow's arguments; false when it was refused.
 using Animation = std::function<bool(HWND window, DWORD milliseconds, DWORD flags)>;
 // The system's own (AnimateWindow).
@@ -36,6 +46,13 @@ class Form : public Window, public Container {
   HWND container_hwnd() const override { return hwnd(); }
   const Metrics& metrics() const override { return metrics_; }
   void Adopt(Control& control) override { controls_.push_back(&control); }
+  void CaptionChanged() override;
+
+  // Keeps every caption of the window whole by the caption rule (caption_room.h): a caption that
+  // fits stays where the layout puts it; one that does not moves, moves its neighbours or makes
+  // the window wider. Each window calls it once its controls are made; it runs again whenever a
+  // caption's text changes, each time from the designed places.
+  void FitCaptions();
 
   void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
   void Hide() { ShowWindow(hwnd(), SW_HIDE); }
@@ -79,8 +96,14 @@ class Form : public Window, public Container {
   bool FocusTakesCharacters(const MSG& message);
   void MoveFocus(bool forward);
   void RestoreFocus();
+  // Makes the client area `extra` pixels wider than designed; the controls that reach its right
+  // edge keep reaching it.
+  void GrowBy(int extra);
 
   Metrics metrics_;
+  int designed_client_width_ = 0;  // pixels
+  int grown_by_ = 0;
+  bool captions_fitted_ = false;
   std::vector<Control*> controls_;
   HWND saved_focus_ = nullptr;
   bool shown_once_ = false;

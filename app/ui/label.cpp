@@ -43,6 +43,7 @@ void Label::TextChanged() {
   ReleaseDC(hwnd(), dc);
   SetWindowPos(hwnd(), nullptr, 0, 0, measured.right, measured.bottom,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetDesignedSize(measured.right, measured.bottom);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 

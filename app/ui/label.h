@@ -19,6 +19,9 @@ class Label : public Control {
 
  protected:
   void TextChanged() override;
+  caption_room::Covers Covers() const override { return caption_room::Covers::kCaption; }
+  // Its size is its text's.
+  int CaptionWidth() const override { return DesignedBounds().right - DesignedBounds().left; }
   // The colour of the text and, for link labels, its font.
   virtual COLORREF TextColor() const { return GetSysColor(COLOR_BTNTEXT); }
   virtual HFONT Font() const;

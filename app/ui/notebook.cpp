@@ -18,8 +18,7 @@ void Notebook::Create(Container& parent, const CreateArgs& args, const Options& 
     SendMessageA(hwnd(), TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
   // The pages are siblings laid over the tabs' display area, above the tab control.
-  RECT area = BoundsInParent();
-  SendMessageA(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  const RECT area = PageArea();
   for (std::size_t i = 0; i < captions_.size(); ++i) {
     auto page = std::make_unique<Panel>();
     page->CreateAt(parent, area);
@@ -27,6 +26,12 @@ void Notebook::Create(Container& parent, const CreateArgs& args, const Options& 
     pages_.push_back(std::move(page));
   }
   SetWindowPos(hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+RECT Notebook::PageArea() const {
+  RECT area = BoundsInParent();
+  SendMessageA(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  return area;
 }
 
 void Notebook::SelectPage(int index) {
@@ -70,6 +75,12 @@ std::optional<LRESULT> Notebook::HandleMessage(UINT message, WPARAM wparam, LPAR
   // The strip uses arrows but no typed character, so a plain letter is a mnemonic (the system's
   // tab control claims characters too).
   if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
+  if (message == WM_WINDOWPOSCHANGED) {
+    // The pages follow when the window grows the strip (the system's handling comes after).
+    const RECT area = PageArea();
+    for (const auto& page : pages_) page->MoveTo(area);
+    return std::nullopt;
+  }
   if (message != WM_KEYDOWN || PageCount() == 0) return std::nullopt;
   switch (wparam) {
     case VK_LEFT:

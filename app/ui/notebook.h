@@ -35,6 +35,8 @@ class Notebook : public Control {
 
  private:
   void ShowPage(int index);
+  // Where the pages lie: the tabs' display area, in the parent's pixels.
+  RECT PageArea() const;
 
   std::vector<std::string> captions_;
   std::vector<std::unique_ptr<Panel>> pages_;

@@ -14,6 +14,8 @@ class Picture : public Control {
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // Captions may lie over it (the version over the banner).
+  caption_room::Covers Covers() const override { return caption_room::Covers::kNothing; }
 
  private:
   HBITMAP bitmap_ = nullptr;

@@ -19,6 +19,7 @@
 #include "tests/support/files.h"
 #include "tests/support/pump.h"
 #include "tests/support/test_windows.h"
+#include "tests/support/window_font.h"
 
 namespace vantrel::app {
 namespace {
@@ -97,6 +98,8 @@ class CustomizeTest : public ::testing::Test {
 };
 
 TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty) {
+  // Exact places hold where every caption fits: in the narrow stand-in font.
+  const test_support::ScopedWindowFont narrow(test_support::NarrowStandIn());
   Start(Fakes(), false);
   CustomizeWindow& form = *customize_window_;
   const ui::Metrics& m = form.metrics();

@@ -1,7 +1,8 @@
 // Both windows at other display settings: the test prefix's pixels per inch is set to 120 and to
 // 144, and at each the window checks run in programs started afterwards (the setting is read when a
-// process starts): this program's own checks below, and the layout checks of the main window's and
-// the customize window's tests, which place every control in units scaled by the window font.
+// process starts): this program's own checks below, the layout checks of the main window's and
+// the customize window's tests, which place every control in units scaled by the window font, and
+// the caption checks of all three windows (caption_test.cpp).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -18,6 +19,7 @@
 #include "tests/support/pump.h"
 #include "tests/support/registry_value.h"
 #include "tests/support/test_windows.h"
+#include "tests/support/window_font.h"
 
 namespace vantrel::app {
 namespace {
@@ -58,14 +60,17 @@ TEST_F(AtThisDisplaySetting, TheWindowFontFollowsTheSetting) {
 }
 
 TEST_F(AtThisDisplaySetting, BothWindowsKeepTheirPlacesAndGrowWithTheFont) {
+  // Exact sizes hold where every caption fits: in the narrow stand-in font.
+  const test_support::ScopedWindowFont narrow(test_support::NarrowStandIn());
+  const test_support::TestWindows windows(fakes_.Pointers());
   const struct {
     const char* name;
     const ui::Form& form;
     POINT at;
     SIZE client;
   } kWindows[] = {
-      {"main", windows_->main, {545, 364}, {321, 298}},
-      {"customize", windows_->customize, {644, 364}, {266, 306}},
+      {"main", windows.main, {545, 364}, {321, 298}},
+      {"customize", windows.customize, {644, 364}, {266, 306}},
   };
   for (const auto& window : kWindows) {
     SCOPED_TRACE(window.name);
@@ -189,6 +194,10 @@ TEST(DisplaySettings, BothWindowsScaleWithTheFontAt120And144PixelsPerInch) {
       {VANTREL_CUSTOMIZE_TESTS,
        {"CustomizeTest.WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty",
         "CustomizeTest.CustomizeSlidesOutBesideTheMainWindowWhereverItIs"}},
+      {VANTREL_CAPTION_TESTS,
+       {"Captions.NoneIsCutOrCoveredInTheWindowFont",
+        "Captions.InANarrowFontInWhichAllFitNothingLeavesItsDesignedPlace",
+        "Captions.InAFarWiderFontTheWindowsGrowAndEveryCaptionIsWhole"}},
   };
   for (const DWORD pixels_per_inch : {120u, 144u}) {
     SCOPED_TRACE(::testing::Message() << pixels_per_inch << " pixels per inch");

@@ -24,6 +24,7 @@
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
 #include "tests/support/test_windows.h"
+#include "tests/support/window_font.h"
 
 namespace vantrel::app {
 namespace {
@@ -53,6 +54,8 @@ std::string Describe(const RECT& r) {
 }
 
 TEST_F(MainWindowTest, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
+  // Exact places hold where every caption fits: in the narrow stand-in font.
+  const test_support::ScopedWindowFont narrow(test_support::NarrowStandIn());
   test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   const ui::Metrics& m = form.metrics();
@@ -77,6 +80,8 @@ TEST_F(MainWindowTest, WindowHasItsDesignedPlaceSizeAndCaptionBar) {
 }
 
 TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
+  // Exact places hold where every caption fits: in the narrow stand-in font.
+  const test_support::ScopedWindowFont narrow(test_support::NarrowStandIn());
   test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
   ui::Notebook& pages = form.pages_;
