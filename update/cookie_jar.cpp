@@ -54,13 +54,12 @@ void CookieJar::Store(const std::string& set_cookie, const std::string& request_
     const std::string_view attribute = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     const std::size_t eq = attribute.find('=');
-    if (eq == std::string_view::npos) continue;
+    if (eq == std::string_view::npos || !EqualsIgnoreCase(TrimBlanks(attribute.substr(0, eq)), "Domain")) continue;
     std::string_view domain = TrimBlanks(attribute.substr(eq + 1));
     if (!domain.empty() && domain.front() == '.') domain.remove_prefix(1);  // ".example.org" is "example.org"
-    if (EqualsIgnoreCase(TrimBlanks(attribute.substr(0, eq)), "Domain") && !domain.empty()) {
-      cookie.domain = Lowered(domain);
-      cookie.host_only = false;
-    }
+    if (domain.empty()) continue;  // no domain named: the cookie stays the request host's own
+    cookie.domain = Lowered(domain);
+    cookie.host_only = false;
   }
   // A server may set cookies for its own domain and those above it, never for another site.
   if (!cookie.host_only && !DomainMatches(request_host, cookie.domain)) return;
