@@ -23,7 +23,9 @@ void MainWindow::OnUpdateCheckClick() {
   update_check_link_.SetEnabled(false);
   update_result_label_.SetText(update_state_.CheckingText());
   ui::ProcessMessages();
-  update_result_label_.SetText(update_state_.FinishCheck(update::FetchAvailableVersion(http_client_, services_.update_url)));
+  // The service's "&" is shown as itself, never as the mark of a mnemonic.
+  const auto reply = update::FetchAvailableVersion(http_client_, services_.update_url);
+  update_result_label_.SetText(EscapeMnemonics(update_state_.FinishCheck(reply)));
   update_check_link_.SetText(update_state_.Caption());
   update_check_link_.SetEnabled(true);
 }

@@ -5,7 +5,6 @@
 #include "app/ui/error_box.h"
 #include "platform/error.h"
 #include "run/engine_config.h"
-#include "run/int_text.h"
 #include "run/locations.h"
 #include "run/run_command.h"
 
@@ -15,8 +14,8 @@ run::BenchmarkSelections MainWindow::Selections() const {
   run::BenchmarkSelections selections;
   // Only selected entries count; text typed into a list's field is never read.
   selections.level = level_list_.SelectedText();
-  selections.bots = run::ParseInt(bots_spin_.Text()).value_or(0);
-  selections.seconds = run::ParseInt(time_spin_.Text()).value_or(0);
+  selections.bots = bots_spin_.Value();
+  selections.seconds = time_spin_.Value();  // within its bounds whatever text the field holds
   selections.resolution = resolution_list_.SelectedText();
   selections.sound = sound_check_.Checked();
   selections.windowed = windowed_check_.Checked();

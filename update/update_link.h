@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -6,6 +7,8 @@ namespace vantrel::update {
 
 inline constexpr char kSearchCaption[] = "Search for Update";
 inline constexpr char kDownloadCaption[] = "Download now";
+// The most characters of the service's answer the version label shows.
+inline constexpr std::size_t kShownReplyLength = 64;
 
 // What the About page's update link shows and does. While no other version has been found a click
 // checks; once one has, the link reads "Download now" and a click opens the update page, for the
@@ -24,7 +27,9 @@ class UpdateLink {
   // The version label once the request is over. `reply` is the service's answer, or nullopt when
   // the request failed: then nothing is appended and the link stays as it was, so the user can try
   // again. A real answer, even an empty one, that differs from the own version in any byte or in
-  // length means another version is available.
+  // length means another version is available. The label shows the answer without its control
+  // characters (bytes below 32, and 127), at most kShownReplyLength of them; the comparison takes
+  // the answer as it came.
   std::string FinishCheck(const std::optional<std::string>& reply);
 
  private:

@@ -41,26 +41,41 @@ int SpinEdit::Value() const {
   std::int32_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return min_;
-  return value;
+  return Clamped(value);
 }
 
 void SpinEdit::SetValue(int value) { SetText(std::to_string(Clamped(value))); }
 
+void SpinEdit::Step(int delta) {
+  const std::int64_t next = std::int64_t{Value()} + delta;  // no int overflow on the way
+  SetValue(static_cast<int>(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX)));
+}
+
 std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CHAR:  // printable keys, backspace, Ctrl+V, Ctrl+X, Ctrl+Z
+    case WM_UNICHAR:
     case WM_PASTE:
     case WM_CUT:
     case WM_CLEAR:
     case WM_UNDO:
     case EM_UNDO:
+    // The input method's text goes into an edit field without WM_CHAR.
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_CHAR:
+    // Its Paste, Cut, Delete and Undo: no menu at all rather than one whose items do nothing.
+    case WM_CONTEXTMENU:
+    case WM_DROPFILES:
       return 0;
     case WM_KEYDOWN:
       if (wparam == VK_UP || wparam == VK_DOWN) {
         Step(wparam == VK_UP ? 1 : -1);
         return 0;
       }
+      // Delete and Shift+Delete (cut); Shift+Insert pastes inside the edit field, without WM_PASTE.
       if (wparam == VK_DELETE) return 0;
+      if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) return 0;
       return std::nullopt;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lparam);

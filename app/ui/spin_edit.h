@@ -1,6 +1,9 @@
 #pragma once
-// A number field with up/down arrows. Typing is refused (keys, paste, cut, delete): the arrow keys
-// and the arrow buttons step the value by 1, within the bounds unless both bounds are 0.
+// A number field with up/down arrows. Only the arrows change it: the arrow keys and the arrow
+// buttons step the value by 1, within the bounds unless both bounds are 0, and never past the
+// largest or smallest int. Every way the user could put text in is refused: typed keys, paste
+// (WM_PASTE, Shift+Insert, Ctrl+V), cut, delete, undo, the context menu, dropped files and the
+// input method's text.
 #include "app/ui/control.h"
 
 namespace vantrel::app::ui {
@@ -15,10 +18,12 @@ class SpinEdit : public Control {
   };
   void Create(Container& parent, const CreateArgs& args, const Options& options);
 
-  // The value the field's text stands for; the minimum when the text is not a number.
+  // The value the field's text stands for, within the bounds; the minimum when the text is not a
+  // number (text set from outside the program).
   int Value() const;
   void SetValue(int value);
-  void Step(int delta) { SetValue(Value() + delta); }
+  // Adds `delta`, stopping at the bounds and at the ends of int.
+  void Step(int delta);
   HWND arrows() const { return arrows_; }
 
  protected:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/win32/name_lookup.h"
 #include "platform/win32/system_function.h"
 
 namespace vantrel::platform::win32 {
@@ -99,13 +100,10 @@ bool WinsockTransport::Connect(const std::string& host, std::uint16_t port) {
   if (!started_) return false;
   const ULONGLONG deadline = GetTickCount64() + kConnectTimeLimitMs;
 
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_protocol = IPPROTO_TCP;
-  addrinfo* found = nullptr;
-  if (Ws().getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
-  for (const addrinfo* address = found; address != nullptr && socket_ == INVALID_SOCKET;
+  // The name lookup counts against the same limit as the connection.
+  const AddressList found = LookUpWithin({Ws().startup, Ws().cleanup, Ws().getaddrinfo, Ws().freeaddrinfo}, host,
+                                         port, deadline);
+  for (const addrinfo* address = found.get(); address != nullptr && socket_ == INVALID_SOCKET;
        address = address->ai_next) {
     const SOCKET s = Ws().socket(address->ai_family, address->ai_socktype, address->ai_protocol);
     if (s == INVALID_SOCKET) continue;
@@ -115,7 +113,6 @@ bool WinsockTransport::Connect(const std::string& host, std::uint16_t port) {
       Ws().closesocket(s);
     }
   }
-  Ws().freeaddrinfo(found);
   if (socket_ == INVALID_SOCKET) return false;
   reply_deadline_ = GetTickCount64() + kReplyTimeLimitMs;
   return true;

@@ -5,8 +5,9 @@
 
 namespace vantrel::platform::win32 {
 
-// A TCP connection over Winsock. The socket is non-blocking and every wait goes through select, so
-// the connect limit and the reply limit hold whatever the server does.
+// A TCP connection over Winsock. The name lookup ends at the connect limit (name_lookup.h), the
+// socket is non-blocking and every wait goes through select, so the connect limit and the reply
+// limit hold whatever the name server and the server do.
 class WinsockTransport : public Transport {
  public:
   WinsockTransport();

@@ -5,9 +5,11 @@
 #include <shlobj.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -297,6 +299,50 @@ TEST_F(MainWindowTest, APlainLetterGoesToAFieldThatTakesCharacters) {
   }
 }
 
+// A key pressed on `target` with `held` keys down, as the program's loop delivers it: the edit
+// field reads the modifiers' state, and the loop translates the key into its character (Ctrl+V
+// into 0x16), which is handled before this returns.
+void PressWithHeld(HWND target, std::initializer_list<int> held, WPARAM key) {
+  BYTE saved[256];
+  GetKeyboardState(saved);
+  BYTE state[256];
+  std::copy(std::begin(saved), std::end(saved), std::begin(state));
+  for (int k : held) state[k] |= 0x80;
+  SetKeyboardState(state);
+  MSG message{};
+  message.hwnd = target;
+  message.message = WM_KEYDOWN;
+  message.wParam = key;
+  message.lParam = 1 | (static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16);
+  ui::Deliver(message);
+  ui::ProcessMessages();
+  SetKeyboardState(saved);
+}
+
+// The context menu of `field` asked for with the keys a user would then press already waiting:
+// the item of `letter` ("&Paste": 'p'), then Escape, so that no menu stays open. The keys no menu
+// took are taken away after.
+void ChooseFromContextMenu(HWND field, char letter) {
+  PostMessageA(field, WM_CHAR, static_cast<WPARAM>(letter), 0);
+  PostMessageA(field, WM_KEYDOWN, VK_ESCAPE, 0);
+  RECT place;
+  GetWindowRect(field, &place);
+  SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field), MAKELPARAM(place.left + 4, place.top + 4));
+  MSG left;
+  while (PeekMessageA(&left, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+  }
+}
+
+// Files dropped from Explorer: `name` as the one file.
+HGLOBAL DroppedFile(const std::string& name) {
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + name.size() + 2);
+  auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+  files->pFiles = sizeof(DROPFILES);
+  std::copy(name.begin(), name.end(), reinterpret_cast<char*>(files + 1));
+  GlobalUnlock(memory);
+  return memory;
+}
+
 TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
   test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
@@ -310,7 +356,11 @@ TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
     CloseClipboard();
   };
   put_on_clipboard("99");
-  enum Action { kKeyUp, kKeyDown, kArrowUp, kArrowDown, kChar, kBackspace, kPaste, kCut, kDelete };
+  enum Action {
+    kKeyUp, kKeyDown, kArrowUp, kArrowDown, kWheelUp, kWheelDown,
+    kChar, kBackspace, kPaste, kCut, kDelete,
+    kShiftInsert, kCtrlV, kShiftDelete, kContextMenuPaste, kContextMenuDelete, kDropFile, kImeChar
+  };
   const struct {
     ui::SpinEdit& spin;
     const char* start;
@@ -321,39 +371,91 @@ TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
       {form.bots_spin_, "12", kKeyUp, "13"},
       {form.bots_spin_, "12", kArrowUp, "13"},
       {form.bots_spin_, "12", kArrowDown, "11"},
+      {form.bots_spin_, "12", kWheelUp, "13"},
+      {form.bots_spin_, "12", kWheelDown, "11"},
       {form.time_spin_, "200", kKeyUp, "200"},
       {form.time_spin_, "200", kArrowUp, "200"},
+      {form.time_spin_, "200", kWheelUp, "200"},
       {form.time_spin_, "0", kKeyDown, "0"},
       {form.time_spin_, "0", kArrowDown, "0"},
+      {form.time_spin_, "0", kWheelDown, "0"},
+      // Without bounds the value stops at the ends of int instead of wrapping round.
+      {form.bots_spin_, "2147483646", kKeyUp, "2147483647"},
+      {form.bots_spin_, "2147483647", kKeyUp, "2147483647"},
+      {form.bots_spin_, "2147483647", kArrowUp, "2147483647"},
+      {form.bots_spin_, "2147483647", kWheelUp, "2147483647"},
+      {form.bots_spin_, "-2147483647", kKeyDown, "-2147483648"},
+      {form.bots_spin_, "-2147483648", kKeyDown, "-2147483648"},
+      {form.bots_spin_, "-2147483648", kArrowDown, "-2147483648"},
+      {form.bots_spin_, "-2147483648", kWheelDown, "-2147483648"},
+      // Every way of putting text in, with "99" on the clipboard.
       {form.time_spin_, "60", kChar, "60"},
       {form.time_spin_, "60", kBackspace, "60"},
       {form.time_spin_, "60", kPaste, "60"},
       {form.time_spin_, "60", kCut, "60"},
       {form.time_spin_, "60", kDelete, "60"},
+      {form.time_spin_, "60", kShiftInsert, "60"},
+      {form.time_spin_, "60", kCtrlV, "60"},
+      {form.time_spin_, "60", kShiftDelete, "60"},
+      {form.time_spin_, "60", kContextMenuPaste, "60"},
+      {form.time_spin_, "60", kContextMenuDelete, "60"},
+      {form.time_spin_, "60", kDropFile, "60"},
+      {form.time_spin_, "60", kImeChar, "60"},
+      {form.bots_spin_, "12", kShiftInsert, "12"},
+      {form.bots_spin_, "12", kCtrlV, "12"},
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const auto& row = kRows[i];
-    SetWindowTextA(row.spin.hwnd(), row.start);
-    SendMessageA(row.spin.hwnd(), EM_SETSEL, 0, -1);
+    const HWND spin = row.spin.hwnd();
+    SetWindowTextA(spin, row.start);
+    SendMessageA(spin, EM_SETSEL, 0, -1);
     RECT arrows;
     GetClientRect(row.spin.arrows(), &arrows);
     const LPARAM upper = MAKELPARAM(arrows.right / 2, arrows.bottom / 4);
     const LPARAM lower = MAKELPARAM(arrows.right / 2, arrows.bottom * 3 / 4);
     switch (row.action) {
-      case kKeyUp: SendMessageA(row.spin.hwnd(), WM_KEYDOWN, VK_UP, 0); break;
-      case kKeyDown: SendMessageA(row.spin.hwnd(), WM_KEYDOWN, VK_DOWN, 0); break;
+      case kKeyUp: SendMessageA(spin, WM_KEYDOWN, VK_UP, 0); break;
+      case kKeyDown: SendMessageA(spin, WM_KEYDOWN, VK_DOWN, 0); break;
       case kArrowUp:
       case kArrowDown:
         SendMessageA(row.spin.arrows(), WM_LBUTTONDOWN, MK_LBUTTON, row.action == kArrowUp ? upper : lower);
         SendMessageA(row.spin.arrows(), WM_LBUTTONUP, 0, row.action == kArrowUp ? upper : lower);
         break;
-      case kChar: SendMessageA(row.spin.hwnd(), WM_CHAR, '5', 0); break;
-      case kBackspace: SendMessageA(row.spin.hwnd(), WM_CHAR, VK_BACK, 0); break;
-      case kPaste: SendMessageA(row.spin.hwnd(), WM_PASTE, 0, 0); break;
-      case kCut: SendMessageA(row.spin.hwnd(), WM_CUT, 0, 0); break;
-      case kDelete: SendMessageA(row.spin.hwnd(), WM_KEYDOWN, VK_DELETE, 0); break;
+      case kWheelUp: SendMessageA(row.spin.arrows(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0); break;
+      case kWheelDown: SendMessageA(row.spin.arrows(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0); break;
+      case kChar: SendMessageA(spin, WM_CHAR, '5', 0); break;
+      case kBackspace: SendMessageA(spin, WM_CHAR, VK_BACK, 0); break;
+      case kPaste: SendMessageA(spin, WM_PASTE, 0, 0); break;
+      case kCut: SendMessageA(spin, WM_CUT, 0, 0); break;
+      case kDelete: SendMessageA(spin, WM_KEYDOWN, VK_DELETE, 0); break;
+      case kShiftInsert: PressWithHeld(spin, {VK_SHIFT}, VK_INSERT); break;
+      case kCtrlV: PressWithHeld(spin, {VK_CONTROL}, 'V'); break;
+      case kShiftDelete: PressWithHeld(spin, {VK_SHIFT}, VK_DELETE); break;
+      case kContextMenuPaste: ChooseFromContextMenu(spin, 'p'); break;
+      case kContextMenuDelete: ChooseFromContextMenu(spin, 'd'); break;
+      case kDropFile: {
+        HGLOBAL drop = DroppedFile("99");
+        SendMessageA(spin, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+        GlobalFree(drop);
+        break;
+      }
+      case kImeChar: SendMessageA(spin, WM_IME_CHAR, '9', 0); break;
     }
     EXPECT_EQ(row.spin.Text(), row.after) << "row " << i;
+  }
+}
+
+// Text set from outside the program (another program's WM_SETTEXT) is never run with.
+TEST_F(MainWindowTest, SelectionsKeepTheSecondsWithinTheirBounds) {
+  test_support::TestWindows windows(Fakes());
+  MainWindow& form = windows.main;
+  const struct {
+    const char* text;
+    int seconds;
+  } kRows[] = {{"999", 200}, {"-99", 0}, {"200", 200}, {"0", 0}, {"x", 0}};
+  for (const auto& row : kRows) {
+    SetWindowTextA(form.time_spin_.hwnd(), row.text);
+    EXPECT_EQ(form.Selections().seconds, row.seconds) << row.text;
   }
 }
 

@@ -16,22 +16,32 @@ struct CheckCase {
   const char* what;
   std::optional<std::string> reply;  // nullopt: the request failed
   bool update_available;
+  std::optional<std::string> shown = std::nullopt;  // after "Available Version: "; nullopt: the reply
 };
 
 TEST(UpdateLink, OneCheck) {
   const CheckCase cases[] = {
       {"same version", "0.2.0.45", false},
-      {"same version and a line break", "0.2.0.45\r\n", true},
+      {"same version and a line break", "0.2.0.45\r\n", true, "0.2.0.45"},
       {"older version", "0.2.0.44", true},
       {"letter case counts", "0.2.0.45a", true},
       {"shorter", "0.2.0.4", true},
       {"an empty answer (204, empty 200) is an answer", "", true},
       {"failed request", std::nullopt, false},
+      // What the label shows of a service's text: no control characters, at most 64 characters.
+      {"control characters", std::string("0.2\0.0\t.4\x7f\x01\x1f" "5\r\n", 15), true, "0.2.0.45"},
+      {"nothing but control characters", "\r\n\r\n", true, ""},
+      {"64 characters", std::string(64, '9'), true, std::string(64, '9')},
+      {"65 characters", std::string(65, '9'), true, std::string(64, '9')},
+      {"10,000 characters", std::string(10000, '9'), true, std::string(64, '9')},
+      {"control characters count for nothing", std::string(30, '\n') + std::string(70, '9'), true,
+       std::string(64, '9')},
+      {"\"&\" and high bytes are kept", "0.2&0.45 caf\xe9", true, "0.2&0.45 caf\xe9"},
   };
   for (const CheckCase& c : cases) {
     UpdateLink link(kOwn);
     EXPECT_EQ(link.CheckingText(), kChecking) << c.what;
-    EXPECT_EQ(link.FinishCheck(c.reply), kChecking + c.reply.value_or("")) << c.what;
+    EXPECT_EQ(link.FinishCheck(c.reply), kChecking + c.shown.value_or(c.reply.value_or(""))) << c.what;
     EXPECT_EQ(link.UpdateAvailable(), c.update_available) << c.what;
     EXPECT_STREQ(link.Caption(), c.update_available ? "Download now" : "Search for Update") << c.what;
   }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/name_lookup.h"
 #include "platform/win32/winsock_transport.h"
 #include "update/http_client.h"
 #include "update/version_request.h"
@@ -153,6 +154,72 @@ TEST(WinsockTransport, ServerThatNeverAnswersEndsAsAFailure) {
   const auto& requests = server.Requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0], ExpectedRequest(server.Port(), ""));
+}
+
+// A name server of the test's own, for the lookup's time limit: it answers only once the test lets
+// it, with an answer the test can see freed.
+namespace held_name_server {
+HANDLE answer_now = nullptr;  // manual reset
+HANDLE freed = nullptr;       // manual reset
+addrinfo answer{};
+int result = 0;
+
+int WSAAPI Startup(WORD, LPWSADATA) { return 0; }
+int WSAAPI Cleanup() { return 0; }
+int WSAAPI GetAddrInfo(const char*, const char*, const addrinfo*, addrinfo** found) {
+  if (WaitForSingleObject(answer_now, kServerWaitSeconds * 1000) != WAIT_OBJECT_0) return WSATRY_AGAIN;
+  *found = result == 0 ? &answer : nullptr;
+  return result;
+}
+void WSAAPI FreeAddrInfo(addrinfo* list) {
+  if (list == &answer) SetEvent(freed);
+}
+
+// Starts every case afresh: nothing answered, nothing freed.
+platform::win32::Resolver Reset(int answer_result, bool answer_at_once) {
+  if (answer_now == nullptr) answer_now = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (freed == nullptr) freed = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  result = answer_result;
+  ResetEvent(freed);
+  if (answer_at_once) SetEvent(answer_now);
+  else ResetEvent(answer_now);
+  return {Startup, Cleanup, GetAddrInfo, FreeAddrInfo};
+}
+}  // namespace held_name_server
+
+TEST(NameLookup, ASilentNameServerEndsAtTheDeadlineAndItsLateAnswerIsFreed) {
+  const platform::win32::Resolver resolver = held_name_server::Reset(0, false);
+  // Returning at all shows the deadline: the name server has not answered yet.
+  const auto found = platform::win32::LookUpWithin(resolver, "slow.example", 80, GetTickCount64() + 100);
+  EXPECT_EQ(found.get(), nullptr);
+  SetEvent(held_name_server::answer_now);
+  EXPECT_EQ(WaitForSingleObject(held_name_server::freed, kServerWaitSeconds * 1000), WAIT_OBJECT_0)
+      << "the answer that came after the deadline was not freed";
+}
+
+TEST(NameLookup, AnAnswerInTimeIsHandedOverAndAFailureIsNoAddress) {
+  {
+    const platform::win32::Resolver resolver = held_name_server::Reset(0, true);
+    auto found = platform::win32::LookUpWithin(resolver, "fast.example", 80, GetTickCount64() + 60000);
+    EXPECT_EQ(found.get(), &held_name_server::answer);
+    EXPECT_EQ(WaitForSingleObject(held_name_server::freed, 0), WAIT_TIMEOUT) << "freed while still in use";
+    found.reset();
+    EXPECT_EQ(WaitForSingleObject(held_name_server::freed, 0), WAIT_OBJECT_0);
+  }
+  {
+    const platform::win32::Resolver resolver = held_name_server::Reset(WSAHOST_NOT_FOUND, true);
+    const auto found = platform::win32::LookUpWithin(resolver, "nowhere.example", 80, GetTickCount64() + 60000);
+    EXPECT_EQ(found.get(), nullptr);
+  }
+}
+
+// The whole connection through the real lookup, by name.
+TEST(WinsockTransport, ConnectsToAHostByName) {
+  LoopbackServer server({"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n0.2.0.45"});
+  WinsockTransport transport;
+  HttpClient client(transport);
+  EXPECT_EQ(client.Get("http://localhost:" + std::to_string(server.Port()) + "/vantrel.php"), "0.2.0.45");
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
     bool available;
   } kRows[] = {
       {"same version", Answer("0.2.0.45"), "0.2.0.45", false},
-      {"same version and a line break", Answer("0.2.0.45\r\n"), "0.2.0.45\r\n", true},
+      {"same version and a line break", Answer("0.2.0.45\r\n"), "0.2.0.45", true},  // the line break not shown
       {"older version", Answer("0.2.0.44"), "0.2.0.44", true},
       {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n0.2.\r\n4\r\n0.45\r\n0\r\n\r\n",
        "0.2.0.45", false},
@@ -281,6 +281,70 @@ TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie
   // One client for the window's life: the cookie of the first reply goes with the second request.
   EXPECT_EQ(seen[0].request.find("Cookie:"), std::string::npos);
   EXPECT_NE(seen[1].request.find("\r\nCookie: sid=7\r\n"), std::string::npos) << seen[1].request;
+}
+
+// Replies no honest service sends: the label shows what it can of them safely, and a cookie that
+// could break the next request, or that belongs elsewhere, does not go with it.
+TEST_F(UpdateLinkWindowTest, HostileTextIsShownSafely) {
+  const struct {
+    const char* name;
+    std::string body;
+    std::string shown;  // the label's text after "Available Version: "
+  } kRows[] = {
+      {"control characters", std::string("0.2\0.0\x01.4\t5\r\n\x7f\x1b[2J", 18), "0.2.0.45[2J"},
+      {"line breaks", "0.2.0.46\r\n\r\nPlease download\n\rnow", "0.2.0.46Please downloadnow"},
+      {"10,000 characters", std::string(10000, '9'), std::string(64, '9')},
+      // Doubled, the label's "&" shows as itself instead of underlining the next letter.
+      {"ampersands", "&Download & run", "&&Download && run"},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    VersionService service({Answer(row.body)});
+    test_support::TestWindows windows(Services(service.Url()));
+    MainWindow& form = windows.main;
+    service.Start(form);
+    Click(form.update_check_link_);
+    EXPECT_EQ(form.update_result_label_.Text(), kChecking + row.shown);
+    RECT label;
+    GetWindowRect(form.update_result_label_.hwnd(), &label);
+    EXPECT_LT(label.bottom - label.top, 3 * form.metrics().text_height) << "more than the label's two lines";
+    // The answer as it came names another version.
+    EXPECT_TRUE(form.UpdateAvailable());
+  }
+}
+
+TEST_F(UpdateLinkWindowTest, HostileCookiesDoNotGoWithTheNextRequest) {
+  const struct {
+    const char* name;
+    std::string set_cookie;
+    std::string sent;  // the next request's cookie; "" for none
+  } kRows[] = {
+      {"a bare CR", "sid=7\rX-Injected: 1", ""},
+      {"a control character", "sid=7\x01", ""},
+      {"another domain", "sid=7; Domain=example.org", ""},
+      {"the end of the address as its domain", "sid=7; Domain=0.0.1", ""},
+      {"the service's own address as its domain", "sid=7; Domain=127.0.0.1", "sid=7"},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    VersionService service({"HTTP/1.1 200 OK\r\nSet-Cookie: " + row.set_cookie + "\r\nContent-Length: 8\r\n\r\n0.2.0.45",
+                            Answer("0.2.0.45")});
+    test_support::TestWindows windows(Services(service.Url()));
+    MainWindow& form = windows.main;
+    service.Start(form);
+    Click(form.update_check_link_);
+    EXPECT_EQ(form.update_result_label_.Text(), kChecking + std::string("0.2.0.45"));
+    Click(form.update_check_link_);
+    const auto& seen = service.Requests();
+    ASSERT_EQ(seen.size(), 2u);
+    const std::string& next = seen[1].request;
+    const std::size_t line = next.find("\r\nCookie: ");
+    const std::string sent =
+        line == std::string::npos ? "" : next.substr(line + 10, next.find_first_of("\r\n", line + 2) - line - 10);
+    EXPECT_EQ(sent, row.sent) << next;
+    EXPECT_EQ(next.substr(next.size() - 4), "\r\n\r\n");
+    EXPECT_EQ(next.find("X-Injected"), std::string::npos) << next;
+  }
 }
 
 TEST_F(UpdateLinkWindowTest, LinkTurnsRedWhileAnyButtonIsDown) {
