@@ -19,6 +19,13 @@ std::string CsvField(std::string_view text) {
   return field + '"';
 }
 
+std::string InertText(std::string_view text) {
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    return "'" + std::string(text);
+  }
+  return std::string(text);
+}
+
 std::string ExportCsv(std::span<const BenchmarkRun> runs) {
   std::string csv;
   const auto add_line = [&csv](auto&& field_of) {
@@ -30,7 +37,10 @@ std::string ExportCsv(std::span<const BenchmarkRun> runs) {
   };
   add_line([](const ColumnInfo& info) { return std::string(info.title); });
   for (const BenchmarkRun& run : runs) {
-    add_line([&run](const ColumnInfo& info) { return CellText(run, info.column); });
+    add_line([&run](const ColumnInfo& info) {
+      const std::string text = CellText(run, info.column);
+      return info.numeric ? text : InertText(text);
+    });
   }
   return csv;
 }
