@@ -13,6 +13,8 @@ namespace vantrel::results {
 // InertText); numeric cells stay numbers. Fields are separated by commas and quoted (RFC 4180)
 // when they hold a comma, a quote or a line break; lines end in CRLF.
 std::string ExportCsv(std::span<const BenchmarkRun> runs);
+// The same, the runs given by where they are.
+std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs);
 // One field as it stands in the CSV text.
 std::string CsvField(std::string_view text);
 // `text` with a "'" before it when it begins with '=', '+', '-', '@', a tab or a CR, which

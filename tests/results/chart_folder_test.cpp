@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +15,7 @@
 
 #include "platform/error.h"
 #include "results/chart_folder_reader.h"
+#include "results/folder_reading.h"
 #include "tests/results/fixtures.h"
 #include "tests/results/printers.h"
 
@@ -254,6 +258,52 @@ TEST(ChartFolder, ACancelledReadingStopsAfterThePieceInHand) {
   EXPECT_EQ(progress.files, 2u);
   EXPECT_EQ(progress.files_read, 0u);
   EXPECT_EQ(progress.bytes_read, 3 * kPieceSize);
+}
+
+// The reading on its own thread: its result is handed over once it says so, what it threw is
+// thrown where the result is taken, and dropping it stops it even in an endless file.
+TEST(FolderReading, HandsOverTheResultOnceDoneAndStopsWhenDropped) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int done = 0;
+  const auto on_done = [&] {
+    const std::lock_guard lock(mutex);
+    ++done;
+    changed.notify_all();
+  };
+  const auto wait_done = [&](int count) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return done >= count; });
+  };
+
+  FakeChartFolder folder;
+  folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
+  {
+    FolderReading reading(folder, kStats, on_done);
+    wait_done(1);
+    ASSERT_TRUE(reading.Done());
+    EXPECT_EQ(reading.Take().list.runs.size(), 4u);
+  }
+
+  class Unlistable : public FakeChartFolder {
+   public:
+    std::optional<std::vector<std::string>> ListFiles(const std::string& path) override {
+      throw Error("Unable to list the folder " + path);
+    }
+  } unlistable;
+  {
+    FolderReading reading(unlistable, kStats, on_done);
+    wait_done(2);
+    EXPECT_THROW(reading.Take(), Error);
+  }
+
+  FakeChartFolder endless;
+  endless.generated["A-FPS-PC.log"] = std::make_unique<Generated>(ReadFixture("old_summary.log"), 1ull << 40);
+  {
+    FolderReading reading(endless, kStats, on_done);
+    while (reading.progress().bytes_read == 0) std::this_thread::yield();
+  }  // returns: the reading stopped
+  EXPECT_EQ(done, 2);
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ TEST(SortRuns, EveryColumnBothWaysStable) {
     std::vector<BenchmarkRun> runs = Runs();
     SortRuns(runs, cases[i].column, cases[i].direction);
     EXPECT_EQ(Ids(runs), cases[i].ids) << "case " << i;
+    // The same order given as places in the list, the runs left where they are.
+    const std::vector<BenchmarkRun> unsorted = Runs();
+    std::vector<std::size_t> order = {0, 1, 2, 3, 4};
+    SortOrder(order, unsorted, cases[i].column, cases[i].direction);
+    std::vector<std::size_t> ids;
+    for (std::size_t at : order) ids.push_back(unsorted[at].line);
+    EXPECT_EQ(ids, cases[i].ids) << "case " << i;
   }
 }
 
