@@ -108,9 +108,15 @@ class ChartFileReader::Charts {
     const std::size_t buckets = run_.buckets.size() + buckets_left_out_;
     if (buckets != kUsualBucketCount) {
       AddProblem(run_.line, [&] {
-        std::string what = "the chart has " + std::to_string(buckets) + " buckets instead of " +
-                           std::to_string(kUsualBucketCount);
-        if (buckets_left_out_ > 0) what += "; the first " + std::to_string(kMostBuckets) + " are shown";
+        std::string what = "the chart has ";
+        what += std::to_string(buckets);
+        what += " buckets instead of ";
+        what += std::to_string(kUsualBucketCount);
+        if (buckets_left_out_ > 0) {
+          what += "; the first ";
+          what += std::to_string(kMostBuckets);
+          what += " are shown";
+        }
         return what;
       }, true);
     }
