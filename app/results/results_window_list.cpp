@@ -103,9 +103,14 @@ void ResultsWindow::ExportList() {
 void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
   std::vector<int> select;
   if (!keep_selected.empty()) {
+    // The lines first: most rows are passed over without a copy of their file's name.
+    std::set<std::size_t> lines;
+    for (const RunPlace& place : keep_selected) lines.insert(place.second);
     for (std::size_t row = 0; row < order_.size(); ++row) {
       const results::BenchmarkRun& run = runs_[order_[row]];
-      if (keep_selected.contains({run.file, run.line})) select.push_back(static_cast<int>(row));
+      if (lines.contains(run.line) && keep_selected.contains({run.file, run.line})) {
+        select.push_back(static_cast<int>(row));
+      }
     }
   }
   list_.SetRowCount(static_cast<int>(order_.size()));

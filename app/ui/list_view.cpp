@@ -23,6 +23,19 @@ class Quiet {
   bool was_;
 };
 
+// Takes the selection and the focus mark off the rows that have them, one by one: asked of every
+// row at once, the list would visit each of its rows, however long it is.
+void ClearSelection(HWND list) {
+  LVITEMW none{};
+  none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  int row = -1;
+  while ((row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
+    SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
+  }
+  row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  if (row >= 0) SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
+}
+
 }  // namespace
 
 void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
@@ -69,9 +82,7 @@ void ListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
 
 void ListView::SetRowCount(int count) {
   Quiet quiet(quiet_);
-  LVITEMW none{};
-  none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+  ClearSelection(hwnd());
   SendMessageA(hwnd(), LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -115,9 +126,7 @@ std::vector<int> ListView::SelectedRows() const {
 void ListView::Select(const std::vector<int>& rows) {
   {
     Quiet quiet(quiet_);
-    LVITEMW none{};
-    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    ClearSelection(hwnd());
     for (std::size_t i = 0; i < rows.size(); ++i) {
       LVITEMW item{};
       item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
