@@ -39,6 +39,8 @@ void ResultsWindow::Refresh() {
   HWND window = hwnd();
   reading_ = std::make_unique<results::FolderReading>(services_.charts, folder_,
                                                       [window] { PostMessageA(window, kReadingDone, 0, 0); });
+  // Until the first list is read there is nothing to export.
+  export_.SetEnabled(!runs_.empty());
   ShowProgress();
   progress_timer_.Start();
 }

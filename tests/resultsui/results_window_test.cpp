@@ -166,7 +166,16 @@ class ResultsWindowTest : public ::testing::Test {
 
 TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   AddAllFixtures();
-  Open();
+  folders_.documents = stats_.documents();
+  window_.emplace(ResultsServices{folders_, charts_, save_dialog_, writer_});
+  // Shown at once, reading: the list comes with a message this thread has not handled yet, and
+  // there is nothing to export until then.
+  EXPECT_TRUE(IsWindowVisible(window().hwnd()));
+  ASSERT_TRUE(window().Reading());
+  EXPECT_FALSE(window().export_button().Enabled());
+  EXPECT_EQ(window().report().Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
+      << window().report().Content();
+  WaitForReading(window());
   ASSERT_EQ(window().list().ColumnCount(), 7);
   EXPECT_EQ(window().list().ColumnTitle(0), "Date and time");
   EXPECT_EQ(window().list().ColumnTitle(6), "Time above 30 FPS (%)");
