@@ -6,18 +6,22 @@
 
 namespace vantrel::results {
 
-FolderReading::FolderReading(platform::ChartFolder& folder, std::string path, std::function<void()> on_done)
-    : path_(std::move(path)), on_done_(std::move(on_done)), thread_([this, &folder] { Read(folder); }) {}
+FolderReading::FolderReading(platform::ChartFolder& folder, std::string path, std::function<void()> on_done,
+                             std::function<void()> on_start)
+    : path_(std::move(path)),
+      on_done_(std::move(on_done)),
+      thread_([this, &folder, on_start = std::move(on_start)] { Read(folder, on_start); }) {}
 
 FolderReading::~FolderReading() {
   Stop();
   thread_.join();
 }
 
-void FolderReading::Read(platform::ChartFolder& folder) {
+void FolderReading::Read(platform::ChartFolder& folder, const std::function<void()>& on_start) {
   std::optional<FolderCharts> result;
   std::exception_ptr error;
   try {
+    if (on_start) on_start();
     result = ReadChartFolder(folder, path_, &progress_);
   } catch (const std::bad_alloc&) {
     error = std::make_exception_ptr(Error("Out of memory while reading the statistics folder " + path_));

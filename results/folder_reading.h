@@ -16,10 +16,12 @@ namespace vantrel::results {
 
 class FolderReading {
  public:
-  // Starts reading at once. `on_done` runs on the reading thread once the result can be taken
-  // (not when the reading was stopped); it must only pass the news on, for example by posting a
-  // message. `folder` must outlive the reading.
-  FolderReading(platform::ChartFolder& folder, std::string path, std::function<void()> on_done);
+  // Starts reading at once. `on_start` runs first on the reading thread (to lower its priority,
+  // say, so that a window's thread always goes first). `on_done` runs on the reading thread once the
+  // result can be taken (not when the reading was stopped); it must only pass the news on, for
+  // example by posting a message. `folder` must outlive the reading.
+  FolderReading(platform::ChartFolder& folder, std::string path, std::function<void()> on_done,
+                std::function<void()> on_start = {});
   // Stops the reading and waits for its thread.
   ~FolderReading();
   FolderReading(const FolderReading&) = delete;
@@ -35,7 +37,7 @@ class FolderReading {
   FolderCharts Take();
 
  private:
-  void Read(platform::ChartFolder& folder);
+  void Read(platform::ChartFolder& folder, const std::function<void()>& on_start);
 
   std::string path_;
   std::function<void()> on_done_;

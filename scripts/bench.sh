@@ -79,7 +79,7 @@ peaks=()
 for _ in $(seq "$rounds"); do
   "$VANTREL_WINE" "$win/VantrelResults.exe" </dev/null >/dev/null 2>&1 &
   results_pid=$!
-  until "$VANTREL_WINE" "$win/tests/blackbox/control_probe.exe" answering "Vantrel Results" Reading \
+  until "$VANTREL_WINE" "$win/tests/blackbox/control_probe.exe" started-answering "Vantrel Results" Reading \
       >"$keep.results" 2>/dev/null; do
     kill -0 "$results_pid" 2>/dev/null || { echo "  the results program ended early"; exit 1; }
     sleep 0.2

@@ -2,11 +2,13 @@
 // selection shows, and the export.
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <numeric>
 
 #include "app/results/folder_report.h"
 #include "app/results/results_window.h"
 #include "app/results/run_charts.h"
+#include "platform/error.h"
 #include "results/chart_folder_reader.h"
 #include "results/csv_export.h"
 #include "run/locations.h"
@@ -37,8 +39,10 @@ void ResultsWindow::Refresh() {
   reading_.reset();
   folder_ = run::StatsDir(services_.folders);
   HWND window = hwnd();
-  reading_ = std::make_unique<results::FolderReading>(services_.charts, folder_,
-                                                      [window] { PostMessageA(window, kReadingDone, 0, 0); });
+  reading_ = std::make_unique<results::FolderReading>(
+      services_.charts, folder_, [window] { PostMessageA(window, kReadingDone, 0, 0); },
+      // Reading is background work: the window's thread goes first whenever both want the processor.
+      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
   // Until the first list is read there is nothing to export.
   export_.SetEnabled(!runs_.empty());
   ShowProgress();
@@ -69,12 +73,19 @@ void ResultsWindow::ReadingDone() {
     if (order_.empty()) chart_.ShowMessage("");
     throw;
   }
-  empty_message_ = results::EmptyListMessage(charts, folder_);
-  report_.SetContent(FolderReport(charts, folder_));
-  runs_ = std::move(charts.list.runs);
-  order_.resize(runs_.size());
-  std::iota(order_.begin(), order_.end(), std::size_t{0});
-  results::SortOrder(order_, runs_, sort_column_, sort_direction_);
+  try {
+    empty_message_ = results::EmptyListMessage(charts, folder_);
+    report_.SetContent(FolderReport(charts, folder_));
+    runs_ = std::move(charts.list.runs);
+    order_.resize(runs_.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    results::SortOrder(order_, runs_, sort_column_, sort_direction_);
+  } catch (const std::bad_alloc&) {
+    runs_.clear();
+    order_.clear();
+    list_.SetRowCount(0);
+    throw Error("Out of memory while reading the statistics folder " + folder_);
+  }
   export_.SetEnabled(!runs_.empty());
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();

@@ -23,16 +23,26 @@ class Quiet {
   bool was_;
 };
 
+// The selected rows in order. A search for the next selected row visits every row after the one
+// given, so it stops once it has found as many as the list says are selected.
+std::vector<int> Selected(HWND list) {
+  const int count = static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0));
+  std::vector<int> rows;
+  int row = -1;
+  while (static_cast<int>(rows.size()) < count &&
+         (row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 // Takes the selection and the focus mark off the rows that have them, one by one: asked of every
 // row at once, the list would visit each of its rows, however long it is.
 void ClearSelection(HWND list) {
   LVITEMW none{};
   none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  int row = -1;
-  while ((row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
-    SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
-  }
-  row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  for (int row : Selected(list)) SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
+  const int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
   if (row >= 0) SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
 }
 
@@ -114,14 +124,7 @@ std::string ListView::CellText(int row, int column) const {
   return platform::win32::Utf8(buffer);
 }
 
-std::vector<int> ListView::SelectedRows() const {
-  std::vector<int> rows;
-  int row = -1;
-  while ((row = static_cast<int>(SendMessageA(hwnd(), LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
-    rows.push_back(row);
-  }
-  return rows;
-}
+std::vector<int> ListView::SelectedRows() const { return Selected(hwnd()); }
 
 void ListView::Select(const std::vector<int>& rows) {
   {

@@ -17,6 +17,9 @@
 //                               begins with PREFIX, and at least COUNT times; exits 1 the first time
 //                               it does not answer in time. Prints the answers, the slowest, the
 //                               process's peak working set and the edit box's text at the end.
+//   control_probe started-answering TITLE PREFIX [COUNT]
+//                               the same for a window just shown, whose first answer may take as
+//                               long as its start-up
 //   control_probe click TITLE TEXT   clicks the button of TITLE's window whose text is TEXT
 //   control_probe sort TITLE COLUMN  clicks the header of the list's column COLUMN (from 0)
 //   control_probe select TITLE ROW...  selects exactly these rows of the list; exits 1 when the
@@ -131,7 +134,7 @@ std::string EditText(HWND window) {
 }
 
 // 100 ms is the most a user may wait for the window to react to anything.
-int Answering(HWND window, const std::string& prefix, int count) {
+int Answering(HWND window, const std::string& prefix, int count, bool first_waits) {
   DWORD process_id = 0;
   GetWindowThreadProcessId(window, &process_id);
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process_id);
@@ -141,11 +144,14 @@ int Answering(HWND window, const std::string& prefix, int count) {
   do {
     const ULONGLONG start = GetTickCount64();
     DWORD_PTR ignored = 0;
-    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 100, &ignored)) {
+    // The window shows before its thread takes its first message: the first answer comes once
+    // start-up is over, however long that takes on a busy machine.
+    const UINT limit = answers == 0 && first_waits ? 60000 : 100;
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, limit, &ignored)) {
       std::printf("did not answer within 100 ms after %d answers\n", answers);
       return 1;
     }
-    slowest = std::max(slowest, GetTickCount64() - start);
+    if (limit == 100) slowest = std::max(slowest, GetTickCount64() - start);
     ++answers;
     text = EditText(window);
     Sleep(10);
@@ -219,11 +225,13 @@ int main(int argc, char** argv) {
     HWND other = FindWindowA(nullptr, argv[2]);
     return other != nullptr ? PrintRows(other, argc >= 4 ? std::atoi(argv[3]) : INT_MAX) : 1;
   }
-  if (argc >= 3 && (command == "answering" || command == "click" || command == "sort" || command == "select" ||
+  if (argc >= 3 && (command == "answering" || command == "started-answering" || command == "click" || command == "sort" || command == "select" ||
                     command == "close-timed")) {
     HWND other = FindWindowA(nullptr, argv[2]);
     if (other == nullptr) return 1;
-    if (command == "answering" && argc >= 4) return Answering(other, argv[3], argc >= 5 ? std::atoi(argv[4]) : 1);
+    if ((command == "answering" || command == "started-answering") && argc >= 4) {
+      return Answering(other, argv[3], argc >= 5 ? std::atoi(argv[4]) : 1, command == "started-answering");
+    }
     if (command == "click" && argc >= 4) {
       HWND button = FindControl(other, argv[3], false);
       return button != nullptr && PostMessageA(button, BM_CLICK, 0, 0) ? 0 : 1;

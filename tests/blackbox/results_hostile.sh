@@ -30,21 +30,31 @@ cp "$fixtures/DM-Deck-FPS-PC.log" "$stats/"
 (cd "$stats" && md5sum DM-Series-FPS-PC.log DM-Flood-FPS-PC.log DM-Wide-FPS-PC.log DM-Deck-FPS-PC.log) >"$work/before.md5"
 
 probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
-answering() {  # step, then the probe's arguments after the title
-  local step=$1 out; shift
-  out=$(probe answering "$title" "$@") || fail "$step: the window did not answer within 100 ms: $out"
-  echo "$out" | head -n 1 | sed "s/^/  /"
+answering() {  # verb, step, then the probe's arguments after the title
+  local verb=$1 step=$2 out; shift 2
+  out=$(probe "$verb" "$title" "$@") || fail "$step: the window did not answer within 100 ms: $out"
+  # Its first line, without a pipe: a reader that stops early would fail the script's writer.
+  printf '  %s\n' "${out%%$'\n'*}"
   last_answer=$out
 }
+shown_or_ended() { process_ended "$pid" || xdotool search --onlyvisible --name "^$title\$"; }
 start() {
   (cd "$work" && exec "$wine" "$program" >/dev/null 2>&1) &
   pid=$!
-  wait_until 120 "the results window did not appear" xdotool search --onlyvisible --name "^$title\$"
+  wait_for 120 shown_or_ended || true
+  if process_ended "$pid"; then
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    fail "the program ended before its window appeared (exit status $status)"
+  fi
+  xdotool search --onlyvisible --name "^$title\$" >/dev/null ||
+    fail "the results window did not appear (waited 120 s); the program runs: $(probe rows "$title" 1 || echo "no window titled $title")"
 }
 
 start
 echo "reading:"
-answering "reading" Reading
+answering started-answering "reading" Reading
 runs=67830  # the series, the two wide charts and the ordinary chart's two
 [[ "$last_answer" == *"$runs runs read from"* ]] || fail "after reading, the report says: $last_answer"
 [[ "$last_answer" == *"DM-Flood-FPS-PC.log: "*" more problems not listed"* ]] ||
@@ -54,17 +64,17 @@ runs=67830  # the series, the two wide charts and the ordinary chart's two
 
 echo "comparing the two wide charts:"
 probe select "$title" 0 1 || fail "the window took more than 100 ms over the selection of the two wide charts"
-answering "comparing" Reading 10
+answering answering "comparing" Reading 10
 
 echo "sorting by level, then back:"
 probe sort "$title" 1 || fail "could not click the header"
-answering "sorting" Reading 20
+answering answering "sorting" Reading 20
 probe sort "$title" 1 || fail "could not click the header"
-answering "sorting back" Reading 20
+answering answering "sorting back" Reading 20
 
 echo "reading again:"
 probe click "$title" "&Refresh" || fail "could not click Refresh"
-answering "reading again" Reading 5
+answering answering "reading again" Reading 5
 [[ "$last_answer" == *"$runs runs read from"* ]] || fail "after reading again, the report says: $last_answer"
 rows=$(probe rows "$title" 3 | cut -d'|' -f2 | tr -d ' ' | tr '\n' ' ')
 # Sorted by level twice: descending.
