@@ -25,6 +25,7 @@ std::string BucketLabel(const Bucket& bucket) {
 }
 
 std::string ProblemText(const Problem& problem) {
+  if (problem.own_sentence) return problem.what;
   std::string text = problem.file;
   if (problem.line > 0) text += ", line " + std::to_string(problem.line);
   return text + ": " + problem.what;

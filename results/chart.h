@@ -52,6 +52,7 @@ struct Problem {
   std::size_t line = 0;
   std::string what;       // for the user, without the file and line
   bool run_kept = false;  // true: the run is listed all the same
+  bool own_sentence = false;  // `what` names the file itself and is shown alone
 };
 
 // "2008-01-15 20:31:07": sorts as text in time order.
@@ -60,7 +61,8 @@ std::string TimestampText(const Timestamp& time);
 std::string ModeText(Mode mode);
 // "0 - 5", the bucket's frame-rate range as a bar's label.
 std::string BucketLabel(const Bucket& bucket);
-// "DM-Deck-FPS-PC.log, line 12: <what>", or without the line for the whole file.
+// "DM-Deck-FPS-PC.log, line 12: <what>", or without the line for the whole file; a problem that is a
+// sentence of its own is shown as it is.
 std::string ProblemText(const Problem& problem);
 
 }  // namespace vantrel::results

@@ -1,6 +1,8 @@
 #include "results/chart_folder_reader.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/error.h"
@@ -39,31 +41,80 @@ ChartList MergeChartFiles(std::span<const ChartFileBytes> files) {
   return list;
 }
 
-FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path) {
+namespace {
+
+// Reads one file into `list`; false when the reading was cancelled.
+bool ReadOneFile(platform::ChartFolder& folder, const std::string& path, const std::string& name,
+                 std::vector<char>& piece, ReadingProgress& progress, FolderCharts& charts) {
+  ChartList& list = charts.list;
+  const std::size_t runs = list.runs.size(), problems = list.problems.size(), left_out = list.left_out.size();
+  // What a file that could not be read whole added is taken back: half a file's runs would be
+  // shown as if they were all it holds.
+  const auto take_back = [&] {
+    list.runs.erase(list.runs.begin() + static_cast<std::ptrdiff_t>(runs), list.runs.end());
+    list.problems.erase(list.problems.begin() + static_cast<std::ptrdiff_t>(problems), list.problems.end());
+    list.left_out.erase(list.left_out.begin() + static_cast<std::ptrdiff_t>(left_out), list.left_out.end());
+  };
+  try {
+    const std::unique_ptr<platform::ChartFileContent> content = folder.Open(path, name);
+    ChartFileReader reader(name, list);
+    while (const std::size_t count = content->Read(piece.data(), piece.size())) {
+      reader.Add(std::string_view(piece.data(), count));
+      progress.bytes_read += count;
+      if (progress.cancel) return false;
+    }
+    reader.End();
+    charts.largest_held_line = std::max(charts.largest_held_line, reader.LargestHeldLine());
+  } catch (const Error& error) {
+    take_back();
+    const std::string what = error.what();
+    list.problems.push_back({name, 0, what.empty() ? "the file cannot be read" : what, false});
+  } catch (const std::bad_alloc&) {
+    take_back();
+    list.problems.push_back({name, 0, "Out of memory while reading " + name, false, true});
+  }
+  return true;
+}
+
+}  // namespace
+
+FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path, ReadingProgress* progress) {
+  ReadingProgress own;
+  ReadingProgress& shared = progress != nullptr ? *progress : own;
   FolderCharts charts;
-  const auto names = folder.ListFiles(path);
-  if (!names) return charts;
+  const auto listed = folder.ListFiles(path);
+  if (!listed) return charts;
   charts.folder_found = true;
 
-  struct Read {
-    std::string name, bytes, error;
-  };
-  std::vector<Read> reads;
-  for (const std::string& name : *names) {
-    if (!IsChartFileName(name)) continue;
-    Read read{name, {}, {}};
-    try {
-      read.bytes = folder.ReadFile(path, name);
-    } catch (const Error& error) {
-      read.error = error.what();
-      if (read.error.empty()) read.error = "the file cannot be read";
-    }
-    reads.push_back(std::move(read));
+  // The listing's order is the system's; sorted names give the same problems in the same order.
+  std::vector<std::string> names;
+  for (const std::string& name : *listed) {
+    if (IsChartFileName(name)) names.push_back(name);
   }
-  std::vector<ChartFileBytes> files;
-  for (const Read& read : reads) files.push_back({read.name, read.bytes, read.error});
-  charts.list = MergeChartFiles(files);
+  std::sort(names.begin(), names.end());
+  shared.files = names.size();
+  std::vector<char> piece(kPieceSize);
+  for (const std::string& name : names) {
+    if (shared.cancel || !ReadOneFile(folder, path, name, piece, shared, charts)) {
+      charts.cancelled = true;
+      return charts;
+    }
+    ++shared.files_read;
+  }
+  SortNewestFirst(charts.list.runs);
   return charts;
+}
+
+std::size_t HeldBytes(const ChartList& list) {
+  const auto text = [](const std::string& s) { return s.capacity() + 1 > sizeof s ? s.capacity() + 1 : 0; };
+  std::size_t bytes = list.runs.capacity() * sizeof(BenchmarkRun) + list.problems.capacity() * sizeof(Problem) +
+                      list.left_out.capacity() * sizeof(ProblemsLeftOut);
+  for (const BenchmarkRun& run : list.runs) {
+    bytes += text(run.file) + text(run.level) + run.buckets.capacity() * sizeof(Bucket);
+  }
+  for (const Problem& problem : list.problems) bytes += text(problem.file) + text(problem.what);
+  for (const ProblemsLeftOut& left : list.left_out) bytes += text(left.file);
+  return bytes;
 }
 
 std::string EmptyListMessage(const FolderCharts& charts, std::string_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 // All the charts of the statistics folder in one list, newest first.
+#include <atomic>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +20,22 @@ struct ChartFileBytes {
 
 struct FolderCharts {
   bool folder_found = false;
+  bool cancelled = false;  // the reading was stopped before its end; the list is not whole
   ChartList list;  // runs newest first; problems by file name, then line
+  // The most bytes of one line held while reading, waiting for its end.
+  std::size_t largest_held_line = 0;
 };
+
+// How far a reading has come, and the way to stop it: shared with the thread that reads.
+struct ReadingProgress {
+  std::atomic<bool> cancel{false};  // checked after every piece of a file
+  std::atomic<std::size_t> files{0};       // chart files in the folder, once listed
+  std::atomic<std::size_t> files_read{0};
+  std::atomic<std::uint64_t> bytes_read{0};
+};
+
+// How much of a file is read at once.
+inline constexpr std::size_t kPieceSize = 64 * 1024;
 
 // "*.log" files whose names hold "FPS" or "FlyThrough", in any letter case.
 bool IsChartFileName(std::string_view name);
@@ -27,9 +43,15 @@ bool IsChartFileName(std::string_view name);
 // The files' runs newest first, and their problems by file name (in any order given).
 ChartList MergeChartFiles(std::span<const ChartFileBytes> files);
 
-// Lists the folder, reads its chart files and merges them. A file that cannot be read is a
-// problem of its own; the others are read all the same.
-FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path);
+// Lists the folder, reads its chart files a piece at a time in the order of their names and
+// merges them. A file that cannot be read, or that memory runs out on, is a problem of its own
+// and none of its runs are listed; the others are read all the same. Throws Error when the folder
+// exists but cannot be listed.
+FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path,
+                             ReadingProgress* progress = nullptr);
+
+// The bytes the list takes in memory, from its containers' capacities.
+std::size_t HeldBytes(const ChartList& list);
 
 // What the window shows in place of an empty list: the folder is missing, holds no chart file, or
 // no chart could be read from it (the problems say why). Empty when there are runs.

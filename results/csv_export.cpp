@@ -1,5 +1,7 @@
 #include "results/csv_export.h"
 
+#include <vector>
+
 #include "results/columns.h"
 
 namespace vantrel::results {
@@ -19,7 +21,21 @@ std::string CsvField(std::string_view text) {
   return field + '"';
 }
 
+std::string InertText(std::string_view text) {
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    return "'" + std::string(text);
+  }
+  return std::string(text);
+}
+
 std::string ExportCsv(std::span<const BenchmarkRun> runs) {
+  std::vector<const BenchmarkRun*> places;
+  places.reserve(runs.size());
+  for (const BenchmarkRun& run : runs) places.push_back(&run);
+  return ExportCsvOf(places);
+}
+
+std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs) {
   std::string csv;
   const auto add_line = [&csv](auto&& field_of) {
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
@@ -29,8 +45,12 @@ std::string ExportCsv(std::span<const BenchmarkRun> runs) {
     csv += kLineEnd;
   };
   add_line([](const ColumnInfo& info) { return std::string(info.title); });
-  for (const BenchmarkRun& run : runs) {
-    add_line([&run](const ColumnInfo& info) { return CellText(run, info.column); });
+  for (const BenchmarkRun* run_at : runs) {
+    const BenchmarkRun& run = *run_at;
+    add_line([&run](const ColumnInfo& info) {
+      const std::string text = CellText(run, info.column);
+      return info.numeric ? text : InertText(text);
+    });
   }
   return csv;
 }

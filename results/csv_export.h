@@ -9,10 +9,17 @@
 namespace vantrel::results {
 
 // A header line of the column titles, then one line per run in the order given, with the texts the
-// list shows. Fields are separated by commas and quoted (RFC 4180) when they hold a comma, a
-// quote or a line break; lines end in CRLF.
+// list shows. A text cell that a spreadsheet would take for a formula gets a leading "'" (see
+// InertText); numeric cells stay numbers. Fields are separated by commas and quoted (RFC 4180)
+// when they hold a comma, a quote or a line break; lines end in CRLF.
 std::string ExportCsv(std::span<const BenchmarkRun> runs);
+// The same, the runs given by where they are.
+std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs);
 // One field as it stands in the CSV text.
 std::string CsvField(std::string_view text);
+// `text` with a "'" before it when it begins with '=', '+', '-', '@', a tab or a CR, which
+// spreadsheets read as the start of a formula (a map's name comes from a file's name, so anyone
+// can choose it); else unchanged.
+std::string InertText(std::string_view text);
 
 }  // namespace vantrel::results

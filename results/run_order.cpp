@@ -33,17 +33,34 @@ std::weak_ordering ByColumn(const BenchmarkRun& a, const BenchmarkRun& b, Column
   return std::weak_ordering::equivalent;
 }
 
+// Whether `a` goes before `b`.
+class Before {
+ public:
+  Before(Column column, Direction direction) : column_(column), descending_(direction == Direction::kDescending) {}
+  bool operator()(const BenchmarkRun& a, const BenchmarkRun& b) const {
+    if (column_ == Column::kAbove30 && a.percent_above_30.has_value() != b.percent_above_30.has_value()) {
+      return a.percent_above_30.has_value();
+    }
+    const std::weak_ordering order = ByColumn(a, b, column_);
+    return descending_ ? order > 0 : order < 0;
+  }
+
+ private:
+  Column column_;
+  bool descending_;
+};
+
 }  // namespace
 
 void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction direction) {
-  const bool descending = direction == Direction::kDescending;
-  std::stable_sort(runs.begin(), runs.end(), [&](const BenchmarkRun& a, const BenchmarkRun& b) {
-    if (column == Column::kAbove30 && a.percent_above_30.has_value() != b.percent_above_30.has_value()) {
-      return a.percent_above_30.has_value();
-    }
-    const std::weak_ordering order = ByColumn(a, b, column);
-    return descending ? order > 0 : order < 0;
-  });
+  std::stable_sort(runs.begin(), runs.end(), Before(column, direction));
+}
+
+void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column,
+               Direction direction) {
+  const Before before(column, direction);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return before(runs[a], runs[b]); });
 }
 
 void SortNewestFirst(std::vector<BenchmarkRun>& runs) { SortRuns(runs, Column::kTime, Direction::kDescending); }

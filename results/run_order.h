@@ -1,6 +1,8 @@
 #pragma once
 // Sorting the run list by a column. Sorts are stable, so a click on a second column keeps the
 // order of the first among equal values.
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "results/chart.h"
@@ -13,6 +15,10 @@ enum class Direction { kAscending, kDescending };
 // Levels compare without regard to ASCII letter case; modes in the order bot match, fly-through,
 // unknown. Runs without a share above 30 FPS come last in either direction.
 void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction direction);
+// The same order given as the runs' places in `runs`: the runs themselves stay where they are, so
+// a long list sorts quickly.
+void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column,
+               Direction direction);
 // The order a list starts in: newest first.
 void SortNewestFirst(std::vector<BenchmarkRun>& runs);
 

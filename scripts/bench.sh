@@ -55,3 +55,42 @@ native=${VANTREL_NATIVE_TREE:-$(dirname "$build")/bench}
 echo
 echo "Reading a statistics folder of generated charts (native, processor time), against a memchr line count of the same bytes:"
 "$native/tests/results/results_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'
+
+# The results program on a statistics folder of one long series (67,826 runs, about 50 MB of
+# chart text): the most memory it takes while it reads and shows the list, against the text.
+echo
+echo "Results program on a 50 MB statistics folder, peak working set once the list is shown:"
+source "$root/tests/blackbox/hostile_charts.sh"
+profile=$("$VANTREL_WINE" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
+stats=$("$VANTREL_WINE" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats" 2>/dev/null)
+aside=""
+if [ -e "$stats" ]; then aside="$stats.before-bench"; rm -rf "$aside"; mv "$stats" "$aside"; fi
+results_pid=""
+finish_results() {
+  [ -z "$results_pid" ] || kill "$results_pid" 2>/dev/null || true
+  rm -rf "$stats"
+  [ -z "$aside" ] || mv "$aside" "$stats"
+}
+trap 'finish_results; rm -f "$keep"; wait "$keeper" 2>/dev/null || true' EXIT
+mkdir -p "$stats"
+write_long_series "$stats"
+text=$(stat -c %s "$stats/DM-Series-FPS-PC.log")
+peaks=()
+for _ in $(seq "$rounds"); do
+  "$VANTREL_WINE" "$win/VantrelResults.exe" </dev/null >/dev/null 2>&1 &
+  results_pid=$!
+  until "$VANTREL_WINE" "$win/tests/blackbox/control_probe.exe" started-answering "Vantrel Results" Reading \
+      >"$keep.results" 2>/dev/null; do
+    kill -0 "$results_pid" 2>/dev/null || { echo "  the results program ended early"; exit 1; }
+    sleep 0.2
+  done
+  peaks+=("$(sed -nE 's/.*peak_ws_kib=([0-9]+).*/\1/p' "$keep.results")")
+  "$VANTREL_WINE" "$win/tests/blackbox/control_probe.exe" close "Vantrel Results" >/dev/null 2>&1 || true
+  wait "$results_pid" 2>/dev/null || true
+  results_pid=""
+done
+rm -f "$keep.results"
+peak=$(printf '%s\n' "${peaks[@]}" | median)
+printf '  chart text %d KiB; peak working set median %s KiB, spread %s\n' "$((text / 1024))" "$peak" \
+  "$(printf '%s\n' "${peaks[@]}" | spread)"
+awk -v p="$peak" -v t="$text" 'BEGIN {printf "  ratio %.2f (goal <= 3)\n", p * 1024 / t}'

@@ -8,10 +8,18 @@ std::string FolderReport(const results::FolderCharts& charts, const std::string&
                                  : results::EmptyListMessage(charts, folder);
   if (charts.list.problems.empty()) return report;
   report += "\nNot everything could be read:";
-  for (const results::Problem& problem : charts.list.problems) {
+  const auto& problems = charts.list.problems;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
     report += '\n';
-    report += results::ProblemText(problem);
-    if (problem.run_kept) report += " (the run is listed all the same)";
+    report += results::ProblemText(problems[i]);
+    if (problems[i].run_kept) report += " (the run is listed all the same)";
+    // After the last problem kept of a file, how many more it has.
+    if (i + 1 < problems.size() && problems[i + 1].file == problems[i].file) continue;
+    for (const results::ProblemsLeftOut& left : charts.list.left_out) {
+      if (left.file != problems[i].file) continue;
+      report += "\n" + left.file + ": " + std::to_string(left.count) +
+                (left.count == 1 ? " more problem" : " more problems") + " not listed";
+    }
   }
   return report;
 }

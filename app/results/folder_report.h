@@ -1,6 +1,7 @@
 #pragma once
 // The few lines under the run list: how many runs were read from which folder, or why there are
-// none, and every chart or file that could not be read, with its file and line.
+// none, and the charts or files that could not be read, with their file and line: the first ones
+// of each file, and how many more.
 #include <string>
 
 #include "results/chart_folder_reader.h"

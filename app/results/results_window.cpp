@@ -55,11 +55,11 @@ ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(servic
   CreateControls();
   FitCaptions();
   LayOut();
-  Show();  // reads the folder first (OnShow)
+  Show();  // starts reading the folder (OnShow)
   list_.Focus();
 }
 
-// The first reading happens while the window is being shown, in a message handler: what it throws
+// The first reading starts while the window is being shown, in a message handler: what it throws
 // is shown in the error box like every later error, and the window stays.
 void ResultsWindow::OnShow() { Refresh(); }
 
@@ -69,13 +69,20 @@ void ResultsWindow::CreateControls() {
   export_.Create(*this, {.text = "&Export to CSV...",
                          .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
   export_.on_click = [this] { ExportList(); };
-  list_.Create(*this, {}, {.columns = ListColumns()});
+  list_.Create(*this, {}, {.columns = ListColumns(), .cell_text = [this](int row, int column) {
+                             if (row < 0 || row >= RunCount() || column < 0 ||
+                                 column >= static_cast<int>(results::kColumns.size())) {
+                               return std::string();
+                             }
+                             return results::CellText(RunAt(row), results::kColumns[column].column);
+                           }});
   list_.on_column_click = [this](int column) {
     if (column >= 0 && column < static_cast<int>(results::kColumns.size())) SortBy(results::kColumns[column].column);
   };
   list_.on_selection_change = [this] { ShowSelection(); };
   report_.Create(*this, {});
   chart_.Create(*this, {});
+  progress_timer_.on_tick = [this] { ShowProgress(); };
 }
 
 // The list takes two fifths of the height below the buttons, the report a few lines, the chart
@@ -102,6 +109,13 @@ void ResultsWindow::LayOut() {
 
 std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case kReadingDone:
+      ReadingDone();
+      return 0;
+    case WM_DESTROY:
+      // The window closes at once; the reading stops after the piece in hand.
+      if (reading_) reading_->Stop();
+      return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();
       return 0;

@@ -1,6 +1,9 @@
 #pragma once
 // The results window: the runs of the statistics folder in a list, the selected run's chart or two
 // selected runs compared, what could not be read, Refresh and Export to CSV.
+#include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "app/results/chart_view.h"
@@ -8,11 +11,13 @@
 #include "app/ui/form.h"
 #include "app/ui/list_view.h"
 #include "app/ui/text_box.h"
+#include "app/ui/timer.h"
 #include "platform/chart_folder.h"
 #include "platform/export_file.h"
 #include "platform/folders.h"
 #include "results/chart.h"
 #include "results/columns.h"
+#include "results/folder_reading.h"
 #include "results/run_order.h"
 
 namespace vantrel::app {
@@ -27,18 +32,23 @@ struct ResultsServices {
 
 class ResultsWindow : public ui::Form {
  public:
-  // Shows the window with the statistics folder read.
+  // Shows the window and starts reading the statistics folder.
   explicit ResultsWindow(const ResultsServices& services);
 
-  // Reads the folder again, keeping the sort order and the selected runs that are still there.
+  // Reads the folder again on a thread of its own, keeping the sort order and the selected runs
+  // that are still there. The list shown stays until the new one is read; a reading under way is
+  // stopped and started anew.
   void Refresh();
+  // A reading of the folder is under way.
+  bool Reading() const { return reading_ != nullptr; }
   // Asks where to save the list as shown, and writes it there.
   void ExportList();
   // As a click on the column's header: the first click sorts ascending, the next one reverses.
   void SortBy(results::Column column);
 
-  // The runs in the order the list shows them.
-  const std::vector<results::BenchmarkRun>& runs() const { return runs_; }
+  // The run on a row of the list, and the number of rows.
+  const results::BenchmarkRun& RunAt(int row) const { return runs_[order_[row]]; }
+  int RunCount() const { return static_cast<int>(order_.size()); }
   const std::string& folder() const { return folder_; }
   ui::ListView& list() { return list_; }
   ChartView& chart() { return chart_; }
@@ -52,16 +62,26 @@ class ResultsWindow : public ui::Form {
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  // Posted by the reading thread once its list can be taken.
+  static constexpr UINT kReadingDone = WM_APP + 20;
+
   void CreateControls();
   void LayOut();
-  void ShowRuns(const std::vector<results::BenchmarkRun>& keep_selected);
+  // A run is the chart at a given line of a given file; a refresh finds it there again.
+  using RunPlace = std::pair<std::string, std::size_t>;
+  void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
-  std::vector<results::BenchmarkRun> SelectedRuns() const;
+  void ShowProgress();
+  void ReadingDone();
+  std::vector<const results::BenchmarkRun*> SelectedRuns() const;
+  std::set<RunPlace> SelectedPlaces() const;
 
   ResultsServices services_;
   std::string folder_;
-  std::vector<results::BenchmarkRun> runs_;
+  std::vector<results::BenchmarkRun> runs_;  // as read: newest first
+  std::vector<std::size_t> order_;           // the list's rows: places in runs_
   std::string empty_message_;
+  std::set<RunPlace> selected_before_reading_;
   results::Column sort_column_ = results::Column::kTime;
   results::Direction sort_direction_ = results::Direction::kDescending;
 
@@ -70,6 +90,9 @@ class ResultsWindow : public ui::Form {
   ui::ListView list_;
   ui::TextBox report_;
   ChartView chart_;
+  ui::Timer progress_timer_{*this, 250};
+  // Last: stopped and joined before anything it may post to goes.
+  std::unique_ptr<results::FolderReading> reading_;
 };
 
 }  // namespace vantrel::app

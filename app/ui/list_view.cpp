@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::app::ui {
@@ -21,12 +23,39 @@ class Quiet {
   bool was_;
 };
 
+// The selected rows in order. A search for the next selected row visits every row after the one
+// given, so it stops once it has found as many as the list says are selected.
+std::vector<int> Selected(HWND list) {
+  const int count = static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0));
+  std::vector<int> rows;
+  int row = -1;
+  while (static_cast<int>(rows.size()) < count &&
+         (row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Takes the selection and the focus mark off the rows that have them, one by one: asked of every
+// row at once, the list would visit each of its rows, however long it is.
+void ClearSelection(HWND list) {
+  LVITEMW none{};
+  none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  for (int row : Selected(list)) SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
+  const int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  if (row >= 0) SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
+}
+
 }  // namespace
 
 void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  cell_text_ = options.cell_text;
   CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
-                                .style = LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP,
+                                .style = static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP |
+                                                            (cell_text_ ? LVS_OWNERDATA : 0)),
                                 .ex_style = WS_EX_CLIENTEDGE});
+  // The cells' texts are asked for in UTF-16, whatever the parent window's kind.
+  SendMessageA(hwnd(), CCM_SETUNICODEFORMAT, TRUE, 0);
   const std::vector<Column>& columns = options.columns;
   SendMessageA(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
                LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
@@ -61,6 +90,13 @@ void ListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+void ListView::SetRowCount(int count) {
+  Quiet quiet(quiet_);
+  ClearSelection(hwnd());
+  SendMessageA(hwnd(), LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL);
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
 int ListView::Count() const { return static_cast<int>(SendMessageA(hwnd(), LVM_GETITEMCOUNT, 0, 0)); }
 
 int ListView::ColumnCount() const {
@@ -88,21 +124,12 @@ std::string ListView::CellText(int row, int column) const {
   return platform::win32::Utf8(buffer);
 }
 
-std::vector<int> ListView::SelectedRows() const {
-  std::vector<int> rows;
-  int row = -1;
-  while ((row = static_cast<int>(SendMessageA(hwnd(), LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
-    rows.push_back(row);
-  }
-  return rows;
-}
+std::vector<int> ListView::SelectedRows() const { return Selected(hwnd()); }
 
 void ListView::Select(const std::vector<int>& rows) {
   {
     Quiet quiet(quiet_);
-    LVITEMW none{};
-    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    ClearSelection(hwnd());
     for (std::size_t i = 0; i < rows.size(); ++i) {
       LVITEMW item{};
       item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
@@ -132,6 +159,24 @@ std::optional<LRESULT> ListView::OnReflected(UINT message, WPARAM, LPARAM lparam
   const auto* header = reinterpret_cast<const NMHDR*>(lparam);
   if (header->code == LVN_COLUMNCLICK) {
     if (on_column_click) on_column_click(reinterpret_cast<const NMLISTVIEW*>(lparam)->iSubItem);
+    return 0;
+  }
+  if (header->code == LVN_GETDISPINFOW && cell_text_) {
+    auto& item = reinterpret_cast<NMLVDISPINFOW*>(lparam)->item;
+    if ((item.mask & LVIF_TEXT) != 0 && item.pszText != nullptr && item.cchTextMax > 0) {
+      const std::wstring text = Utf16Replacing(cell_text_(item.iItem, item.iSubItem));
+      const std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
+      text.copy(item.pszText, count);
+      item.pszText[count] = L'\0';
+    }
+    return 0;
+  }
+  // A range of rows selected at once in a list without texts of its own (Shift+click).
+  if (header->code == LVN_ODSTATECHANGED) {
+    const auto* change = reinterpret_cast<const NMLVODSTATECHANGE*>(lparam);
+    if (((change->uOldState ^ change->uNewState) & LVIS_SELECTED) != 0 && !quiet_ && on_selection_change) {
+      on_selection_change();
+    }
     return 0;
   }
   if (header->code == LVN_ITEMCHANGED) {

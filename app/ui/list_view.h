@@ -19,11 +19,17 @@ class ListView : public Control {
   };
   struct Options {
     std::vector<Column> columns;
+    // The list holds no texts of its own: it asks `cell_text` for the cells it shows, so a list of
+    // any length is filled and reordered at once (SetRowCount instead of SetRows).
+    std::function<std::string(int row, int column)> cell_text;
   };
   void Create(Container& parent, const CreateArgs& args, const Options& options);
 
   // Replaces every row; nothing is selected afterwards. The selection handler is not called.
   void SetRows(const std::vector<std::vector<std::string>>& rows);
+  // For a list given `cell_text`: the number of rows, whose texts are asked for again; nothing is
+  // selected afterwards. The selection handler is not called.
+  void SetRowCount(int count);
   int Count() const;
   int ColumnCount() const;
   std::string ColumnTitle(int column) const;
@@ -43,6 +49,7 @@ class ListView : public Control {
 
  private:
   bool quiet_ = false;  // while rows or the selection are set from the program
+  std::function<std::string(int row, int column)> cell_text_;
 };
 
 }  // namespace vantrel::app::ui

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/error.h"
 #include "platform/win32/wide_text.h"
 
@@ -58,31 +60,35 @@ std::optional<std::vector<std::string>> Win32ChartFolder::ListFiles(const std::s
   return names;
 }
 
-std::string Win32ChartFolder::ReadFile(const std::string& folder, const std::string& name) {
-  const std::string path = InFolder(folder, name);
-  // Read only, and shared: the game may be appending a chart right now, and nothing here may stop
-  // it or change the file.
-  FileHandle file(CreateFileW(Utf16(path).c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) throw Error("Unable to open " + path);
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) throw Error("Unable to read " + path);
-  // A chart file of more than 256 MiB is no chart file: reading it whole would only exhaust memory.
-  constexpr LONGLONG kLargest = 256LL << 20;
-  if (size.QuadPart > kLargest) throw Error(path + " is too large for a chart file");
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD read = 0;
-    if (!::ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &read, nullptr)) {
-      throw Error("Unable to read " + path);
-    }
-    if (read == 0) break;  // the file shrank while we read it
-    done += read;
+namespace {
+
+// Read only, and shared: the game may be appending a chart right now, and nothing here may stop it
+// or change the file.
+class Win32ChartFileContent : public ChartFileContent {
+ public:
+  explicit Win32ChartFileContent(const std::string& path)
+      : path_(path),
+        file_(CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {
+    if (file_.get() == INVALID_HANDLE_VALUE) throw Error("Unable to open " + path);
   }
-  bytes.resize(done);
-  return bytes;
+
+  std::size_t Read(char* into, std::size_t size) override {
+    DWORD read = 0;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!::ReadFile(file_.get(), into, wanted, &read, nullptr)) throw Error("Unable to read " + path_);
+    return read;  // 0: the end, or the file shrank while we read it
+  }
+
+ private:
+  std::string path_;
+  FileHandle file_;
+};
+
+}  // namespace
+
+std::unique_ptr<ChartFileContent> Win32ChartFolder::Open(const std::string& folder, const std::string& name) {
+  return std::make_unique<Win32ChartFileContent>(InFolder(folder, name));
 }
 
 }  // namespace vantrel::platform::win32

@@ -8,7 +8,7 @@ class Win32ChartFolder : public ChartFolder {
  public:
   // Throws Error when the folder exists but cannot be listed.
   std::optional<std::vector<std::string>> ListFiles(const std::string& folder) override;
-  std::string ReadFile(const std::string& folder, const std::string& name) override;
+  std::unique_ptr<ChartFileContent> Open(const std::string& folder, const std::string& name) override;
 };
 
 }  // namespace vantrel::platform::win32

@@ -34,6 +34,7 @@ class Win32ChartFolderTest : public ::testing::Test {
     CloseHandle(file);
     wide_names_.push_back(name);
   }
+  std::string ReadAll(const std::string& folder, const std::string& name) { return ReadWhole(*folder_.Open(folder, name)); }
 
   test_support::TempFolder temp_;
   Win32ChartFolder folder_;
@@ -70,12 +71,18 @@ TEST_F(Win32ChartFolderTest, ReadsTheBytesUnchangedWhileTheGameHoldsTheFileOpenF
   HANDLE game = CreateFileA(temp_.File("DM-Deck-FPS-PC.log").c_str(), GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(game, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(folder_.ReadFile(temp_.path(), "DM-Deck-FPS-PC.log"), bytes);
+  EXPECT_EQ(ReadAll(temp_.path(), "DM-Deck-FPS-PC.log"), bytes);
   CloseHandle(game);
   EXPECT_EQ(ReadBytes(temp_.File("DM-Deck-FPS-PC.log")), bytes);
 
+  // Larger than a piece: the pieces join to the whole.
+  std::string large;
+  for (int i = 0; large.size() < 300000; ++i) large += "Bucket: " + std::to_string(i) + "\r\n";
+  WriteBytes(temp_.File("DM-Large-FPS-PC.log"), large);
+  EXPECT_EQ(ReadAll(temp_.path(), "DM-Large-FPS-PC.log"), large);
+
   WriteWide("DM-Caf\xc3\xa9-FPS-PC.log", "wide");
-  EXPECT_EQ(folder_.ReadFile(temp_.path() + "\\", "DM-Caf\xc3\xa9-FPS-PC.log"), "wide");
+  EXPECT_EQ(ReadAll(temp_.path() + "\\", "DM-Caf\xc3\xa9-FPS-PC.log"), "wide");
 }
 
 TEST_F(Win32ChartFolderTest, AFileThatCannotBeOpenedIsAnErrorNamingIt) {
@@ -86,7 +93,7 @@ TEST_F(Win32ChartFolderTest, AFileThatCannotBeOpenedIsAnErrorNamingIt) {
   const std::vector<std::string> names = {"locked-FPS-PC.log", "missing-FPS-PC.log"};
   for (const std::string& name : names) {
     try {
-      folder_.ReadFile(temp_.path(), name);
+      folder_.Open(temp_.path(), name);
       ADD_FAILURE() << name << " was read";
     } catch (const Error& error) {
       EXPECT_EQ(std::string(error.what()), "Unable to open " + temp_.File(name)) << name;

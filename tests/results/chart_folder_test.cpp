@@ -2,12 +2,20 @@
 // what the window says when there is nothing to list.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <functional>
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
 #include "results/chart_folder_reader.h"
+#include "results/folder_reading.h"
 #include "tests/results/fixtures.h"
 #include "tests/results/printers.h"
 
@@ -34,15 +42,45 @@ class FakeChartFolder : public platform::ChartFolder {
     // Backwards, as a listing in no useful order would give them.
     for (auto it = files.rbegin(); it != files.rend(); ++it) names.push_back(it->first);
     for (const auto& [name, message] : unreadable) names.push_back(name);
+    for (const auto& [name, content] : generated) names.push_back(name);
     return names;
   }
 
-  std::string ReadFile(const std::string& folder, const std::string& name) override {
+  std::unique_ptr<platform::ChartFileContent> Open(const std::string& folder, const std::string& name) override {
     EXPECT_EQ(folder, kStats);
     reads.push_back(name);
     if (const auto it = unreadable.find(name); it != unreadable.end()) throw Error(it->second);
-    return files.at(name);
+    if (const auto it = generated.find(name); it != generated.end()) return std::move(it->second);
+    return std::make_unique<platform::ChartBytes>(files.at(name));
   }
+
+  // Files made up piece by piece as they are read, never whole in memory.
+  std::map<std::string, std::unique_ptr<platform::ChartFileContent>> generated;
+};
+
+// `size` bytes of `pattern` repeated, given out as they are read. After `fail_after` bytes it
+// throws what `fail` throws; `on_read` runs after every read.
+class Generated : public platform::ChartFileContent {
+ public:
+  Generated(std::string pattern, std::uint64_t size) : pattern_(std::move(pattern)), left_(size) {}
+  std::size_t Read(char* into, std::size_t size) override {
+    if (fail && given_ >= fail_after) fail();
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(size, left_));
+    for (std::size_t i = 0; i < count; ++i) into[i] = pattern_[(given_ + i) % pattern_.size()];
+    given_ += count;
+    left_ -= count;
+    if (on_read) on_read();
+    return count;
+  }
+
+  std::function<void()> fail;
+  std::uint64_t fail_after = 0;
+  std::function<void()> on_read;
+
+ private:
+  std::string pattern_;
+  std::uint64_t left_;
+  std::uint64_t given_ = 0;
 };
 
 TEST(ChartFileName, LogFilesNamingFpsOrAFlyThrough) {
@@ -150,6 +188,122 @@ TEST(ChartFolder, MessageInPlaceOfAnEmptyList) {
     EXPECT_EQ(charts.folder_found, c.exists) << c.what;
     EXPECT_EQ(EmptyListMessage(charts, kStats), c.message) << c.what;
   }
+}
+
+// Hostile folders: what the reading keeps stays bounded by the runs it finds, whatever the files'
+// sizes, and one file that cannot be read whole leaves the others listed.
+TEST(ChartFolder, AFloodOfChartHeadersOrAFileOfZerosKeepsLittle) {
+  const std::string header = "Dumping FPS chart at 2008.01.15-20.31.07\r\n";
+  const std::uint64_t flood_charts = 400000, kFlood = flood_charts * header.size();
+  FakeChartFolder folder;
+  folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
+  folder.generated["DM-Flood-FPS-PC.log"] = std::make_unique<Generated>(header, kFlood);
+  folder.generated["DM-Zeros-FPS-PC.log"] = std::make_unique<Generated>(std::string(1, '\0'), 16ull << 20);
+  folder.generated["DM-Zero-Lines-FPS-PC.log"] = std::make_unique<Generated>(std::string(4000, '\0') + "\n", 16ull << 20);
+
+  const FolderCharts charts = ReadChartFolder(folder, kStats);
+  EXPECT_EQ(charts.list.runs.size(), 4u);  // DM-Deck's
+  EXPECT_LE(charts.largest_held_line, kLongestLine);
+  // The runs, the first problems of each file and the lines of the reading: far less than the
+  // bytes read.
+  EXPECT_LT(HeldBytes(charts.list), 64u * 1024) << HeldBytes(charts.list);
+
+  std::map<std::string, std::size_t> problems;
+  for (const Problem& problem : charts.list.problems) ++problems[problem.file];
+  EXPECT_EQ(problems["DM-Flood-FPS-PC.log"], kMostProblemsPerFile);
+  EXPECT_EQ(problems["DM-Zeros-FPS-PC.log"], 1u);  // no chart in it
+  ASSERT_EQ(charts.list.left_out.size(), 1u);
+  EXPECT_EQ(charts.list.left_out[0].file, "DM-Flood-FPS-PC.log");
+  EXPECT_EQ(charts.list.left_out[0].count, flood_charts - kMostProblemsPerFile);
+}
+
+TEST(ChartFolder, AFileThatMemoryRunsOutOnIsReportedInWordsAndTheRestIsListed) {
+  FakeChartFolder folder;
+  folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
+  auto huge = std::make_unique<Generated>(ReadFixture("old_summary.log"), 10ull << 20);
+  huge->fail = [] { throw std::bad_alloc(); };
+  huge->fail_after = 1 << 20;  // after some of its runs were read
+  folder.generated["CTF-Huge-FPS-PC.log"] = std::move(huge);
+  auto broken = std::make_unique<Generated>(ReadFixture("old_summary.log"), 1 << 20);
+  broken->fail = [] { throw Error("Unable to read CTF-Broken-FPS-PC.log"); };
+  broken->fail_after = 1 << 16;
+  folder.generated["CTF-Broken-FPS-PC.log"] = std::move(broken);
+
+  const FolderCharts charts = ReadChartFolder(folder, kStats);
+  std::vector<std::string> problems;
+  for (const Problem& problem : charts.list.problems) problems.push_back(ProblemText(problem));
+  EXPECT_EQ(problems, (std::vector<std::string>{"CTF-Broken-FPS-PC.log: Unable to read CTF-Broken-FPS-PC.log",
+                                                "Out of memory while reading CTF-Huge-FPS-PC.log"}));
+  // None of the runs read before the failure: the file is not shown as if that were all of it.
+  ASSERT_EQ(charts.list.runs.size(), 4u);
+  for (const BenchmarkRun& run : charts.list.runs) EXPECT_EQ(run.file, "DM-Deck-FPS-PC.log");
+}
+
+TEST(ChartFolder, ACancelledReadingStopsAfterThePieceInHand) {
+  FakeChartFolder folder;
+  ReadingProgress progress;
+  auto endless = std::make_unique<Generated>(ReadFixture("old_summary.log"), 1ull << 40);
+  int reads = 0, reads_after_cancel = 0;
+  endless->on_read = [&] {
+    if (progress.cancel) ++reads_after_cancel;
+    if (++reads == 3) progress.cancel = true;
+  };
+  folder.generated["A-FPS-PC.log"] = std::move(endless);
+  folder.files["B-FPS-PC.log"] = ReadFixture("old_summary.log");
+
+  const FolderCharts charts = ReadChartFolder(folder, kStats, &progress);
+  EXPECT_TRUE(charts.cancelled);
+  EXPECT_EQ(reads_after_cancel, 0);
+  EXPECT_EQ(folder.reads, std::vector<std::string>{"A-FPS-PC.log"});
+  EXPECT_EQ(progress.files, 2u);
+  EXPECT_EQ(progress.files_read, 0u);
+  EXPECT_EQ(progress.bytes_read, 3 * kPieceSize);
+}
+
+// The reading on its own thread: its result is handed over once it says so, what it threw is
+// thrown where the result is taken, and dropping it stops it even in an endless file.
+TEST(FolderReading, HandsOverTheResultOnceDoneAndStopsWhenDropped) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int done = 0;
+  const auto on_done = [&] {
+    const std::lock_guard lock(mutex);
+    ++done;
+    changed.notify_all();
+  };
+  const auto wait_done = [&](int count) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return done >= count; });
+  };
+
+  FakeChartFolder folder;
+  folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
+  {
+    FolderReading reading(folder, kStats, on_done);
+    wait_done(1);
+    ASSERT_TRUE(reading.Done());
+    EXPECT_EQ(reading.Take().list.runs.size(), 4u);
+  }
+
+  class Unlistable : public FakeChartFolder {
+   public:
+    std::optional<std::vector<std::string>> ListFiles(const std::string& path) override {
+      throw Error("Unable to list the folder " + path);
+    }
+  } unlistable;
+  {
+    FolderReading reading(unlistable, kStats, on_done);
+    wait_done(2);
+    EXPECT_THROW(reading.Take(), Error);
+  }
+
+  FakeChartFolder endless;
+  endless.generated["A-FPS-PC.log"] = std::make_unique<Generated>(ReadFixture("old_summary.log"), 1ull << 40);
+  {
+    FolderReading reading(endless, kStats, on_done);
+    while (reading.progress().bytes_read == 0) std::this_thread::yield();
+  }  // returns: the reading stopped
+  EXPECT_EQ(done, 2);
 }
 
 }  // namespace

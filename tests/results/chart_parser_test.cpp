@@ -2,6 +2,7 @@
 // inline, then every cut of a file a crash could leave behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -242,6 +243,89 @@ TEST(ChartFile, EveryCutOfAFileAccountsForEachChartStarted) {
     if (started == 0) {
       ASSERT_EQ(list.problems.size(), 1u) << "cut at byte " << cut;
     }
+  }
+}
+
+// What a chart or a file may hold beyond what is worth keeping: buckets past the 64th are counted
+// and reported, problems past the 20th of a file are counted.
+TEST(ChartFile, KeepsTheFirstBucketsAndProblemsAndCountsTheRest) {
+  std::string buckets;
+  for (int i = 0; i < 100000; ++i) {
+    buckets += "Bucket: " + std::to_string(i) + " - " + std::to_string(i + 1) + "  Time: 0.00  Frame: 0.00\r\n";
+  }
+  const ChartList wide = ParseChartFile("DM-Deck-FPS-PC.log", kStart + buckets + kSummary);
+  ASSERT_EQ(wide.runs.size(), 1u);
+  ASSERT_EQ(wide.runs[0].buckets.size(), kMostBuckets);
+  EXPECT_EQ(wide.runs[0].buckets.back(), (Bucket{63, 64, 0, 0}));
+  ASSERT_EQ(wide.problems.size(), 1u);
+  EXPECT_EQ(ProblemText(wide.problems[0]),
+            "DM-Deck-FPS-PC.log, line 1: the chart has 100000 buckets instead of 13; the first 64 are shown");
+  EXPECT_TRUE(wide.problems[0].run_kept);
+  EXPECT_TRUE(wide.left_out.empty());
+
+  const struct {
+    std::size_t charts, kept, left_out;
+  } floods[] = {{20, 20, 0}, {21, 20, 1}, {1000, 20, 980}};
+  for (const auto& flood : floods) {
+    std::string bytes;
+    for (std::size_t i = 0; i < flood.charts; ++i) bytes += kStart;
+    const ChartList list = ParseChartFile("DM-Flood-FPS-PC.log", bytes);
+    EXPECT_EQ(list.problems.size(), flood.kept) << flood.charts;
+    EXPECT_EQ(list.problems.back().line, flood.kept) << flood.charts;  // the first ones
+    if (flood.left_out == 0) {
+      EXPECT_TRUE(list.left_out.empty()) << flood.charts;
+    } else {
+      ASSERT_EQ(list.left_out.size(), 1u) << flood.charts;
+      EXPECT_EQ(list.left_out[0].file, "DM-Flood-FPS-PC.log");
+      EXPECT_EQ(list.left_out[0].count, flood.left_out);
+    }
+  }
+}
+
+// A file arrives in pieces that may end anywhere, even between the CR and the LF of a line: every
+// way of cutting it gives the list the whole file gives.
+TEST(ChartFile, PiecesOfAnySizeReadAsTheWholeFile) {
+  const std::string whole = ReadFixture("many_charts.log") + ReadFixture("damaged_bucket.log") +
+                            ReadFixture("lf_only.log") + "Dumping FPS chart at 2008.01.15-20.31.07\r";
+  const ChartList expected = ParseChartFile("DM-Deck-FPS-PC.log", whole);
+  std::size_t longest = 0;
+  for (std::size_t at = 0; at < whole.size();) {
+    const std::size_t end = std::min(whole.find('\n', at), whole.size());
+    longest = std::max(longest, end - at);
+    at = end + 1;
+  }
+  for (const std::size_t size : {1, 2, 3, 7, 64, 4096}) {
+    ChartList list;
+    ChartFileReader reader("DM-Deck-FPS-PC.log", list);
+    for (std::size_t at = 0; at < whole.size(); at += size) reader.Add(std::string_view(whole).substr(at, size));
+    reader.End();
+    ASSERT_EQ(list.runs.size(), expected.runs.size()) << size;
+    for (std::size_t i = 0; i < list.runs.size(); ++i) {
+      EXPECT_EQ(list.runs[i].line, expected.runs[i].line) << size;
+      EXPECT_EQ(list.runs[i].buckets, expected.runs[i].buckets) << size;
+      EXPECT_EQ(list.runs[i].average_fps, expected.runs[i].average_fps) << size;
+    }
+    ASSERT_EQ(list.problems.size(), expected.problems.size()) << size;
+    for (std::size_t i = 0; i < list.problems.size(); ++i) {
+      EXPECT_EQ(ProblemText(list.problems[i]), ProblemText(expected.problems[i])) << size;
+    }
+    EXPECT_LE(reader.LargestHeldLine(), longest) << size;
+  }
+}
+
+// A line of any length is looked at only up to kLongestLine, held no longer than that, and the
+// lines after it are read as usual.
+TEST(ChartFile, AnOverlongLineIsCutAndTheNextLinesAreRead) {
+  for (const std::size_t size : {std::size_t{1000}, kLongestLine, std::size_t{1} << 20}) {
+    const std::string bytes = std::string(3 << 20, 'x') + "\r\n" + kStart + kBuckets13 + kSummary;
+    ChartList list;
+    ChartFileReader reader("DM-Deck-FPS-PC.log", list);
+    for (std::size_t at = 0; at < bytes.size(); at += size) reader.Add(std::string_view(bytes).substr(at, size));
+    reader.End();
+    EXPECT_LE(reader.LargestHeldLine(), kLongestLine) << size;
+    ASSERT_EQ(list.runs.size(), 1u) << size;
+    EXPECT_EQ(list.runs[0].line, 2u) << size;
+    EXPECT_TRUE(list.problems.empty()) << size;
   }
 }
 

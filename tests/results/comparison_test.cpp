@@ -45,6 +45,9 @@ TEST(CompareRuns, AveragesAndSharesByRange) {
        WithBuckets(40, {{30, 60, 70, 80}, {0, 30, 30, 20}}), 0, 0, {{0, 30, 20, 30}, {30, 60, 80, 70}}, {}, {}},
       {"a range twice is matched in turn", WithBuckets(40, {{0, 30, 20, 10}, {0, 30, 5, 5}}),
        WithBuckets(40, {{0, 30, 25, 10}}), 0, 0, {{0, 30, 20, 25}}, {{0, 30}}, {}},
+      {"a range twice in both, B's in its order", WithBuckets(40, {{0, 30, 20, 10}, {5, 9, 1, 1}, {0, 30, 5, 5}}),
+       WithBuckets(40, {{0, 30, 25, 10}, {0, 30, 7, 7}, {0, 30, 9, 9}}), 0, 0, {{0, 30, 20, 25}, {0, 30, 5, 7}},
+       {{5, 9}}, {{0, 30}}},
       {"overlapping but not equal ranges are not matched", WithBuckets(40, {{0, 30, 100, 100}}),
        WithBuckets(40, {{0, 31, 100, 100}}), 0, 0, {}, {{0, 30}}, {{0, 31}}},
   };
@@ -67,6 +70,25 @@ TEST(CompareRuns, AveragesAndSharesByRange) {
     EXPECT_EQ(result.only_in_a, c.only_in_a);
     EXPECT_EQ(result.only_in_b, c.only_in_b);
   }
+}
+
+// Charts of any size are compared in one pass over each: B's ranges in the reverse order, each
+// found where it stands and matched to its own value.
+TEST(CompareRuns, AHundredThousandBucketsEachInReverseOrder) {
+  constexpr int kBuckets = 100000;
+  BenchmarkRun a, b;
+  for (int i = 0; i < kBuckets; ++i) a.buckets.push_back({i, i + 1, i % 100 * 1.0, 0});
+  for (int i = kBuckets; i-- > 0;) b.buckets.push_back({i, i + 1, i % 100 * 1.0 + 0.5, 0});
+  b.buckets.push_back({kBuckets, kBuckets + 1, 1, 1});
+  const Comparison result = CompareRuns(a, b);
+  ASSERT_EQ(result.shared.size(), static_cast<std::size_t>(kBuckets));
+  for (int i = 0; i < kBuckets; ++i) {
+    const BucketDifference& d = result.shared[i];
+    ASSERT_EQ(d.range, (BucketRange{i, i + 1})) << i;
+    ASSERT_DOUBLE_EQ(d.difference, 0.5) << i;
+  }
+  EXPECT_TRUE(result.only_in_a.empty());
+  EXPECT_EQ(result.only_in_b, (std::vector<BucketRange>{{kBuckets, kBuckets + 1}}));
 }
 
 }  // namespace

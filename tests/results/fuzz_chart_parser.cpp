@@ -1,8 +1,9 @@
 // libFuzzer target for the chart reader. The first byte gives the length of the file name that
 // follows it (the name is where the level comes from, so it reaches the CSV export too); the rest
 // is the file. Beyond "no crash", it checks what the window relies on: the values of every run
-// are in range, the comparison accounts for every bucket, and the CSV export reads back to the
-// cells of the list.
+// are in range, at most 64 buckets and 20 problems are kept, the file read in pieces gives what it
+// gives whole, the comparison accounts for every bucket, and the CSV export reads back to the cells
+// of the list (a text cell a spreadsheet would run as a formula with a "'" before it).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -27,6 +28,7 @@ void Check(bool condition) {
 
 void CheckRun(const BenchmarkRun& run, std::size_t lines) {
   Check(run.line >= 1 && run.line <= lines);
+  Check(run.buckets.size() <= kMostBuckets);
   Check(run.time.month >= 1 && run.time.month <= 12 && run.time.day >= 1 && run.time.day <= 31);
   Check(run.time.hour <= 23 && run.time.minute <= 59 && run.time.second <= 60);
   Check(run.frames >= 0 && run.seconds >= 0 && run.disregarded_seconds >= 0 && run.average_fps >= 0);
@@ -52,6 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ChartList list = ParseChartFile(name, bytes);
   for (const BenchmarkRun& run : list.runs) CheckRun(run, lines);
   for (const Problem& problem : list.problems) Check(problem.line <= lines && !problem.what.empty());
+  Check(list.problems.size() <= kMostProblemsPerFile);
+  Check(list.left_out.empty() || (list.problems.size() == kMostProblemsPerFile && list.left_out.size() == 1));
+
+  ChartList pieces;
+  {
+    ChartFileReader reader(name, pieces);
+    const std::size_t size = 1 + data[0] % 13;
+    for (std::size_t at = 0; at < bytes.size(); at += size) reader.Add(bytes.substr(at, size));
+    reader.End();
+  }
+  Check(pieces.runs.size() == list.runs.size() && pieces.problems.size() == list.problems.size());
+  for (std::size_t i = 0; i < list.runs.size(); ++i) {
+    Check(pieces.runs[i].line == list.runs[i].line && pieces.runs[i].buckets == list.runs[i].buckets);
+  }
+  for (std::size_t i = 0; i < list.problems.size(); ++i) Check(pieces.problems[i].what == list.problems[i].what);
 
   for (const ColumnInfo& info : kColumns) {
     SortRuns(list.runs, info.column, Direction::kAscending);
@@ -73,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t r = 0; r < list.runs.size(); ++r) {
     Check((*records)[r + 1].size() == kColumns.size());
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-      Check((*records)[r + 1][i] == CellText(list.runs[r], kColumns[i].column));
+      const std::string cell = CellText(list.runs[r], kColumns[i].column);
+      const bool formula = !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+      Check((*records)[r + 1][i] == (formula && !kColumns[i].numeric ? "'" + cell : cell));
     }
   }
 

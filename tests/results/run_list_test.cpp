@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "results/chart_parser.h"
 #include "results/columns.h"
 #include "results/csv_export.h"
 #include "results/run_order.h"
 #include "tests/results/csv_reader.h"
+#include "tests/results/fixtures.h"
 #include "tests/results/printers.h"
 
 namespace vantrel::results {
@@ -74,6 +76,13 @@ TEST(SortRuns, EveryColumnBothWaysStable) {
     std::vector<BenchmarkRun> runs = Runs();
     SortRuns(runs, cases[i].column, cases[i].direction);
     EXPECT_EQ(Ids(runs), cases[i].ids) << "case " << i;
+    // The same order given as places in the list, the runs left where they are.
+    const std::vector<BenchmarkRun> unsorted = Runs();
+    std::vector<std::size_t> order = {0, 1, 2, 3, 4};
+    SortOrder(order, unsorted, cases[i].column, cases[i].direction);
+    std::vector<std::size_t> ids;
+    for (std::size_t at : order) ids.push_back(unsorted[at].line);
+    EXPECT_EQ(ids, cases[i].ids) << "case " << i;
   }
 }
 
@@ -153,6 +162,39 @@ TEST(CsvExport, ReadsBackToTheCellsWhateverTheLevelName) {
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
       EXPECT_EQ((*records)[r + 1][i], CellText(runs[r], kColumns[i].column)) << "run " << r << ", column " << i;
     }
+  }
+}
+
+// A map's name is the chart file's name, which anyone can choose: one that a spreadsheet would run
+// as a formula is exported as text, and the numbers of its run stay numbers.
+TEST(CsvExport, ALevelThatASpreadsheetWouldRunIsExportedAsText) {
+  struct Case {
+    std::string level, field;
+  };
+  const Case cases[] = {
+      {"=1+2", "'=1+2"},
+      {"=HYPERLINK(\"example.com\",\"Deck\")", "\"'=HYPERLINK(\"\"example.com\"\",\"\"Deck\"\")\""},
+      {"+1", "'+1"},
+      {"-1", "'-1"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tDM-Deck", "'\tDM-Deck"},
+      {"\rDM-Deck", "\"'\rDM-Deck\""},
+      {"DM-Deck", "DM-Deck"},
+      {"DM=1+2", "DM=1+2"},
+      {"'=1", "'=1"},
+  };
+  const std::string chart = test::ReadFixture("above_30.log");
+  for (const Case& c : cases) {
+    const ChartList list = ParseChartFile(c.level + "-FPS-PC.log", chart);
+    ASSERT_EQ(list.runs.size(), 1u) << c.level;
+    const std::string csv = ExportCsv(list.runs);
+    const std::string line = csv.substr(csv.find("\r\n") + 2);
+    const std::string expected_line = CellText(list.runs[0], Column::kTime) + "," + c.field + "," + CellText(list.runs[0], Column::kMode) + "," +
+                                      CellText(list.runs[0], Column::kSeconds) + "," +
+                                      CellText(list.runs[0], Column::kFrames) + "," +
+                                      CellText(list.runs[0], Column::kAverage) + "," +
+                                      CellText(list.runs[0], Column::kAbove30) + "\r\n";
+    EXPECT_EQ(line, expected_line) << c.level;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,11 @@ class ResultsWindowTest : public ::testing::Test {
   void Open() {
     folders_.documents = stats_.documents();
     window_.emplace(ResultsServices{folders_, charts_, save_dialog_, writer_});
+    WaitForReading(*window_);
+  }
+  // The folder is read on a thread of its own; the window shows the list once it is read.
+  static void WaitForReading(ResultsWindow& window) {
+    ASSERT_TRUE(test_support::PumpUntil([&] { return !window.Reading(); }));
   }
   void AddAllFixtures() {
     for (const std::string& name : kChartFiles) stats_.AddFixture(name);
@@ -160,7 +166,16 @@ class ResultsWindowTest : public ::testing::Test {
 
 TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   AddAllFixtures();
-  Open();
+  folders_.documents = stats_.documents();
+  window_.emplace(ResultsServices{folders_, charts_, save_dialog_, writer_});
+  // Shown at once, reading: the list comes with a message this thread has not handled yet, and
+  // there is nothing to export until then.
+  EXPECT_TRUE(IsWindowVisible(window().hwnd()));
+  ASSERT_TRUE(window().Reading());
+  EXPECT_FALSE(window().export_button().Enabled());
+  EXPECT_EQ(window().report().Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
+      << window().report().Content();
+  WaitForReading(window());
   ASSERT_EQ(window().list().ColumnCount(), 7);
   EXPECT_EQ(window().list().ColumnTitle(0), "Date and time");
   EXPECT_EQ(window().list().ColumnTitle(6), "Time above 30 FPS (%)");
@@ -285,10 +300,11 @@ TEST_F(ResultsWindowTest, TheKeyboardAloneSelectsRefreshesAndExports) {
   PressKey(VK_DOWN);
   EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{1});
   ASSERT_TRUE(window().chart().chart());
-  EXPECT_EQ(window().chart().chart()->title_lines.front(), RunTitle(window().runs()[1]));
+  EXPECT_EQ(window().chart().chart()->title_lines.front(), RunTitle(window().RunAt(1)));
 
   stats_.AddFixture("WAR-Torlan-FPS-PC.log");
   test_support::PressAlt(window(), 'r');
+  WaitForReading(window());
   EXPECT_EQ(window().list().Count(), 3);
   test_support::TempFolder out;
   save_dialog_.answer = out.File("runs.csv");
@@ -355,6 +371,7 @@ TEST_F(ResultsWindowTest, SaysWhyTheListIsEmpty) {
     for (const std::string& name : c.files) stats.AddFixture(name);
     folders_.documents = stats.documents();
     ResultsWindow window({folders_, charts_, save_dialog_, writer_});
+    WaitForReading(window);
     const std::string expected = "The statistics folder " + stats.dir() + c.message;
     EXPECT_EQ(window.list().Count(), 0) << c.name;
     EXPECT_EQ(window.report().Content(), expected) << c.name;
@@ -391,7 +408,9 @@ class UnlistableFolder : public platform::ChartFolder {
   std::optional<std::vector<std::string>> ListFiles(const std::string& folder) override {
     throw Error("Unable to list the folder " + folder);
   }
-  std::string ReadFile(const std::string&, const std::string&) override { return {}; }
+  std::unique_ptr<platform::ChartFileContent> Open(const std::string&, const std::string&) override {
+    return std::make_unique<platform::ChartBytes>("");
+  }
 };
 
 TEST_F(ResultsWindowTest, AFolderThatCannotBeListedIsShownInTheErrorBoxAndTheWindowStays) {
@@ -414,6 +433,10 @@ TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
   SelectRows({kDeckEarlier});
   stats_.AddFixture("VCTF-Suspense-FlyThrough-FPS-PC.log");
   SendMessageA(window().refresh_button().hwnd(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(window().Reading());
+  // The list read before stays until the new one is read.
+  EXPECT_EQ(window().list().Count(), 2);
+  WaitForReading(window());
   EXPECT_EQ(Column(0), (std::vector<std::string>{kSuspense, kDeckLater, kDeckEarlier}));
   EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{2});
   ASSERT_TRUE(window().chart().chart());

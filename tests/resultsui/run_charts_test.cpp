@@ -80,6 +80,22 @@ TEST(FolderReport, SaysHowManyRunsOrWhyNoneAndListsEveryProblem) {
             "A-FPS-PC.log, line 16: a bucket line cannot be read\n"
             "B-FPS-PC.log, line 1: the chart has 12 buckets (the run is listed all the same)\n"
             "C-FPS-PC.log: the file holds no chart");
+
+  // The first problems of a file, how many more there are after them, and a problem that is a
+  // sentence of its own.
+  charts.list.problems.insert(charts.list.problems.begin() + 1, {"A-FPS-PC.log", 30, "the chart is cut short", false});
+  charts.list.problems.push_back({"D-FPS-PC.log", 0, "Out of memory while reading D-FPS-PC.log", false, true});
+  charts.list.left_out = {{"A-FPS-PC.log", 249980}, {"B-FPS-PC.log", 1}};
+  EXPECT_EQ(FolderReport(charts, "C:\\Stats\\"),
+            "2 runs read from C:\\Stats\\\n"
+            "Not everything could be read:\n"
+            "A-FPS-PC.log, line 16: a bucket line cannot be read\n"
+            "A-FPS-PC.log, line 30: the chart is cut short\n"
+            "A-FPS-PC.log: 249980 more problems not listed\n"
+            "B-FPS-PC.log, line 1: the chart has 12 buckets (the run is listed all the same)\n"
+            "B-FPS-PC.log: 1 more problem not listed\n"
+            "C-FPS-PC.log: the file holds no chart\n"
+            "Out of memory while reading D-FPS-PC.log");
 }
 
 }  // namespace
