@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "run/run_journal.h"
 #include "run/selections.h"
 
 namespace vantrel::run {
@@ -19,6 +20,8 @@ struct RunEnvironment {
   platform::Question& question;
   platform::Screen& screen;
   platform::Shell& shell;
+  // Where the run journal goes; none: the Run keeps no journal.
+  const JournalServices* journal = nullptr;
 };
 
 inline constexpr const char* kResolutionQuestion = "The selected resolution is not supported. Continue?";
@@ -27,7 +30,7 @@ inline constexpr const char* kResolutionQuestion = "The selected resolution is n
 std::string BuildCommandLine(const BenchmarkSelections& selections);
 
 // Locates the game, writes the configuration, asks before a resolution larger than the screen and
-// starts the game. Throws Error on the failures the user must hear about.
+// starts the game, noting the launch in the run journal just before. Throws Error on the failures the user must hear about.
 void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env);
 
 }  // namespace vantrel::run
