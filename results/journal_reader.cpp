@@ -15,6 +15,15 @@ std::string JournalFile() { return kJournalFileName; }
 // Where each field of a record goes: one of the known members, or the unknown ones by name.
 struct Header {
   std::vector<std::string> names;
+  // The names are the first of this version's own, in its order: a version that knew more fields
+  // wrote them after these.
+  bool OursInOrder() const {
+    if (names.size() > kJournalFields.size()) return false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] != kJournalFields[i].name) return false;
+    }
+    return true;
+  }
   bool IsJournals() const {
     bool time = false, map = false;
     for (const std::string& name : names) {
@@ -32,10 +41,11 @@ std::string JournalRecord::*KnownMember(std::string_view name) {
   return nullptr;
 }
 
-// A field beyond the header stands where the version that wrote it keeps it in its own order.
-std::string NameOf(const Header& header, std::size_t i) {
+// A field beyond the header stands where the version that wrote it keeps it in its own order,
+// which this version knows when the header is in its order too.
+std::string NameOf(const Header& header, bool ours_in_order, std::size_t i) {
   if (i < header.names.size()) return header.names[i];
-  if (i < kJournalFields.size()) return std::string(kJournalFields[i].name);
+  if (ours_in_order && i < kJournalFields.size()) return std::string(kJournalFields[i].name);
   return "field " + std::to_string(i + 1);
 }
 
@@ -47,8 +57,9 @@ std::optional<JournalEntry> ReadEntry(const Header& header, std::vector<std::str
     return std::nullopt;
   }
   JournalEntry entry;
+  const bool ours_in_order = fields.size() > header.names.size() && header.OursInOrder();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string name = NameOf(header, i);
+    const std::string name = NameOf(header, ours_in_order, i);
     if (auto member = KnownMember(name)) {
       entry.record.*member = std::move(fields[i]);
     } else {
