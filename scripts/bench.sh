@@ -55,3 +55,6 @@ native=${VANTREL_NATIVE_TREE:-$(dirname "$build")/bench}
 echo
 echo "Reading a statistics folder of generated charts (native, processor time), against a memchr line count of the same bytes:"
 "$native/tests/results/results_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'
+echo
+echo "Reading a statistics folder with a run journal (native, processor time): the charts read, 10,000 journal lines read, 4,000 charts joined to their runs and the series formed, against a memchr line count of the same bytes:"
+"$native/tests/results/journal_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'

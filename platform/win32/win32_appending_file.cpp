@@ -58,8 +58,12 @@ std::string Tail(HANDLE file) {
 }
 
 bool TryAppend(const std::string& path, const std::function<std::string(std::string_view tail)>& compose) {
+  const std::wstring wide = Utf16(path);
+  // A read-only file is the user's "leave it alone", which Wine does not always enforce.
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
   // Appending only: no write of this handle can land anywhere but at the end.
-  const ScopedHandle file(CreateFileW(Utf16(path).c_str(), FILE_READ_DATA | FILE_APPEND_DATA | SYNCHRONIZE,
+  const ScopedHandle file(CreateFileW(wide.c_str(), FILE_READ_DATA | FILE_APPEND_DATA | SYNCHRONIZE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) return false;
