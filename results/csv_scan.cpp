@@ -1,5 +1,7 @@
 #include "results/csv_scan.h"
 
+#include <algorithm>
+
 namespace vantrel::results {
 
 std::size_t NextLine(std::string_view text, std::size_t at) {
@@ -18,17 +20,18 @@ CsvRecord ReadCsvRecord(std::string_view text, std::size_t at) {
       ++i;
       bool closed = false;
       while (i < text.size()) {
-        if (text[i] == '"') {
-          if (i + 1 < text.size() && text[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          closed = true;
-          break;
+        const std::size_t quote = std::min(text.find('"', i), text.size());
+        field.append(text.substr(i, quote - i));
+        i = quote;
+        if (i == text.size()) break;
+        if (i + 1 < text.size() && text[i + 1] == '"') {
+          field += '"';
+          i += 2;
+          continue;
         }
-        field += text[i++];
+        ++i;
+        closed = true;
+        break;
       }
       if (!closed) {
         record.fields.push_back(std::move(field));
@@ -42,11 +45,13 @@ CsvRecord ReadCsvRecord(std::string_view text, std::size_t at) {
         ++i;
       }
     } else {
+      const std::size_t start = i;
       while (i < text.size() && text[i] != ',' && text[i] != '\n' &&
              !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
         if (text[i] == '"' || text[i] == '\r') record.well_formed = false;
-        field += text[i++];
+        ++i;
       }
+      field.assign(text.substr(start, i - start));
     }
     record.fields.push_back(std::move(field));
     if (i >= text.size()) {

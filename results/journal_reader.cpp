@@ -1,5 +1,6 @@
 #include "results/journal_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -12,28 +13,6 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::string JournalFile() { return kJournalFileName; }
 
-// Where each field of a record goes: one of the known members, or the unknown ones by name.
-struct Header {
-  std::vector<std::string> names;
-  // The names are the first of this version's own, in its order: a version that knew more fields
-  // wrote them after these.
-  bool OursInOrder() const {
-    if (names.size() > kJournalFields.size()) return false;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (names[i] != kJournalFields[i].name) return false;
-    }
-    return true;
-  }
-  bool IsJournals() const {
-    bool time = false, map = false;
-    for (const std::string& name : names) {
-      time = time || name == kJournalFields[0].name;
-      map = map || name == "map";
-    }
-    return time && map;
-  }
-};
-
 std::string JournalRecord::*KnownMember(std::string_view name) {
   for (const JournalField& field : kJournalFields) {
     if (field.name == name) return field.member;
@@ -41,31 +20,59 @@ std::string JournalRecord::*KnownMember(std::string_view name) {
   return nullptr;
 }
 
-// A field beyond the header stands where the version that wrote it keeps it in its own order,
-// which this version knows when the header is in its order too.
-std::string NameOf(const Header& header, bool ours_in_order, std::size_t i) {
-  if (i < header.names.size()) return header.names[i];
-  if (ours_in_order && i < kJournalFields.size()) return std::string(kJournalFields[i].name);
-  return "field " + std::to_string(i + 1);
-}
+// Where each field of a record goes: one of the known members, or the unknown ones by name. Worked
+// out once for the header's fields; a field beyond them, rare, when it comes.
+class Header {
+ public:
+  explicit Header(std::vector<std::string> names) : names_(std::move(names)) {
+    for (const std::string& name : names_) members_.push_back(KnownMember(name));
+    // The names are the first of this version's own, in its order: a version that knew more
+    // fields wrote them after these.
+    ours_in_order_ = names_.size() <= kJournalFields.size();
+    for (std::size_t i = 0; i < names_.size() && ours_in_order_; ++i) {
+      ours_in_order_ = names_[i] == kJournalFields[i].name;
+    }
+  }
+
+  bool IsJournals() const {
+    return std::find(names_.begin(), names_.end(), kJournalFields[0].name) != names_.end() &&
+           std::find(names_.begin(), names_.end(), "map") != names_.end();
+  }
+  std::size_t size() const { return names_.size(); }
+
+  void Place(std::size_t i, std::string&& value, JournalRecord& record) const {
+    if (i < names_.size()) {
+      if (members_[i]) {
+        record.*members_[i] = std::move(value);
+      } else {
+        record.other.emplace_back(names_[i], std::move(value));
+      }
+      return;
+    }
+    // A field beyond the header stands where the version that wrote it keeps it in its own
+    // order, which this version knows when the header is in its order too.
+    if (ours_in_order_ && i < kJournalFields.size()) {
+      record.*kJournalFields[i].member = std::move(value);
+    } else {
+      record.other.emplace_back("field " + std::to_string(i + 1), std::move(value));
+    }
+  }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::string JournalRecord::*> members_;
+  bool ours_in_order_ = false;
+};
 
 // The record, or what is wrong with it.
 std::optional<JournalEntry> ReadEntry(const Header& header, std::vector<std::string>& fields, std::string& what) {
-  if (fields.size() < header.names.size()) {
+  if (fields.size() < header.size()) {
     what = "the line holds " + std::to_string(fields.size()) + " fields, the header " +
-           std::to_string(header.names.size()) + "; it was not read";
+           std::to_string(header.size()) + "; it was not read";
     return std::nullopt;
   }
   JournalEntry entry;
-  const bool ours_in_order = fields.size() > header.names.size() && header.OursInOrder();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string name = NameOf(header, ours_in_order, i);
-    if (auto member = KnownMember(name)) {
-      entry.record.*member = std::move(fields[i]);
-    } else {
-      entry.record.other.emplace_back(name, std::move(fields[i]));
-    }
-  }
+  for (std::size_t i = 0; i < fields.size(); ++i) header.Place(i, std::move(fields[i]), entry.record);
   const auto launched = ReadLocalTime(entry.record.launch_time);
   if (!launched) {
     what = "the launch time \"" + entry.record.launch_time.substr(0, 40) + "\" could not be read; the line was not read";
@@ -110,7 +117,7 @@ Journal ReadJournal(std::string_view bytes) {
     const bool blank = csv.fields.size() == 1 && csv.fields[0].empty();
     // A line of field names starts the file, and may stand again where journals were put together.
     if (!blank && (!header || csv.fields[0] == kJournalFields[0].name)) {
-      Header candidate{std::move(csv.fields)};
+      Header candidate(std::move(csv.fields));
       if (candidate.IsJournals()) {
         header = std::move(candidate);
         count_lines(start, csv.next);

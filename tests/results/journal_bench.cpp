@@ -1,6 +1,7 @@
 // Times what the results program does with a statistics folder that has a run journal: the chart
 // files read, the journal read, each chart joined to its run and the runs put in series; against a
-// plain count of the same bytes' lines with memchr, alternating A B A B. The folder is generated
+// plain count of the same bytes' lines with memchr, alternating A B A B. It also says what the
+// journal's part costs next to reading the charts alone. The folder is generated
 // here, the same in every run: 10,000 journal lines over 24 maps, 4,000 of whose runs left a chart.
 // Prints both medians, their spread and the ratio, after checking that every chart found its run.
 // Usage: journal_bench [rounds] [journal lines] [charts]
@@ -101,8 +102,8 @@ struct Outcome {
   std::size_t runs = 0, entries = 0, joined = 0, series = 0;
 };
 
-Outcome ReadAndJoin(const std::vector<ChartFileBytes>& charts, const std::string& journal_bytes) {
-  const ChartList list = MergeChartFiles(charts);
+// The journal's part: its lines read, the charts joined to them, the series formed.
+Outcome JoinToJournal(const ChartList& list, const std::string& journal_bytes) {
   const Journal journal = ReadJournal(journal_bytes);
   const RunJoin join = JoinRuns(list.runs, journal.entries);
   const std::vector<Series> series = FormSeries(list.runs, journal.entries, join);
@@ -123,13 +124,16 @@ int main(int argc, char** argv) {
   for (std::size_t f = 0; f + 1 < folder.bytes.size(); ++f) chart_files.push_back({folder.names[f], folder.bytes[f]});
   for (const std::string& bytes : folder.bytes) size += bytes.size();
 
-  std::vector<double> join_ms, scan_ms;
-  Outcome outcome = ReadAndJoin(chart_files, folder.bytes.back());  // warms the caches and the heap
+  std::vector<double> charts_ms, journal_ms, scan_ms;
+  Outcome outcome = JoinToJournal(MergeChartFiles(chart_files), folder.bytes.back());  // warms the caches
   std::size_t counted = 0;
   for (int round = 0; round < rounds; ++round) {
     double t0 = NowMs();
-    outcome = ReadAndJoin(chart_files, folder.bytes.back());
-    join_ms.push_back(NowMs() - t0);
+    const ChartList list = MergeChartFiles(chart_files);
+    const double t1 = NowMs();
+    outcome = JoinToJournal(list, folder.bytes.back());
+    journal_ms.push_back(NowMs() - t1);
+    charts_ms.push_back(t1 - t0);
 
     t0 = NowMs();
     counted = CountLines(folder.bytes);
@@ -142,11 +146,16 @@ int main(int argc, char** argv) {
                  folder.charts, lines, outcome.runs, outcome.entries, outcome.joined);
     return 1;
   }
-  const double a = Median(join_ms), b = Median(scan_ms);
+  std::vector<double> whole_ms;
+  for (int round = 0; round < rounds; ++round) whole_ms.push_back(charts_ms[round] + journal_ms[round]);
+  const double whole = Median(whole_ms), scan = Median(scan_ms);
   std::printf("journal: %d rounds, %d journal lines, %d charts in %d files (%.1f MB, %zu lines), %zu series\n", rounds,
               lines, folder.charts, kMaps, size / 1e6, counted, outcome.series);
-  std::printf("read_and_join_ms_median=%.3f spread=%.3f\n", a, Spread(join_ms));
-  std::printf("line_count_ms_median=%.3f spread=%.3f\n", b, Spread(scan_ms));
-  std::printf("ratio=%.1f\n", a / b);
+  std::printf("read_and_join_ms_median=%.3f spread=%.3f\n", whole, Spread(whole_ms));
+  std::printf("  of which charts_ms_median=%.3f, journal_join_series_ms_median=%.3f\n", Median(charts_ms),
+              Median(journal_ms));
+  std::printf("line_count_ms_median=%.3f spread=%.3f\n", scan, Spread(scan_ms));
+  std::printf("ratio=%.1f\n", whole / scan);
+  std::printf("journal_part_of_chart_reading=%.2f\n", Median(journal_ms) / Median(charts_ms));
   return 0;
 }
