@@ -59,6 +59,9 @@ std::string JournalAppendText(std::string_view tail, const std::string& record_l
 void WriteRunJournal(const JournalServices& journal, platform::Folders& folders,
                      const BenchmarkSelections& selections, const Launch& launch) noexcept {
   try {
+    // Without the Documents folder the paths fall back to the current directory, the game's own
+    // folder, where no chart lands: no journal then, rather than folders made there.
+    if (!folders.SpecialFolder(platform::kCsidlPersonal)) return;
     const std::string folder = StatsDir(folders);
     const std::string line = results::JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version));
     // A failure here shows in the Append that follows; either way the Run goes on.

@@ -133,6 +133,16 @@ TEST_F(JournalInTheRun, OneLineJustBeforeTheGameStarts) {
   EXPECT_EQ(read.entries[1].line, 3u);
 }
 
+TEST_F(JournalInTheRun, NoJournalWithoutTheDocumentsFolder) {
+  fake_.folders.documents = std::nullopt;
+  Run(&journal_);
+  EXPECT_EQ(fake_.shell.calls.size(), 1u);
+  EXPECT_TRUE(file_.contents.empty());
+  EXPECT_EQ(std::count_if(fake_.journal.begin(), fake_.journal.end(),
+                          [](const std::string& line) { return line.rfind("create", 0) == 0; }),
+            0);
+}
+
 TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
   struct Case {
     const char* name;

@@ -12,7 +12,7 @@
 // plus the run's seconds plus a little, in local time. Its frame rates follow from the command
 // line's seconds alone, so a test knows them beforehand and equal runs give equal charts: the
 // average is 20 + (seconds mod 40) FPS (40 FPS for 60 seconds). The log comes after the chart, so
-// a test that has the log has the chart too.
+// a test that has the log has the chart too. A start without a level writes no chart.
 //
 // With VANTREL_STAND_IN_HOLD=<file> it first opens that file without sharing, as a game busy with
 // its configuration might, and keeps it open after writing the log until the file named by
@@ -112,11 +112,12 @@ bool CreateFolders(const std::wstring& folder) {
 }
 
 bool WriteChart(const std::string& parameters) {
+  const std::string map = parameters.substr(0, parameters.find_first_of("? "));
+  if (map.empty()) return true;  // no level to play, no chart (the game would show its menu)
   wchar_t documents[MAX_PATH] = {};
   if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents))) return false;
   const std::wstring stats = std::wstring(documents) + L"\\My Games\\Unreal Tournament 3\\UTGame\\Stats";
   if (!CreateFolders(stats)) return false;
-  const std::string map = parameters.substr(0, parameters.find_first_of("? "));
   const std::wstring file = stats + L"\\" + std::wstring(map.begin(), map.end()) + L"-FPS-PC.log";
   HANDLE log = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
