@@ -30,6 +30,8 @@ struct Win32Services {
   win32::Win32Question question;
   win32::Win32Screen screen;
   win32::Win32Shell shell;
+  win32::Win32AppendingFile journal_file;
+  win32::Win32Clock clock;
   // Winsock loads with the first update check, not with the program.
   win32::WinsockOnFirstUse transport;
 };
@@ -44,13 +46,15 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   vantrel::app::ui::SetErrorBoxStyle({vantrel::app::kProgramName, &vantrel::app::ErrorBoxText});
 
   Win32Services system;
+  // Read once: the executable does not change while it runs.
+  const std::string version = vantrel::platform::GetFileVersionString(vantrel::platform::OwnExecutablePath());
+  const vantrel::run::JournalServices journal{system.journal_file, system.clock, version};
   const vantrel::app::Services services{
       {system.files, system.profile, system.folders, system.game_dialog, system.question,
-       system.screen, system.shell},
+       system.screen, system.shell, &journal},
       system.transport,
       vantrel::app::kUpdateUrl,
-      // Read once: the executable does not change while it runs.
-      vantrel::platform::GetFileVersionString(vantrel::platform::OwnExecutablePath())};
+      version};
 
   vantrel::app::CustomizeWindow customize_window(vantrel::app::ui::SystemAnimation);  // hidden
   vantrel::app::MainWindow main_window(services, customize_window);  // shown at the end of its creation

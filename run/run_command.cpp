@@ -24,10 +24,13 @@ CommandParts SplitEntries(const BenchmarkSelections& selections) {
   return parts;
 }
 
+// A bot match only for the mode "bot" exactly; anything else is a fly-through.
+bool IsBotMatch(const CommandParts& parts) { return parts.mode == "bot"; }
+
 std::string CommandLine(const CommandParts& parts, const BenchmarkSelections& selections) {
   const std::string sound_switch = selections.sound ? "" : " -nosound";
   std::string line = parts.map;
-  if (parts.mode == "bot") {
+  if (IsBotMatch(parts)) {
     line += "?numplay=" + std::to_string(selections.bots) +
             "?timelimit=5?automatedperftesting=1 -seconds=";
   } else {
@@ -60,6 +63,7 @@ void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env
 
   if (LargerThanScreen(parts, env.screen) && !env.question.AskYesNo(kResolutionQuestion)) return;
 
+  if (env.journal) WriteRunJournal(*env.journal, env.folders, selections, {parts.map, IsBotMatch(parts), command_line});
   env.shell.Execute("open", exe, command_line, platform::kShowNormal);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "run/engine_config.h"
+#include "run/run_journal.h"
 #include "run/selections.h"
 
 namespace vantrel::run {
@@ -20,6 +21,8 @@ struct RunEnvironment {
   platform::Question& question;
   platform::Screen& screen;
   platform::Shell& shell;
+  // Where the run journal goes; none: the Run keeps no journal.
+  const JournalServices* journal = nullptr;
 };
 
 inline constexpr const char* kResolutionQuestion = "The selected resolution is not supported. Continue?";
@@ -28,8 +31,8 @@ inline constexpr const char* kResolutionQuestion = "The selected resolution is n
 std::string BuildCommandLine(const BenchmarkSelections& selections);
 
 // Locates the game, writes the configuration, asks before a resolution larger than the screen and
-// starts the game. Throws Error on the failures the user must hear about. `backup` learns whether
-// this Run made the configuration file's backup.
+// starts the game, noting the launch in the run journal just before. Throws Error on the failures
+// the user must hear about. `backup` learns whether this Run made the configuration file's backup.
 void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env, BackupRecord& backup);
 
 }  // namespace vantrel::run

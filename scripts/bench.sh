@@ -94,3 +94,6 @@ peak=$(printf '%s\n' "${peaks[@]}" | median)
 printf '  chart text %d KiB; peak working set median %s KiB, spread %s\n' "$((text / 1024))" "$peak" \
   "$(printf '%s\n' "${peaks[@]}" | spread)"
 awk -v p="$peak" -v t="$text" 'BEGIN {printf "  ratio %.2f (goal <= 3)\n", p * 1024 / t}'
+echo
+echo "Reading a statistics folder with a run journal (native, processor time): the charts read, 10,000 journal lines read, 4,000 charts joined to their runs and the series formed, against a memchr line count of the same bytes:"
+"$native/tests/results/journal_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'

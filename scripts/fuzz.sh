@@ -2,11 +2,13 @@
 # Fuzzes one of the readers: scripts/fuzz.sh <fuzz tree> [TARGET] [seconds, default 600].
 #   reply-reader   the HTTP reply reader (the default); new inputs in <fuzz tree>/findings/corpus
 #   chart-parser   the frame-rate chart reader; new inputs in <fuzz tree>/findings/chart-parser/corpus
+#   journal-reader the run journal's reader, with the join and the series; new inputs in
+#                  <fuzz tree>/findings/journal-reader/corpus
 # Anything a run finds is saved beside its corpus folder; the seeds in tests/*/corpus stay as they are.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:?usage: fuzz.sh <fuzz tree> [reply-reader|chart-parser] [seconds]}
+build=${1:?usage: fuzz.sh <fuzz tree> [reply-reader|chart-parser|journal-reader] [seconds]}
 target=reply-reader
 if [ $# -ge 2 ] && ! [[ $2 =~ ^[0-9]+$ ]]; then
   target=$2
@@ -20,7 +22,10 @@ case "$target" in
   chart-parser)
     fuzzer="$build/tests/results/fuzz_chart_parser" seeds="$root/tests/results/corpus"
     out="$build/findings/chart-parser" what="the chart reader" finding="crash, hang or failed check" ;;
-  *) echo "fuzz: unknown target '$target' (reply-reader or chart-parser)" >&2; exit 2 ;;
+  journal-reader)
+    fuzzer="$build/tests/results/fuzz_journal_reader" seeds="$root/tests/results/journal_corpus"
+    out="$build/findings/journal-reader" what="the run journal's reader" finding="crash, hang or failed check" ;;
+  *) echo "fuzz: unknown target '$target' (reply-reader, chart-parser or journal-reader)" >&2; exit 2 ;;
 esac
 if [ ! -x "$fuzzer" ]; then
   echo "fuzz: $fuzzer is missing (the fuzz tree builds it)" >&2

@@ -630,5 +630,77 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
   DeleteFileA(log.c_str());
 }
 
+// The run journal as the program keeps it: when it cannot be written, Run shows and writes exactly
+// what it does without a journal; when it can, it gains the Run's line and nothing else changes.
+TEST_F(MainWindowTest, AJournalThatCannotBeWrittenChangesNothingRunShowsOrWrites) {
+  const std::string config = DocumentsConfigDir() + "UTEngine.ini";
+  const std::string backup = config + ".bak";
+  const std::string stats = test_support::Documents() + "My Games\\Unreal Tournament 3\\UTGame\\Stats\\";
+  const std::string journal = stats + "Vantrel runs.csv";
+  const std::string previous = "launch time,map\r\n";
+
+  struct Seen {
+    std::vector<std::string> boxes;
+    std::vector<test_support::ShellCall> started;
+    std::string config, backup;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto run = [&](bool with_journal) {
+    SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(backup.c_str());
+    EXPECT_TRUE(test_support::CopyFixture(VANTREL_FIXTURE_INI, config));
+    test_support::FakeShell shell(fakes_.journal);  // nothing is started
+    FakeScreen screen(1280, 1024);                  // the resolution question is asked, and answered
+    test_support::ServicePicks picks;
+    picks.shell = &shell;
+    picks.screen = &screen;
+    picks.question = &fakes_.question;
+    picks.game_dialog = &fakes_.game_dialog;  // no file dialog when the game is not at hand
+    picks.journal = with_journal;
+    Seen seen;
+    {
+      test_support::TestWindows windows(picks);
+      windows.main.resolution_list_.SetSelectedIndex(windows.main.resolution_list_.Count() - 1);
+      test_support::ErrorBoxes boxes;
+      SendMessageA(windows.main.run_button_.hwnd(), BM_CLICK, 0, 0);
+      seen.boxes = boxes.Texts();
+      seen.started = shell.calls;
+      seen.config = ReadBytes(config);
+      seen.backup = ReadBytes(backup);
+      windows.main.Close();
+    }
+    EXPECT_EQ(ReadBytes(config), ReadBytes(VANTREL_FIXTURE_INI)) << "restored on close";
+    return seen;
+  };
+
+  platform::win32::Win32AppendingFile().CreateFolders(stats);
+  DeleteFileA(journal.c_str());
+  const Seen without = run(false);
+  ASSERT_EQ(without.started.size(), 1u);
+  ASSERT_TRUE(without.boxes.empty());
+
+  // A folder of the journal's name.
+  ASSERT_TRUE(CreateDirectoryA(journal.c_str(), nullptr));
+  EXPECT_EQ(run(true), without) << "a folder named like the journal";
+  RemoveDirectoryA(journal.c_str());
+
+  // A read-only journal.
+  test_support::WriteBytes(journal, previous);
+  test_support::SetReadOnly(journal, true);
+  EXPECT_EQ(run(true), without) << "a read-only journal";
+  test_support::SetReadOnly(journal, false);
+  EXPECT_EQ(ReadBytes(journal), previous);
+
+  // A journal that can be written: one more line, the rest the same.
+  EXPECT_EQ(run(true), without);
+  const std::vector<std::string> lines = test_support::CrlfLines(ReadBytes(journal));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find(without.started[0].parameters), std::string::npos) << lines[1];
+
+  DeleteFileA(journal.c_str());
+  DeleteFileA(config.c_str());
+  DeleteFileA(backup.c_str());
+}
+
 }  // namespace
 }  // namespace vantrel::app

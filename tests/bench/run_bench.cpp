@@ -1,5 +1,5 @@
-// Times the Run command on a real copy of an engine configuration file against a bare loop of the
-// same profile writes, alternating A B A B. Prints both medians, the spread and the ratio.
+// Times the Run command (its journal line included) on a real copy of an engine configuration file
+// against a bare loop of the same profile writes, alternating A B A B. Prints both medians, the spread and the ratio.
 // Usage: run_bench <UTEngine.ini to copy> [rounds]
 #include <windows.h>
 
@@ -98,7 +98,13 @@ int main(int argc, char** argv) {
   NoLaunch shell;
   NoDialog dialog;
   AlwaysYes question;
-  const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell};
+  // The Run as the program makes it, its journal line included.
+  platform::win32::Win32AppendingFile journal_file;
+  platform::win32::Win32Clock clock;
+  const run::JournalServices journal{journal_file, clock, "0"};
+  const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell, &journal};
+  const std::string journal_path = run::StatsDir(folders) + "Vantrel runs.csv";
+  const bool journal_was_there = GetFileAttributesA(journal_path.c_str()) != INVALID_FILE_ATTRIBUTES;
 
   const std::string config = run::ConfigFile(folders);
   const std::string backup = run::BackupFile(folders);
@@ -135,6 +141,7 @@ int main(int argc, char** argv) {
   Fresh(fixture, config, backup);
   DeleteFileA(config.c_str());
   DeleteFileA("UT3.exe");
+  if (!journal_was_there) DeleteFileA(journal_path.c_str());
 
   auto spread = [](const std::vector<double>& v) {
     return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "platform/win32/win32_platform.h"
+#include "results/chart_parser.h"
+#include "results/journal_reader.h"
+#include "results/run_join.h"
+#include "run/locations.h"
 #include "run/run_command.h"
 #include "tests/support/files.h"
 
@@ -77,9 +81,11 @@ class RealLaunch : public ::testing::Test {
     return log;
   }
 
-  void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog) {
+  void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog,
+           const JournalServices* journal = nullptr) {
     run::BackupRecord backup;
-    RunCommand(selections, RunEnvironment{files_, profile_, folders_, dialog, question_, screen_, shell_}, backup);
+    RunCommand(selections, RunEnvironment{files_, profile_, folders_, dialog, question_, screen_, shell_, journal},
+               backup);
   }
 };
 
@@ -113,6 +119,37 @@ TEST_F(RealLaunch, WithoutTheGameAtHandTheDialogsPickIsStartedInOurDirectory) {
             "args=CTF-Coret?causeevent=FlyThrough?quickstart=1?nocustomchars=1?numplay=0 -seconds=60"
             " -ResX=1024 -ResY=768 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup\r\n"
             "cwd=" + cwd + "\r\n");
+}
+
+// The stand-in writes its chart as the game would; the chart finds the journal's line of its Run.
+TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
+  ASSERT_TRUE(SetCurrentDirectoryA(StandInFolder().c_str()));
+  const std::string stats = StatsDir(folders_);
+  const std::string chart_file = stats + "DM-JournalCheck-FPS-PC.log";
+  DeleteFileA(chart_file.c_str());
+  platform::win32::Win32AppendingFile journal_file;
+  platform::win32::Win32Clock clock;
+  const JournalServices journal{journal_file, clock, "1.2.3.4"};
+  FakeGameFileDialog dialog("");
+
+  BenchmarkSelections selections;
+  selections.level = "DM-JournalCheck_bot";
+  selections.seconds = 75;  // an average of 20 + 75 mod 40 = 55 FPS
+  Run(selections, dialog, &journal);
+  ASSERT_FALSE(WaitForLog().empty()) << "the game was not started";
+
+  const results::ChartList charts = results::ParseChartFile("DM-JournalCheck-FPS-PC.log", test_support::ReadBytes(chart_file));
+  ASSERT_EQ(charts.runs.size(), 1u);
+  EXPECT_TRUE(charts.problems.empty());
+  EXPECT_EQ(charts.runs[0].mode, results::Mode::kBotMatch);
+  EXPECT_DOUBLE_EQ(charts.runs[0].average_fps, 55);
+  const results::Journal read = results::ReadJournal(test_support::ReadBytes(stats + "Vantrel runs.csv"));
+  ASSERT_FALSE(read.entries.empty());
+  const results::RunJoin join = results::JoinRuns(charts.runs, read.entries);
+  ASSERT_TRUE(join.entry_of_run[0]);
+  EXPECT_EQ(*join.entry_of_run[0], read.entries.size() - 1) << "the last line, this Run's";
+  EXPECT_EQ(read.entries.back().record.seconds, "75");
+  DeleteFileA(chart_file.c_str());
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "results/chart_folder_reader.h"
+#include "tests/results/bench_figures.h"
 
 namespace {
 
 using namespace vantrel::results;
+using namespace vantrel::test;
 
 constexpr int kFiles = 24;
 
@@ -97,18 +99,6 @@ Folder MakeFolder(int charts) {
   return folder;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-double Spread(const std::vector<double>& v) {
-  return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
-}
-
-// Processor time of this program: on a shared machine the wall clock also counts the time others
-// had the processor, and both parts of a figure are single-threaded work.
-double NowMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 }  // namespace
 
@@ -134,15 +124,7 @@ int main(int argc, char** argv) {
     problems = list.problems.size();
 
     t0 = NowMs();
-    lines = 0;
-    for (const std::string& bytes : folder.bytes) {
-      const char* p = bytes.data();
-      const char* end = p + bytes.size();
-      while (const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-        ++lines;
-        p = static_cast<const char*>(found) + 1;
-      }
-    }
+    lines = CountLines(folder.bytes);
     scan_ms.push_back(NowMs() - t0);
   }
   // A wrong count would make the figure meaningless: say so and fail instead.

@@ -7,12 +7,23 @@
 // file open for deletion a moment after its new name shows, and an open for reading (which does
 // not share deletion) fails meanwhile.
 //
+// Like the game started for a benchmark, it first adds one frame-rate chart to "<Map>-FPS-PC.log" in
+// the statistics folder under Documents (the folders made if missing), dumped at its start time
+// plus the run's seconds plus a little, in local time. Its frame rates follow from the command
+// line's seconds alone, so a test knows them beforehand and equal runs give equal charts: the
+// average is 20 + (seconds mod 40) FPS (40 FPS for 60 seconds). The log comes after the chart, so
+// a test that has the log has the chart too. A start without a level writes no chart.
+//
 // With VANTREL_STAND_IN_HOLD=<file> it first opens that file without sharing, as a game busy with
 // its configuration might, and keeps it open after writing the log until the file named by
 // VANTREL_STAND_IN_RELEASE exists (two minutes at most). The log's arrival tells that the file is
 // held.
 #include <windows.h>
 
+#include <shlobj.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -33,6 +44,89 @@ bool WriteLog(const std::string& log_path, const std::string& text) {
   CloseHandle(file);
   if (!ok || written != text.size()) return false;
   return MoveFileExA(partial.c_str(), log_path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+// --- the chart --------------------------------------------------------------------------------
+
+constexpr ULONGLONG kTicksPerSecond = 10000000;  // FILETIME counts 100 ns
+constexpr int kDumpDelaySeconds = 5;             // loading the level and writing the chart
+
+// The value of "-name=<value>" among the parameters; empty when not there.
+std::string Switch(const std::string& parameters, const std::string& name) {
+  const std::size_t at = parameters.find(" -" + name + "=");
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + name.size() + 3;
+  return parameters.substr(from, parameters.find(' ', from) - from);
+}
+
+SYSTEMTIME LocalTimeAfter(int seconds) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  FILETIME ticks;
+  SystemTimeToFileTime(&now, &ticks);
+  ULARGE_INTEGER value{{ticks.dwLowDateTime, ticks.dwHighDateTime}};
+  value.QuadPart += static_cast<ULONGLONG>(seconds) * kTicksPerSecond;
+  ticks = {value.LowPart, value.HighPart};
+  SYSTEMTIME later;
+  FileTimeToSystemTime(&ticks, &later);
+  return later;
+}
+
+std::string Chart(const std::string& parameters) {
+  const int seconds = std::atoi(Switch(parameters, "seconds").c_str());
+  const bool fly = parameters.find("?causeevent=FlyThrough") != std::string::npos;
+  const int average = 20 + (seconds < 0 ? 0 : seconds) % 40;
+  const SYSTEMTIME dump = LocalTimeAfter(seconds + kDumpDelaySeconds);
+
+  char line[256];
+  std::snprintf(line, sizeof line, "Dumping FPS chart at %04d.%02d.%02d-%02d.%02d.%02d using build 3809 %s\r\n",
+                dump.wYear, dump.wMonth, dump.wDay, dump.wHour, dump.wMinute, dump.wSecond,
+                fly ? "fly-through" : "bot match");
+  std::string chart = line;
+  // Half the time in the average's bucket, a quarter on either side, and a slow tail of 0.5 % in
+  // 10 - 15 FPS taken from the slower quarter.
+  const int home = average / 5 * 5;
+  for (int low = 0; low < 60; low += 5) {
+    double time = 0;
+    if (low == home) time += 50;
+    if (low == home - 5) time += 25 - 0.5;
+    if (low == home + 5) time += 25;
+    if (low == 10) time += 0.5;
+    std::snprintf(line, sizeof line, "Bucket: %2d - %2d  Time: %5.2f  Frame: %5.2f\r\n", low, low + 5, time, time);
+    chart += line;
+  }
+  std::snprintf(line, sizeof line, "Bucket: 60 - 999  Time: %5.2f  Frame: %5.2f\r\n", 0.0, 0.0);
+  chart += line;
+  std::snprintf(line, sizeof line,
+                "%d frames collected over %d.00 seconds, disregarding 5.00 seconds for a %d.00 FPS average, "
+                "%.2f percent of time spent > 30 FPS\r\n",
+                average * seconds, seconds, average, average >= 35 ? 75.0 : average >= 30 ? 50.0 : 0.0);
+  return chart + line;
+}
+
+bool CreateFolders(const std::wstring& folder) {
+  for (std::size_t at = folder.find(L'\\', 3); at != std::wstring::npos; at = folder.find(L'\\', at + 1)) {
+    CreateDirectoryW(folder.substr(0, at).c_str(), nullptr);
+  }
+  return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+bool WriteChart(const std::string& parameters) {
+  const std::string map = parameters.substr(0, parameters.find_first_of("? "));
+  if (map.empty()) return true;  // no level to play, no chart (the game would show its menu)
+  wchar_t documents[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents))) return false;
+  const std::wstring stats = std::wstring(documents) + L"\\My Games\\Unreal Tournament 3\\UTGame\\Stats";
+  if (!CreateFolders(stats)) return false;
+  const std::wstring file = stats + L"\\" + std::wstring(map.begin(), map.end()) + L"-FPS-PC.log";
+  HANDLE log = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (log == INVALID_HANDLE_VALUE) return false;
+  const std::string chart = Chart(parameters);
+  DWORD written = 0;
+  const BOOL ok = WriteFile(log, chart.data(), static_cast<DWORD>(chart.size()), &written, nullptr);
+  CloseHandle(log);
+  return ok && written == chart.size();
 }
 
 void WaitForRelease(const std::string& release_path) {
@@ -57,6 +151,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
     if (held == INVALID_HANDLE_VALUE) return 6;
   }
 
+  // Without a chart (no Documents folder, say) the start is still logged: tests of the launch
+  // alone wait for the log.
+  const bool charted = WriteChart(parameters);
+
   char cwd[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, cwd);
   const std::string text = std::string("args=") + parameters + "\r\ncwd=" + cwd + "\r\n";
@@ -66,5 +164,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
     if (logged) WaitForRelease(Variable("VANTREL_STAND_IN_RELEASE"));
     CloseHandle(held);
   }
-  return logged ? 0 : 4;
+  return !logged ? 4 : charted ? 0 : 7;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/appending_file.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/folders.h"
@@ -267,6 +269,39 @@ class FakeShell : public platform::Shell {
 
  private:
   Journal& journal_;
+};
+
+// Files kept as text, appended to as the real ones are; a failing folder or file takes nothing.
+class FakeAppendingFile : public platform::AppendingFile {
+ public:
+  explicit FakeAppendingFile(Journal& journal) : journal_(journal) {}
+
+  std::map<std::string, std::string> contents;
+  bool folders_fail = false;
+  bool append_fails = false;  // read-only, locked, a full disk: nothing lands
+
+  bool CreateFolders(const std::string& folder) override {
+    journal_.push_back("create folders " + folder);
+    return !folders_fail;
+  }
+
+  bool Append(const std::string& path,
+              const std::function<std::string(std::string_view tail)>& compose) override {
+    journal_.push_back("append to " + path);
+    if (append_fails) return false;
+    std::string& text = contents[path];
+    text += compose(std::string_view(text).substr(text.size() < 2 ? 0 : text.size() - 2));
+    return true;
+  }
+
+ private:
+  Journal& journal_;
+};
+
+class FakeClock : public platform::Clock {
+ public:
+  platform::ClockTime now{2026, 12, 14, 20, 15, 3, 60};
+  platform::ClockTime Now() override { return now; }
 };
 
 // One of each, sharing a journal; the pieces are public so a test can set them up.

@@ -28,6 +28,7 @@ struct ServicePicks {
   platform::Transport* transport = nullptr;
   std::string update_url{};  // empty: the built-in address
   app::ui::Animation animation{};  // empty: the system's
+  bool journal = false;  // true: the run journal as the program keeps it (the system's file and clock)
 };
 
 // Both windows as the program makes them, with the picked services, the system's own elsewhere.
@@ -40,10 +41,11 @@ class TestWindows {
                   picks.game_dialog ? *picks.game_dialog : real_.game_dialog,
                   picks.question ? *picks.question : real_.question,
                   picks.screen ? *picks.screen : real_.screen,
-                  picks.shell ? *picks.shell : real_.shell},
+                  picks.shell ? *picks.shell : real_.shell,
+                  picks.journal ? &journal_ : nullptr},
                   picks.transport ? *picks.transport : real_.transport,
                   picks.update_url.empty() ? std::string(app::kUpdateUrl) : picks.update_url,
-                  platform::GetFileVersionString(platform::OwnExecutablePath())},
+                  journal_.version},
         customize(picks.animation ? picks.animation : app::ui::Animation(app::ui::SystemAnimation)),
         main(services_, customize) {
     // As in the program: dialogs, questions and shell windows belong to the main window.
@@ -66,7 +68,11 @@ class TestWindows {
     platform::win32::Win32Screen screen;
     platform::win32::Win32Shell shell;
     platform::win32::WinsockOnFirstUse transport;
+    platform::win32::Win32AppendingFile journal_file;
+    platform::win32::Win32Clock clock;
   } real_;
+  const run::JournalServices journal_{real_.journal_file, real_.clock,
+                                      platform::GetFileVersionString(platform::OwnExecutablePath())};
   app::Services services_;
 
  public:

@@ -1,0 +1,100 @@
+#include "results/journal_record.h"
+
+#include <cstdio>
+
+#include "results/csv_export.h"
+
+namespace vantrel::results {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// `count` decimal digits at `at`, or -1.
+int Digits(std::string_view text, std::size_t at, std::size_t count) {
+  if (at + count > text.size()) return -1;
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+bool Expect(std::string_view text, std::size_t at, char c) { return at < text.size() && text[at] == c; }
+
+template <typename FieldOf>
+std::string Line(FieldOf field_of) {
+  std::string line;
+  for (std::size_t i = 0; i < kJournalFields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += CsvField(field_of(kJournalFields[i]));
+  }
+  return line += kLineEnd;
+}
+
+}  // namespace
+
+const std::array<JournalField, 15> kJournalFields = {{
+    {"launch time", &JournalRecord::launch_time},
+    {"version", &JournalRecord::version},
+    {"level entry", &JournalRecord::level_entry},
+    {"map", &JournalRecord::map},
+    {"mode", &JournalRecord::mode},
+    {"bots", &JournalRecord::bots},
+    {"seconds", &JournalRecord::seconds},
+    {"resolution", &JournalRecord::resolution},
+    {"sound", &JournalRecord::sound},
+    {"window", &JournalRecord::window},
+    {"DX10", &JournalRecord::dx10},
+    {"texture detail", &JournalRecord::texture_detail},
+    {"level detail", &JournalRecord::level_detail},
+    {"custom detail", &JournalRecord::custom_detail},
+    {"command line", &JournalRecord::command_line},
+}};
+
+std::string LocalTimeText(const LocalTime& time) {
+  const Timestamp& t = time.local;
+  const int offset = time.utc_offset_minutes < 0 ? -time.utc_offset_minutes : time.utc_offset_minutes;
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second, time.utc_offset_minutes < 0 ? '-' : '+', offset / 60, offset % 60);
+  return text;
+}
+
+std::optional<LocalTime> ReadLocalTime(std::string_view text) {
+  LocalTime time;
+  Timestamp& t = time.local;
+  t.year = Digits(text, 0, 4);
+  t.month = Digits(text, 5, 2);
+  t.day = Digits(text, 8, 2);
+  t.hour = Digits(text, 11, 2);
+  t.minute = Digits(text, 14, 2);
+  t.second = Digits(text, 17, 2);
+  if (!Expect(text, 4, '-') || !Expect(text, 7, '-') || !Expect(text, 10, 'T') || !Expect(text, 13, ':') ||
+      !Expect(text, 16, ':')) {
+    return std::nullopt;
+  }
+  if (t.year < 0 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
+      t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60) {
+    return std::nullopt;
+  }
+  if (text.size() == 20 && text[19] == 'Z') return time;
+  const int hours = Digits(text, 20, 2);
+  const int minutes = Digits(text, 23, 2);
+  if (text.size() != 25 || !(Expect(text, 19, '+') || Expect(text, 19, '-')) || !Expect(text, 22, ':') ||
+      hours < 0 || hours > 23 || minutes < 0 || minutes > 59) {
+    return std::nullopt;
+  }
+  time.utc_offset_minutes = (text[19] == '-' ? -1 : 1) * (hours * 60 + minutes);
+  return time;
+}
+
+std::string JournalHeaderLine() {
+  return Line([](const JournalField& field) { return field.name; });
+}
+
+std::string JournalLine(const JournalRecord& record) {
+  return Line([&record](const JournalField& field) -> std::string_view { return record.*field.member; });
+}
+
+}  // namespace vantrel::results

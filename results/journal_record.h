@@ -1,0 +1,69 @@
+#pragma once
+// One run of the main program as its run journal ("Vantrel runs.csv", beside the charts) keeps it:
+// when the game was started, by which version, and every setting it was started with. Both
+// programs share this description: the main program writes the lines, the results program reads
+// them.
+//
+// The journal is CSV (RFC 4180, UTF-8, CRLF) with a header line of field names. Fields are only
+// ever added at the end, never renamed, reordered or removed, so a reader finds each field by its
+// header name, and a record longer than its file's header (written by a later version into a file
+// an earlier one started) still reads.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "results/chart.h"
+
+namespace vantrel::results {
+
+inline constexpr const char* kJournalFileName = "Vantrel runs.csv";
+
+// A local time with its offset from UTC, as the journal's launch time holds it.
+struct LocalTime {
+  Timestamp local;
+  int utc_offset_minutes = 0;  // east of UTC is positive
+  friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
+struct JournalRecord {
+  std::string launch_time;  // "2026-12-14T20:15:03+01:00"
+  std::string version;
+  std::string level_entry;  // "CTF-Coret_bot"
+  std::string map;          // "CTF-Coret"
+  std::string mode;         // "bot match" or "fly-through"
+  std::string bots;
+  std::string seconds;
+  std::string resolution;   // "1024x768"
+  std::string sound;        // "on" / "off"
+  std::string window;       // "windowed" / "full screen"
+  std::string dx10;         // "on" / "off"
+  std::string texture_detail;  // "1".."5"
+  std::string level_detail;    // "1".."5" or "Customize..."
+  std::string custom_detail;   // "name=value; name=value..." for "Customize...", else empty
+  std::string command_line;
+  // Fields of a later version that this one does not know, by their header names, in file order.
+  std::vector<std::pair<std::string, std::string>> other;
+  friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
+};
+
+struct JournalField {
+  std::string_view name;
+  std::string JournalRecord::*member;
+};
+
+// Every field this version knows, in the order it writes them.
+extern const std::array<JournalField, 15> kJournalFields;
+
+// "2026-12-14T20:15:03+01:00".
+std::string LocalTimeText(const LocalTime& time);
+// Reads what LocalTimeText writes ("Z" for a zero offset too); nullopt for anything else.
+std::optional<LocalTime> ReadLocalTime(std::string_view text);
+
+// The header line and one record's line, each ending in CRLF.
+std::string JournalHeaderLine();
+std::string JournalLine(const JournalRecord& record);
+
+}  // namespace vantrel::results

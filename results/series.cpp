@@ -1,0 +1,118 @@
+#include "results/series.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numeric>
+
+namespace vantrel::results {
+namespace {
+
+// What makes two runs the same benchmark: everything the game was started with but the moment and
+// the program's version. The map's letter case does not count (see the join).
+std::string SettingsKey(const JournalRecord& r) {
+  std::string map = r.map;
+  for (char& c : map) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string key;
+  for (const std::string* field : {static_cast<const std::string*>(&map), &r.mode, &r.bots, &r.seconds, &r.resolution, &r.sound, &r.window,
+                                   &r.dx10, &r.texture_detail, &r.level_detail, &r.custom_detail}) {
+    key += *field;
+    key += '\x1f';  // no field of a CSV line written by us holds it
+  }
+  return key;
+}
+
+std::optional<BucketRange> SlowTail(std::span<const BenchmarkRun* const> runs) {
+  std::map<std::pair<int, int>, double> mean_chart;  // by range, slowest first
+  for (const BenchmarkRun* run : runs) {
+    for (const Bucket& bucket : run->buckets) mean_chart[{bucket.low, bucket.high}] += bucket.time_percent / runs.size();
+  }
+  double below = 0;
+  for (const auto& [range, percent] : mean_chart) {
+    below += percent;
+    if (below >= kSlowTailPercent - 1e-9) return BucketRange{range.first, range.second};
+  }
+  return std::nullopt;
+}
+
+std::string Advice(const SeriesStats& stats) {
+  if (stats.runs < kSettledRuns) {
+    return "run it again: " + std::to_string(stats.runs) + (stats.runs == 1 ? " run" : " runs") + " so far, " +
+           std::to_string(kSettledRuns) + " are needed to judge the spread";
+  }
+  if (!stats.sd_percent) return "run it again: the runs measured no frame rate";
+  const std::string spread = "the spread is " + OneDecimal(*stats.sd_percent) + " % of the mean";
+  return stats.settled ? "settled: " + spread : "run it again: " + spread;
+}
+
+}  // namespace
+
+std::string OneDecimal(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return std::string(text) == "-0.0" ? "0.0" : text;
+}
+
+SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs) {
+  SeriesStats stats;
+  stats.runs = runs.size();
+  if (runs.empty()) {
+    stats.advice = Advice(stats);
+    return stats;
+  }
+  const auto fps = [](const BenchmarkRun* run) { return run->average_fps; };
+  double sum = 0, above_30 = 0;
+  stats.min_fps = stats.max_fps = fps(runs[0]);
+  for (const BenchmarkRun* run : runs) {
+    sum += fps(run);
+    stats.min_fps = std::min(stats.min_fps, fps(run));
+    stats.max_fps = std::max(stats.max_fps, fps(run));
+    if (run->percent_above_30) {
+      above_30 += *run->percent_above_30;
+      ++stats.runs_with_percent_above_30;
+    }
+  }
+  stats.mean_fps = sum / runs.size();
+  if (stats.runs_with_percent_above_30 > 0) stats.mean_percent_above_30 = above_30 / stats.runs_with_percent_above_30;
+  if (runs.size() >= 2) {
+    double squares = 0;
+    for (const BenchmarkRun* run : runs) squares += (fps(run) - stats.mean_fps) * (fps(run) - stats.mean_fps);
+    stats.sd_fps = std::sqrt(squares / (runs.size() - 1));
+    if (stats.mean_fps > 0) stats.sd_percent = *stats.sd_fps / stats.mean_fps * 100;
+  }
+  stats.slow_tail = SlowTail(runs);
+  // A spread at the limit, but for the rounding of its arithmetic, is at the limit.
+  constexpr double kRounding = 1e-9;
+  stats.settled = stats.runs >= kSettledRuns && stats.sd_percent && *stats.sd_percent <= kSettledSpreadPercent + kRounding;
+  stats.advice = Advice(stats);
+  return stats;
+}
+
+std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries,
+                               const RunJoin& join) {
+  std::vector<std::size_t> joined;
+  for (std::size_t r = 0; r < runs.size() && r < join.entry_of_run.size(); ++r) {
+    if (join.entry_of_run[r]) joined.push_back(r);
+  }
+  std::stable_sort(joined.begin(), joined.end(),
+                   [&runs](std::size_t a, std::size_t b) { return runs[a].time < runs[b].time; });
+
+  std::vector<Series> series;
+  std::map<std::string, std::size_t> by_key;
+  for (const std::size_t r : joined) {
+    const JournalRecord& record = entries[*join.entry_of_run[r]].record;
+    const auto [it, added] = by_key.try_emplace(SettingsKey(record), series.size());
+    if (added) series.push_back({record, {}, {}});
+    series[it->second].runs.push_back(r);
+  }
+  for (Series& one : series) {
+    std::vector<const BenchmarkRun*> members;
+    for (const std::size_t r : one.runs) members.push_back(&runs[r]);
+    one.stats = SeriesStatsOf(members);
+  }
+  return series;
+}
+
+}  // namespace vantrel::results

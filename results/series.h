@@ -1,0 +1,55 @@
+#pragma once
+// Series: runs of the journal started with the same level, mode and settings, and what their
+// averages say together. A series is settled when it has at least kSettledRuns runs and their
+// sample standard deviation is at most kSettledSpreadPercent of their mean.
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "results/chart.h"
+#include "results/comparison.h"
+#include "results/journal_reader.h"
+#include "results/run_join.h"
+
+namespace vantrel::results {
+
+inline constexpr std::size_t kSettledRuns = 3;
+inline constexpr double kSettledSpreadPercent = 3.5;
+// The share of the measured time whose frame-rate range the slow tail gives.
+inline constexpr double kSlowTailPercent = 1.0;
+
+struct SeriesStats {
+  std::size_t runs = 0;
+  double mean_fps = 0;
+  std::optional<double> sd_fps;      // sample standard deviation; from 2 runs
+  std::optional<double> sd_percent;  // of the mean; none when the mean is 0
+  double min_fps = 0, max_fps = 0;
+  std::optional<double> mean_percent_above_30;  // over the runs whose charts have it
+  std::size_t runs_with_percent_above_30 = 0;
+  // The bucket in which the slowest kSlowTailPercent of the measured time ends, on the series'
+  // mean bucket chart (each range's time share averaged over the runs, 0 where a run lacks it).
+  std::optional<BucketRange> slow_tail;
+  bool settled = false;
+  std::string advice;  // "run it again: the spread is 5.2 % of the mean"
+};
+
+struct Series {
+  JournalRecord settings;         // the first run's record: every run's settings are these
+  std::vector<std::size_t> runs;  // indices of the runs, oldest first
+  SeriesStats stats;
+};
+
+// The statistics of the runs given.
+SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs);
+
+// Every joined run in its series; the series in the order of their first runs. Runs that no
+// journal entry claims belong to none.
+std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries,
+                               const RunJoin& join);
+
+// "5.2": one decimal, as the advice and the comparison print percentages and frame rates.
+std::string OneDecimal(double value);
+
+}  // namespace vantrel::results

@@ -1,0 +1,76 @@
+#include "run/run_journal.h"
+
+#include "run/locations.h"
+#include "run/presets.h"
+
+namespace vantrel::run {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string OnOff(bool on) { return on ? "on" : "off"; }
+
+// "1".."5" for a list position 0..4; empty when nothing is selected.
+std::string PresetText(int position) {
+  return position >= 0 && position < kCustomizePosition ? std::to_string(position + 1) : std::string();
+}
+
+std::string CustomText(const CustomDetailSettings& custom) {
+  std::string text;
+  for (const auto& [name, value] : CustomWrites(custom)) {
+    if (!text.empty()) text += "; ";
+    text += name + "=" + value;
+  }
+  return text;
+}
+
+}  // namespace
+
+results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
+                                        const platform::ClockTime& now, const std::string& version) {
+  const bool custom = selections.level_detail == kCustomizePosition;
+  results::JournalRecord record;
+  record.launch_time = results::LocalTimeText(
+      {{now.year, now.month, now.day, now.hour, now.minute, now.second}, now.utc_offset_minutes});
+  record.version = version;
+  record.level_entry = selections.level;
+  record.map = launch.map;
+  record.mode = launch.bot_match ? "bot match" : "fly-through";
+  // As the game is told: a fly-through has no bots.
+  record.bots = std::to_string(launch.bot_match ? selections.bots : 0);
+  record.seconds = std::to_string(selections.seconds);
+  record.resolution = selections.resolution;
+  record.sound = OnOff(selections.sound);
+  record.window = selections.windowed ? "windowed" : "full screen";
+  record.dx10 = OnOff(selections.d3d10);
+  record.texture_detail = PresetText(selections.texture_detail);
+  record.level_detail = custom ? "Customize..." : PresetText(selections.level_detail);
+  if (custom) record.custom_detail = CustomText(selections.custom);
+  record.command_line = launch.command_line;
+  return record;
+}
+
+std::string JournalAppendText(std::string_view tail, const std::string& record_line) {
+  if (tail.empty()) return results::JournalHeaderLine() + record_line;
+  if (tail.size() >= kLineEnd.size() && tail.substr(tail.size() - kLineEnd.size()) == kLineEnd) return record_line;
+  return std::string(kLineEnd) + record_line;
+}
+
+void WriteRunJournal(const JournalServices& journal, platform::Folders& folders,
+                     const BenchmarkSelections& selections, const Launch& launch) noexcept {
+  try {
+    // Without the Documents folder the paths fall back to the current directory, the game's own
+    // folder, where no chart lands: no journal then, rather than folders made there.
+    if (!folders.SpecialFolder(platform::kCsidlPersonal)) return;
+    const std::string folder = StatsDir(folders);
+    const std::string line = results::JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version));
+    // A failure here shows in the Append that follows; either way the Run goes on.
+    journal.file.CreateFolders(folder);
+    journal.file.Append(folder + results::kJournalFileName,
+                        [&line](std::string_view tail) { return JournalAppendText(tail, line); });
+  } catch (...) {
+    // Best effort: not even running out of memory here may stop the game from starting.
+  }
+}
+
+}  // namespace vantrel::run

@@ -1,0 +1,149 @@
+// The run journal read back: what the writer writes, quoting, damaged and cut-short lines, and
+// headers of other versions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "results/journal_reader.h"
+#include "results/journal_record.h"
+#include "tests/results/printers.h"
+
+namespace vantrel::results {
+namespace {
+
+JournalRecord Example(std::string launch_time = "2026-12-14T20:15:03+01:00", std::string map = "CTF-Coret") {
+  JournalRecord r;
+  r.launch_time = std::move(launch_time);
+  r.version = "1.2.0.4";
+  r.level_entry = map + "_bot";
+  r.map = std::move(map);
+  r.mode = "bot match";
+  r.bots = "12";
+  r.seconds = "60";
+  r.resolution = "1024x768";
+  r.sound = "off";
+  r.window = "windowed";
+  r.dx10 = "off";
+  r.texture_detail = "1";
+  r.level_detail = "1";
+  r.command_line = r.map + "?numplay=12 -seconds=60";
+  return r;
+}
+
+std::vector<std::size_t> Lines(const Journal& journal) {
+  std::vector<std::size_t> lines;
+  for (const JournalEntry& entry : journal.entries) lines.push_back(entry.line);
+  return lines;
+}
+
+std::vector<std::size_t> ProblemLines(const Journal& journal) {
+  std::vector<std::size_t> lines;
+  for (const Problem& problem : journal.problems) lines.push_back(problem.line);
+  return lines;
+}
+
+TEST(LocalTime, TextAndBack) {
+  const struct {
+    LocalTime time;
+    const char* text;
+  } cases[] = {
+      {{{2026, 12, 14, 20, 15, 3}, 60}, "2026-12-14T20:15:03+01:00"},
+      {{{2027, 1, 2, 3, 4, 5}, -330}, "2027-01-02T03:04:05-05:30"},
+      {{{2026, 6, 30, 23, 59, 59}, 0}, "2026-06-30T23:59:59+00:00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LocalTimeText(c.time), c.text);
+    EXPECT_EQ(ReadLocalTime(c.text), c.time) << c.text;
+  }
+  EXPECT_EQ(ReadLocalTime("2026-12-14T20:15:03Z"), (LocalTime{{2026, 12, 14, 20, 15, 3}, 0}));
+  for (const char* bad : {"", "2026-12-14 20:15:03+01:00", "2026-13-14T20:15:03+01:00", "2026-12-14T20:15:03",
+                          "2026-12-14T20:15:03+01:00x", "2026-12-14T20:15:03+0100", "2026-12-14T24:00:00+01:00",
+                          "2026-12-14T20:15:03*01:00", "2026-1a-14T20:15:03+01:00"}) {
+    EXPECT_FALSE(ReadLocalTime(bad)) << bad;
+  }
+}
+
+TEST(ReadJournal, ReadsWhatTheWriterWritesQuotedFieldsIncluded) {
+  JournalRecord tricky = Example();
+  tricky.custom_detail = "Name=a, \"b\"; Other=\r\nnext line";
+  tricky.command_line = "X\"Y\",Z";
+  const std::string bytes = JournalHeaderLine() + JournalLine(Example()) + JournalLine(tricky) + JournalLine(Example());
+  const Journal journal = ReadJournal(bytes);
+  EXPECT_TRUE(journal.problems.empty());
+  ASSERT_EQ(journal.entries.size(), 3u);
+  EXPECT_EQ(journal.entries[0].record, Example());
+  EXPECT_EQ(journal.entries[1].record, tricky);
+  EXPECT_EQ(journal.entries[0].launched, (LocalTime{{2026, 12, 14, 20, 15, 3}, 60}));
+  EXPECT_EQ(Lines(journal), (std::vector<std::size_t>{2, 3, 5}));  // the quoted line end counts
+}
+
+TEST(ReadJournal, DamagedLinesAreSkippedAndTheRestRead) {
+  const std::string good = JournalLine(Example());
+  const std::string cut = good.substr(0, good.size() / 2);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::size_t> entries, problems;
+  };
+  const Case cases[] = {
+      {"a line cut short by a crash, then the next record after the line end the writer added",
+       JournalHeaderLine() + good + cut + "\r\n" + good, {2, 4}, {3}},
+      {"the last line cut short", JournalHeaderLine() + good + cut, {2}, {3}},
+      {"cut inside a quoted field: the open quote does not swallow the records after it",
+       JournalHeaderLine() + "2026-12-14T20:15:03+01:00,1,\"CTF-Co\r\n" + good + good, {3, 4}, {2}},
+      {"a stray quote", JournalHeaderLine() + "2026-12-14T20:15:03+01:00,a\"b" + good.substr(27) + good, {3}, {2}},
+      {"a launch time that does not read", JournalHeaderLine() + "yesterday" + good.substr(25) + good, {3}, {2}},
+      {"a record without its map", JournalHeaderLine() + JournalLine(Example("2026-12-14T20:15:03+01:00", "")) + good,
+       {3}, {2}},
+      {"blank lines and bare LFs are passed over", JournalHeaderLine() + "\r\n" + good + "\n" + good, {3, 5}, {}},
+      {"no header: nothing can be read", good + good, {}, {1, 2}},
+      {"a byte-order mark from a spreadsheet", "\xEF\xBB\xBF" + JournalHeaderLine() + good, {2}, {}},
+      {"NUL bytes where a crash left a hole", JournalHeaderLine() + std::string(40, '\0') + "\r\n" + good, {3}, {2}},
+  };
+  for (const Case& c : cases) {
+    const Journal journal = ReadJournal(c.bytes);
+    EXPECT_EQ(Lines(journal), c.entries) << c.name;
+    EXPECT_EQ(ProblemLines(journal), c.problems) << c.name;
+    for (const Problem& problem : journal.problems) {
+      EXPECT_EQ(problem.file, "Vantrel runs.csv");
+      EXPECT_FALSE(problem.what.empty());
+    }
+  }
+}
+
+TEST(ReadJournal, FieldsAreFoundByTheirHeaderNames) {
+  const std::string bytes =
+      // Another order, and a field past the header that cannot be placed.
+      "map,launch time,seconds\r\n"
+      "DM-Deck,2026-12-14T20:15:03+01:00,90\r\n"
+      "DM-Deck,2026-12-14T21:15:03+01:00,90,extra\r\n"
+      // An earlier version's header, which a later version's longer records follow.
+      "launch time,version,level entry,map\r\n"
+      "2026-12-15T08:00:00+01:00,1.0,DM-Deck_fly,DM-Deck,fly-through,0\r\n"
+      // A later version's header, with a field this one does not know.
+      "launch time,map,mode,frame limit\r\n"
+      "2026-12-15T09:00:00+01:00,VCTF-Suspense,fly-through,62\r\n";
+  const Journal journal = ReadJournal(bytes);
+  EXPECT_TRUE(journal.problems.empty());
+  ASSERT_EQ(journal.entries.size(), 4u);
+  EXPECT_EQ(journal.entries[0].record.map, "DM-Deck");
+  EXPECT_EQ(journal.entries[0].record.seconds, "90");
+  EXPECT_EQ(journal.entries[0].record.mode, "");
+  EXPECT_EQ(journal.entries[1].record.map, "DM-Deck");
+  EXPECT_EQ(journal.entries[1].record.other,
+            (std::vector<std::pair<std::string, std::string>>{{"field 4", "extra"}}));
+  EXPECT_EQ(journal.entries[2].record.mode, "fly-through");
+  EXPECT_EQ(journal.entries[2].record.bots, "0");
+  EXPECT_EQ(journal.entries[3].record.mode, "fly-through");
+  EXPECT_EQ(journal.entries[3].record.other,
+            (std::vector<std::pair<std::string, std::string>>{{"frame limit", "62"}}));
+}
+
+TEST(ReadJournal, AHeaderWithoutTheNeededFieldsReadsNothing) {
+  const Journal journal = ReadJournal("when,where\r\n2026-12-14T20:15:03+01:00,DM-Deck\r\n");
+  EXPECT_TRUE(journal.entries.empty());
+  EXPECT_EQ(ProblemLines(journal), (std::vector<std::size_t>{1, 2}));
+}
+
+}  // namespace
+}  // namespace vantrel::results

@@ -1,0 +1,200 @@
+// Series of repeated runs: their statistics and the comparison of two, against values worked out by
+// hand (and the Student-t quantiles against the printed tables).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "results/series.h"
+#include "results/series_comparison.h"
+#include "results/student_t.h"
+#include "tests/results/printers.h"
+
+namespace vantrel::results {
+namespace {
+
+BenchmarkRun RunOf(double fps, std::optional<double> above_30 = std::nullopt, std::vector<Bucket> buckets = {}) {
+  BenchmarkRun run;
+  run.average_fps = fps;
+  run.percent_above_30 = above_30;
+  run.buckets = std::move(buckets);
+  return run;
+}
+
+SeriesStats StatsOf(const std::vector<BenchmarkRun>& runs) {
+  std::vector<const BenchmarkRun*> pointers;
+  for (const BenchmarkRun& run : runs) pointers.push_back(&run);
+  return SeriesStatsOf(pointers);
+}
+
+TEST(StudentT, QuantilesAsInTheTables) {
+  const struct {
+    double p, df, t;
+  } cases[] = {{0.975, 1, 12.7062}, {0.975, 2, 4.3027}, {0.975, 3, 3.1824}, {0.975, 4, 2.7764},
+               {0.975, 5, 2.5706},  {0.975, 10, 2.2281}, {0.975, 30, 2.0423}, {0.95, 10, 1.8125},
+               {0.975, 3.234719, 3.0557}, {0.025, 4, -2.7764}, {0.5, 7, 0}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(StudentTQuantile(c.p, c.df), c.t, 5e-4) << "p " << c.p << " df " << c.df;
+  }
+  EXPECT_NEAR(StudentTQuantile(0.975, 1e6), 1.95996, 5e-4);  // the normal distribution's
+  EXPECT_NEAR(StudentTDistribution(2.7764, 4), 0.975, 1e-5);
+}
+
+TEST(SeriesStatsOf, ValuesWorkedOutByHand) {
+  // 40, 42, 44: mean 42, sample variance (4 + 0 + 4) / 2 = 4, SD 2 = 4.76 % of the mean.
+  const SeriesStats spread = StatsOf({RunOf(40, 78.4), RunOf(42), RunOf(44, 64.1)});
+  EXPECT_EQ(spread.runs, 3u);
+  EXPECT_DOUBLE_EQ(spread.mean_fps, 42);
+  EXPECT_DOUBLE_EQ(*spread.sd_fps, 2);
+  EXPECT_NEAR(*spread.sd_percent, 4.7619, 1e-4);
+  EXPECT_DOUBLE_EQ(spread.min_fps, 40);
+  EXPECT_DOUBLE_EQ(spread.max_fps, 44);
+  EXPECT_DOUBLE_EQ(*spread.mean_percent_above_30, 71.25);  // of the two charts that have it
+  EXPECT_EQ(spread.runs_with_percent_above_30, 2u);
+  EXPECT_FALSE(spread.settled);
+  EXPECT_EQ(spread.advice, "run it again: the spread is 4.8 % of the mean");
+
+  // 45, 46, 47, 48: mean 46.5, variance (2.25 + 0.25 + 0.25 + 2.25) / 3 = 5/3, SD 1.2910 = 2.78 %.
+  const SeriesStats tight = StatsOf({RunOf(45), RunOf(46), RunOf(47), RunOf(48)});
+  EXPECT_NEAR(*tight.sd_fps, 1.290994, 1e-6);
+  EXPECT_FALSE(tight.mean_percent_above_30);
+  EXPECT_TRUE(tight.settled);
+  EXPECT_EQ(tight.advice, "settled: the spread is 2.8 % of the mean");
+}
+
+TEST(SeriesStatsOf, SettledOnlyFromThreeRunsAndAtMostThreeAndAHalfPercent) {
+  const struct {
+    const char* name;
+    std::vector<double> fps;
+    bool settled;
+    const char* advice;
+  } cases[] = {
+      {"one run", {50}, false, "run it again: 1 run so far, 3 are needed to judge the spread"},
+      {"two equal runs", {50, 50}, false, "run it again: 2 runs so far, 3 are needed to judge the spread"},
+      {"three equal runs", {50, 50, 50}, true, "settled: the spread is 0.0 % of the mean"},
+      // 96.5, 100, 103.5: SD 3.5 exactly, 3.5 % of 100.
+      {"at the limit", {96.5, 100, 103.5}, true, "settled: the spread is 3.5 % of the mean"},
+      {"just above it", {96.4, 100, 103.6}, false, "run it again: the spread is 3.6 % of the mean"},
+      {"no frames measured", {0, 0, 0}, false, "run it again: the runs measured no frame rate"},
+  };
+  for (const auto& c : cases) {
+    std::vector<BenchmarkRun> runs;
+    for (double fps : c.fps) runs.push_back(RunOf(fps));
+    const SeriesStats stats = StatsOf(runs);
+    EXPECT_EQ(stats.settled, c.settled) << c.name;
+    EXPECT_EQ(stats.advice, c.advice) << c.name;
+    EXPECT_EQ(stats.sd_fps.has_value(), c.fps.size() >= 2) << c.name;
+  }
+}
+
+TEST(SeriesStatsOf, SlowTailIsTheBucketWhereTheSlowestPercentOfTimeEnds) {
+  const struct {
+    const char* name;
+    std::vector<std::vector<Bucket>> charts;
+    std::optional<BucketRange> expected;
+  } cases[] = {
+      // 0 + 0.02 + 0.15 + 0.74 = 0.91 % below 20 FPS; the 1 % mark falls in 20 - 25.
+      {"one chart",
+       {{{0, 5, 0, 0}, {5, 10, 0.02, 0}, {10, 15, 0.15, 0}, {15, 20, 0.74, 0}, {20, 25, 2.71, 0}, {25, 999, 96.38, 0}}},
+       BucketRange{20, 25}},
+      // Mean chart: 0 - 5 at 0.7 %, 5 - 10 at 0.45 %: 1.15 % below 10.
+      {"the mean of two charts",
+       {{{0, 5, 0.5, 0}, {5, 10, 0.3, 0}, {10, 999, 99.2, 0}}, {{0, 5, 0.9, 0}, {5, 10, 0.6, 0}, {10, 999, 98.5, 0}}},
+       BucketRange{5, 10}},
+      {"exactly 1 % in the first bucket", {{{0, 5, 1.0, 0}, {5, 999, 99.0, 0}}}, BucketRange{0, 5}},
+      // Sorted by range, whatever the file's order; a range only one chart has counts half there.
+      {"a range one chart lacks", {{{5, 999, 98, 0}, {0, 5, 2, 0}}, {{5, 999, 100, 0}}}, BucketRange{0, 5}},
+      {"charts without buckets", {{}, {}}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::vector<BenchmarkRun> runs;
+    for (const auto& chart : c.charts) runs.push_back(RunOf(40, std::nullopt, chart));
+    EXPECT_EQ(StatsOf(runs).slow_tail, c.expected) << c.name;
+  }
+}
+
+JournalEntry EntryOf(const char* resolution, const char* version = "1") {
+  JournalEntry entry;
+  entry.record.map = "DM-Deck";
+  entry.record.mode = "bot match";
+  entry.record.resolution = resolution;
+  entry.record.version = version;
+  return entry;
+}
+
+TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {
+  std::vector<BenchmarkRun> runs;
+  for (int minute : {30, 10, 20, 40, 50}) {
+    BenchmarkRun run = RunOf(40 + minute / 10);
+    run.time = {2026, 12, 14, 20, minute, 0};
+    runs.push_back(run);
+  }
+  const std::vector<JournalEntry> entries = {EntryOf("1024x768"), EntryOf("1920x1200"), EntryOf("1024x768", "2"),
+                                             EntryOf("1920x1200")};
+  RunJoin join;
+  join.entry_of_run = {0, 1, 2, 3, std::nullopt};  // the run at :50 has no journal entry
+  const std::vector<Series> series = FormSeries(runs, entries, join);
+  ASSERT_EQ(series.size(), 2u);
+  EXPECT_EQ(series[0].settings.resolution, "1920x1200");  // its first run was at :10
+  EXPECT_EQ(series[0].runs, (std::vector<std::size_t>{1, 3}));
+  EXPECT_EQ(series[1].runs, (std::vector<std::size_t>{2, 0}));  // :20 and :30, versions 2 and 1
+  EXPECT_DOUBLE_EQ(series[1].stats.mean_fps, 42.5);
+}
+
+TEST(CompareSeries, WelchsTestWorkedOutByHand) {
+  const SeriesStats a = StatsOf({RunOf(40), RunOf(42), RunOf(44)});
+  const SeriesStats b = StatsOf({RunOf(45), RunOf(46), RunOf(47), RunOf(48)});
+  // Standard error: sqrt(4/3 + (5/3)/4) = sqrt(1.75); t = 4.5 / 1.3229 = 3.4017.
+  // Degrees of freedom: 1.75^2 / ((4/3)^2/2 + (5/12)^2/3) = 3.0625 / 0.946759 = 3.2347.
+  const SeriesComparison c = CompareSeries(a, b);
+  EXPECT_DOUBLE_EQ(c.difference_fps, 4.5);
+  EXPECT_NEAR(*c.difference_percent, 10.7143, 1e-4);
+  ASSERT_TRUE(c.test);
+  EXPECT_NEAR(c.test->t, 3.401680, 1e-6);
+  EXPECT_NEAR(c.test->degrees_of_freedom, 3.234719, 1e-6);
+  EXPECT_NEAR(c.test->critical_t, 3.0557, 5e-4);
+  EXPECT_TRUE(c.test->beyond_noise);
+  EXPECT_EQ(c.words,
+            "B ran 4.5 FPS (10.7 %) faster than A; that is more than the run-to-run noise (Welch's t-test at "
+            "95 %: t = 3.4 with 3.2 degrees of freedom, beyond 3.1)");
+
+  const SeriesComparison back = CompareSeries(b, a);
+  EXPECT_NEAR(back.test->t, -3.401680, 1e-6);
+  EXPECT_TRUE(back.test->beyond_noise);
+  EXPECT_EQ(back.words.rfind("B ran 4.5 FPS (9.7 %) slower than A; that is more", 0), 0u) << back.words;
+}
+
+TEST(CompareSeries, NoiseTooFewRunsAndNoSpread) {
+  const struct {
+    const char* name;
+    std::vector<double> a, b;
+    bool tested, beyond;
+    const char* words_start;
+  } cases[] = {
+      // t = 1 / sqrt(4/3 + 4/3) = 0.61, well within the noise.
+      {"within the noise", {40, 42, 44}, {41, 43, 45}, true, false,
+       "B ran 1.0 FPS (2.4 %) faster than A; that is within the run-to-run noise"},
+      {"one run of A", {40}, {45, 46, 47}, false, false,
+       "B ran 6.0 FPS (15.0 %) faster than A; too few runs to tell whether that is more than the noise"},
+      {"one run of B", {40, 42}, {45}, false, false, "B ran 4.0 FPS"},
+      {"no spread at all, a difference", {40, 40}, {41, 41}, true, true,
+       "B ran 1.0 FPS (2.5 %) faster than A; that is more than the run-to-run noise (Welch's t-test at 95 %: "
+       "t = infinite"},
+      {"no spread, no difference", {40, 40}, {40, 40}, true, false, "B ran as fast as A; that is within"},
+  };
+  for (const auto& c : cases) {
+    std::vector<BenchmarkRun> a, b;
+    for (double fps : c.a) a.push_back(RunOf(fps));
+    for (double fps : c.b) b.push_back(RunOf(fps));
+    const SeriesComparison comparison = CompareSeries(StatsOf(a), StatsOf(b));
+    EXPECT_EQ(comparison.test.has_value(), c.tested) << c.name;
+    if (comparison.test) {
+      EXPECT_EQ(comparison.test->beyond_noise, c.beyond) << c.name;
+    }
+    EXPECT_EQ(comparison.words.rfind(c.words_start, 0), 0u) << c.name << ": " << comparison.words;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::results

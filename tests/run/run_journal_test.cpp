@@ -1,0 +1,224 @@
+// The run journal as the Run writes it: what one line holds, where it goes in the Run, and that a
+// journal which cannot be written changes nothing else.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/error.h"
+#include "results/journal_reader.h"
+#include "run/run_command.h"
+#include "run/run_journal.h"
+#include "tests/support/fakes.h"
+
+namespace vantrel::run {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kStats = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\";
+constexpr const char* kJournalPath =
+    "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\Vantrel runs.csv";
+constexpr const char* kConfig = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
+constexpr const char* kHeader =
+    "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,"
+    "level detail,custom detail,command line\r\n";
+
+TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
+  const platform::ClockTime now{2026, 3, 9, 7, 5, 1, -330};
+  BenchmarkSelections bot;  // CTF-Coret_bot, 12 bots, 60 s, 1024x768, no sound, windowed
+  const results::JournalRecord record = JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4");
+  EXPECT_EQ(results::JournalLine(record),
+            "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
+            "1,1,,the line\r\n");
+
+  struct Case {
+    const char* name;
+    BenchmarkSelections selections;
+    bool bot_match;
+    const char* expected;  // the fields from "mode" to "level detail"
+  };
+  BenchmarkSelections fly;
+  fly.level = "WAR-Torlan_fly";
+  fly.sound = true;
+  fly.windowed = false;
+  fly.d3d10 = true;
+  fly.texture_detail = 4;
+  fly.level_detail = 3;
+  BenchmarkSelections nothing_selected;
+  nothing_selected.resolution = "";
+  nothing_selected.texture_detail = -1;
+  nothing_selected.level_detail = -1;
+  const Case cases[] = {
+      {"a fly-through has no bots", fly, false, "fly-through,0,60,1024x768,on,full screen,on,5,4"},
+      {"nothing selected stays empty", nothing_selected, true, "bot match,12,60,,off,windowed,off,,"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = results::JournalLine(JournalRecordFor(c.selections, {"M", c.bot_match, "x"}, now, "1"));
+    EXPECT_NE(line.find(std::string(",M,") + c.expected + ",,x\r\n"), std::string::npos) << c.name << ": " << line;
+  }
+}
+
+TEST(JournalRecordFor, CustomDetailListsEveryValueWritten) {
+  BenchmarkSelections custom;
+  custom.level_detail = kCustomizePosition;
+  custom.custom = DefaultCustomDetailSettings();
+  custom.custom.toggles.at(0).on = !custom.custom.toggles.at(0).on;
+  const results::JournalRecord record = JournalRecordFor(custom, {"CTF-Coret", true, "x"}, {}, "1");
+  EXPECT_EQ(record.level_detail, "Customize...");
+  const std::string first = custom.custom.toggles[0].name + (custom.custom.toggles[0].on ? "=True; " : "=False; ");
+  EXPECT_EQ(record.custom_detail.rfind(first, 0), 0u) << record.custom_detail;
+  // Every toggle and every value setting, separated by "; ".
+  EXPECT_EQ(std::count(record.custom_detail.begin(), record.custom_detail.end(), ';'),
+            static_cast<long>(custom.custom.toggles.size() + CustomValueSettings().size() - 1));
+
+  BenchmarkSelections preset = custom;
+  preset.level_detail = 2;
+  EXPECT_EQ(JournalRecordFor(preset, {"CTF-Coret", true, "x"}, {}, "1").custom_detail, "");
+}
+
+TEST(JournalAppendText, HeaderWhenNewLineEndAfterALineCutShort) {
+  const std::string line = "record\r\n";
+  struct Case {
+    std::string tail;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", std::string(kHeader) + line},
+      {"\r\n", line},
+      {"9\r", "\r\n" + line},   // cut between CR and LF
+      {"x7", "\r\n" + line},    // cut inside a field
+      {"\n", "\r\n" + line},    // a bare LF, from an editor: a blank line is skipped by readers
+      {"7", "\r\n" + line},     // a file of one byte
+  };
+  for (const Case& c : cases) EXPECT_EQ(JournalAppendText(c.tail, line), c.expected) << c.tail;
+}
+
+class JournalInTheRun : public ::testing::Test {
+ protected:
+  JournalInTheRun() { fake_.files.files = {"UT3.exe", kConfig}; }
+
+  void Run(const JournalServices* journal) {
+    BackupRecord backup;
+    RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question,
+                             fake_.screen, fake_.shell, journal},
+               backup);
+  }
+
+  test_support::FakePlatform fake_;
+  test_support::FakeAppendingFile file_{fake_.journal};
+  test_support::FakeClock clock_;
+  const JournalServices journal_{file_, clock_, "1.2.0.4"};
+  BenchmarkSelections selections_;
+};
+
+TEST_F(JournalInTheRun, OneLineJustBeforeTheGameStarts) {
+  selections_.resolution = "2560x1600";  // asks first
+  Run(&journal_);
+  Run(&journal_);
+
+  const std::size_t n = fake_.journal.size();
+  ASSERT_GE(n, 3u);
+  EXPECT_EQ(fake_.journal[n - 3], std::string("create folders ") + kStats);
+  EXPECT_EQ(fake_.journal[n - 2], std::string("append to ") + kJournalPath);
+  EXPECT_EQ(fake_.journal[n - 1].rfind("shell open UT3.exe", 0), 0u);
+  const auto asked = std::find(fake_.journal.begin(), fake_.journal.end(),
+                               "ask The selected resolution is not supported. Continue?");
+  EXPECT_LT(asked - fake_.journal.begin(), static_cast<long>(n - 3));
+
+  const results::Journal read = results::ReadJournal(file_.contents[kJournalPath]);
+  EXPECT_TRUE(read.problems.empty());
+  ASSERT_EQ(read.entries.size(), 2u);
+  EXPECT_EQ(read.entries[1].record.command_line, fake_.shell.calls[1].parameters);
+  EXPECT_EQ(read.entries[1].record.launch_time, "2026-12-14T20:15:03+01:00");
+  EXPECT_EQ(read.entries[1].line, 3u);
+}
+
+TEST_F(JournalInTheRun, NoJournalWithoutTheDocumentsFolder) {
+  fake_.folders.documents = std::nullopt;
+  Run(&journal_);
+  EXPECT_EQ(fake_.shell.calls.size(), 1u);
+  EXPECT_TRUE(file_.contents.empty());
+  EXPECT_EQ(std::count_if(fake_.journal.begin(), fake_.journal.end(),
+                          [](const std::string& line) { return line.rfind("create", 0) == 0; }),
+            0);
+}
+
+TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
+  struct Case {
+    const char* name;
+    bool answer;
+    std::optional<std::size_t> failing_write;
+  };
+  const Case cases[] = {{"the resolution question answered no", false, std::nullopt},
+                        {"a configuration write fails", true, 3}};
+  for (const Case& c : cases) {
+    test_support::FakePlatform fake;
+    fake.files.files = {"UT3.exe", kConfig};
+    fake.question.answer = c.answer;
+    fake.profile.fail_at = c.failing_write;
+    test_support::FakeAppendingFile file(fake.journal);
+    const JournalServices journal{file, clock_, "1"};
+    selections_.resolution = "2560x1600";
+    BackupRecord backup;
+    try {
+      RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
+                               fake.screen, fake.shell, &journal},
+                 backup);
+    } catch (const Error&) {
+    }
+    EXPECT_TRUE(fake.shell.calls.empty()) << c.name;
+    EXPECT_TRUE(file.contents.empty()) << c.name;
+    EXPECT_EQ(std::count_if(fake.journal.begin(), fake.journal.end(),
+                            [](const std::string& line) { return line.rfind("append", 0) == 0; }),
+              0)
+        << c.name;
+  }
+}
+
+// A clock that cannot tell the time: the journal's trouble, never the Run's.
+class BrokenClock : public platform::Clock {
+ public:
+  platform::ClockTime Now() override { throw std::runtime_error("no time"); }
+};
+
+TEST_F(JournalInTheRun, AJournalThatCannotBeWrittenChangesNothingElse) {
+  Run(nullptr);
+  const test_support::Journal without = fake_.journal;
+  const std::vector<test_support::ShellCall> started = fake_.shell.calls;
+
+  BrokenClock broken_clock;
+  struct Case {
+    const char* name;
+    bool folders_fail, append_fails;
+    platform::Clock* clock;
+  };
+  const Case cases[] = {
+      {"the folder cannot be made", true, true, &clock_},
+      {"the file cannot be written", false, true, &clock_},
+      {"the clock fails", false, false, &broken_clock},
+  };
+  for (const Case& c : cases) {
+    test_support::FakePlatform fake;
+    fake.files.files = {"UT3.exe", kConfig};
+    test_support::FakeAppendingFile file(fake.journal);
+    file.folders_fail = c.folders_fail;
+    file.append_fails = c.append_fails;
+    const JournalServices journal{file, *c.clock, "1"};
+    BackupRecord backup;
+    ASSERT_NO_THROW(RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog,
+                                             fake.question, fake.screen, fake.shell, &journal},
+                               backup))
+        << c.name;
+    test_support::Journal others;
+    for (const std::string& line : fake.journal) {
+      if (line.rfind("create folders", 0) != 0 && line.rfind("append", 0) != 0) others.push_back(line);
+    }
+    EXPECT_EQ(others, without) << c.name;
+    EXPECT_EQ(fake.shell.calls, started) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::run
