@@ -76,6 +76,38 @@ bool ReadOneFile(platform::ChartFolder& folder, const std::string& path, const s
   return true;
 }
 
+// Reads the run journal when the folder holds one; false when the reading was cancelled.
+bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, const std::vector<std::string>& listed,
+                     std::vector<char>& piece, ReadingProgress& progress, FolderCharts& charts) {
+  // Windows file names do not tell letter case apart.
+  const auto found = std::find_if(listed.begin(), listed.end(), [](const std::string& name) {
+    return name.size() == std::string_view(kJournalFileName).size() && FindIgnoreCase(name, kJournalFileName) == 0;
+  });
+  if (found == listed.end()) return true;
+  try {
+    const std::unique_ptr<platform::ChartFileContent> content = folder.Open(path, *found);
+    std::string bytes;
+    while (const std::size_t count = content->Read(piece.data(), piece.size())) {
+      bytes.append(piece.data(), count);
+      progress.bytes_read += count;
+      if (progress.cancel) return false;
+    }
+    charts.journal = ReadJournal(bytes);
+  } catch (const Error& error) {
+    const std::string what = error.what();
+    charts.list.problems.push_back({*found, 0, what.empty() ? "the file cannot be read" : what, false});
+    return true;
+  } catch (const std::bad_alloc&) {
+    charts.journal = {};
+    charts.list.problems.push_back({*found, 0, "Out of memory while reading " + *found, false, true});
+    return true;
+  }
+  for (Problem& problem : charts.journal.problems) charts.list.problems.push_back(std::move(problem));
+  charts.journal.problems.clear();
+  charts.join = JoinRuns(charts.list.runs, charts.journal.entries);
+  return true;
+}
+
 }  // namespace
 
 FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path, ReadingProgress* progress) {
@@ -102,6 +134,7 @@ FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& p
     ++shared.files_read;
   }
   SortNewestFirst(charts.list.runs);
+  if (shared.cancel || !ReadJournalFile(folder, path, *listed, piece, shared, charts)) charts.cancelled = true;
   return charts;
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/chart_folder.h"
 #include "results/chart_parser.h"
+#include "results/journal_reader.h"
+#include "results/run_join.h"
 
 namespace vantrel::results {
 
@@ -21,7 +23,9 @@ struct ChartFileBytes {
 struct FolderCharts {
   bool folder_found = false;
   bool cancelled = false;  // the reading was stopped before its end; the list is not whole
-  ChartList list;  // runs newest first; problems by file name, then line
+  ChartList list;  // runs newest first; problems by file name, then line, the journal's last
+  Journal journal;  // the run journal beside the charts; empty when there is none
+  RunJoin join;     // of list.runs and journal.entries
   // The most bytes of one line held while reading, waiting for its end.
   std::size_t largest_held_line = 0;
 };
@@ -44,9 +48,10 @@ bool IsChartFileName(std::string_view name);
 ChartList MergeChartFiles(std::span<const ChartFileBytes> files);
 
 // Lists the folder, reads its chart files a piece at a time in the order of their names and
-// merges them. A file that cannot be read, or that memory runs out on, is a problem of its own
+// merges them, then reads the run journal and joins it to the runs. A file that cannot be read, or that memory runs out on, is a problem of its own
 // and none of its runs are listed; the others are read all the same. Throws Error when the folder
-// exists but cannot be listed.
+// exists but cannot be listed. A journal that cannot be read is a problem; the runs are listed
+// without their settings.
 FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path,
                              ReadingProgress* progress = nullptr);
 

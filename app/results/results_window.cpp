@@ -31,6 +31,10 @@ std::vector<ui::ListView::Column> ListColumns() {
     if (info.column == results::Column::kAbove30) width = 150;
     columns.push_back({std::string(info.title), width, info.numeric});
   }
+  for (const results::SettingColumnInfo& info : results::kSettingColumns) {
+    columns.push_back({std::string(info.title), info.column == results::SettingColumn::kResolution ? 80 : 75,
+                       info.numeric});
+  }
   return columns;
 }
 
@@ -69,16 +73,24 @@ void ResultsWindow::CreateControls() {
   export_.Create(*this, {.text = "&Export to CSV...",
                          .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
   export_.on_click = [this] { ExportList(); };
-  list_.Create(*this, {}, {.columns = ListColumns(), .cell_text = [this](int row, int column) {
-                             if (row < 0 || row >= RunCount() || column < 0 ||
-                                 column >= static_cast<int>(results::kColumns.size())) {
-                               return std::string();
-                             }
-                             return results::CellText(RunAt(row), results::kColumns[column].column);
-                           }});
-  list_.on_column_click = [this](int column) {
-    if (column >= 0 && column < static_cast<int>(results::kColumns.size())) SortBy(results::kColumns[column].column);
-  };
+  list_.Create(*this, {},
+               {.columns = ListColumns(),
+                .cell_text =
+                    [this](int row, int column) {
+                      if (row < 0 || row >= RunCount() || column < 0) return std::string();
+                      const std::size_t run = order_[row];
+                      const auto at = static_cast<std::size_t>(column);
+                      if (at < results::kColumns.size()) {
+                        return results::ListedCellText(listed_, run, results::kColumns[at].column);
+                      }
+                      if (at - results::kColumns.size() < results::kSettingColumns.size()) {
+                        return results::SettingText(listed_.SettingsOf(run),
+                                                    results::kSettingColumns[at - results::kColumns.size()].column);
+                      }
+                      return std::string();
+                    },
+                .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
+  list_.on_column_click = [this](int column) { SortByListColumn(column); };
   list_.on_selection_change = [this] { ShowSelection(); };
   report_.Create(*this, {});
   chart_.Create(*this, {});

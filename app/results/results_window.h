@@ -19,6 +19,7 @@
 #include "results/columns.h"
 #include "results/folder_reading.h"
 #include "results/run_order.h"
+#include "results/run_settings.h"
 
 namespace vantrel::app {
 
@@ -45,9 +46,12 @@ class ResultsWindow : public ui::Form {
   void ExportList();
   // As a click on the column's header: the first click sorts ascending, the next one reverses.
   void SortBy(results::Column column);
+  void SortBy(results::SettingColumn column);
 
   // The run on a row of the list, and the number of rows.
-  const results::BenchmarkRun& RunAt(int row) const { return runs_[order_[row]]; }
+  const results::BenchmarkRun& RunAt(int row) const { return listed_.runs[order_[row]]; }
+  // The row's run came from the journal alone: its chart never came.
+  bool ChartMissingAt(int row) const { return listed_.ChartMissing(order_[row]); }
   int RunCount() const { return static_cast<int>(order_.size()); }
   const std::string& folder() const { return folder_; }
   ui::ListView& list() { return list_; }
@@ -69,20 +73,25 @@ class ResultsWindow : public ui::Form {
   void LayOut();
   // A run is the chart at a given line of a given file; a refresh finds it there again.
   using RunPlace = std::pair<std::string, std::size_t>;
+  // Sorts by the list's column `column` (the chart's columns, then the settings').
+  void SortByListColumn(int column);
+  void Sort();
   void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
   void ShowProgress();
   void ReadingDone();
   std::vector<const results::BenchmarkRun*> SelectedRuns() const;
+  std::vector<std::size_t> SelectedPlacesInRuns() const;
   std::set<RunPlace> SelectedPlaces() const;
 
   ResultsServices services_;
   std::string folder_;
-  std::vector<results::BenchmarkRun> runs_;  // as read: newest first
-  std::vector<std::size_t> order_;           // the list's rows: places in runs_
+  results::ListedRuns listed_;     // charts as read (newest first), then launches without a chart
+  std::vector<std::size_t> order_;  // the list's rows: places in listed_.runs
   std::string empty_message_;
+  std::string folder_report_;
   std::set<RunPlace> selected_before_reading_;
-  results::Column sort_column_ = results::Column::kTime;
+  int sort_list_column_ = 0;  // the date and time
   results::Direction sort_direction_ = results::Direction::kDescending;
 
   ui::FlatButton refresh_;

@@ -25,6 +25,13 @@ int ColumnIndex(results::Column column) {
   return -1;
 }
 
+int ColumnIndex(results::SettingColumn column) {
+  for (std::size_t i = 0; i < results::kSettingColumns.size(); ++i) {
+    if (results::kSettingColumns[i].column == column) return static_cast<int>(results::kColumns.size() + i);
+  }
+  return -1;
+}
+
 std::string Megabytes(std::uint64_t bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
@@ -44,7 +51,7 @@ void ResultsWindow::Refresh() {
       // Reading is background work: the window's thread goes first whenever both want the processor.
       [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
   // Until the first list is read there is nothing to export.
-  export_.SetEnabled(!runs_.empty());
+  export_.SetEnabled(!listed_.runs.empty());
   ShowProgress();
   progress_timer_.Start();
 }
@@ -75,33 +82,49 @@ void ResultsWindow::ReadingDone() {
   }
   try {
     empty_message_ = results::EmptyListMessage(charts, folder_);
-    report_.SetContent(FolderReport(charts, folder_));
-    runs_ = std::move(charts.list.runs);
-    order_.resize(runs_.size());
+    folder_report_ = FolderReport(charts, folder_);
+    report_.SetContent(folder_report_);
+    listed_ = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
+    order_.resize(listed_.runs.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
-    results::SortOrder(order_, runs_, sort_column_, sort_direction_);
+    Sort();
   } catch (const std::bad_alloc&) {
-    runs_.clear();
+    listed_ = {};
     order_.clear();
     list_.SetRowCount(0);
     throw Error("Out of memory while reading the statistics folder " + folder_);
   }
-  export_.SetEnabled(!runs_.empty());
+  export_.SetEnabled(!listed_.runs.empty());
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
 }
 
-void ResultsWindow::SortBy(results::Column column) {
-  if (column == sort_column_) {
+void ResultsWindow::SortBy(results::Column column) { SortByListColumn(ColumnIndex(column)); }
+
+void ResultsWindow::SortBy(results::SettingColumn column) { SortByListColumn(ColumnIndex(column)); }
+
+void ResultsWindow::SortByListColumn(int column) {
+  if (column < 0 || column >= static_cast<int>(results::kColumns.size() + results::kSettingColumns.size())) return;
+  if (column == sort_list_column_) {
     sort_direction_ = sort_direction_ == results::Direction::kAscending ? results::Direction::kDescending
                                                                         : results::Direction::kAscending;
   } else {
-    sort_column_ = column;
+    sort_list_column_ = column;
     sort_direction_ = results::Direction::kAscending;
   }
   const std::set<RunPlace> selected = SelectedPlaces();
-  results::SortOrder(order_, runs_, sort_column_, sort_direction_);
+  Sort();
   ShowRuns(selected);
+}
+
+void ResultsWindow::Sort() {
+  const auto at = static_cast<std::size_t>(sort_list_column_);
+  if (at < results::kColumns.size()) {
+    results::SortOrder(order_, listed_.runs, results::kColumns[at].column, sort_direction_);
+  } else {
+    results::SortOrderBySetting(order_, listed_, results::kSettingColumns[at - results::kColumns.size()].column,
+                                sort_direction_);
+  }
 }
 
 void ResultsWindow::ExportList() {
@@ -109,7 +132,10 @@ void ResultsWindow::ExportList() {
   if (!path) return;
   std::vector<const results::BenchmarkRun*> shown;
   shown.reserve(order_.size());
-  for (std::size_t at : order_) shown.push_back(&runs_[at]);
+  // A launch whose chart never came has no frame rates to export.
+  for (std::size_t at : order_) {
+    if (!listed_.ChartMissing(at)) shown.push_back(&listed_.runs[at]);
+  }
   services_.writer.WriteAll(*path, results::ExportCsvOf(shown));
 }
 
@@ -120,22 +146,28 @@ void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
     std::set<std::size_t> lines;
     for (const RunPlace& place : keep_selected) lines.insert(place.second);
     for (std::size_t row = 0; row < order_.size(); ++row) {
-      const results::BenchmarkRun& run = runs_[order_[row]];
+      const results::BenchmarkRun& run = listed_.runs[order_[row]];
       if (lines.contains(run.line) && keep_selected.contains({run.file, run.line})) {
         select.push_back(static_cast<int>(row));
       }
     }
   }
   list_.SetRowCount(static_cast<int>(order_.size()));
-  list_.SetSortMark(ColumnIndex(sort_column_), sort_direction_ == results::Direction::kAscending);
+  list_.SetSortMark(sort_list_column_, sort_direction_ == results::Direction::kAscending);
   list_.Select(select);
+}
+
+std::vector<std::size_t> ResultsWindow::SelectedPlacesInRuns() const {
+  std::vector<std::size_t> selected;
+  for (int row : list_.SelectedRows()) {
+    if (row < static_cast<int>(order_.size())) selected.push_back(order_[row]);
+  }
+  return selected;
 }
 
 std::vector<const results::BenchmarkRun*> ResultsWindow::SelectedRuns() const {
   std::vector<const results::BenchmarkRun*> selected;
-  for (int row : list_.SelectedRows()) {
-    if (row < static_cast<int>(order_.size())) selected.push_back(&runs_[order_[row]]);
-  }
+  for (std::size_t at : SelectedPlacesInRuns()) selected.push_back(&listed_.runs[at]);
   return selected;
 }
 
@@ -146,11 +178,23 @@ std::set<ResultsWindow::RunPlace> ResultsWindow::SelectedPlaces() const {
 }
 
 void ResultsWindow::ShowSelection() {
+  const std::vector<std::size_t> places = SelectedPlacesInRuns();
   const std::vector<const results::BenchmarkRun*> selected = SelectedRuns();
-  if (runs_.empty()) {
+  // The selected run's every setting above what the folder's reading found.
+  if (!reading_) {
+    report_.SetContent(places.size() == 1 ? results::DetailsText(listed_, places.front()) + "\n" + folder_report_
+                                          : folder_report_);
+  }
+  const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_.ChartMissing(at); });
+  if (listed_.runs.empty()) {
     if (!reading_) chart_.ShowMessage(empty_message_);
   } else if (selected.empty()) {
     chart_.ShowMessage("Select a run to see its frame-rate chart, or two runs (Ctrl+click) to compare them.");
+  } else if (missing > 0 && selected.size() <= 2) {
+    chart_.ShowMessage(selected.size() == 1
+                           ? "The chart of this run never came: the game was started, but wrote no frame-rate "
+                             "chart (it may have crashed or been closed)."
+                           : "One of the two runs has no chart (the game wrote none), so they cannot be compared.");
   } else if (selected.size() == 1) {
     chart_.ShowChart(RunChart(*selected.front()));
   } else if (selected.size() == 2) {

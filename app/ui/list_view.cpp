@@ -50,6 +50,7 @@ void ClearSelection(HWND list) {
 
 void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
   cell_text_ = options.cell_text;
+  greyed_ = options.greyed;
   CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
                                 .style = static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP |
                                                             (cell_text_ ? LVS_OWNERDATA : 0)),
@@ -170,6 +171,15 @@ std::optional<LRESULT> ListView::OnReflected(UINT message, WPARAM, LPARAM lparam
       item.pszText[count] = L'\0';
     }
     return 0;
+  }
+  if (header->code == NM_CUSTOMDRAW && greyed_) {
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lparam);
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+      if (greyed_(static_cast<int>(draw->nmcd.dwItemSpec))) draw->clrText = GetSysColor(COLOR_GRAYTEXT);
+      return CDRF_DODEFAULT;
+    }
+    return CDRF_DODEFAULT;
   }
   // A range of rows selected at once in a list without texts of its own (Shift+click).
   if (header->code == LVN_ODSTATECHANGED) {

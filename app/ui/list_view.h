@@ -22,6 +22,8 @@ class ListView : public Control {
     // The list holds no texts of its own: it asks `cell_text` for the cells it shows, so a list of
     // any length is filled and reordered at once (SetRowCount instead of SetRows).
     std::function<std::string(int row, int column)> cell_text;
+    // Rows for which this is true are drawn in the grey of disabled text.
+    std::function<bool(int row)> greyed;
   };
   void Create(Container& parent, const CreateArgs& args, const Options& options);
 
@@ -50,6 +52,7 @@ class ListView : public Control {
  private:
   bool quiet_ = false;  // while rows or the selection are set from the program
   std::function<std::string(int row, int column)> cell_text_;
+  std::function<bool(int row)> greyed_;
 };
 
 }  // namespace vantrel::app::ui

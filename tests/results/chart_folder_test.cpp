@@ -308,3 +308,50 @@ TEST(FolderReading, HandsOverTheResultOnceDoneAndStopsWhenDropped) {
 
 }  // namespace
 }  // namespace vantrel::results
+
+namespace vantrel::results {
+namespace {
+
+JournalRecord Launch(const char* time, const char* map) {
+  JournalRecord record;
+  record.launch_time = time;
+  record.map = map;
+  record.mode = "bot match";
+  record.seconds = "60";
+  record.resolution = "1024x768";
+  return record;
+}
+
+TEST(ChartFolder, ReadsTheRunJournalBesideTheChartsAndJoinsIt) {
+  FakeChartFolder folder;
+  folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
+  // The file name in another letter case, as Windows may list it; a damaged line between records.
+  folder.files["vantrel RUNS.csv"] = JournalHeaderLine() + JournalLine(Launch("2008-03-10T20:59:00+01:00", "DM-Deck")) +
+                                     "\"never closed\r\n" +
+                                     JournalLine(Launch("2008-03-13T08:00:00+01:00", "DM-Deck"));
+  const FolderCharts charts = ReadChartFolder(folder, kStats);
+  ASSERT_EQ(charts.list.runs.size(), 4u);
+  ASSERT_EQ(charts.journal.entries.size(), 2u);
+  // Newest first: the oldest chart, 2008-03-10 21:00:00, is the first launch's.
+  EXPECT_EQ(charts.join.entry_of_run,
+            (std::vector<std::optional<std::size_t>>{std::nullopt, std::nullopt, std::nullopt, 0}));
+  EXPECT_EQ(charts.join.entries_without_chart, std::vector<std::size_t>{1});
+  ASSERT_EQ(charts.list.problems.size(), 1u);
+  EXPECT_EQ(charts.list.problems[0].file, kJournalFileName);
+  EXPECT_EQ(charts.list.problems[0].line, 3u);
+}
+
+TEST(ChartFolder, AJournalThatCannotBeReadIsReportedAndTheRunsAreListedWithoutIt) {
+  FakeChartFolder folder;
+  folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
+  folder.unreadable[kJournalFileName] = "Vantrel runs.csv is in use by another program.";
+  const FolderCharts charts = ReadChartFolder(folder, kStats);
+  EXPECT_EQ(charts.list.runs.size(), 4u);
+  EXPECT_TRUE(charts.journal.entries.empty());
+  std::vector<std::string> problems;
+  for (const Problem& problem : charts.list.problems) problems.push_back(ProblemText(problem));
+  EXPECT_EQ(problems, std::vector<std::string>{"Vantrel runs.csv: Vantrel runs.csv is in use by another program."});
+}
+
+}  // namespace
+}  // namespace vantrel::results

@@ -16,6 +16,7 @@
 #include "app/results/results_window.h"
 #include "app/ui/error_box.h"
 #include "app/results/run_charts.h"
+#include "results/journal_record.h"
 #include "platform/error.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
@@ -176,9 +177,11 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   EXPECT_EQ(window().report().Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
       << window().report().Content();
   WaitForReading(window());
-  ASSERT_EQ(window().list().ColumnCount(), 7);
+  ASSERT_EQ(window().list().ColumnCount(), 11);
   EXPECT_EQ(window().list().ColumnTitle(0), "Date and time");
   EXPECT_EQ(window().list().ColumnTitle(6), "Time above 30 FPS (%)");
+  EXPECT_EQ(window().list().ColumnTitle(7), "Resolution");
+  EXPECT_EQ(window().list().ColumnTitle(10), "Bots");
   const std::vector<std::vector<std::string>> expected = {
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", ""},
       {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10"},
@@ -193,6 +196,100 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   }
   EXPECT_TRUE(window().list().HasFocus());
   EXPECT_TRUE(window().export_button().Enabled());
+}
+
+// The journal beside the charts: Torlan's run was started by Vantrel, a later Deck run's chart never
+// came, the other charts came from games Vantrel did not start.
+results::JournalRecord Launch(const char* time, const char* map, const char* resolution, const char* texture,
+                              const char* level_detail, const char* bots) {
+  results::JournalRecord record;
+  record.launch_time = time;
+  record.version = "1.0";
+  record.map = map;
+  record.mode = "bot match";
+  record.bots = bots;
+  record.seconds = "60";
+  record.resolution = resolution;
+  record.texture_detail = texture;
+  record.level_detail = level_detail;
+  record.command_line = std::string("UT3.exe ") + map + "?numplay=" + bots + " -seconds=60";
+  return record;
+}
+
+// Whether the row's text is drawn in the grey of disabled text, as the screen shows it.
+bool RowDrawnGrey(HWND list, int row) {
+  RECT client, item{};
+  GetClientRect(list, &client);
+  item.left = LVIR_LABEL;
+  if (!SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item))) return false;
+  HDC screen = GetDC(list);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageA(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  bool grey = false;
+  for (LONG y = item.top; y < item.bottom && !grey; ++y) {
+    for (LONG x = item.left; x < item.right && !grey; ++x) grey = GetPixel(dc, x, y) == GetSysColor(COLOR_GRAYTEXT);
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(list, screen);
+  return grey;
+}
+
+TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWithoutChartIsGreyed) {
+  AddAllFixtures();
+  stats_.Write(results::kJournalFileName,
+               results::JournalHeaderLine() +
+                   results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4",
+                                               "Customize...", "12")) +
+                   results::JournalLine(Launch("2008-01-18T09:00:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
+  Open();
+  const std::vector<std::vector<std::string>> expected = {
+      {"2008-01-18 09:00:00", "DM-Deck", "bot match", "", "", "no chart", "", "1024x768", "5", "3", "6"},
+      {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", "", "unknown", "unknown", "unknown",
+       "unknown"},
+      {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10", "unknown", "unknown", "unknown",
+       "unknown"},
+      {kDeckEarlier, "DM-Deck", "bot match", "60.02", "2467", "41.10", "78.40", "unknown", "unknown", "unknown",
+       "unknown"},
+      // The chart does not say its mode; the journal does.
+      {kTorlan, "WAR-Torlan", "bot match", "60.00", "1725", "28.75", "42.00", "1280x1024", "4", "custom", "12"},
+  };
+  ASSERT_EQ(window().list().Count(), static_cast<int>(expected.size()));
+  for (int row = 0; row < window().list().Count(); ++row) {
+    for (int column = 0; column < window().list().ColumnCount(); ++column) {
+      EXPECT_EQ(window().list().CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
+    }
+  }
+  EXPECT_TRUE(RowDrawnGrey(window().list().hwnd(), 0));
+  EXPECT_FALSE(RowDrawnGrey(window().list().hwnd(), 1));
+
+  // Every journal field of the selected run, above what the reading found.
+  SelectRows({kTorlan});
+  const std::string details = window().report().Content();
+  EXPECT_EQ(details.rfind("Started with launch time: 2008-01-14T21:09:00+01:00, version: 1.0, ", 0), 0u) << details;
+  EXPECT_NE(details.find("level detail: Customize..., "), std::string::npos) << details;
+  EXPECT_NE(details.find("command line: UT3.exe WAR-Torlan?numplay=12 -seconds=60"), std::string::npos) << details;
+  EXPECT_NE(details.find("\n4 runs read from " + stats_.dir() +
+                         "\n1 run was started but its chart never came (greyed in the list)"),
+            std::string::npos)
+      << details;
+  ASSERT_TRUE(window().chart().chart());
+
+  SelectRows({"2008-01-18 09:00:00"});
+  EXPECT_FALSE(window().chart().chart());
+  EXPECT_EQ(window().chart().message().rfind("The chart of this run never came", 0), 0u) << window().chart().message();
+  EXPECT_EQ(window().report().Content().rfind("The chart of this run never came", 0), 0u);
+
+  // Sorting by a setting: numbers by value, runs without settings last.
+  window().SortBy(results::SettingColumn::kBots);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"2008-01-18 09:00:00", kTorlan, kSuspense, kDeckLater, kDeckEarlier}));
+  // A refresh finds the selected launch again by its journal line.
+  window().Refresh();
+  WaitForReading(window());
+  EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{0});
 }
 
 TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {

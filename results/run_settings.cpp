@@ -1,0 +1,132 @@
+#include "results/run_settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <compare>
+
+namespace vantrel::results {
+namespace {
+
+constexpr std::string_view kCustomLevelDetail = "Customize...";
+
+// A number when the whole text is one, so that "10" bots sort after "9".
+std::optional<long long> NumberIn(std::string_view text) {
+  long long value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// Resolutions by their area, then by width: "800x600" before "1024x768".
+std::optional<std::pair<long long, long long>> ResolutionIn(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto width = NumberIn(text.substr(0, x));
+  const auto height = NumberIn(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width * *height, *width};
+}
+
+std::weak_ordering CompareSetting(const std::string& a, const std::string& b, SettingColumn column) {
+  if (column == SettingColumn::kResolution) {
+    const auto x = ResolutionIn(a), y = ResolutionIn(b);
+    if (x && y) return *x <=> *y;
+    if (x.has_value() != y.has_value()) return x ? std::weak_ordering::less : std::weak_ordering::greater;
+  } else {
+    const auto x = NumberIn(a), y = NumberIn(b);
+    if (x && y) return *x <=> *y;
+    if (x.has_value() != y.has_value()) return x ? std::weak_ordering::less : std::weak_ordering::greater;
+  }
+  return a <=> b;
+}
+
+}  // namespace
+
+Mode ModeOf(std::string_view text) {
+  if (text == ModeText(Mode::kBotMatch)) return Mode::kBotMatch;
+  if (text == ModeText(Mode::kFlyThrough)) return Mode::kFlyThrough;
+  return Mode::kUnknown;
+}
+
+ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const RunJoin& join) {
+  ListedRuns listed;
+  listed.chart_runs = chart_runs.size();
+  listed.runs = std::move(chart_runs);
+  listed.journal = std::move(journal);
+  listed.entry_of_run = join.entry_of_run;
+  listed.entry_of_run.resize(listed.runs.size());
+  for (std::size_t run = 0; run < listed.runs.size(); ++run) {
+    if (const JournalRecord* record = listed.SettingsOf(run)) listed.runs[run].mode = ModeOf(record->mode);
+  }
+  for (const std::size_t at : join.entries_without_chart) {
+    const JournalEntry& entry = listed.journal.entries[at];
+    BenchmarkRun run;
+    // The journal's line finds the run again after a refresh, as a chart's file and line do.
+    run.file = kJournalFileName;
+    run.line = entry.line;
+    run.time = entry.launched.local;
+    run.level = entry.record.map;
+    run.mode = ModeOf(entry.record.mode);
+    listed.runs.push_back(std::move(run));
+    listed.entry_of_run.push_back(at);
+  }
+  return listed;
+}
+
+std::string SettingText(const JournalRecord* record, SettingColumn column) {
+  if (record == nullptr) return ModeText(Mode::kUnknown);
+  switch (column) {
+    case SettingColumn::kResolution: return record->resolution;
+    case SettingColumn::kTextureDetail: return record->texture_detail;
+    case SettingColumn::kLevelDetail:
+      return record->level_detail == kCustomLevelDetail ? "custom" : record->level_detail;
+    case SettingColumn::kBots: return record->bots;
+  }
+  return "";
+}
+
+std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column column) {
+  if (!listed.ChartMissing(run)) return CellText(listed.runs[run], column);
+  switch (column) {
+    case Column::kTime:
+    case Column::kLevel:
+    case Column::kMode: return CellText(listed.runs[run], column);
+    case Column::kAverage: return std::string(kNoChartText);
+    default: return "";
+  }
+}
+
+std::string DetailsText(const ListedRuns& listed, std::size_t run) {
+  const JournalRecord* record = listed.SettingsOf(run);
+  if (record == nullptr) {
+    return "No settings are known for this run: the run journal (" + std::string(kJournalFileName) +
+           ") holds no launch of this map before its chart.";
+  }
+  std::string text = listed.ChartMissing(run) ? "The chart of this run never came (the game may have crashed or "
+                                                "been closed). "
+                                              : "";
+  text += "Started with ";
+  bool first = true;
+  const auto add = [&](std::string_view name, const std::string& value) {
+    if (!first) text += ", ";
+    first = false;
+    text += std::string(name) + ": " + (value.empty() ? "-" : value);
+  };
+  for (const JournalField& field : kJournalFields) add(field.name, record->*field.member);
+  for (const auto& [name, value] : record->other) add(name, value);
+  return text;
+}
+
+void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
+                        Direction direction) {
+  const bool descending = direction == Direction::kDescending;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const JournalRecord* x = listed.SettingsOf(a);
+    const JournalRecord* y = listed.SettingsOf(b);
+    if (x == nullptr || y == nullptr) return x != nullptr && y == nullptr;
+    const std::weak_ordering by = CompareSetting(SettingText(x, column), SettingText(y, column), column);
+    return descending ? by > 0 : by < 0;
+  });
+}
+
+}  // namespace vantrel::results

@@ -1,0 +1,75 @@
+#pragma once
+// The run list with the run journal joined to it: each chart's run with the settings it was started
+// with, and the launches whose chart never came (the game crashed or was closed), listed so that
+// the player sees they failed.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/chart.h"
+#include "results/columns.h"
+#include "results/journal_reader.h"
+#include "results/run_join.h"
+#include "results/run_order.h"
+
+namespace vantrel::results {
+
+// The journal's settings shown beside the chart's columns.
+enum class SettingColumn { kResolution, kTextureDetail, kLevelDetail, kBots };
+
+struct SettingColumnInfo {
+  SettingColumn column;
+  std::string_view title;
+  bool numeric;
+};
+
+inline constexpr std::array<SettingColumnInfo, 4> kSettingColumns{{
+    {SettingColumn::kResolution, "Resolution", false},
+    {SettingColumn::kTextureDetail, "Texture detail", true},
+    {SettingColumn::kLevelDetail, "Level detail", true},
+    {SettingColumn::kBots, "Bots", true},
+}};
+
+// The text a chart column's cell shows when the run's chart never came.
+inline constexpr std::string_view kNoChartText = "no chart";
+
+struct ListedRuns {
+  // The charts' runs in the order given, then one run per launch without a chart, in the
+  // journal's order; such a run has the launch's time, map and mode and nothing measured.
+  std::vector<BenchmarkRun> runs;
+  std::vector<std::optional<std::size_t>> entry_of_run;  // by run: its journal entry
+  std::size_t chart_runs = 0;                            // the runs before this have a chart
+  Journal journal;
+
+  bool ChartMissing(std::size_t run) const { return run >= chart_runs; }
+  const JournalRecord* SettingsOf(std::size_t run) const {
+    return entry_of_run[run] ? &journal.entries[*entry_of_run[run]].record : nullptr;
+  }
+};
+
+// The runs of `join` (JoinRuns of the same runs and journal) with the launches without a chart; a
+// joined run takes the journal's mode.
+ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const RunJoin& join);
+
+// The journal's mode text as a mode; unknown for anything else.
+Mode ModeOf(std::string_view text);
+
+// The setting's text for a run; "unknown" without a record; the level detail "custom" when it was
+// set one value at a time.
+std::string SettingText(const JournalRecord* record, SettingColumn column);
+// A chart column's text for the listed run: as CellText, or empty and kNoChartText in the average
+// for a run without a chart.
+std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column column);
+// Every journal field of the run, "name: value" joined by ", "; for a run without a record, that
+// no settings are known.
+std::string DetailsText(const ListedRuns& listed, std::size_t run);
+
+// The places in `order` sorted by a setting; numbers by value, runs without a record last.
+void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
+                        Direction direction);
+
+}  // namespace vantrel::results

@@ -1,0 +1,141 @@
+// The run list with its settings: what a joined run, an unjoined run and a launch whose chart never
+// came show, the details of a run, and sorting by a setting.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "results/run_settings.h"
+
+namespace vantrel::results {
+namespace {
+
+JournalEntry Entry(std::size_t line, const char* map, const char* mode, const char* resolution, const char* texture,
+                   const char* level_detail, const char* bots) {
+  JournalEntry entry;
+  entry.line = line;
+  entry.launched = {{2026, 12, 14, 20, static_cast<int>(line), 0}, 60};
+  entry.record.launch_time = "2026-12-14T20:0" + std::to_string(line % 10) + ":00+01:00";
+  entry.record.map = map;
+  entry.record.mode = mode;
+  entry.record.resolution = resolution;
+  entry.record.texture_detail = texture;
+  entry.record.level_detail = level_detail;
+  entry.record.bots = bots;
+  return entry;
+}
+
+BenchmarkRun Chart(const char* level, std::size_t line) {
+  BenchmarkRun run;
+  run.file = std::string(level) + "-FPS-PC.log";
+  run.line = line;
+  run.level = level;
+  run.seconds = 60;
+  run.frames = 2400;
+  run.average_fps = 40;
+  return run;
+}
+
+// Three charts: the first two joined to journal lines 2 and 3, the third from a game Vantrel did
+// not start; journal line 4 got no chart.
+ListedRuns Listed() {
+  Journal journal;
+  journal.entries = {Entry(2, "DM-Deck", "bot match", "1024x768", "5", "Customize...", "10"),
+                     Entry(3, "VCTF-Suspense", "fly-through", "800x600", "3", "4", "0"),
+                     Entry(4, "DM-Deck", "bot match", "1280x1024", "2", "1", "9")};
+  RunJoin join;
+  join.entry_of_run = {0, 1, std::nullopt};
+  join.entries_without_chart = {2};
+  return ListRuns({Chart("DM-Deck", 1), Chart("VCTF-Suspense", 20), Chart("WAR-Torlan", 1)}, std::move(journal),
+                  join);
+}
+
+std::vector<std::string> Row(const ListedRuns& listed, std::size_t run) {
+  std::vector<std::string> row;
+  for (const ColumnInfo& info : kColumns) {
+    if (info.column != Column::kTime) row.push_back(ListedCellText(listed, run, info.column));
+  }
+  for (const SettingColumnInfo& info : kSettingColumns) row.push_back(SettingText(listed.SettingsOf(run), info.column));
+  return row;
+}
+
+TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
+  const ListedRuns listed = Listed();
+  ASSERT_EQ(listed.runs.size(), 4u);
+  EXPECT_EQ(listed.chart_runs, 3u);
+  using Cells = std::vector<std::string>;
+  // Level, mode, seconds, frames, average, above 30; resolution, texture, level detail, bots.
+  const Cells expected[] = {
+      {"DM-Deck", "bot match", "60.00", "2400", "40.00", "", "1024x768", "5", "custom", "10"},
+      {"VCTF-Suspense", "fly-through", "60.00", "2400", "40.00", "", "800x600", "3", "4", "0"},
+      {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown"},
+      {"DM-Deck", "bot match", "", "", "no chart", "", "1280x1024", "2", "1", "9"},
+  };
+  for (std::size_t run = 0; run < listed.runs.size(); ++run) {
+    EXPECT_EQ(Row(listed, run), expected[run]) << "run " << run;
+    EXPECT_EQ(listed.ChartMissing(run), run == 3) << "run " << run;
+  }
+  // The launch's own time, and its journal line to find it again after a refresh.
+  EXPECT_EQ(ListedCellText(listed, 3, Column::kTime), "2026-12-14 20:04:00");
+  EXPECT_EQ(listed.runs[3].file, kJournalFileName);
+  EXPECT_EQ(listed.runs[3].line, 4u);
+}
+
+TEST(ListRuns, NoJournalLeavesEveryRunUnknown) {
+  const ListedRuns listed = ListRuns({Chart("DM-Deck", 1)}, {}, {});
+  ASSERT_EQ(listed.runs.size(), 1u);
+  EXPECT_EQ(listed.SettingsOf(0), nullptr);
+  EXPECT_EQ(ListedCellText(listed, 0, Column::kMode), "unknown");
+}
+
+TEST(DetailsText, EveryJournalFieldOfTheRun) {
+  ListedRuns listed = Listed();
+  listed.journal.entries[0].record.command_line = "UT3.exe DM-Deck?numplay=10 -seconds=60";
+  listed.journal.entries[0].record.other = {{"later field", "its value"}};
+  const std::string details = DetailsText(listed, 0);
+  for (const JournalField& field : kJournalFields) {
+    EXPECT_NE(details.find(std::string(field.name) + ": "), std::string::npos) << field.name;
+  }
+  for (const char* value : {"1024x768", "Customize...", "UT3.exe DM-Deck?numplay=10 -seconds=60", "later field: its value"}) {
+    EXPECT_NE(details.find(value), std::string::npos) << value;
+  }
+  EXPECT_NE(DetailsText(listed, 3).find("never came"), std::string::npos);
+  EXPECT_NE(DetailsText(listed, 2).find("No settings are known"), std::string::npos);
+}
+
+TEST(SortOrderBySetting, NumbersByValueAndRunsWithoutSettingsLast) {
+  const ListedRuns listed = Listed();
+  struct Case {
+    SettingColumn column;
+    Direction direction;
+    std::vector<std::size_t> expected;
+  };
+  const Case cases[] = {
+      // 800x600 < 1024x768 < 1280x1024 by area, not as text.
+      {SettingColumn::kResolution, Direction::kAscending, {1, 0, 3, 2}},
+      {SettingColumn::kResolution, Direction::kDescending, {3, 0, 1, 2}},
+      // "10" bots after "9".
+      {SettingColumn::kBots, Direction::kAscending, {1, 3, 0, 2}},
+      {SettingColumn::kBots, Direction::kDescending, {0, 3, 1, 2}},
+      // Numbers before "custom".
+      {SettingColumn::kLevelDetail, Direction::kAscending, {3, 1, 0, 2}},
+      {SettingColumn::kTextureDetail, Direction::kAscending, {3, 1, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::size_t> order(listed.runs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    SortOrderBySetting(order, listed, c.column, c.direction);
+    EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
+  }
+}
+
+TEST(ModeOf, TheJournalsTextsAndNothingElse) {
+  EXPECT_EQ(ModeOf("bot match"), Mode::kBotMatch);
+  EXPECT_EQ(ModeOf("fly-through"), Mode::kFlyThrough);
+  EXPECT_EQ(ModeOf("Bot match"), Mode::kUnknown);
+  EXPECT_EQ(ModeOf(""), Mode::kUnknown);
+}
+
+}  // namespace
+}  // namespace vantrel::results
