@@ -105,6 +105,7 @@ bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, con
   for (Problem& problem : charts.journal.problems) charts.list.problems.push_back(std::move(problem));
   charts.journal.problems.clear();
   charts.join = JoinRuns(charts.list.runs, charts.journal.entries);
+  charts.series = FormSeries(charts.list.runs, charts.journal.entries, charts.join);
   return true;
 }
 

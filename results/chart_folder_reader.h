@@ -10,6 +10,7 @@
 #include "results/chart_parser.h"
 #include "results/journal_reader.h"
 #include "results/run_join.h"
+#include "results/series.h"
 
 namespace vantrel::results {
 
@@ -26,6 +27,7 @@ struct FolderCharts {
   ChartList list;  // runs newest first; problems by file name, then line, the journal's last
   Journal journal;  // the run journal beside the charts; empty when there is none
   RunJoin join;     // of list.runs and journal.entries
+  std::vector<Series> series;  // of the joined runs
   // The most bytes of one line held while reading, waiting for its end.
   std::size_t largest_held_line = 0;
 };

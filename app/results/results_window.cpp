@@ -38,6 +38,22 @@ std::vector<ui::ListView::Column> ListColumns() {
   return columns;
 }
 
+std::vector<ui::ListView::Column> SeriesColumns() {
+  std::vector<ui::ListView::Column> columns;
+  for (const results::SeriesColumnInfo& info : results::kSeriesColumns) {
+    int width = 70;
+    if (info.column == results::SeriesColumn::kLevel) width = 120;
+    if (info.column == results::SeriesColumn::kMode) width = 75;
+    if (info.column == results::SeriesColumn::kSettings) width = 260;
+    if (info.column == results::SeriesColumn::kRuns) width = 45;
+    if (info.column == results::SeriesColumn::kAbove30) width = 130;
+    if (info.column == results::SeriesColumn::kSlowTail) width = 110;
+    if (info.column == results::SeriesColumn::kVerdict) width = 280;
+    columns.push_back({std::string(info.title), width, info.numeric});
+  }
+  return columns;
+}
+
 // Centred on the work area of the primary screen.
 POINT CentredPosition(int client_width, int client_height) {
   RECT work{0, 0, 1024, 768};
@@ -92,13 +108,21 @@ void ResultsWindow::CreateControls() {
                 .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
   list_.on_column_click = [this](int column) { SortByListColumn(column); };
   list_.on_selection_change = [this] { ShowSelection(); };
+  series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
+                                    if (row < 0 || row >= static_cast<int>(series_.size()) || column < 0 ||
+                                        column >= static_cast<int>(results::kSeriesColumns.size())) {
+                                      return std::string();
+                                    }
+                                    return results::SeriesCellText(series_[row], results::kSeriesColumns[column].column);
+                                  }});
+  series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
   report_.Create(*this, {});
   chart_.Create(*this, {});
   progress_timer_.on_tick = [this] { ShowProgress(); };
 }
 
-// The list takes two fifths of the height below the buttons, the report a few lines, the chart
-// the rest; all of them the whole width.
+// The run list takes a third of the height below the buttons, the series list a fifth, the report a
+// few lines, the chart the rest; all of them the whole width.
 void ResultsWindow::LayOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
@@ -107,13 +131,16 @@ void ResultsWindow::LayOut() {
   const int width = std::max<int>(client.right - 2 * margin, 1);
   const int top = margin * 2 + m.Scale(kButtonHeight);
   const int below = std::max<int>(client.bottom - top - margin, 1);
-  const int list_height = below * 2 / 5;
+  const int list_height = below / 3;
+  const int series_top = top + list_height + margin / 2;
+  const int series_height = below / 5;
   const int report_height = m.text_height * kReportLines + 6;
-  const int report_top = top + list_height + margin / 2;
+  const int report_top = series_top + series_height + margin / 2;
   const int chart_top = report_top + report_height + margin / 2;
   const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
-  HDWP moves = BeginDeferWindowPos(3);
+  HDWP moves = BeginDeferWindowPos(4);
   moves = DeferWindowPos(moves, list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
   EndDeferWindowPos(moves);

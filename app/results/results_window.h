@@ -20,6 +20,7 @@
 #include "results/folder_reading.h"
 #include "results/run_order.h"
 #include "results/run_settings.h"
+#include "results/series_columns.h"
 
 namespace vantrel::app {
 
@@ -55,13 +56,16 @@ class ResultsWindow : public ui::Form {
   int RunCount() const { return static_cast<int>(order_.size()); }
   const std::string& folder() const { return folder_; }
   ui::ListView& list() { return list_; }
+  // Runs of the same level, mode and settings, one row each, in the order of their first runs.
+  ui::ListView& series_list() { return series_list_; }
+  const std::vector<results::Series>& series() const { return series_; }
   ChartView& chart() { return chart_; }
   ui::TextBox& report() { return report_; }
   ui::FlatButton& refresh_button() { return refresh_; }
   ui::FlatButton& export_button() { return export_; }
 
  protected:
-  std::vector<ui::Control*> FocusOrder() override { return {&list_, &report_}; }
+  std::vector<ui::Control*> FocusOrder() override { return {&list_, &series_list_, &report_}; }
   void OnShow() override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
@@ -78,6 +82,7 @@ class ResultsWindow : public ui::Form {
   void Sort();
   void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
+  void ShowSeriesSelection();
   void ShowProgress();
   void ReadingDone();
   std::vector<const results::BenchmarkRun*> SelectedRuns() const;
@@ -90,6 +95,7 @@ class ResultsWindow : public ui::Form {
   std::vector<std::size_t> order_;  // the list's rows: places in listed_.runs
   std::string empty_message_;
   std::string folder_report_;
+  std::vector<results::Series> series_;
   std::set<RunPlace> selected_before_reading_;
   int sort_list_column_ = 0;  // the date and time
   results::Direction sort_direction_ = results::Direction::kDescending;
@@ -97,6 +103,7 @@ class ResultsWindow : public ui::Form {
   ui::FlatButton refresh_;
   ui::FlatButton export_;
   ui::ListView list_;
+  ui::ListView series_list_;
   ui::TextBox report_;
   ChartView chart_;
   ui::Timer progress_timer_{*this, 250};

@@ -85,16 +85,20 @@ void ResultsWindow::ReadingDone() {
     folder_report_ = FolderReport(charts, folder_);
     report_.SetContent(folder_report_);
     listed_ = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
+    series_ = std::move(charts.series);
     order_.resize(listed_.runs.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     Sort();
   } catch (const std::bad_alloc&) {
     listed_ = {};
+    series_.clear();
     order_.clear();
+    series_list_.SetRowCount(0);
     list_.SetRowCount(0);
     throw Error("Out of memory while reading the statistics folder " + folder_);
   }
   export_.SetEnabled(!listed_.runs.empty());
+  series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
 }

@@ -292,6 +292,39 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
   EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{0});
 }
 
+TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompared) {
+  AddAllFixtures();
+  stats_.Write(results::kJournalFileName,
+               results::JournalHeaderLine() +
+                   results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
+                   results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
+                   results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
+  Open();
+  ui::ListView& series = window().series_list();
+  ASSERT_EQ(series.Count(), 2);
+  ASSERT_EQ(series.ColumnCount(), 12);
+  const std::vector<std::vector<std::string>> expected = {
+      {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1",
+       "28.75", "", "", "28.75", "28.75", "42.00", "", "run it again: 1 run so far, 3 are needed to judge the spread"},
+      {"DM-Deck", "bot match", "1024x768, texture 5, level detail 3, 6 bots, 60 s", "2", "38.36",
+       "3.87", "10.10", "35.62", "41.10", "71.25", "", "run it again: 2 runs so far, 3 are needed to judge the spread"},
+  };
+  for (int row = 0; row < series.Count(); ++row) {
+    for (int column = 0; column < series.ColumnCount(); ++column) {
+      if (column == 10) continue;  // the slow tail is checked natively
+      EXPECT_EQ(series.CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
+    }
+  }
+  HWND list = series.hwnd();
+  ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(window().chart().message().rfind("DM-Deck, bot match, 1024x768", 0), 0u) << window().chart().message();
+  EXPECT_NE(window().chart().message().find("Each run's average (FPS): 41.10 35.62"), std::string::npos);
+  ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+  const std::string compared = window().chart().message();
+  EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
+  EXPECT_NE(compared.find("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell"), std::string::npos) << compared;
+}
+
 TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {
   struct Case {
     int column;

@@ -1,0 +1,22 @@
+// The series list of the results window: a selected series' statistics, two series compared.
+#include "app/results/results_window.h"
+
+namespace vantrel::app {
+
+void ResultsWindow::ShowSeriesSelection() {
+  std::vector<int> rows;
+  for (int row : series_list_.SelectedRows()) {
+    if (row < static_cast<int>(series_.size())) rows.push_back(row);
+  }
+  if (rows.size() == 1) {
+    chart_.ShowMessage(results::SeriesSummary(series_[rows[0]], listed_.runs));
+  } else if (rows.size() == 2) {
+    // The series listed first began first: it is A, so that B - A tells how the later one did.
+    chart_.ShowMessage(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]]));
+  } else if (rows.size() > 2) {
+    chart_.ShowMessage(std::to_string(rows.size()) +
+                       " series are selected. Select one series to see its spread, or two to compare them.");
+  }
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,106 @@
+#include "results/series_columns.h"
+
+#include "results/columns.h"
+#include "results/csv_export.h"
+
+namespace vantrel::results {
+
+std::string SettingsSummary(const JournalRecord& r) {
+  std::string text;
+  // A field an older journal line lacks is left out rather than shown empty.
+  const auto add = [&text](const std::string& value, const std::string& before, const std::string& after = "") {
+    if (value.empty()) return;
+    if (!text.empty()) text += ", ";
+    text += before + value + after;
+  };
+  add(r.resolution, "");
+  add(r.texture_detail, "texture ");
+  add(r.level_detail == "Customize..." ? "custom (" + r.custom_detail + ")" : r.level_detail, "level detail ");
+  if (r.bots != "0") add(r.bots, "", " bots");
+  add(r.seconds, "", " s");
+  add(r.sound, "sound ");
+  add(r.window, "");
+  add(r.dx10, "DX10 ");
+  return text;
+}
+
+std::string SeriesCellText(const Series& series, SeriesColumn column) {
+  const SeriesStats& s = series.stats;
+  switch (column) {
+    case SeriesColumn::kLevel: return series.settings.map;
+    case SeriesColumn::kMode: return series.settings.mode;
+    case SeriesColumn::kSettings: return SettingsSummary(series.settings);
+    case SeriesColumn::kRuns: return std::to_string(s.runs);
+    case SeriesColumn::kMean: return DecimalText(s.mean_fps);
+    case SeriesColumn::kSdFps: return s.sd_fps ? DecimalText(*s.sd_fps) : "";
+    case SeriesColumn::kSdPercent: return s.sd_percent ? DecimalText(*s.sd_percent) : "";
+    case SeriesColumn::kMin: return DecimalText(s.min_fps);
+    case SeriesColumn::kMax: return DecimalText(s.max_fps);
+    case SeriesColumn::kAbove30: return s.mean_percent_above_30 ? DecimalText(*s.mean_percent_above_30) : "";
+    case SeriesColumn::kSlowTail: return s.slow_tail ? BucketLabel({s.slow_tail->low, s.slow_tail->high}) : "";
+    case SeriesColumn::kVerdict: return s.advice;
+  }
+  return "";
+}
+
+std::string ExportSeriesCsv(std::span<const Series> series) {
+  std::string csv;
+  const auto add_line = [&csv](auto&& field_of) {
+    for (std::size_t i = 0; i < kSeriesColumns.size(); ++i) {
+      if (i > 0) csv += ',';
+      csv += CsvField(field_of(kSeriesColumns[i]));
+    }
+    csv += "\r\n";
+  };
+  add_line([](const SeriesColumnInfo& info) { return std::string(info.title); });
+  for (const Series& one : series) {
+    add_line([&one](const SeriesColumnInfo& info) {
+      const std::string text = SeriesCellText(one, info.column);
+      return info.numeric ? text : InertText(text);
+    });
+  }
+  return csv;
+}
+
+}  // namespace vantrel::results
+
+namespace vantrel::results {
+
+std::string SeriesTitle(const Series& series) {
+  return series.settings.map + ", " + series.settings.mode + ", " + SettingsSummary(series.settings);
+}
+
+std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> runs) {
+  const SeriesStats& s = series.stats;
+  std::string text = SeriesTitle(series) + "\n" + std::to_string(s.runs) + (s.runs == 1 ? " run" : " runs") +
+                     ": mean " + DecimalText(s.mean_fps) + " FPS";
+  if (s.sd_fps) {
+    text += ", standard deviation " + DecimalText(*s.sd_fps) + " FPS";
+    if (s.sd_percent) text += " (" + DecimalText(*s.sd_percent) + " % of the mean)";
+  }
+  text += ", min " + DecimalText(s.min_fps) + ", max " + DecimalText(s.max_fps);
+  if (s.slow_tail) text += "; the slowest 1 % of the time ran at " + BucketLabel({s.slow_tail->low, s.slow_tail->high}) + " FPS";
+  text += "\nEach run's average (FPS):";
+  for (const std::size_t at : series.runs) {
+    if (at < runs.size()) text += " " + DecimalText(runs[at].average_fps);
+  }
+  // The advice begins in lower case, to follow a colon in the list; here it stands alone.
+  std::string advice = s.advice;
+  if (!advice.empty() && advice[0] >= 'a' && advice[0] <= 'z') advice[0] = static_cast<char>(advice[0] - 'a' + 'A');
+  return text + "\n" + advice + ".";
+}
+
+std::string SeriesComparisonText(const Series& a, const Series& b) {
+  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
+  std::string difference = "B - A: " + (comparison.difference_fps >= 0 ? std::string("+") : std::string()) +
+                           DecimalText(comparison.difference_fps) + " FPS";
+  if (comparison.difference_percent) {
+    difference += " (" + (*comparison.difference_percent >= 0 ? std::string("+") : std::string()) +
+                  DecimalText(*comparison.difference_percent) + " %)";
+  }
+  return "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " + DecimalText(a.stats.mean_fps) +
+         " FPS\nB: " + SeriesTitle(b) + ", " + std::to_string(b.stats.runs) + " runs, mean " +
+         DecimalText(b.stats.mean_fps) + " FPS\n" + difference + "\n" + comparison.words + ".";
+}
+
+}  // namespace vantrel::results

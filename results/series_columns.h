@@ -1,0 +1,60 @@
+#pragma once
+// The columns of the series list, in the order they are shown, and the text of each cell. The
+// window and the series' CSV export show the same texts.
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "results/series.h"
+#include "results/series_comparison.h"
+
+namespace vantrel::results {
+
+enum class SeriesColumn {
+  kLevel, kMode, kSettings, kRuns, kMean, kSdFps, kSdPercent, kMin, kMax, kAbove30, kSlowTail, kVerdict
+};
+
+struct SeriesColumnInfo {
+  SeriesColumn column;
+  std::string_view title;
+  bool numeric;  // right-aligned in the list
+};
+
+inline constexpr std::array<SeriesColumnInfo, 12> kSeriesColumns{{
+    {SeriesColumn::kLevel, "Level", false},
+    {SeriesColumn::kMode, "Mode", false},
+    {SeriesColumn::kSettings, "Settings", false},
+    {SeriesColumn::kRuns, "Runs", true},
+    {SeriesColumn::kMean, "Mean FPS", true},
+    {SeriesColumn::kSdFps, "SD (FPS)", true},
+    {SeriesColumn::kSdPercent, "SD (% of mean)", true},
+    {SeriesColumn::kMin, "Min FPS", true},
+    {SeriesColumn::kMax, "Max FPS", true},
+    {SeriesColumn::kAbove30, "Time above 30 FPS (%)", true},
+    {SeriesColumn::kSlowTail, "Slowest 1 % (FPS)", false},
+    {SeriesColumn::kVerdict, "Settled?", false},
+}};
+
+// "1024x768, texture 5, level detail custom, 12 bots, 60 s", and what else sets it apart: sound,
+// window, DX10.
+std::string SettingsSummary(const JournalRecord& record);
+// Frame rates and percentages with two decimals; empty where there is nothing to show (a standard
+// deviation of one run, a share above 30 FPS no chart gave).
+std::string SeriesCellText(const Series& series, SeriesColumn column);
+// The series table as CSV, as ExportCsv writes the run list.
+std::string ExportSeriesCsv(std::span<const Series> series);
+
+}  // namespace vantrel::results
+
+namespace vantrel::results {
+
+// "DM-Deck, bot match, 1024x768, texture 5, ...": which series it is.
+std::string SeriesTitle(const Series& series);
+// What the series' runs say together, in lines: its statistics, every run's average, and whether
+// it is settled.
+std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> runs);
+// Two series compared: which is which, and the difference of their means in plain words.
+std::string SeriesComparisonText(const Series& a, const Series& b);
+
+}  // namespace vantrel::results
