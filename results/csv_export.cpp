@@ -21,6 +21,15 @@ std::string CsvField(std::string_view text) {
   return field + '"';
 }
 
+std::string CsvLine(std::span<const std::string> fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += CsvField(fields[i]);
+  }
+  return line += kLineEnd;
+}
+
 std::string InertText(std::string_view text) {
   if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
     return "'" + std::string(text);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "results/chart.h"
 
@@ -15,6 +16,8 @@ namespace vantrel::results {
 std::string ExportCsv(std::span<const BenchmarkRun> runs);
 // The same, the runs given by where they are.
 std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs);
+// One line of fields, each as CsvField writes it, ending in CRLF.
+std::string CsvLine(std::span<const std::string> fields);
 // One field as it stands in the CSV text.
 std::string CsvField(std::string_view text);
 // `text` with a "'" before it when it begins with '=', '+', '-', '@', a tab or a CR, which

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <compare>
 
+#include "results/csv_export.h"
+
 namespace vantrel::results {
 namespace {
 
@@ -115,6 +117,25 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
   for (const JournalField& field : kJournalFields) add(field.name, record->*field.member);
   for (const auto& [name, value] : record->other) add(name, value);
   return text;
+}
+
+std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order) {
+  std::vector<std::string> fields;
+  for (const ColumnInfo& info : kColumns) fields.emplace_back(info.title);
+  for (const SettingColumnInfo& info : kSettingColumns) fields.emplace_back(info.title);
+  std::string csv = CsvLine(fields);
+  for (const std::size_t run : order) {
+    fields.clear();
+    for (const ColumnInfo& info : kColumns) {
+      const std::string text = ListedCellText(listed, run, info.column);
+      fields.push_back(info.numeric && !listed.ChartMissing(run) ? text : InertText(text));
+    }
+    for (const SettingColumnInfo& info : kSettingColumns) {
+      fields.push_back(InertText(SettingText(listed.SettingsOf(run), info.column)));
+    }
+    csv += CsvLine(fields);
+  }
+  return csv;
 }
 
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,

@@ -68,6 +68,10 @@ std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column col
 // no settings are known.
 std::string DetailsText(const ListedRuns& listed, std::size_t run);
 
+// The runs at the places given, as the list shows them: the chart's columns, then the settings'; as
+// ExportCsv writes the run list.
+std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order);
+
 // The places in `order` sorted by a setting; numbers by value, runs without a record last.
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
                         Direction direction);

@@ -44,20 +44,16 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
 }
 
 std::string ExportSeriesCsv(std::span<const Series> series) {
-  std::string csv;
-  const auto add_line = [&csv](auto&& field_of) {
-    for (std::size_t i = 0; i < kSeriesColumns.size(); ++i) {
-      if (i > 0) csv += ',';
-      csv += CsvField(field_of(kSeriesColumns[i]));
-    }
-    csv += "\r\n";
-  };
-  add_line([](const SeriesColumnInfo& info) { return std::string(info.title); });
+  std::vector<std::string> fields;
+  for (const SeriesColumnInfo& info : kSeriesColumns) fields.emplace_back(info.title);
+  std::string csv = CsvLine(fields);
   for (const Series& one : series) {
-    add_line([&one](const SeriesColumnInfo& info) {
+    fields.clear();
+    for (const SeriesColumnInfo& info : kSeriesColumns) {
       const std::string text = SeriesCellText(one, info.column);
-      return info.numeric ? text : InertText(text);
-    });
+      fields.push_back(info.numeric ? text : InertText(text));
+    }
+    csv += CsvLine(fields);
   }
   return csv;
 }

@@ -18,6 +18,7 @@ constexpr int kMargin = 8;
 constexpr int kButtonHeight = 23;
 constexpr int kRefreshWidth = 80;
 constexpr int kExportWidth = 110;
+constexpr int kExportSeriesWidth = 150;
 constexpr int kReportLines = 4;
 
 std::vector<ui::ListView::Column> ListColumns() {
@@ -89,6 +90,10 @@ void ResultsWindow::CreateControls() {
   export_.Create(*this, {.text = "&Export to CSV...",
                          .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
   export_.on_click = [this] { ExportList(); };
+  export_series_.Create(*this, {.text = "Export &series to CSV...",
+                                .bounds = {kMargin * 3 + kRefreshWidth + kExportWidth, kMargin, kExportSeriesWidth,
+                                           kButtonHeight}});
+  export_series_.on_click = [this] { ExportSeries(); };
   list_.Create(*this, {},
                {.columns = ListColumns(),
                 .cell_text =

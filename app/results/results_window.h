@@ -45,6 +45,8 @@ class ResultsWindow : public ui::Form {
   bool Reading() const { return reading_ != nullptr; }
   // Asks where to save the list as shown, and writes it there.
   void ExportList();
+  // Asks where to save the series table, and writes it there.
+  void ExportSeries();
   // As a click on the column's header: the first click sorts ascending, the next one reverses.
   void SortBy(results::Column column);
   void SortBy(results::SettingColumn column);
@@ -63,6 +65,7 @@ class ResultsWindow : public ui::Form {
   ui::TextBox& report() { return report_; }
   ui::FlatButton& refresh_button() { return refresh_; }
   ui::FlatButton& export_button() { return export_; }
+  ui::FlatButton& export_series_button() { return export_series_; }
 
  protected:
   std::vector<ui::Control*> FocusOrder() override { return {&list_, &series_list_, &report_}; }
@@ -102,6 +105,7 @@ class ResultsWindow : public ui::Form {
 
   ui::FlatButton refresh_;
   ui::FlatButton export_;
+  ui::FlatButton export_series_;
   ui::ListView list_;
   ui::ListView series_list_;
   ui::TextBox report_;

@@ -52,6 +52,7 @@ void ResultsWindow::Refresh() {
       [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
   // Until the first list is read there is nothing to export.
   export_.SetEnabled(!listed_.runs.empty());
+  export_series_.SetEnabled(!series_.empty());
   ShowProgress();
   progress_timer_.Start();
 }
@@ -98,6 +99,7 @@ void ResultsWindow::ReadingDone() {
     throw Error("Out of memory while reading the statistics folder " + folder_);
   }
   export_.SetEnabled(!listed_.runs.empty());
+  export_series_.SetEnabled(!series_.empty());
   series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
@@ -134,13 +136,7 @@ void ResultsWindow::Sort() {
 void ResultsWindow::ExportList() {
   const auto path = services_.save_dialog.AskSavePath(kSuggestedExportName);
   if (!path) return;
-  std::vector<const results::BenchmarkRun*> shown;
-  shown.reserve(order_.size());
-  // A launch whose chart never came has no frame rates to export.
-  for (std::size_t at : order_) {
-    if (!listed_.ChartMissing(at)) shown.push_back(&listed_.runs[at]);
-  }
-  services_.writer.WriteAll(*path, results::ExportCsvOf(shown));
+  services_.writer.WriteAll(*path, results::ExportListedCsv(listed_, order_));
 }
 
 void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {

@@ -2,6 +2,17 @@
 #include "app/results/results_window.h"
 
 namespace vantrel::app {
+namespace {
+
+constexpr const char* kSuggestedSeriesExportName = "Frame-rate series.csv";
+
+}  // namespace
+
+void ResultsWindow::ExportSeries() {
+  const auto path = services_.save_dialog.AskSavePath(kSuggestedSeriesExportName);
+  if (!path) return;
+  services_.writer.WriteAll(*path, results::ExportSeriesCsv(series_));
+}
 
 void ResultsWindow::ShowSeriesSelection() {
   std::vector<int> rows;

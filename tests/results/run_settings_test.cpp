@@ -130,6 +130,16 @@ TEST(SortOrderBySetting, NumbersByValueAndRunsWithoutSettingsLast) {
   }
 }
 
+TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
+  const ListedRuns listed = Listed();
+  const std::vector<std::size_t> order = {3, 2};
+  EXPECT_EQ(ExportListedCsv(listed, order),
+            "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
+            "Level detail,Bots\r\n"
+            "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9\r\n"
+            "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown\r\n");
+}
+
 TEST(ModeOf, TheJournalsTextsAndNothingElse) {
   EXPECT_EQ(ModeOf("bot match"), Mode::kBotMatch);
   EXPECT_EQ(ModeOf("fly-through"), Mode::kFlyThrough);

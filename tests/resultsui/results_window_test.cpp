@@ -323,6 +323,18 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   const std::string compared = window().chart().message();
   EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
   EXPECT_NE(compared.find("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell"), std::string::npos) << compared;
+
+  // The series table exported as shown; the run list's export holds the settings and the launches
+  // without a chart.
+  test_support::TempFolder out;
+  save_dialog_.answer = out.File("series.csv");
+  SendMessageA(window().export_series_button().hwnd(), BM_CLICK, 0, 0);
+  EXPECT_EQ(save_dialog_.offered, std::vector<std::string>{"Frame-rate series.csv"});
+  const std::vector<std::string> lines = test_support::CrlfLines(ReadBytes(out.File("series.csv")));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("Level,Mode,Settings,Runs,Mean FPS,", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[2].rfind("DM-Deck,bot match,\"1024x768, texture 5, level detail 3, 6 bots, 60 s\",2,38.36,3.87,", 0), 0u)
+      << lines[2];
 }
 
 TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {
@@ -456,10 +468,12 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
   const std::vector<std::string> lines = test_support::CrlfLines(bytes);
   ASSERT_EQ(lines.size(), 5u);  // a header and four runs
-  EXPECT_EQ(lines[0], "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%)");
+  EXPECT_EQ(lines[0],
+            "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
+            "Level detail,Bots");
   for (int row = 0; row < 4; ++row) {
     std::string shown;
-    for (int column = 0; column < 7; ++column) {
+    for (int column = 0; column < window().list().ColumnCount(); ++column) {
       if (column > 0) shown += ',';
       shown += window().list().CellText(row, column);
     }
