@@ -12,7 +12,7 @@
 namespace vantrel::results {
 
 enum class SeriesColumn {
-  kLevel, kMode, kSettings, kRuns, kMean, kSdFps, kSdPercent, kMin, kMax, kAbove30, kSlowTail, kVerdict
+  kLevel, kMode, kSettings, kRuns, kMean, kSdFps, kSdPercent, kVerdict, kMin, kMax, kAbove30, kSlowTail
 };
 
 struct SeriesColumnInfo {
@@ -29,11 +29,11 @@ inline constexpr std::array<SeriesColumnInfo, 12> kSeriesColumns{{
     {SeriesColumn::kMean, "Mean FPS", true},
     {SeriesColumn::kSdFps, "SD (FPS)", true},
     {SeriesColumn::kSdPercent, "SD (% of mean)", true},
+    {SeriesColumn::kVerdict, "Settled?", false},
     {SeriesColumn::kMin, "Min FPS", true},
     {SeriesColumn::kMax, "Max FPS", true},
     {SeriesColumn::kAbove30, "Time above 30 FPS (%)", true},
     {SeriesColumn::kSlowTail, "Slowest 1 % (FPS)", false},
-    {SeriesColumn::kVerdict, "Settled?", false},
 }};
 
 // "1024x768, texture 5, level detail custom, 12 bots, 60 s", and what else sets it apart: sound,

@@ -9,7 +9,7 @@ namespace vantrel::app {
 namespace {
 
 // The client area at first, and the least it may shrink to, in 96-DPI units.
-constexpr int kClientWidth = 800;
+constexpr int kClientWidth = 960;
 constexpr int kClientHeight = 620;
 constexpr int kMinimumWidth = 560;
 constexpr int kMinimumHeight = 460;
@@ -26,10 +26,11 @@ std::vector<ui::ListView::Column> ListColumns() {
   for (const results::ColumnInfo& info : results::kColumns) {
     int width = 80;
     if (info.column == results::Column::kTime) width = 125;
-    if (info.column == results::Column::kLevel) width = 150;
+    if (info.column == results::Column::kLevel) width = 120;
+    if (info.column == results::Column::kSeconds || info.column == results::Column::kFrames) width = 60;
     if (info.column == results::Column::kMode) width = 80;
     if (info.column == results::Column::kAverage) width = 90;
-    if (info.column == results::Column::kAbove30) width = 150;
+    if (info.column == results::Column::kAbove30) width = 130;
     columns.push_back({std::string(info.title), width, info.numeric});
   }
   for (const results::SettingColumnInfo& info : results::kSettingColumns) {
@@ -43,13 +44,13 @@ std::vector<ui::ListView::Column> SeriesColumns() {
   std::vector<ui::ListView::Column> columns;
   for (const results::SeriesColumnInfo& info : results::kSeriesColumns) {
     int width = 70;
-    if (info.column == results::SeriesColumn::kLevel) width = 120;
+    if (info.column == results::SeriesColumn::kLevel) width = 100;
     if (info.column == results::SeriesColumn::kMode) width = 75;
-    if (info.column == results::SeriesColumn::kSettings) width = 260;
+    if (info.column == results::SeriesColumn::kSettings) width = 220;
     if (info.column == results::SeriesColumn::kRuns) width = 45;
     if (info.column == results::SeriesColumn::kAbove30) width = 130;
     if (info.column == results::SeriesColumn::kSlowTail) width = 110;
-    if (info.column == results::SeriesColumn::kVerdict) width = 280;
+    if (info.column == results::SeriesColumn::kVerdict) width = 260;
     columns.push_back({std::string(info.title), width, info.numeric});
   }
   return columns;

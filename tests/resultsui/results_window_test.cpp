@@ -305,13 +305,13 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   ASSERT_EQ(series.ColumnCount(), 12);
   const std::vector<std::vector<std::string>> expected = {
       {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1",
-       "28.75", "", "", "28.75", "28.75", "42.00", "", "run it again: 1 run so far, 3 are needed to judge the spread"},
+       "28.75", "", "", "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", ""},
       {"DM-Deck", "bot match", "1024x768, texture 5, level detail 3, 6 bots, 60 s", "2", "38.36",
-       "3.87", "10.10", "35.62", "41.10", "71.25", "", "run it again: 2 runs so far, 3 are needed to judge the spread"},
+       "3.87", "10.10", "run it again: 2 runs so far, 3 are needed to judge the spread", "35.62", "41.10", "71.25", ""},
   };
   for (int row = 0; row < series.Count(); ++row) {
     for (int column = 0; column < series.ColumnCount(); ++column) {
-      if (column == 10) continue;  // the slow tail is checked natively
+      if (column == 11) continue;  // the slow tail is checked natively
       EXPECT_EQ(series.CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
     }
   }
