@@ -222,7 +222,7 @@ class Captions : public ::testing::Test {
     int client_width;
   };
   std::vector<Designed> DesignedWidths() {
-    return {{"main", windows_->main, 321}, {"customize", windows_->customize, 266}, {"results", *results_, 800}};
+    return {{"main", windows_->main, 321}, {"customize", windows_->customize, 266}, {"results", *results_, 960}};
   }
 
   test_support::FakeServices fakes_;
