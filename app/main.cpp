@@ -39,13 +39,14 @@ struct Win32Services {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  vantrel::app::InstallLastResort(vantrel::app::RestoreConfigurationOnTheWayOut);
+  Win32Services system;
+  vantrel::run::BackupRecord backup;
+  const vantrel::app::LastResort last_resort(system.files, system.folders, backup);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
                                                      ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   vantrel::app::ui::SetErrorBoxStyle({vantrel::app::kProgramName, &vantrel::app::ErrorBoxText});
 
-  Win32Services system;
   // Read once: the executable does not change while it runs.
   const std::string version = vantrel::platform::GetFileVersionString(vantrel::platform::OwnExecutablePath());
   const vantrel::run::JournalServices journal{system.journal_file, system.clock, version};
@@ -54,7 +55,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
        system.screen, system.shell, &journal},
       system.transport,
       vantrel::app::kUpdateUrl,
-      version};
+      version,
+      backup};
 
   vantrel::app::CustomizeWindow customize_window(vantrel::app::ui::SystemAnimation);  // hidden
   vantrel::app::MainWindow main_window(services, customize_window);  // shown at the end of its creation
