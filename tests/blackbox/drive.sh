@@ -7,10 +7,7 @@ probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 fresh_config() { rm -f "$config.bak" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
 
 start_in() {  # folder program-path-as-wine-sees-it: started there, as a player starts it
-  (cd "$1" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$2" >/dev/null 2>&1) &
-  pid=$!
-  wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
-  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+  start_shown 60 Vantrel "$1" "$2" || fail "the main window did not appear"
   # Shown is not yet ready: the window maps before the message loop takes its first message.
   wait_for 120 probe answers || fail "the program does not answer after its start"
 }
