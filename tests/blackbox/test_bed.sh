@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared by the scripts that drive the real program from outside. Source it after setting
-# `wine`, `stand_in` and `work` (and `program` and `window_state`, the helper program, for the
-# functions that start and watch the program). It gives `fail`, the waits below, a game folder
+# `wine`, `stand_in` and `work` (and `program`, `fixture` and `window_state`, the helper program,
+# for the functions that start and watch the program and check the configuration). It gives `fail`, the waits below, a game folder
 # holding the stand-in game ($work/game), its log path ($log) and the configuration file of the
 # prefix's Documents folder ($config, its folder created).
 #
@@ -57,6 +57,18 @@ press() {  # X window, its name, key, "step", condition command...
     fail "$step: the $name window is not active before the key; last seen: $last_state"
   xdotool key --clearmodifiers "$key"
   wait_until 60 "$step: $key did not take effect" "$@"
+}
+
+# A fresh copy of the player's configuration ($fixture), writable whatever the fixture's own mode,
+# without a backup or a game log left from before.
+fresh_config() { rm -f "$config.bak" "$config.replaced" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
+
+# The program ended (by `what`) and put the player's configuration back byte for byte.
+ended_and_restored() {  # what ended it
+  wait_until 60 "the program did not end ($1)" process_ended "$pid"
+  pid=""
+  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
+  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
 }
 
 # Starts a program the way every script does: from `folder`, with the stand-in's log set and any
