@@ -27,25 +27,66 @@ keep=$(mktemp "${TMPDIR:-/tmp}/vantrel-bench-desktop.XXXXXX")
 keeper=$!
 trap 'rm -f "$keep"; wait "$keeper" 2>/dev/null || true' EXIT
 
-app_start=() ref_start=() app_mem=() ref_mem=()
-probe "$win/Vantrel.exe" >/dev/null || true  # warm the prefix and the file cache for both
-probe "$win/tests/bench/bench_reference_window.exe" >/dev/null || true
+# Vantrel, the same windows and controls created plainly (the limit of this user interface), and the
+# least a program does to show a window, in turn.
+same="$win/tests/bench/bench_same_controls.exe"
+minimal="$win/tests/bench/bench_reference_window.exe"
+declare -a app_start=() same_start=() min_start=() app_mem=() same_mem=() min_mem=()
+for program in "$win/Vantrel.exe" "$same" "$minimal"; do probe "$program" >/dev/null || true; done  # warm the caches
+measure() { probe "$1" | sed -E 's/startup_ms=([0-9.]+) peak_ws_kib=([0-9]+)/\1 \2/'; }
 for _ in $(seq "$rounds"); do
-  read -r a b < <(probe "$win/Vantrel.exe" | sed -E 's/startup_ms=([0-9.]+) peak_ws_kib=([0-9]+)/\1 \2/')
-  app_start+=("$a"); app_mem+=("$b")
-  read -r a b < <(probe "$win/tests/bench/bench_reference_window.exe" | sed -E 's/startup_ms=([0-9.]+) peak_ws_kib=([0-9]+)/\1 \2/')
-  ref_start+=("$a"); ref_mem+=("$b")
+  read -r a b < <(measure "$win/Vantrel.exe"); app_start+=("$a"); app_mem+=("$b")
+  read -r a b < <(measure "$same"); same_start+=("$a"); same_mem+=("$b")
+  read -r a b < <(measure "$minimal"); min_start+=("$a"); min_mem+=("$b")
 done
-as=$(printf '%s\n' "${app_start[@]}" | median); rs=$(printf '%s\n' "${ref_start[@]}" | median)
-am=$(printf '%s\n' "${app_mem[@]}" | median); rm_=$(printf '%s\n' "${ref_mem[@]}" | median)
+row() {  # label values...
+  local label=$1; shift
+  printf '  %-28s median %s  spread %s\n' "$label" "$(printf '%s\n' "$@" | median)" "$(printf '%s\n' "$@" | spread)"
+}
+as=$(printf '%s\n' "${app_start[@]}" | median); ss=$(printf '%s\n' "${same_start[@]}" | median)
+ms=$(printf '%s\n' "${min_start[@]}" | median)
+am=$(printf '%s\n' "${app_mem[@]}" | median); sm=$(printf '%s\n' "${same_mem[@]}" | median)
+mm=$(printf '%s\n' "${min_mem[@]}" | median)
 echo "Start-up until the main window is shown and painted (ms):"
-printf '  Vantrel   median %s  spread %s\n' "$as" "$(printf '%s\n' "${app_start[@]}" | spread)"
-printf '  reference median %s  spread %s\n' "$rs" "$(printf '%s\n' "${ref_start[@]}" | spread)"
-awk -v a="$as" -v r="$rs" 'BEGIN {printf "  ratio %.2f (goal <= 1.2)\n\n", a/r}'
+row "Vantrel" "${app_start[@]}"
+row "same-controls reference" "${same_start[@]}"
+row "minimal window" "${min_start[@]}"
+awk -v a="$as" -v s="$ss" -v m="$ms" 'BEGIN {
+  printf "  ratio to the same controls %.2f (goal <= 1.1)\n", a/s
+  printf "  ratio to the minimal window %.2f; the same controls themselves %.2f\n\n", a/m, s/m }'
 echo "Peak working set, shown and idle (KiB):"
-printf '  Vantrel   median %s  spread %s\n' "$am" "$(printf '%s\n' "${app_mem[@]}" | spread)"
-printf '  reference median %s  spread %s\n' "$rm_" "$(printf '%s\n' "${ref_mem[@]}" | spread)"
-awk -v a="$am" -v r="$rm_" 'BEGIN {printf "  difference %.0f KiB (goal <= 4096)\n\n", a-r}'
+row "Vantrel" "${app_mem[@]}"
+row "same-controls reference" "${same_mem[@]}"
+row "minimal window" "${min_mem[@]}"
+awk -v a="$am" -v s="$sm" -v m="$mm" 'BEGIN {
+  printf "  difference to the same controls %+.0f KiB (goal <= 1024)\n", a-s
+  printf "  difference to the minimal window %+.0f KiB; the same controls themselves %+.0f KiB\n\n", a-m, s-m }'
+
+# The breakdown: a second copy of the program, built to time the parts of its own start-up, writes
+# them to a file on each start; the medians of each part over the rounds.
+if [ -n "${VANTREL_TRACE_TREE:-}" ]; then
+  parts=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-bench-parts.XXXXXX")
+  traced="$VANTREL_TRACE_TREE/Vantrel.exe"
+  probe "$traced" >/dev/null || true
+  for round in $(seq "$rounds"); do
+    VANTREL_STARTUP_TRACE_FILE="Z:$parts/$round.txt" probe "$traced" >/dev/null || true
+  done
+  echo "Where Vantrel's start-up goes (the timed copy, medians of $rounds starts, ms; each part without the parts inside it):"
+  cat "$parts"/*.txt 2>/dev/null | tr -d '\r' | awk -F '\t' '
+    !($1 in n) { order[++parts] = $1 }
+    { n[$1]++; v[$1, n[$1]] = $2 }
+    END {
+      for (p = 1; p <= parts; p++) {
+        name = order[p]; k = n[name]
+        for (i = 1; i <= k; i++) s[i] = v[name, i]
+        for (i = 2; i <= k; i++) for (j = i; j > 1 && s[j - 1] > s[j]; j--) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
+        median = (k % 2) ? s[(k + 1) / 2] : (s[k / 2] + s[k / 2 + 1]) / 2
+        printf "  %-40s %8.1f  (spread %.1f)\n", name, median, s[k] - s[1]
+      }
+    }'
+  rm -rf "$parts"
+  echo
+fi
 
 echo "Run press until the game would start, against a bare loop of the same profile writes:"
 "$VANTREL_WINE" "$win/tests/bench/run_bench.exe" "$fixture" "$((rounds * 2 + 1))" | tr -d '\r' | sed 's/^/  /'
