@@ -2,13 +2,16 @@
 
 #include <cstring>
 
+#include "app/ui/startup_trace.h"
 #include "platform/error.h"
 #include "resources/banner_resource.h"
 
 namespace vantrel::app {
 
 void ShowBanner(ui::Picture& picture, const ui::Metrics& metrics) {
+  VANTREL_TRACE_SPAN("banner decode");  // all but the inner part below
   const resources::Bitmap banner = resources::LoadBannerResource();
+  VANTREL_TRACE_SPAN("banner bitmap and scaling");
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = banner.width;

@@ -7,6 +7,7 @@
 #include "app/banner.h"
 #include "app/build_settings.h"
 #include "app/program_name.h"
+#include "app/ui/startup_trace.h"
 #include "app/choice_lists.h"
 #include "app/main_window.h"
 #include "resources/resource_ids.h"
@@ -104,6 +105,7 @@ void MainWindow::ConnectHandlers() {
 
 // The screen's resolution when the list holds it, and the program's version over the banner.
 void MainWindow::OnShow() {
+  VANTREL_TRACE_SPAN("screen size and version label");
   const platform::ScreenSize screen = services_.screen.PrimarySize();
   resolution_list_.SetSelectedIndex(ResolutionIndexForScreen(screen.width, screen.height));
   version_label_.SetText("Version " + VersionString());

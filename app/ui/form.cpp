@@ -2,12 +2,15 @@
 
 #include <cctype>
 
+#include "app/ui/startup_trace.h"
+
 
 namespace vantrel::app::ui {
 namespace {
 
 // "Tahoma" 8 point, at the screen's pixels per inch.
 Metrics WindowFontMetrics() {
+  VANTREL_TRACE_SPAN("font and metric queries");
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
   Metrics metrics;
