@@ -53,7 +53,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       system.transport,
       vantrel::app::kUpdateUrl,
       // Read once: the executable does not change while it runs.
-      vantrel::platform::GetFileVersionString(vantrel::platform::OwnExecutablePath())};
+      vantrel::platform::OwnFileVersionString()};
   VANTREL_TRACE_MARK("services and the version read");
 
   vantrel::app::CustomizeWindow customize_window(vantrel::app::ui::SystemAnimation);  // hidden
