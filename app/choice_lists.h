@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "run/selections.h"
+
 namespace vantrel::app {
 
 // Map name, "_", mode ("bot" plays a bot match; anything else a fly-through).
@@ -36,7 +38,8 @@ inline constexpr std::array<std::string_view, 13> kResolutions{
 inline constexpr int kFallbackResolution = 2;  // "1024x768"
 
 inline constexpr std::array<std::string_view, 5> kTextureDetails{"1", "2", "3", "4", "5"};
-inline constexpr std::array<std::string_view, 6> kLevelDetails{"1", "2", "3", "4", "5", "Customize..."};
+inline constexpr std::array<std::string_view, 6> kLevelDetails{"1", "2", "3", "4", "5", run::kCustomizeEntry};
+static_assert(kLevelDetails[run::kCustomizePosition] == run::kCustomizeEntry);
 
 // The resolution entry that names the screen's size exactly, or the fallback.
 inline int ResolutionIndexForScreen(int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "run/custom_detail.h"
 
@@ -20,6 +21,8 @@ struct BenchmarkSelections {
   CustomDetailSettings custom;  // read only when level_detail is "Customize..."
 };
 
+// The level-detail entry that takes the customize window's settings, and its place in the list.
+inline constexpr std::string_view kCustomizeEntry = "Customize...";
 inline constexpr int kCustomizePosition = 5;
 
 }  // namespace vantrel::run

@@ -52,7 +52,6 @@ class Form : public Window, public Container {
   void SetAlphaBlend(bool on);
   void SetAlpha(BYTE alpha);
   BYTE Alpha() const { return alpha_; }
-  bool AlphaBlend() const { return alpha_blend_; }
   // Plays the window's show/hide animation (the system's unless set otherwise); false when refused.
   bool Animate(DWORD milliseconds, DWORD flags) { return animation_(hwnd(), milliseconds, flags); }
   void SetAnimation(Animation animation) { animation_ = std::move(animation); }

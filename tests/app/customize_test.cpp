@@ -85,7 +85,7 @@ class CustomizeTest : public ::testing::Test {
 
   test_support::Journal journal_;
   test_support::FakeFileSystem files_{journal_};
-  test_support::FakeProfile profile_{journal_};
+  test_support::FakeProfile profile_{journal_, files_};
   test_support::FakeFolders folders_;
   test_support::FakeGameDialog dialog_{journal_};
   test_support::FakeQuestion question_{journal_};

@@ -331,7 +331,8 @@ TEST_F(EngineConfigTest, FailedWriteStopsTheSequenceAndNamesTheFile) {
 
 TEST(IniWriter, ReleasingFlushesEvenWithoutWrites) {
   test_support::Journal journal;
-  test_support::FakeProfile profile(journal);
+  test_support::FakeFileSystem files(journal);
+  test_support::FakeProfile profile(journal, files);
   { IniWriter writer(profile, "x.ini"); }
   EXPECT_EQ(profile.flushes, (std::vector<std::string>{"x.ini"}));
 }

@@ -119,14 +119,12 @@ struct ProfileWrite {
 
 class FakeProfile : public platform::Profile {
  public:
-  explicit FakeProfile(Journal& journal, FakeFileSystem* disk_ = nullptr) : disk(disk_), journal_(journal) {}
+  // The writes land in `disk`'s files, where the run reads them back.
+  FakeProfile(Journal& journal, FakeFileSystem& disk) : disk_(disk), journal_(journal) {}
 
   std::vector<ProfileWrite> writes;        // every attempt, the failed one included
   std::vector<std::string> flushes;        // the file of each flush
   std::optional<std::size_t> fail_at;      // index of the write attempt that fails
-  // Where set, the writes change the file's bytes there, as the system's profile functions would
-  // (simply: the first matching key of the first matching section, or a line added).
-  FakeFileSystem* disk = nullptr;
   // A full disk that the writes do not notice: at the flush the file keeps only so many bytes.
   std::optional<std::size_t> cut_at;
 
@@ -135,16 +133,18 @@ class FakeProfile : public platform::Profile {
     const bool ok = !fail_at || writes.size() != *fail_at;
     writes.push_back({file, section, key, value});
     journal_.push_back("write [" + section + "] " + key + "=" + value + (ok ? "" : " (failed)"));
-    if (ok && disk != nullptr) disk->contents[file] = WithValue(disk->Bytes(file), section, key, value);
+    if (ok) disk_.contents[file] = WithValue(disk_.Bytes(file), section, key, value);
     return ok;
   }
 
   void Flush(const std::string& file) override {
     flushes.push_back(file);
     journal_.push_back("flush " + file);
-    if (cut_at && disk != nullptr) disk->contents[file] = disk->Bytes(file).substr(0, *cut_at);
+    if (cut_at) disk_.contents[file] = disk_.Bytes(file).substr(0, *cut_at);
   }
 
+  // As the system's profile functions change the file, simply: the first matching key of the first
+  // matching section gets the value, or a line is added to the section, or the section at the end.
   static std::string WithValue(const std::string& text, const std::string& section, const std::string& key,
                                const std::string& value) {
     const auto same = [](const std::string& a, const std::string& b) {
@@ -192,6 +192,7 @@ class FakeProfile : public platform::Profile {
   }
 
  private:
+  FakeFileSystem& disk_;
   Journal& journal_;
 };
 
@@ -272,7 +273,7 @@ class FakeShell : public platform::Shell {
 struct FakePlatform {
   Journal journal;
   FakeFileSystem files{journal};
-  FakeProfile profile{journal, &files};
+  FakeProfile profile{journal, files};
   FakeFolders folders;
   FakeGameDialog game_dialog{journal};
   FakeQuestion question{journal};
