@@ -77,19 +77,14 @@ awk -v a="$am" -v s="$sm" -v m="$mm" 'BEGIN {
 
 # The breakdown: a second copy of the program, built to time the parts of its own start-up, writes
 # them to a file on each start; the medians of each part over the rounds.
-breakdown() {  # timed-copy.exe title
-  local parts round
-  parts=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-bench-parts.XXXXXX")
-  probe "$1" >/dev/null || true
-  for round in $(seq "$rounds"); do
-    VANTREL_STARTUP_TRACE_FILE="Z:$parts/$round.txt" probe "$1" >/dev/null || true
-  done
+# Prints the medians of the parts from the files a timed copy wrote, one a start.
+print_parts() {  # folder title
   echo "$2 (medians of $rounds starts, ms; each part without the parts inside it):"
-  cat "$parts"/*.txt 2>/dev/null | tr -d '\r' | awk -F '\t' '
-    !($1 in n) { order[++parts] = $1 }
+  cat "$1"/*.txt 2>/dev/null | tr -d '\r' | awk -F '\t' '
+    !($1 in n) { order[++count] = $1 }
     { n[$1]++; v[$1, n[$1]] = $2 }
     END {
-      for (p = 1; p <= parts; p++) {
+      for (p = 1; p <= count; p++) {
         name = order[p]; k = n[name]
         for (i = 1; i <= k; i++) s[i] = v[name, i]
         for (i = 2; i <= k; i++) for (j = i; j > 1 && s[j - 1] > s[j]; j--) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
@@ -97,18 +92,27 @@ breakdown() {  # timed-copy.exe title
         printf "  %-40s %8.1f  (spread %.1f)\n", name, median, s[k] - s[1]
       }
     }'
-  rm -rf "$parts"
   echo
 }
 if [ -n "${VANTREL_TRACE_TREE:-}" ]; then
-  breakdown "$VANTREL_TRACE_TREE/Vantrel.exe" "Where Vantrel's start-up goes, timed inside a second copy of it"
-fi
-if [ -n "${VANTREL_BENCH_BEFORE_TRACE:-}" ]; then
-  breakdown "$VANTREL_BENCH_BEFORE_TRACE" "The same for the earlier program"
+  timed="$VANTREL_TRACE_TREE/Vantrel.exe" timed_before=${VANTREL_BENCH_BEFORE_TRACE:-}
+  parts=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-bench-parts.XXXXXX")
+  mkdir "$parts/now" "$parts/before"
+  for program in "$timed" ${timed_before:+"$timed_before"}; do probe "$program" >/dev/null || true; done
+  for round in $(seq "$rounds"); do  # in turn, like the figures above
+    VANTREL_STARTUP_TRACE_FILE="Z:$parts/now/$round.txt" probe "$timed" >/dev/null || true
+    if [ -n "$timed_before" ]; then
+      VANTREL_STARTUP_TRACE_FILE="Z:$parts/before/$round.txt" probe "$timed_before" >/dev/null || true
+    fi
+  done
+  print_parts "$parts/now" "Where Vantrel's start-up goes, timed inside a second copy of it"
+  if [ -n "$timed_before" ]; then print_parts "$parts/before" "The same for the earlier program"; fi
+  rm -rf "$parts"
 fi
 
 echo "Run press until the game would start, against a bare loop of the same profile writes:"
 "$VANTREL_WINE" "$win/tests/bench/run_bench.exe" "$fixture" "$((rounds * 2 + 1))" | tr -d '\r' | sed 's/^/  /'
+echo
 
 # The results program reads its statistics folder before its window shows: its start-up with a
 # folder of 4,000 generated charts against its start-up with an empty folder, in turn. A folder
@@ -143,6 +147,5 @@ awk -v f="$(printf '%s\n' "${full_start[@]}" | median)" -v e="$(printf '%s\n' "$
   'BEGIN {printf "  ratio %.2f (goal <= 1.5)\n\n", f/e}'
 
 # Native: the results reader's core is OS-free; its benchmark comes from the optimized native tree.
-echo
 echo "Reading a statistics folder of generated charts (native, processor time), against a memchr line count of the same bytes:"
 "$native/tests/results/results_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'
