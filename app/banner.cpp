@@ -2,23 +2,60 @@
 
 #include <cstring>
 
+#include "app/ui/startup_trace.h"
 #include "platform/error.h"
 #include "resources/banner_resource.h"
 
 namespace vantrel::app {
+namespace {
 
-void ShowBanner(ui::Picture& picture, const ui::Metrics& metrics) {
-  const resources::Bitmap banner = resources::LoadBannerResource();
+HBITMAP NewBitmap(int width, int height, void** pixels) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = banner.width;
-  info.bmiHeader.biHeight = -banner.height;  // rows top to bottom, as decoded
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // rows top to bottom, as decoded
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  void* pixels = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0);
   if (bitmap == nullptr) throw Error("The picture cannot be shown.");
+  return bitmap;
+}
+
+// The picture at the size it is drawn, made once with the same halftone stretch a paint would do:
+// every paint is then a plain copy, and the full-size picture is not kept.
+HBITMAP Scaled(HBITMAP full, SIZE full_size, SIZE drawn) {
+  void* pixels = nullptr;
+  HBITMAP scaled = nullptr;
+  try {
+    scaled = NewBitmap(drawn.cx, drawn.cy, &pixels);
+  } catch (...) {
+    DeleteObject(full);
+    throw;
+  }
+  HDC source = CreateCompatibleDC(nullptr);
+  HDC target = CreateCompatibleDC(nullptr);
+  HGDIOBJ old_source = SelectObject(source, full);
+  HGDIOBJ old_target = SelectObject(target, scaled);
+  SetStretchBltMode(target, HALFTONE);
+  SetBrushOrgEx(target, 0, 0, nullptr);
+  StretchBlt(target, 0, 0, drawn.cx, drawn.cy, source, 0, 0, full_size.cx, full_size.cy, SRCCOPY);
+  SelectObject(target, old_target);
+  SelectObject(source, old_source);
+  DeleteDC(target);
+  DeleteDC(source);
+  DeleteObject(full);
+  return scaled;
+}
+
+}  // namespace
+
+void ShowBanner(ui::Picture& picture, const ui::Metrics& metrics) {
+  VANTREL_TRACE_SPAN("banner decode");  // all but the inner part below
+  const resources::Bitmap banner = resources::LoadBannerResource();
+  VANTREL_TRACE_SPAN("banner bitmap and scaling");
+  void* pixels = nullptr;
+  HBITMAP bitmap = NewBitmap(banner.width, banner.height, &pixels);
   std::memcpy(pixels, banner.bgrx.data(), banner.bgrx.size());
   RECT client;
   GetClientRect(picture.hwnd(), &client);
@@ -28,7 +65,11 @@ void ShowBanner(ui::Picture& picture, const ui::Metrics& metrics) {
   const int design = ui::kDesignTextHeight;
   const resources::Size fine = resources::ScaledSize({banner.width * grown, banner.height * grown},
                                                      {client.right * design, client.bottom * design});
-  picture.SetBitmap(bitmap, SIZE{fine.width / design, fine.height / design});
+  const SIZE drawn{fine.width / design, fine.height / design};
+  if (drawn.cx != banner.width || drawn.cy != banner.height) {
+    bitmap = Scaled(bitmap, SIZE{banner.width, banner.height}, drawn);
+  }
+  picture.SetBitmap(bitmap, drawn);
 }
 
 }  // namespace vantrel::app

@@ -7,21 +7,29 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_folders.h"
-#include "run/engine_config.h"
-
 namespace vantrel::app {
 namespace {
 
-void (*installed_restore)() = nullptr;
+struct RestoreWith {
+  platform::FileSystem& files;
+  platform::Folders& folders;
+  run::BackupRecord& backup;
+};
+
+std::atomic<RestoreWith*> installed{nullptr};
 std::terminate_handler previous_terminate = nullptr;
 LPTOP_LEVEL_EXCEPTION_FILTER previous_filter = nullptr;
 std::atomic_flag restored = ATOMIC_FLAG_INIT;
 
 // Both ways out may come one after the other (a crash inside the restore, say): one try only.
 void RestoreOnce() {
-  if (installed_restore != nullptr && !restored.test_and_set()) installed_restore();
+  RestoreWith* with = installed.load();
+  if (with == nullptr || restored.test_and_set()) return;
+  try {
+    run::Restore(with->files, with->folders, with->backup);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+  }
 }
 
 [[noreturn]] void OnTerminate() {
@@ -38,23 +46,17 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* exception) {
 
 }  // namespace
 
-void InstallLastResort(void (*restore)()) {
-  installed_restore = restore;
+LastResort::LastResort(platform::FileSystem& files, platform::Folders& folders, run::BackupRecord& backup) {
+  installed.store(new RestoreWith{files, folders, backup});
   previous_terminate = std::set_terminate(OnTerminate);
   previous_filter = SetUnhandledExceptionFilter(OnUnhandledException);
 }
 
-void RestoreConfigurationOnTheWayOut() {
-  try {
-    platform::win32::Win32FileSystem files;
-    platform::win32::Win32Folders folders;
-    // What the window knew of the backup is out of reach here: taken as not made by this run of
-    // the program, the file it replaces is kept beside it.
-    run::BackupRecord unknown;
-    run::Restore(files, folders, unknown);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-  }
+// What it was given ends with the main function: an error on the way out after that finds nothing.
+LastResort::~LastResort() {
+  SetUnhandledExceptionFilter(previous_filter);
+  std::set_terminate(previous_terminate);
+  delete installed.exchange(nullptr);
 }
 
 }  // namespace vantrel::app

@@ -13,6 +13,7 @@
 #include "app/services.h"
 #include "app/ui/error_box.h"
 #include "app/ui/message_loop.h"
+#include "app/ui/startup_trace.h"
 #include "platform/version_info.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/winsock_on_first_use.h"
@@ -39,29 +40,37 @@ struct Win32Services {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  vantrel::app::InstallLastResort(vantrel::app::RestoreConfigurationOnTheWayOut);
+  VANTREL_TRACE_BEGIN();
+  Win32Services system;
+  vantrel::run::BackupRecord backup;
+  const vantrel::app::LastResort last_resort(system.files, system.folders, backup);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
                                                      ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
+  VANTREL_TRACE_MARK("common controls");
   vantrel::app::ui::SetErrorBoxStyle({vantrel::app::kProgramName, &vantrel::app::ErrorBoxText});
 
-  Win32Services system;
   // Read once: the executable does not change while it runs.
-  const std::string version = vantrel::platform::GetFileVersionString(vantrel::platform::OwnExecutablePath());
+  const std::string version = vantrel::platform::OwnFileVersionString();
   const vantrel::run::JournalServices journal{system.journal_file, system.clock, version};
   const vantrel::app::Services services{
       {system.files, system.profile, system.folders, system.game_dialog, system.question,
        system.screen, system.shell, &journal},
       system.transport,
       vantrel::app::kUpdateUrl,
-      version};
+      version,
+      backup};
+  VANTREL_TRACE_MARK("services and the version read");
 
   vantrel::app::CustomizeWindow customize_window(vantrel::app::ui::SystemAnimation);  // hidden
+  VANTREL_TRACE_MARK("customize window, the rest");
   vantrel::app::MainWindow main_window(services, customize_window);  // shown at the end of its creation
+  VANTREL_TRACE_MARK("main window, the rest");
   main_window.SetQuitOnDestroy(true);
   // Dialogs, questions and shell windows belong to the main window.
   system.game_dialog.SetOwner(main_window.hwnd());
   system.question.SetOwner(main_window.hwnd());
   system.shell.SetOwner(main_window.hwnd());
+  VANTREL_TRACE_FIRST_PAINT();
   return vantrel::app::ui::RunMessageLoop();
 }

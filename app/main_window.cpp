@@ -7,6 +7,7 @@
 #include "app/banner.h"
 #include "app/build_settings.h"
 #include "app/program_name.h"
+#include "app/ui/startup_trace.h"
 #include "app/choice_lists.h"
 #include "app/main_window.h"
 #include "resources/resource_ids.h"
@@ -48,7 +49,9 @@ void MainWindow::CreateControls() {
   banner_panel_.Create(*this, {.bounds = {0, 0, 321, 161}}, {.raised_bevel = true});
   banner_.Create(banner_panel_, {.bounds = {1, 1, 319, 161}});
   ShowBanner(banner_, metrics());
-  version_label_.Create(banner_panel_, {.bounds = {237, 1}}, {.background = RGB(255, 255, 255)});
+  // Created with its text: a label measures its text whenever it changes.
+  version_label_.Create(banner_panel_, {.text = "Version " + VersionString(), .bounds = {237, 1}},
+                        {.background = RGB(255, 255, 255)});
   // version_label_ lies over the banner's corner.
   SetWindowPos(version_label_.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
@@ -103,11 +106,11 @@ void MainWindow::ConnectHandlers() {
   update_check_link_.on_mouse_up = [this] { OnUpdateCheckMouseUp(); };
 }
 
-// The screen's resolution when the list holds it, and the program's version over the banner.
+// The screen's resolution when the list holds it.
 void MainWindow::OnShow() {
+  VANTREL_TRACE_SPAN("screen size");
   const platform::ScreenSize screen = services_.screen.PrimarySize();
   resolution_list_.SetSelectedIndex(ResolutionIndexForScreen(screen.width, screen.height));
-  version_label_.SetText("Version " + VersionString());
 }
 
 std::vector<ui::Control*> MainWindow::FocusOrder() {

@@ -17,7 +17,6 @@
 #include "app/ui/picture.h"
 #include "app/ui/spin_edit.h"
 #include "app/ui/timer.h"
-#include "run/engine_config.h"
 #include "run/selections.h"
 #include "update/http_client.h"
 #include "update/update_link.h"
@@ -104,8 +103,6 @@ class MainWindow : public ui::Form {
 
   const Services services_;
   CustomizeWindow& customize_window_;
-  // Whether a Run of this window made the configuration file's backup, which the close puts back.
-  run::BackupRecord backup_record_;
   Fade fade_;
   update::UpdateLink update_state_;
   // The update check: one client for the window's life, so the service's cookies last the run.

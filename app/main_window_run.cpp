@@ -27,7 +27,7 @@ run::BenchmarkSelections MainWindow::Selections() const {
 }
 
 // Writes the choices into the engine configuration (backed up first) and starts the game.
-void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_, backup_record_); }
+void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_, services_.backup); }
 
 // An explorer view of the statistics folder.
 void MainWindow::OnResultClick() {
@@ -46,7 +46,7 @@ void MainWindow::OnLevelDetailChange() {
 // Puts the user's own engine configuration back.
 void MainWindow::RestoreConfiguration() {
   try {
-    run::Restore(services_.files, services_.folders, backup_record_);
+    run::Restore(services_.files, services_.folders, services_.backup);
   } catch (const Error& error) {
     // Caught here, not where messages are dispatched: the close must go ahead after the report.
     ui::ShowErrorBox(error.what());

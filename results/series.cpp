@@ -39,8 +39,12 @@ std::optional<BucketRange> SlowTail(std::span<const BenchmarkRun* const> runs) {
 
 std::string Advice(const SeriesStats& stats) {
   if (stats.runs < kSettledRuns) {
-    return "run it again: " + std::to_string(stats.runs) + (stats.runs == 1 ? " run" : " runs") + " so far, " +
-           std::to_string(kSettledRuns) + " are needed to judge the spread";
+    std::string advice = "run it again: ";
+    advice += std::to_string(stats.runs);
+    advice += stats.runs == 1 ? " run so far, " : " runs so far, ";
+    advice += std::to_string(kSettledRuns);
+    advice += " are needed to judge the spread";
+    return advice;
   }
   if (!stats.sd_percent) return "run it again: the runs measured no frame rate";
   const std::string spread = "the spread is " + OneDecimal(*stats.sd_percent) + " % of the mean";

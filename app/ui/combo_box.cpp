@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/ui/startup_trace.h"
+
 namespace vantrel::app::ui {
 
 void ComboBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
@@ -9,6 +11,7 @@ void ComboBox::Create(Container& parent, const CreateArgs& args, const Options& 
   if (dropped.bounds.height == 0) dropped.bounds.height = 200;
   CreateWindowOf(parent, dropped, {.system_class = "COMBOBOX",
                                    .style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP});
+  VANTREL_TRACE_SPAN("list fills");
   for (std::string_view item : options.items) {
     SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(item).c_str()));
   }

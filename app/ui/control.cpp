@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "app/ui/startup_trace.h"
+
 namespace vantrel::app::ui {
 char MnemonicOf(const std::string& caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
@@ -77,6 +79,7 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
   if (kind.own_class != nullptr) {
     CreateOwn(kind.own_class, args.text, style, kind.ex_style, rect, parent.container_hwnd());
   } else {
+    VANTREL_TRACE_SPAN("window creation, system controls");
     HWND created = CreateWindowExA(kind.ex_style, kind.system_class, args.text.c_str(), style, rect.left,
                                    rect.top, rect.right - rect.left, rect.bottom - rect.top,
                                    parent.container_hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);

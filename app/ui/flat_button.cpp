@@ -3,6 +3,7 @@
 #include <vssym32.h>
 #include <windowsx.h>
 
+#include "app/ui/startup_trace.h"
 #include "platform/win32/system_function.h"
 
 namespace vantrel::app::ui {
@@ -90,6 +91,7 @@ void FlatButton::PointerMoved(LPARAM lparam) {
 }
 
 void FlatButton::OpenTheme() {
+  VANTREL_TRACE_SPAN("theme look-ups");
   CloseTheme();
   const ThemeFunctions& themes = Themes();
   if (themes.is_app_themed != nullptr && themes.is_app_themed()) theme_ = themes.open(hwnd(), L"Toolbar");

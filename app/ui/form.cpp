@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/ui/startup_trace.h"
+
 namespace vantrel::app::ui {
 namespace {
 
@@ -18,6 +20,7 @@ HFONT CreateWindowFont(int height, int width, const std::string& face) {
 
 // The chosen font at the screen's pixels per inch.
 Metrics WindowFontMetrics() {
+  VANTREL_TRACE_SPAN("font and metric queries");
   const WindowFont& chosen = ChosenFont();
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(chosen.points, GetDeviceCaps(screen, LOGPIXELSY), 72);

@@ -1,5 +1,7 @@
 #include "app/ui/label.h"
 
+#include "app/ui/startup_trace.h"
+
 namespace vantrel::app::ui {
 
 Label::~Label() {
@@ -28,6 +30,7 @@ HFONT Label::Font() const { return parent_->metrics().font; }
 
 void Label::TextChanged() {
   if (parent_ == nullptr) return;
+  VANTREL_TRACE_SPAN("label text measuring");
   const std::string text = Text();
   HDC dc = GetDC(hwnd());
   HGDIOBJ old = SelectObject(dc, Font());

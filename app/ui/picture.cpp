@@ -1,5 +1,7 @@
 #include "app/ui/picture.h"
 
+#include "app/ui/startup_trace.h"
+
 namespace vantrel::app::ui {
 
 Picture::~Picture() {
@@ -20,6 +22,7 @@ void Picture::SetBitmap(HBITMAP bitmap, SIZE drawn) {
 
 std::optional<LRESULT> Picture::HandleMessage(UINT message, WPARAM, LPARAM) {
   if (message != WM_PAINT) return std::nullopt;
+  VANTREL_TRACE_SPAN("banner drawing");
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd(), &paint);
   BITMAP info{};

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/ui/error_box.h"
+#include "app/ui/startup_trace.h"
 
 namespace vantrel::app::ui {
 namespace {
@@ -82,6 +83,7 @@ HWND Window::CreateOwn(const char* class_name, const std::string& text, DWORD st
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSEXA existing{sizeof existing};
   if (!GetClassInfoExA(instance, class_name, &existing)) {
+    VANTREL_TRACE_SPAN("class registration");
     WNDCLASSEXA wc{sizeof wc};
     wc.style = class_style;
     wc.lpfnWndProc = OwnProc;
@@ -92,6 +94,7 @@ HWND Window::CreateOwn(const char* class_name, const std::string& text, DWORD st
     wc.lpszClassName = class_name;
     RegisterClassExA(&wc);
   }
+  VANTREL_TRACE_SPAN("window creation, own classes");
   HWND created = CreateWindowExA(ex_style, class_name, text.c_str(), style, bounds.left, bounds.top,
                                  bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
                                  nullptr, instance, this);

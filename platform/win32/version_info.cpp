@@ -21,10 +21,7 @@ std::string GetFileVersionString(const std::string& path) {
   UINT root_size = 0;
   if (!VerQueryValueW(block.data(), L"\\", &root, &root_size) || root == nullptr) return "0";
   const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(root);
-  return std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
-         std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
-         std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
-         std::to_string(LOWORD(fixed->dwFileVersionLS));
+  return DottedVersion(fixed->dwFileVersionMS, fixed->dwFileVersionLS);
 }
 
 std::string OwnExecutablePath() {

@@ -4,13 +4,8 @@
 pid=""
 probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
-fresh_config() { rm -f "$config.bak" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
-
 start_in() {  # folder program-path-as-wine-sees-it: started there, as a player starts it
-  (cd "$1" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$2" >/dev/null 2>&1) &
-  pid=$!
-  wait_for 60 xdotool search --onlyvisible --name '^Vantrel$' || fail "the main window did not appear"
-  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+  start_shown 60 Vantrel "$1" "$2" || fail "the main window did not appear"
   # Shown is not yet ready: the window maps before the message loop takes its first message.
   wait_for 120 probe answers || fail "the program does not answer after its start"
 }
@@ -30,11 +25,5 @@ click() {  # control text: a real click in the middle of it
   xdotool mousemove $at click 1
 }
 
-ended_and_restored() {  # what ended it
-  wait_for 60 bash -c "! kill -0 $pid" || fail "the program did not end ($1)"
-  pid=""
-  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
-  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
-}
 
 stop_program() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }

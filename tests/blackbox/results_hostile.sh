@@ -37,18 +37,8 @@ answering() {  # verb, step, then the probe's arguments after the title
   printf '  %s\n' "${out%%$'\n'*}"
   last_answer=$out
 }
-shown_or_ended() { process_ended "$pid" || xdotool search --onlyvisible --name "^$title\$"; }
 start() {
-  (cd "$work" && exec "$wine" "$program" >/dev/null 2>&1) &
-  pid=$!
-  wait_for 120 shown_or_ended || true
-  if process_ended "$pid"; then
-    local status=0
-    wait "$pid" || status=$?
-    pid=""
-    fail "the program ended before its window appeared (exit status $status)"
-  fi
-  xdotool search --onlyvisible --name "^$title\$" >/dev/null ||
+  start_shown 120 "$title" "$work" "$program" ||
     fail "the results window did not appear (waited 120 s); the program runs: $(probe rows "$title" 1 || echo "no window titled $title")"
 }
 

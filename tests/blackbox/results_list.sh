@@ -24,8 +24,7 @@ cp "$stats"/* "$work/before/"
 rows() { "$wine" "$probe" rows "Vantrel Results" 2>/dev/null | tr -d '\r'; }
 has_rows() { [ "$(rows | wc -l)" -gt 0 ]; }
 
-(cd "$work" && exec "$wine" "$program" >/dev/null 2>&1) &
-pid=$!
+start_shown 120 "Vantrel Results" "$work" "$program" || fail "the results window did not appear (waited 120 s)"
 wait_until 120 "the results window did not show its list" has_rows
 
 # Newest first; runs of the same time in the order of their files' names. No run journal: the

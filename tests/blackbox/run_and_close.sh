@@ -22,8 +22,7 @@ trap cleanup EXIT
 # Starts the program on a fresh copy of the fixture, waits for its fade-in, presses Run and checks
 # the game's start.
 start_and_run() {
-  rm -f "$config.bak" "$log"
-  cp "$fixture" "$config"; chmod u+w "$config"  # writable, whatever the fixture's own mode
+  fresh_config
   start_program
   activate "$window" main
   press "$window" main alt+r "Run" test -s "$log"  # the log appears whole: it is renamed into place
@@ -33,13 +32,6 @@ start_and_run() {
   [ "$actual" = "$expected" ] || fail "the game was started with: $actual"
   cmp -s "$fixture" "$config" && fail "the configuration was not written"
   cmp -s "$fixture" "$config.bak" || fail "the backup is not the original"
-}
-
-check_restored() {
-  wait_until 60 "the program did not end ($1)" process_ended "$pid"
-  pid=""
-  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
-  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
 }
 
 # Exit, with the customize window open: level detail "Customize..." is the last entry of the
@@ -62,10 +54,10 @@ xdotool mousemove --window "$window" 60 60 click 1
 wait_until 60 "a click did not bring the main window back" is_active "$window" main
 press "$window" main alt+g "Alt+G" state_is page=0
 press "$window" main alt+e "Alt+E" state_is main=0
-check_restored "Exit"
+ended_and_restored "Exit"
 
 # A close from outside: no fade, the configuration comes back at once.
 start_and_run
 "$wine" "$closer" || fail "could not ask the window to close"
-check_restored "closed from outside"
+ended_and_restored "closed from outside"
 echo "PASS"

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared by the scripts that drive the real program from outside. Source it after setting
-# `wine`, `stand_in` and `work` (and `program` and `window_state`, the helper program, for the
-# functions that start and watch the program). It gives `fail`, the waits below, a game folder
+# `wine`, `stand_in` and `work` (and `program`, `fixture` and `window_state`, the helper program,
+# for the functions that start and watch the program and check the configuration). It gives `fail`, the waits below, a game folder
 # holding the stand-in game ($work/game), its log path ($log) and the configuration file of the
 # prefix's Documents folder ($config, its folder created).
 #
@@ -59,26 +59,47 @@ press() {  # X window, its name, key, "step", condition command...
   wait_until 60 "$step: $key did not take effect" "$@"
 }
 
-# Starts the program from the game folder, with the stand-in's log set, and waits until its main
-# window shows and has faded in. Sets $pid and $window (its X window).
-start_program() {
-  (cd "$work/game" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$program" >/dev/null 2>&1) &
+# A fresh copy of the player's configuration ($fixture), writable whatever the fixture's own mode,
+# without a backup or a game log left from before.
+fresh_config() { rm -f "$config.bak" "$config.replaced" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
+
+# The program ended (by `what`) and put the player's configuration back byte for byte.
+ended_and_restored() {  # what ended it
+  wait_until 60 "the program did not end ($1)" process_ended "$pid"
+  pid=""
+  cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte ($1)"
+  [ ! -e "$config.bak" ] || fail "the backup is still there ($1)"
+}
+
+# Starts a program the way every script does: from `folder`, with the stand-in's log set and any
+# further environment given as NAME=value, and waits until a window of that title shows. Sets $pid
+# and $window (its X window). Fails, saying so, when the program ended first (with its exit
+# status); returns 1 when it runs but showed no such window in time, for the caller to say what it
+# knows of it.
+start_shown() {  # seconds title folder [NAME=value...] program-as-wine-sees-it
+  local seconds=$1 title=$2 folder=$3; shift 3
+  (cd "$folder" && VANTREL_STAND_IN_LOG="Z:$log" exec env "${@:1:$#-1}" "$wine" "${@: -1}" >/dev/null 2>&1) &
   pid=$!
-  wait_for 60 main_window_or_end || true
+  wait_for "$seconds" shown_or_ended "$title" || true
   if process_ended "$pid"; then
     local status=0
     wait "$pid" || status=$?
     pid=""
-    fail "the program ended before its main window appeared (exit status $status)"
+    fail "the program ended before its window \"$title\" appeared (exit status $status)"
   fi
-  window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
-  if [ -z "$window" ]; then
+  window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
+  [ -n "$window" ]
+}
+shown_or_ended() { process_ended "$pid" || xdotool search --onlyvisible --name "^$1\$"; }
+
+# Vantrel from the game folder, until its main window shows and has faded in.
+start_program() {
+  if ! start_shown 60 Vantrel "$work/game" "$program"; then
     state_is main=1 || true
     fail "the main window did not appear (waited 60 s); the program runs; inside Wine: $last_state"
   fi
   wait_until 60 "the main window did not fade in" state_is main_visible=1 alpha=255
 }
-main_window_or_end() { process_ended "$pid" || xdotool search --onlyvisible --name '^Vantrel$'; }
 
 rm -rf "$work"; mkdir -p "$work/game"
 cp "$stand_in" "$work/game/UT3.exe"

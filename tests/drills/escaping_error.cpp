@@ -25,12 +25,11 @@ LRESULT CALLBACK ThrowingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 
 int main(int argc, char** argv) {
   using namespace vantrel;
-  app::InstallLastResort(app::RestoreConfigurationOnTheWayOut);
-
   platform::win32::Win32FileSystem files;
   platform::win32::Win32Profile profile;
   platform::win32::Win32Folders folders;
   run::BackupRecord backup;
+  const app::LastResort last_resort(files, folders, backup);
   run::BackupAndWrite(run::BenchmarkSelections{}, {files, profile, folders}, backup);
   if (!files.Exists(run::BackupFile(folders))) return 2;
 

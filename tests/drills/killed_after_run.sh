@@ -7,8 +7,7 @@ program=$1 stand_in=$2 closer=$3 window_state=$4 fixture=$5 work=$6
 wine=${VANTREL_WINE:-wine}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../blackbox/test_bed.sh"
-rm -f "$config.bak" "$config.replaced"
-cp "$fixture" "$config"; chmod u+w "$config"  # writable, whatever the fixture's own mode
+fresh_config
 
 pid=""
 cleanup() { [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak" "$config.replaced"; }
@@ -29,10 +28,7 @@ cp "$config" "$work/written.ini"
 
 start_program
 "$wine" "$closer" || fail "could not ask the window to close"
-wait_until 60 "the program did not end" process_ended "$pid"
-pid=""
-cmp -s "$fixture" "$config" || fail "the configuration was not restored byte for byte"
-[ ! -e "$config.bak" ] || fail "the backup is still there"
+ended_and_restored "closed after the kill"
 # The start that put the backup back did not make it: the file it replaced is kept beside it.
 cmp -s "$work/written.ini" "$config.replaced" || fail "the replaced file was not kept"
 echo "PASS"

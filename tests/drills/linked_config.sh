@@ -18,9 +18,7 @@ pid=""
 cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
 trap cleanup EXIT
 
-cd "$work/game"
-VANTREL_STAND_IN_LOG="Z:$log" "$wine" "$program" >/dev/null 2>&1 &
-pid=$!
+start_shown 60 Vantrel "$work/game" "$program" || fail "the main window did not appear (waited 60 s)"
 wait_for 60 "$wine" "$press_alt_key" r || fail "the main window did not appear for Alt+R"
 wait_for 60 test -s "$log" || fail "the game was not started"
 [ -L "$config" ] || fail "the run replaced the link"

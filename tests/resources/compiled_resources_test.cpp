@@ -67,6 +67,23 @@ TEST(GetFileVersionString, GivesTheFixedVersionOrZero) {
   DeleteFileA(data_file.c_str());
 }
 
+// The program reads its own version from its resources; a program without them reads "0".
+TEST(OwnFileVersionString, GivesTheFixedVersionOrZero) {
+  EXPECT_EQ(platform::OwnFileVersionString(), "0.2.0.45");
+  EXPECT_EQ(platform::OwnFileVersionString(), platform::GetFileVersionString(platform::OwnExecutablePath()));
+  const std::string stub = SiblingPath("no_version_stub.exe");
+  STARTUPINFOA startup{sizeof startup};
+  PROCESS_INFORMATION process{};
+  std::string command = "\"" + stub + "\"";
+  ASSERT_TRUE(CreateProcessA(stub.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+  ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0) << "the program without resources never ended";
+  DWORD status = 2;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  EXPECT_EQ(status, 0u) << "the program without resources did not read its version as \"0\"";
+}
+
 TEST(VersionResource, FixedPartHoldsTheVersionAndThePreReleaseFlags) {
   std::vector<char> block = OwnVersionBlock();
   void* root = nullptr;

@@ -3,6 +3,8 @@
 // generated here, the same in every run: a long benchmark series of a few thousand charts in
 // several layouts, with some damaged ones. Prints both medians, their spread and the ratio.
 // Usage: results_bench [rounds] [charts]
+//        results_bench --write <folder> [charts]   writes the same folder's files there instead, for
+//                                                   the results program's own start-up figure
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +104,24 @@ Folder MakeFolder(int charts) {
 
 }  // namespace
 
+// The generated files into an existing folder; false when one could not be written whole.
+bool WriteFolder(const Folder& folder, const std::string& path) {
+  for (int f = 0; f < kFiles; ++f) {
+    FILE* out = std::fopen((path + "/" + folder.names[f]).c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool whole = std::fwrite(folder.bytes[f].data(), 1, folder.bytes[f].size(), out) == folder.bytes[f].size();
+    if (std::fclose(out) != 0 || !whole) return false;
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 2 && std::strcmp(argv[1], "--write") == 0) {
+    const Folder folder = MakeFolder(argc > 3 ? std::max(1, std::atoi(argv[3])) : 4000);
+    if (WriteFolder(folder, argv[2])) return 0;
+    std::fprintf(stderr, "results: cannot write the charts into %s\n", argv[2]);
+    return 1;
+  }
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   const int charts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4000;
   const Folder folder = MakeFolder(charts);

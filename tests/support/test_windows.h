@@ -45,7 +45,8 @@ class TestWindows {
                   picks.journal ? &journal_ : nullptr},
                   picks.transport ? *picks.transport : real_.transport,
                   picks.update_url.empty() ? std::string(app::kUpdateUrl) : picks.update_url,
-                  journal_.version},
+                  journal_.version,
+                  backup_},
         customize(picks.animation ? picks.animation : app::ui::Animation(app::ui::SystemAnimation)),
         main(services_, customize) {
     // As in the program: dialogs, questions and shell windows belong to the main window.
@@ -73,6 +74,7 @@ class TestWindows {
   } real_;
   const run::JournalServices journal_{real_.journal_file, real_.clock,
                                       platform::GetFileVersionString(platform::OwnExecutablePath())};
+  run::BackupRecord backup_;
   app::Services services_;
 
  public:
