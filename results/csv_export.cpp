@@ -32,7 +32,8 @@ std::string CsvLine(std::span<const std::string> fields) {
 
 std::string InertText(std::string_view text) {
   if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
-    return "'" + std::string(text);
+    std::string inert(1, '\'');
+    return inert.append(text);
   }
   return std::string(text);
 }

@@ -78,7 +78,7 @@ std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> ru
   if (s.slow_tail) text += "; the slowest 1 % of the time ran at " + BucketLabel({s.slow_tail->low, s.slow_tail->high}) + " FPS";
   text += "\nEach run's average (FPS):";
   for (const std::size_t at : series.runs) {
-    if (at < runs.size()) text += " " + DecimalText(runs[at].average_fps);
+    if (at < runs.size()) text.append(1, ' ').append(DecimalText(runs[at].average_fps));
   }
   // The advice begins in lower case, to follow a colon in the list; here it stands alone.
   std::string advice = s.advice;

@@ -7,9 +7,10 @@ std::string FolderReport(const results::FolderCharts& charts, const std::string&
   std::string report = count > 0 ? std::to_string(count) + (count == 1 ? " run" : " runs") + " read from " + folder
                                  : results::EmptyListMessage(charts, folder);
   if (const std::size_t missing = charts.join.entries_without_chart.size(); missing > 0) {
-    report += "\n" + std::to_string(missing) +
-              (missing == 1 ? " run was started but its chart never came (greyed in the list)"
-                            : " runs were started but their charts never came (greyed in the list)");
+    report += '\n';
+    report += std::to_string(missing);
+    report += missing == 1 ? " run was started but its chart never came (greyed in the list)"
+                           : " runs were started but their charts never came (greyed in the list)";
   }
   if (charts.list.problems.empty()) return report;
   report += "\nNot everything could be read:";

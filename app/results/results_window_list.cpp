@@ -62,8 +62,9 @@ void ResultsWindow::ShowProgress() {
   const results::ReadingProgress& progress = reading_->progress();
   std::string text = "Reading the statistics folder " + folder_ + "...";
   if (const std::size_t files = progress.files; files > 0) {
-    text += " " + std::to_string(progress.files_read) + " of " + std::to_string(files) +
-            (files == 1 ? " chart file" : " chart files") + ", " + Megabytes(progress.bytes_read) + " read";
+    text.append(1, ' ').append(std::to_string(progress.files_read)).append(" of ").append(std::to_string(files));
+    text.append(files == 1 ? " chart file" : " chart files").append(", ").append(Megabytes(progress.bytes_read));
+    text.append(" read");
   }
   report_.SetContent(text);
   if (order_.empty()) chart_.ShowMessage(text);
