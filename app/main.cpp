@@ -55,11 +55,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const vantrel::run::JournalServices journal{system.journal_file, system.clock, version};
   const vantrel::app::Services services{
       {system.files, system.profile, system.folders, system.game_dialog, system.question,
-       system.screen, system.shell, &journal},
+       system.screen, system.shell, backup, &journal},
       system.transport,
       vantrel::app::kUpdateUrl,
-      version,
-      backup};
+      version};
   VANTREL_TRACE_MARK("services and the version read");
 
   vantrel::app::CustomizeWindow customize_window(vantrel::app::ui::SystemAnimation);  // hidden

@@ -27,7 +27,7 @@ run::BenchmarkSelections MainWindow::Selections() const {
 }
 
 // Writes the choices into the engine configuration (backed up first) and starts the game.
-void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_, services_.backup); }
+void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_); }
 
 // An explorer view of the statistics folder.
 void MainWindow::OnResultClick() {

@@ -15,9 +15,6 @@ struct Services : run::RunEnvironment {
   std::string update_url;
   // The version of the program's own executable, "0" when it has none.
   std::string version;
-  // Whether a Run of this program made the configuration file's backup, which the close puts back;
-  // the last resort reads it too.
-  run::BackupRecord& backup;
 };
 
 }  // namespace vantrel::app

@@ -53,12 +53,12 @@ std::string BuildCommandLine(const BenchmarkSelections& selections) {
   return CommandLine(SplitEntries(selections), selections);
 }
 
-void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env, BackupRecord& backup) {
+void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env) {
   // The dialog's outcome is not consulted: a cancel leaves the earlier pick (or nothing).
   const std::string exe = env.files.Exists(kGameExe) ? std::string(kGameExe) : env.game_dialog.Execute();
 
   const CommandParts parts = SplitEntries(selections);
-  BackupAndWrite(selections, {env.files, env.profile, env.folders}, backup);
+  BackupAndWrite(selections, {env.files, env.profile, env.folders}, env.backup);
   const std::string command_line = CommandLine(parts, selections);
 
   if (LargerThanScreen(parts, env.screen) && !env.question.AskYesNo(kResolutionQuestion)) return;

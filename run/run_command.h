@@ -21,6 +21,8 @@ struct RunEnvironment {
   platform::Question& question;
   platform::Screen& screen;
   platform::Shell& shell;
+  // Whether a Run made the configuration file's backup, which the close puts back.
+  BackupRecord& backup;
   // Where the run journal goes; none: the Run keeps no journal.
   const JournalServices* journal = nullptr;
 };
@@ -32,7 +34,7 @@ std::string BuildCommandLine(const BenchmarkSelections& selections);
 
 // Locates the game, writes the configuration, asks before a resolution larger than the screen and
 // starts the game, noting the launch in the run journal just before. Throws Error on the failures
-// the user must hear about. `backup` learns whether this Run made the configuration file's backup.
-void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env, BackupRecord& backup);
+// the user must hear about. `env.backup` learns whether this Run made the configuration file's backup.
+void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env);
 
 }  // namespace vantrel::run

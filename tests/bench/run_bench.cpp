@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;
   const run::JournalServices journal{journal_file, clock, "0"};
-  const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell, &journal};
+  run::BackupRecord record;
+  const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell, record, &journal};
   const std::string journal_path = run::StatsDir(folders) + "Vantrel runs.csv";
   const bool journal_was_there = GetFileAttributesA(journal_path.c_str()) != INVALID_FILE_ATTRIBUTES;
 
@@ -124,8 +125,8 @@ int main(int argc, char** argv) {
     Fresh(fixture, config, backup);
     profile.writes.clear();
     double t0 = NowMs();
-    run::BackupRecord record;
-    run::RunCommand(selections, env, record);
+    record = {};
+    run::RunCommand(selections, env);
     run_ms.push_back(NowMs() - t0);
     profile.recording = false;
     run::Restore(files, folders, record);

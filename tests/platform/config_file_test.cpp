@@ -336,9 +336,9 @@ TEST_F(RealConfigFile, FailedBackupWritesNothingAndStartsNothing) {
   ASSERT_TRUE(CreateDirectoryA(backup_.c_str(), nullptr));
 
   NoLaunch fakes;
-  const RunEnvironment env{files_, profile_, folders_, fakes, fakes, fakes, fakes};
+  const RunEnvironment env{files_, profile_, folders_, fakes, fakes, fakes, fakes, record_};
   try {
-    RunCommand(RoadExample(), env, record_);
+    RunCommand(RoadExample(), env);
     ADD_FAILURE() << "the run went on without a backup";
   } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to back up " + config_);

@@ -167,7 +167,7 @@ class RunWithJournal : public ::testing::Test {
     selections.custom = DefaultCustomDetailSettings();
     try {
       run::BackupRecord backup;
-      RunCommand(selections, {files_, profile_, docs_, dialog, question, screen, shell, journal}, backup);
+      RunCommand(selections, {files_, profile_, docs_, dialog, question, screen, shell, backup, journal});
     } catch (const Error& error) {
       trace.error = error.what();
     }

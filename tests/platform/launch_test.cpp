@@ -84,8 +84,8 @@ class RealLaunch : public ::testing::Test {
   void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog,
            const JournalServices* journal = nullptr) {
     run::BackupRecord backup;
-    RunCommand(selections, RunEnvironment{files_, profile_, folders_, dialog, question_, screen_, shell_, journal},
-               backup);
+    RunCommand(selections,
+               RunEnvironment{files_, profile_, folders_, dialog, question_, screen_, shell_, backup, journal});
   }
 };
 

@@ -87,8 +87,7 @@ class RunCommandTest : public ::testing::Test {
 
   void Run() {
     RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question,
-                             fake_.screen, fake_.shell},
-               backup_);
+                             fake_.screen, fake_.shell, backup_});
   }
 
   // Runs and returns the error's message, or "" when the run ends without one.
@@ -178,8 +177,7 @@ TEST_F(RunCommandTest, AsksOnlyWhenTheResolutionExceedsTheScreen) {
       selections_.resolution = cases[i].resolution;
       BackupRecord backup;
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell},
-                 backup);
+                               fake.screen, fake.shell, backup});
 
       const auto asked = std::count(fake.journal.begin(), fake.journal.end(),
                                      std::string("ask The selected resolution is not supported. Continue?"));
@@ -220,8 +218,7 @@ TEST_F(RunCommandTest, FailuresStopTheRunBeforeTheGameStarts) {
     BackupRecord backup;
     try {
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell},
-                 backup);
+                               fake.screen, fake.shell, backup});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const Error& error) {
       EXPECT_EQ(std::string(error.what()), c.message) << c.name;

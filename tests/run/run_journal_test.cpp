@@ -102,8 +102,7 @@ class JournalInTheRun : public ::testing::Test {
   void Run(const JournalServices* journal) {
     BackupRecord backup;
     RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question,
-                             fake_.screen, fake_.shell, journal},
-               backup);
+                             fake_.screen, fake_.shell, backup, journal});
   }
 
   test_support::FakePlatform fake_;
@@ -164,8 +163,7 @@ TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
     BackupRecord backup;
     try {
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell, &journal},
-                 backup);
+                               fake.screen, fake.shell, backup, &journal});
     } catch (const Error&) {
     }
     EXPECT_TRUE(fake.shell.calls.empty()) << c.name;
@@ -208,8 +206,7 @@ TEST_F(JournalInTheRun, AJournalThatCannotBeWrittenChangesNothingElse) {
     const JournalServices journal{file, *c.clock, "1"};
     BackupRecord backup;
     ASSERT_NO_THROW(RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog,
-                                             fake.question, fake.screen, fake.shell, &journal},
-                               backup))
+                                             fake.question, fake.screen, fake.shell, backup, &journal}))
         << c.name;
     test_support::Journal others;
     for (const std::string& line : fake.journal) {

@@ -42,11 +42,11 @@ class TestWindows {
                   picks.question ? *picks.question : real_.question,
                   picks.screen ? *picks.screen : real_.screen,
                   picks.shell ? *picks.shell : real_.shell,
+                  backup_,
                   picks.journal ? &journal_ : nullptr},
                   picks.transport ? *picks.transport : real_.transport,
                   picks.update_url.empty() ? std::string(app::kUpdateUrl) : picks.update_url,
-                  journal_.version,
-                  backup_},
+                  journal_.version},
         customize(picks.animation ? picks.animation : app::ui::Animation(app::ui::SystemAnimation)),
         main(services_, customize) {
     // As in the program: dialogs, questions and shell windows belong to the main window.
