@@ -8,19 +8,20 @@
 #include "platform/error.h"
 #include "results/run_order.h"
 #include "results/text_scan.h"
+#include "text/ascii.h"
 
 namespace vantrel::results {
 namespace {
 
 bool EndsWithIgnoreCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && FindIgnoreCase(text.substr(text.size() - end.size()), end) == 0;
+  return text.size() >= end.size() && ascii::EqualsIgnoreCase(text.substr(text.size() - end.size()), end);
 }
 
 }  // namespace
 
 bool IsChartFileName(std::string_view name) {
-  return EndsWithIgnoreCase(name, ".log") && (FindIgnoreCase(name, "FPS") != std::string_view::npos ||
-                                              FindIgnoreCase(name, "FlyThrough") != std::string_view::npos);
+  return EndsWithIgnoreCase(name, ".log") && (ascii::FindIgnoreCase(name, "FPS") != std::string_view::npos ||
+                                              ascii::FindIgnoreCase(name, "FlyThrough") != std::string_view::npos);
 }
 
 ChartList MergeChartFiles(std::span<const ChartFileBytes> files) {
@@ -81,7 +82,7 @@ bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, con
                      std::vector<char>& piece, ReadingProgress& progress, FolderCharts& charts) {
   // Windows file names do not tell letter case apart.
   const auto found = std::find_if(listed.begin(), listed.end(), [](const std::string& name) {
-    return name.size() == std::string_view(kJournalFileName).size() && FindIgnoreCase(name, kJournalFileName) == 0;
+    return ascii::EqualsIgnoreCase(name, kJournalFileName);
   });
   if (found == listed.end()) return true;
   try {

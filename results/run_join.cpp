@@ -1,20 +1,19 @@
 #include "results/run_join.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <numeric>
 #include <string>
 #include <unordered_map>
+
+#include "text/ascii.h"
 
 namespace vantrel::results {
 namespace {
 
 // Map names are file names on Windows: letter case does not tell two apart.
 std::string MapKey(std::string_view map) {
-  std::string key(map);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
+  return ascii::Lower(map);
 }
 
 long long RunSeconds(const JournalRecord& record) {

@@ -1,11 +1,12 @@
 #include "results/series.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <numeric>
+
+#include "text/ascii.h"
 
 namespace vantrel::results {
 namespace {
@@ -13,8 +14,7 @@ namespace {
 // What makes two runs the same benchmark: everything the game was started with but the moment and
 // the program's version. The map's letter case does not count (see the join).
 std::string SettingsKey(const JournalRecord& r) {
-  std::string map = r.map;
-  for (char& c : map) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string map = ascii::Lower(r.map);
   std::string key;
   for (const std::string* field : {static_cast<const std::string*>(&map), &r.mode, &r.bots, &r.seconds, &r.resolution, &r.sound, &r.window,
                                    &r.dx10, &r.texture_detail, &r.level_detail, &r.custom_detail}) {

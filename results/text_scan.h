@@ -28,10 +28,6 @@ class TextScan {
   std::string_view rest_;
 };
 
-bool IsBlank(char c);
-std::string_view TrimBlanks(std::string_view text);
-// Where `word` first stands in `text`, in any letter case; npos when nowhere.
-std::size_t FindIgnoreCase(std::string_view text, std::string_view word);
 // Where `words` first stand in `text` as TextScan::Words takes them, and in `end` where they end;
 // npos when nowhere.
 std::size_t FindWords(std::string_view text, std::string_view words, std::size_t* end = nullptr);

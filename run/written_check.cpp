@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "text/ascii.h"
+
 namespace vantrel::run {
 
 namespace {
@@ -19,21 +21,6 @@ struct Line {
   std::string value;
   std::string text;     // as compared: without the blanks around it and around "="
 };
-
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
   if (code < 0x80) {
@@ -83,19 +70,22 @@ std::vector<Line> Lines(const std::string& text) {
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    const std::string_view raw = Trim(std::string_view(text).substr(start, end - start));
+    std::string_view raw = std::string_view(text).substr(start, end - start);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    raw = ascii::TrimBlanks(raw);
     start = end + 1;
     if (raw.empty()) continue;
     Line line;
     if (raw.front() == '[') {
       const std::size_t close = raw.find(']');
-      const std::string_view name = Trim(raw.substr(1, close == std::string_view::npos ? raw.npos : close - 1));
-      section = Lower(name);
+      const std::string_view name =
+          ascii::TrimBlanks(raw.substr(1, close == std::string_view::npos ? raw.npos : close - 1));
+      section = ascii::Lower(name);
       line.text.append(1, '[').append(name).append(1, ']');
     } else if (const std::size_t equals = raw.find('='); equals != std::string_view::npos) {
-      const std::string_view key = Trim(raw.substr(0, equals));
-      line.key = Lower(key);
-      line.value = std::string(Trim(raw.substr(equals + 1)));
+      const std::string_view key = ascii::TrimBlanks(raw.substr(0, equals));
+      line.key = ascii::Lower(key);
+      line.value = std::string(ascii::TrimBlanks(raw.substr(equals + 1)));
       line.text = std::string(key) + "=" + line.value;
     } else {
       line.text = std::string(raw);
@@ -111,7 +101,9 @@ std::vector<Line> Lines(const std::string& text) {
 bool HoldsWrites(std::string_view original, std::string_view written, const std::vector<IniEntry>& writes) {
   // The last write of a key is the one that counts.
   std::map<SectionKey, std::string> expected;
-  for (const IniEntry& entry : writes) expected[{Lower(Trim(entry.section)), Lower(Trim(entry.key))}] = entry.value;
+  for (const IniEntry& entry : writes) {
+    expected[{ascii::Lower(ascii::TrimBlanks(entry.section)), ascii::Lower(ascii::TrimBlanks(entry.key))}] = entry.value;
+  }
 
   const std::vector<Line> before = Lines(AsText(original));
   const std::vector<Line> after = Lines(AsText(written));

@@ -1,6 +1,6 @@
 #include "update/http_client.h"
 
-#include "update/ascii.h"
+#include "text/ascii.h"
 #include "update/reply_reader.h"
 #include "update/request.h"
 #include "update/url.h"
@@ -34,7 +34,7 @@ std::optional<std::string> HttpClient::Get(const std::string& url) {
     body = ReadAnswer(source, head);
     if (head) {
       for (const Header& header : head->headers) {
-        if (EqualsIgnoreCase(header.name, "Set-Cookie")) cookies_.Store(header.value, address->host);
+        if (ascii::EqualsIgnoreCase(header.name, "Set-Cookie")) cookies_.Store(header.value, address->host);
       }
     }
   }
