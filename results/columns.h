@@ -6,25 +6,20 @@
 #include <string_view>
 
 #include "results/chart.h"
+#include "results/column_info.h"
 
 namespace vantrel::results {
 
 enum class Column { kTime, kLevel, kMode, kSeconds, kFrames, kAverage, kAbove30 };
 
-struct ColumnInfo {
-  Column column;
-  std::string_view title;
-  bool numeric;  // right-aligned in the list
-};
-
-inline constexpr std::array<ColumnInfo, 7> kColumns{{
-    {Column::kTime, "Date and time", false},
-    {Column::kLevel, "Level", false},
-    {Column::kMode, "Mode", false},
-    {Column::kSeconds, "Seconds", true},
-    {Column::kFrames, "Frames", true},
-    {Column::kAverage, "Average FPS", true},
-    {Column::kAbove30, "Time above 30 FPS (%)", true},
+inline constexpr std::array<ColumnInfo<Column>, 7> kColumns{{
+    {Column::kTime, "Date and time", false, 125},
+    {Column::kLevel, "Level", false, 120},
+    {Column::kMode, "Mode", false, 80},
+    {Column::kSeconds, "Seconds", true, 60},
+    {Column::kFrames, "Frames", true, 60},
+    {Column::kAverage, "Average FPS", true, 90},
+    {Column::kAbove30, "Time above 30 FPS (%)", true, 130},
 }};
 
 // Seconds, averages and percentages with two decimals and a '.', whatever the user's locale;

@@ -54,10 +54,10 @@ std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs) {
     }
     csv += kLineEnd;
   };
-  add_line([](const ColumnInfo& info) { return std::string(info.title); });
+  add_line([](const auto& info) { return std::string(info.title); });
   for (const BenchmarkRun* run_at : runs) {
     const BenchmarkRun& run = *run_at;
-    add_line([&run](const ColumnInfo& info) {
+    add_line([&run](const auto& info) {
       const std::string text = CellText(run, info.column);
       return info.numeric ? text : InertText(text);
     });

@@ -121,16 +121,16 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
 
 std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order) {
   std::vector<std::string> fields;
-  for (const ColumnInfo& info : kColumns) fields.emplace_back(info.title);
-  for (const SettingColumnInfo& info : kSettingColumns) fields.emplace_back(info.title);
+  for (const auto& info : kColumns) fields.emplace_back(info.title);
+  for (const auto& info : kSettingColumns) fields.emplace_back(info.title);
   std::string csv = CsvLine(fields);
   for (const std::size_t run : order) {
     fields.clear();
-    for (const ColumnInfo& info : kColumns) {
+    for (const auto& info : kColumns) {
       const std::string text = ListedCellText(listed, run, info.column);
       fields.push_back(info.numeric && !listed.ChartMissing(run) ? text : InertText(text));
     }
-    for (const SettingColumnInfo& info : kSettingColumns) {
+    for (const auto& info : kSettingColumns) {
       fields.push_back(InertText(SettingText(listed.SettingsOf(run), info.column)));
     }
     csv += CsvLine(fields);

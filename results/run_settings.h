@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "results/chart.h"
+#include "results/column_info.h"
 #include "results/columns.h"
 #include "results/journal_reader.h"
 #include "results/run_join.h"
@@ -21,17 +22,11 @@ namespace vantrel::results {
 // The journal's settings shown beside the chart's columns.
 enum class SettingColumn { kResolution, kTextureDetail, kLevelDetail, kBots };
 
-struct SettingColumnInfo {
-  SettingColumn column;
-  std::string_view title;
-  bool numeric;
-};
-
-inline constexpr std::array<SettingColumnInfo, 4> kSettingColumns{{
-    {SettingColumn::kResolution, "Resolution", false},
-    {SettingColumn::kTextureDetail, "Texture detail", true},
-    {SettingColumn::kLevelDetail, "Level detail", true},
-    {SettingColumn::kBots, "Bots", true},
+inline constexpr std::array<ColumnInfo<SettingColumn>, 4> kSettingColumns{{
+    {SettingColumn::kResolution, "Resolution", false, 80},
+    {SettingColumn::kTextureDetail, "Texture detail", true, 75},
+    {SettingColumn::kLevelDetail, "Level detail", true, 75},
+    {SettingColumn::kBots, "Bots", true, 75},
 }};
 
 // The text a chart column's cell shows when the run's chart never came.

@@ -45,11 +45,11 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
 
 std::string ExportSeriesCsv(std::span<const Series> series) {
   std::vector<std::string> fields;
-  for (const SeriesColumnInfo& info : kSeriesColumns) fields.emplace_back(info.title);
+  for (const auto& info : kSeriesColumns) fields.emplace_back(info.title);
   std::string csv = CsvLine(fields);
   for (const Series& one : series) {
     fields.clear();
-    for (const SeriesColumnInfo& info : kSeriesColumns) {
+    for (const auto& info : kSeriesColumns) {
       const std::string text = SeriesCellText(one, info.column);
       fields.push_back(info.numeric ? text : InertText(text));
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "results/column_info.h"
 #include "results/series.h"
 #include "results/series_comparison.h"
 
@@ -15,25 +16,19 @@ enum class SeriesColumn {
   kLevel, kMode, kSettings, kRuns, kMean, kSdFps, kSdPercent, kVerdict, kMin, kMax, kAbove30, kSlowTail
 };
 
-struct SeriesColumnInfo {
-  SeriesColumn column;
-  std::string_view title;
-  bool numeric;  // right-aligned in the list
-};
-
-inline constexpr std::array<SeriesColumnInfo, 12> kSeriesColumns{{
-    {SeriesColumn::kLevel, "Level", false},
-    {SeriesColumn::kMode, "Mode", false},
-    {SeriesColumn::kSettings, "Settings", false},
-    {SeriesColumn::kRuns, "Runs", true},
-    {SeriesColumn::kMean, "Mean FPS", true},
-    {SeriesColumn::kSdFps, "SD (FPS)", true},
-    {SeriesColumn::kSdPercent, "SD (% of mean)", true},
-    {SeriesColumn::kVerdict, "Settled?", false},
-    {SeriesColumn::kMin, "Min FPS", true},
-    {SeriesColumn::kMax, "Max FPS", true},
-    {SeriesColumn::kAbove30, "Time above 30 FPS (%)", true},
-    {SeriesColumn::kSlowTail, "Slowest 1 % (FPS)", false},
+inline constexpr std::array<ColumnInfo<SeriesColumn>, 12> kSeriesColumns{{
+    {SeriesColumn::kLevel, "Level", false, 100},
+    {SeriesColumn::kMode, "Mode", false, 75},
+    {SeriesColumn::kSettings, "Settings", false, 220},
+    {SeriesColumn::kRuns, "Runs", true, 45},
+    {SeriesColumn::kMean, "Mean FPS", true, 70},
+    {SeriesColumn::kSdFps, "SD (FPS)", true, 70},
+    {SeriesColumn::kSdPercent, "SD (% of mean)", true, 70},
+    {SeriesColumn::kVerdict, "Settled?", false, 260},
+    {SeriesColumn::kMin, "Min FPS", true, 70},
+    {SeriesColumn::kMax, "Max FPS", true, 70},
+    {SeriesColumn::kAbove30, "Time above 30 FPS (%)", true, 130},
+    {SeriesColumn::kSlowTail, "Slowest 1 % (FPS)", false, 110},
 }};
 
 // "1024x768, texture 5, level detail custom, 12 bots, 60 s", and what else sets it apart: sound,

@@ -23,36 +23,16 @@ constexpr int kReportLines = 4;
 
 std::vector<ui::ListView::Column> ListColumns() {
   std::vector<ui::ListView::Column> columns;
-  for (const results::ColumnInfo& info : results::kColumns) {
-    int width = 80;
-    if (info.column == results::Column::kTime) width = 125;
-    if (info.column == results::Column::kLevel) width = 120;
-    if (info.column == results::Column::kSeconds || info.column == results::Column::kFrames) width = 60;
-    if (info.column == results::Column::kMode) width = 80;
-    if (info.column == results::Column::kAverage) width = 90;
-    if (info.column == results::Column::kAbove30) width = 130;
-    columns.push_back({std::string(info.title), width, info.numeric});
-  }
-  for (const results::SettingColumnInfo& info : results::kSettingColumns) {
-    columns.push_back({std::string(info.title), info.column == results::SettingColumn::kResolution ? 80 : 75,
-                       info.numeric});
+  for (const auto& info : results::kColumns) columns.push_back({std::string(info.title), info.width, info.numeric});
+  for (const auto& info : results::kSettingColumns) {
+    columns.push_back({std::string(info.title), info.width, info.numeric});
   }
   return columns;
 }
 
 std::vector<ui::ListView::Column> SeriesColumns() {
   std::vector<ui::ListView::Column> columns;
-  for (const results::SeriesColumnInfo& info : results::kSeriesColumns) {
-    int width = 70;
-    if (info.column == results::SeriesColumn::kLevel) width = 100;
-    if (info.column == results::SeriesColumn::kMode) width = 75;
-    if (info.column == results::SeriesColumn::kSettings) width = 220;
-    if (info.column == results::SeriesColumn::kRuns) width = 45;
-    if (info.column == results::SeriesColumn::kAbove30) width = 130;
-    if (info.column == results::SeriesColumn::kSlowTail) width = 110;
-    if (info.column == results::SeriesColumn::kVerdict) width = 260;
-    columns.push_back({std::string(info.title), width, info.numeric});
-  }
+  for (const auto& info : results::kSeriesColumns) columns.push_back({std::string(info.title), info.width, info.numeric});
   return columns;
 }
 

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t i = 0; i < list.problems.size(); ++i) Check(pieces.problems[i].what == list.problems[i].what);
 
-  for (const ColumnInfo& info : kColumns) {
+  for (const auto& info : kColumns) {
     SortRuns(list.runs, info.column, Direction::kAscending);
     SortRuns(list.runs, info.column, Direction::kDescending);
   }

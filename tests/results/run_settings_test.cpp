@@ -53,10 +53,10 @@ ListedRuns Listed() {
 
 std::vector<std::string> Row(const ListedRuns& listed, std::size_t run) {
   std::vector<std::string> row;
-  for (const ColumnInfo& info : kColumns) {
+  for (const auto& info : kColumns) {
     if (info.column != Column::kTime) row.push_back(ListedCellText(listed, run, info.column));
   }
-  for (const SettingColumnInfo& info : kSettingColumns) row.push_back(SettingText(listed.SettingsOf(run), info.column));
+  for (const auto& info : kSettingColumns) row.push_back(SettingText(listed.SettingsOf(run), info.column));
   return row;
 }
 
