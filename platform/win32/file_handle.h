@@ -1,6 +1,6 @@
 #pragma once
-// Files through their handles: what copying and reading whole files needs, shared by the file
-// system and the write through a link.
+// Files through their handles: closing handles and searches, and what copying and reading whole
+// files needs, shared by the file system, the write through a link and the chart folder.
 #include <windows.h>
 
 #include <memory>
@@ -13,6 +13,11 @@ struct HandleCloser {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
+
+struct FindCloser {
+  void operator()(HANDLE search) const { FindClose(search); }
+};
+using FindHandle = std::unique_ptr<void, FindCloser>;
 
 inline constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 

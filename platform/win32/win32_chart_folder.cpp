@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "platform/win32/file_handle.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
@@ -14,24 +15,6 @@ std::string InFolder(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder + name;
   return folder + "\\" + name;
 }
-
-// Closes a search or a file when the function that opened it ends, thrown out or not.
-template <BOOL(WINAPI* Close)(HANDLE)>
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (handle_ != INVALID_HANDLE_VALUE) Close(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-using FindHandle = Handle<FindClose>;
-using FileHandle = Handle<CloseHandle>;
 
 }  // namespace
 
@@ -43,11 +26,12 @@ std::optional<std::vector<std::string>> Win32ChartFolder::ListFiles(const std::s
     return std::nullopt;
   }
   WIN32_FIND_DATAW found{};
-  FindHandle search(FindFirstFileW(Utf16(InFolder(folder, "*")).c_str(), &found));
-  if (search.get() == INVALID_HANDLE_VALUE) {
+  const HANDLE first = FindFirstFileW(Utf16(InFolder(folder, "*")).c_str(), &found);
+  if (first == INVALID_HANDLE_VALUE) {
     if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<std::string>{};
     throw Error("Unable to list the folder " + folder);
   }
+  const FindHandle search(first);
   std::vector<std::string> names;
   do {
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
@@ -68,9 +52,8 @@ class Win32ChartFileContent : public ChartFileContent {
  public:
   explicit Win32ChartFileContent(const std::string& path)
       : path_(path),
-        file_(CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {
-    if (file_.get() == INVALID_HANDLE_VALUE) throw Error("Unable to open " + path);
+        file_(win32::Open(Utf16(path), GENERIC_READ, kShareAll, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN)) {
+    if (!file_) throw Error("Unable to open " + path);
   }
 
   std::size_t Read(char* into, std::size_t size) override {
@@ -82,7 +65,7 @@ class Win32ChartFileContent : public ChartFileContent {
 
  private:
   std::string path_;
-  FileHandle file_;
+  Handle file_;
 };
 
 }  // namespace
