@@ -80,20 +80,29 @@ std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> ru
   for (const std::size_t at : series.runs) {
     if (at < runs.size()) text.append(1, ' ').append(DecimalText(runs[at].average_fps));
   }
-  // The advice begins in lower case, to follow a colon in the list; here it stands alone.
-  std::string advice = s.advice;
-  if (!advice.empty() && advice[0] >= 'a' && advice[0] <= 'z') advice[0] = static_cast<char>(advice[0] - 'a' + 'A');
-  return text + "\n" + advice + ".";
+  return text + "\n" + AdviceSentence(s);
 }
 
-std::string SeriesComparisonText(const Series& a, const Series& b) {
-  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
+std::string AdviceSentence(const SeriesStats& stats) {
+  // The advice begins in lower case, to follow a colon in the list; here it stands alone.
+  std::string advice = stats.advice;
+  if (!advice.empty() && advice[0] >= 'a' && advice[0] <= 'z') advice[0] = static_cast<char>(advice[0] - 'a' + 'A');
+  return advice + ".";
+}
+
+std::string SeriesDifferenceText(const SeriesComparison& comparison) {
   std::string difference = "B - A: " + (comparison.difference_fps >= 0 ? std::string("+") : std::string()) +
                            DecimalText(comparison.difference_fps) + " FPS";
   if (comparison.difference_percent) {
     difference += " (" + (*comparison.difference_percent >= 0 ? std::string("+") : std::string()) +
                   DecimalText(*comparison.difference_percent) + " %)";
   }
+  return difference;
+}
+
+std::string SeriesComparisonText(const Series& a, const Series& b) {
+  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
+  const std::string difference = SeriesDifferenceText(comparison);
   return "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " + DecimalText(a.stats.mean_fps) +
          " FPS\nB: " + SeriesTitle(b) + ", " + std::to_string(b.stats.runs) + " runs, mean " +
          DecimalText(b.stats.mean_fps) + " FPS\n" + difference + "\n" + comparison.words + ".";

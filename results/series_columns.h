@@ -51,5 +51,9 @@ std::string SeriesTitle(const Series& series);
 std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> runs);
 // Two series compared: which is which, and the difference of their means in plain words.
 std::string SeriesComparisonText(const Series& a, const Series& b);
+// The series' advice as a sentence of its own: "Run it again: the spread is 5.2 % of the mean."
+std::string AdviceSentence(const SeriesStats& stats);
+// "B - A: +9.58 FPS (+33.34 %)": the difference of the means, with its sign.
+std::string SeriesDifferenceText(const SeriesComparison& comparison);
 
 }  // namespace vantrel::results

@@ -25,19 +25,34 @@ bool HasNotes(const BarChart& chart) {
 
 }  // namespace
 
+Box ChartFrame::Plot(int plot_top, int plot_bottom) const {
+  Box plot{left + line * 3, plot_top, right, plot_bottom};
+  plot.bottom = std::max(plot.bottom, plot.top + 1);
+  plot.right = std::max(plot.right, plot.left + 1);
+  return plot;
+}
+
+ChartFrame PlaceTitles(const std::vector<std::string>& title_lines, const Box& area, int text_height,
+                       std::vector<PlacedText>& texts) {
+  ChartFrame frame;
+  frame.line = std::max(text_height, 1);
+  frame.margin = frame.line / 2 + 2;
+  frame.left = area.left + frame.margin;
+  frame.right = std::max(area.right - frame.margin, frame.left + 1);
+  frame.top = area.top + frame.margin;
+  frame.bottom = area.bottom - frame.margin;
+  for (const std::string& title : title_lines) {
+    texts.push_back({{frame.left, frame.top, frame.right, frame.top + frame.line}, title, TextAlign::kLeft});
+    frame.top += frame.line;
+  }
+  return frame;
+}
+
 ChartGeometry LayOutChart(const BarChart& chart, const Box& area, int text_height) {
   ChartGeometry geometry;
-  const int line = std::max(text_height, 1);
-  const int margin = line / 2 + 2;
-  const int left = area.left + margin;
-  const int right = std::max(area.right - margin, left + 1);
-  int top = area.top + margin;
-  int bottom = area.bottom - margin;
-
-  for (const std::string& title : chart.title_lines) {
-    geometry.texts.push_back({{left, top, right, top + line}, title, TextAlign::kLeft});
-    top += line;
-  }
+  const ChartFrame frame = PlaceTitles(chart.title_lines, area, text_height, geometry.texts);
+  const int line = frame.line, margin = frame.margin, left = frame.left, right = frame.right;
+  int top = frame.top, bottom = frame.bottom;
   if (chart.series.size() > 1) {
     top += margin / 2;
     int x = left;
@@ -56,11 +71,8 @@ ChartGeometry LayOutChart(const BarChart& chart, const Box& area, int text_heigh
   }
   const int label_top = bottom - line * (HasNotes(chart) ? 2 : 1);
 
-  // Room above the highest bar for its value, and left of the plot for the axis numbers.
-  const int axis_width = line * 3;
-  Box plot{left + axis_width, top + line + margin / 2, right, label_top - margin / 2};
-  plot.bottom = std::max(plot.bottom, plot.top + 1);
-  plot.right = std::max(plot.right, plot.left + 1);
+  // Room above the highest bar for its value.
+  const Box plot = frame.Plot(top + line + margin / 2, label_top - margin / 2);
   geometry.plot = plot;
   geometry.axis_max = AxisMax(chart);
 

@@ -41,6 +41,7 @@ struct PlacedText {
   Box box;
   std::string text;
   TextAlign align = TextAlign::kLeft;
+  bool wraps = false;  // breaks into lines at its box's width; one line otherwise
 };
 
 struct GridLine {
@@ -56,6 +57,21 @@ struct ChartGeometry {
   std::vector<PlacedText> texts; // titles, legend names, axis numbers, labels, values, notes
   std::vector<Box> swatches;     // the legend's colour squares, one per series
 };
+
+// What every chart of the results window starts from: its margins in `area` for text
+// `text_height` pixels high, its title lines placed from the top, and what room is left.
+struct ChartFrame {
+  int line = 1;    // a line of text's height
+  int margin = 2;
+  int left = 0, right = 1;  // inside the margins
+  int top = 0;     // under the titles
+  int bottom = 0;  // above the bottom margin
+  // The plot between `plot_top` and `plot_bottom`, right of a column of axis numbers; never
+  // inverted, however small the area.
+  Box Plot(int plot_top, int plot_bottom) const;
+};
+ChartFrame PlaceTitles(const std::vector<std::string>& title_lines, const Box& area, int text_height,
+                       std::vector<PlacedText>& texts);
 
 // Places `chart` in `area` for text `text_height` pixels high. Bar heights are proportional to the
 // values, all from the same base line; a single series shows each value above its bar.

@@ -15,6 +15,11 @@ COLORREF SeriesColor(std::size_t series) {
   return kSeriesColors[series < count ? series : count - 1];
 }
 
+COLORREF BandColor(std::size_t series) {
+  constexpr std::size_t count = std::size(kBandColors);
+  return kBandColors[series < count ? series : count - 1];
+}
+
 void FillBox(HDC dc, const Box& box, COLORREF color) {
   HBRUSH brush = CreateSolidBrush(color);
   RECT rect = ToRect(box);
@@ -24,7 +29,7 @@ void FillBox(HDC dc, const Box& box, COLORREF color) {
 
 void DrawPlacedText(HDC dc, const PlacedText& text) {
   RECT rect = ToRect(text.box);
-  UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+  UINT format = (text.wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER) | DT_NOPREFIX | DT_END_ELLIPSIS;
   if (text.align == TextAlign::kCenter) format |= DT_CENTER;
   if (text.align == TextAlign::kRight) format |= DT_RIGHT;
   const std::wstring wide = platform::win32::Utf16Replacing(text.text);
@@ -37,6 +42,41 @@ int TextHeight(HDC dc) {
   return metrics.tmHeight > 0 ? metrics.tmHeight : 13;
 }
 
+void FillDot(HDC dc, int x, int y, int radius, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  HPEN pen = CreatePen(PS_SOLID, 1, color);
+  HGDIOBJ old_brush = SelectObject(dc, brush);
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  Ellipse(dc, x - radius, y - radius, x + radius + 1, y + radius + 1);
+  SelectObject(dc, old_pen);
+  SelectObject(dc, old_brush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+// Grid lines behind the bands, the bands behind their mean lines and edges, the points on top.
+void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
+  const Box& plot = geometry.plot;
+  for (const FpsGridLine& line : geometry.grid) {
+    FillBox(dc, Box{plot.left, line.y, plot.right, line.y + 1}, RGB(0xdd, 0xdd, 0xdd));
+  }
+  FillBox(dc, Box{plot.left, plot.top, plot.left + 1, plot.bottom + 1}, GetSysColor(COLOR_WINDOWTEXT));
+  for (const PlacedSpread& spread : geometry.spreads) {
+    const COLORREF color = SeriesColor(spread.series);
+    if (spread.band_bottom > spread.band_top) {
+      FillBox(dc, Box{spread.left, spread.band_top, spread.right, spread.band_bottom + 1}, BandColor(spread.series));
+      FillBox(dc, Box{spread.left, spread.band_top, spread.right, spread.band_top + 1}, color);
+      FillBox(dc, Box{spread.left, spread.band_bottom, spread.right, spread.band_bottom + 1}, color);
+    }
+    FillBox(dc, Box{spread.left, spread.mean_y - 1, spread.right, spread.mean_y + 1}, color);
+  }
+  for (const PlacedPoint& point : geometry.points) {
+    FillDot(dc, point.x, point.y, geometry.point_radius, SeriesColor(point.series));
+  }
+  for (std::size_t i = 0; i < geometry.swatches.size(); ++i) FillBox(dc, geometry.swatches[i], SeriesColor(i));
+  for (const PlacedText& text : geometry.texts) DrawPlacedText(dc, text);
+}
+
 }  // namespace
 
 void ChartView::Create(ui::Container& parent, const ui::CreateArgs& args) {
@@ -46,26 +86,48 @@ void ChartView::Create(ui::Container& parent, const ui::CreateArgs& args) {
 
 void ChartView::ShowChart(BarChart chart) {
   chart_ = std::move(chart);
+  spread_chart_.reset();
+  message_.clear();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void ChartView::ShowSpreadChart(SpreadChart chart) {
+  chart_.reset();
+  spread_chart_ = std::move(chart);
   message_.clear();
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 void ChartView::ShowMessage(std::string message) {
   chart_.reset();
+  spread_chart_.reset();
   message_ = std::move(message);
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-ChartGeometry ChartView::Geometry() const {
+Box ChartView::ClientBox() const {
   RECT client;
   GetClientRect(hwnd(), &client);
+  return Box{client.left, client.top, client.right, client.bottom};
+}
+
+int ChartView::FontHeight() const {
   HDC dc = GetDC(hwnd());
   HGDIOBJ old = SelectObject(dc, font_);
   const int text_height = TextHeight(dc);
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);
+  return text_height;
+}
+
+ChartGeometry ChartView::Geometry() const {
   if (!chart_) return {};
-  return LayOutChart(*chart_, Box{client.left, client.top, client.right, client.bottom}, text_height);
+  return LayOutChart(*chart_, ClientBox(), FontHeight());
+}
+
+SpreadGeometry ChartView::SpreadLayout() const {
+  if (!spread_chart_) return {};
+  return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight());
 }
 
 void ChartView::Draw(HDC dc) const {
@@ -75,6 +137,11 @@ void ChartView::Draw(HDC dc) const {
   HGDIOBJ old_font = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  if (spread_chart_) {
+    DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, ClientBox(), TextHeight(dc)));
+    SelectObject(dc, old_font);
+    return;
+  }
   if (!chart_) {
     // Centred both ways: the height of the wrapped text is measured first.
     RECT rect = client;

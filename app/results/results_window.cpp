@@ -107,8 +107,9 @@ void ResultsWindow::CreateControls() {
   progress_timer_.on_tick = [this] { ShowProgress(); };
 }
 
-// The run list takes a third of the height below the buttons, the series list a fifth, the report a
-// few lines, the chart the rest; all of them the whole width.
+// The run list takes a quarter of the height below the buttons, the series list a fifth, the report
+// a few lines, the chart the rest (room for two series' legends, their plot and the verdict); all
+// of them the whole width.
 void ResultsWindow::LayOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
@@ -117,7 +118,7 @@ void ResultsWindow::LayOut() {
   const int width = std::max<int>(client.right - 2 * margin, 1);
   const int top = margin * 2 + m.Scale(kButtonHeight);
   const int below = std::max<int>(client.bottom - top - margin, 1);
-  const int list_height = below / 3;
+  const int list_height = below / 4;
   const int series_top = top + list_height + margin / 2;
   const int series_height = below / 5;
   const int report_height = m.text_height * kReportLines + 6;

@@ -1,5 +1,6 @@
-// The series list of the results window: a selected series' statistics, two series compared.
+// The series list of the results window: a selected series' chart and statistics, two series compared.
 #include "app/results/results_window.h"
+#include "app/results/series_charts.h"
 
 namespace vantrel::app {
 namespace {
@@ -19,11 +20,17 @@ void ResultsWindow::ShowSeriesSelection() {
   for (int row : series_list_.SelectedRows()) {
     if (row < static_cast<int>(series_.size())) rows.push_back(row);
   }
+  // The figures in full in words above what the folder's reading found, as for a selected run.
+  const auto report = [this](const std::string& text) {
+    if (!reading_) report_.SetContent(text + "\n" + folder_report_);
+  };
   if (rows.size() == 1) {
-    chart_.ShowMessage(results::SeriesSummary(series_[rows[0]], listed_.runs));
+    chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_.runs));
+    report(results::SeriesSummary(series_[rows[0]], listed_.runs));
   } else if (rows.size() == 2) {
     // The series listed first began first: it is A, so that B - A tells how the later one did.
-    chart_.ShowMessage(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]]));
+    chart_.ShowSpreadChart(SeriesComparisonChart(series_[rows[0]], series_[rows[1]], listed_.runs));
+    report(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]]));
   } else if (rows.size() > 2) {
     chart_.ShowMessage(std::to_string(rows.size()) +
                        " series are selected. Select one series to see its spread, or two to compare them.");

@@ -7,10 +7,11 @@
 //   control_probe active        exits 0 when the main window is the one that takes the keyboard
 //   control_probe close TITLE   asks the top-level window titled TITLE to close (WM_CLOSE), as a
 //                               user's click on its close button would
-//   control_probe rows TITLE [COUNT]
+//   control_probe rows TITLE [COUNT [LIST]]
 //                               prints the rows of the list (a list view) in the top-level window
 //                               titled TITLE, one a line, its cells separated by " | "; only the
-//                               first COUNT rows when given
+//                               first COUNT rows when given; of its LIST-th list (from 0) when given
+//   control_probe edit-text TITLE   prints the text of the first edit box of TITLE's window
 //   control_probe answering TITLE PREFIX [COUNT]
 //                               asks the window titled TITLE, again and again, whether it answers
 //                               within a second (frozen otherwise), as long as its first edit box is empty or its text
@@ -24,6 +25,7 @@
 //   control_probe sort TITLE COLUMN  clicks the header of the list's column COLUMN (from 0)
 //   control_probe select TITLE ROW...  selects exactly these rows of the list; exits 1 when the
 //                               window takes more than a second over one of them
+//   control_probe select-in TITLE LIST ROW...  the same in the window's LIST-th list (from 0)
 //   control_probe close-timed TITLE  asks the window to close and prints how long it took until it
 //                               was hidden and until it was gone
 // Exits 1 when the window or the control is not there.
@@ -71,7 +73,8 @@ HWND FindControl(HWND window, const char* text, bool prefix) {
 // memory taken there.
 class OtherList {
  public:
-  OtherList(HWND window, std::size_t bytes) : list(FindWindowExA(window, nullptr, WC_LISTVIEWA, nullptr)) {
+  OtherList(HWND window, std::size_t bytes, int index = 0) : list(FindWindowExA(window, nullptr, WC_LISTVIEWA, nullptr)) {
+    for (; index > 0 && list != nullptr; --index) list = FindWindowExA(window, list, WC_LISTVIEWA, nullptr);
     if (list == nullptr) return;
     DWORD process_id = 0;
     GetWindowThreadProcessId(list, &process_id);
@@ -93,9 +96,9 @@ class OtherList {
   char* remote = nullptr;
 };
 
-int PrintRows(HWND window, int most) {
+int PrintRows(HWND window, int most, int index) {
   constexpr int kChars = 512;
-  OtherList other(window, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+  OtherList other(window, sizeof(LVITEMW) + kChars * sizeof(wchar_t), index);
   if (!other.Found()) return 1;
   HWND list = other.list;
   HANDLE process = other.process;
@@ -181,8 +184,8 @@ int ClickHeader(HWND window, int column) {
   return PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at) && PostMessageA(header, WM_LBUTTONUP, 0, at) ? 0 : 1;
 }
 
-int SelectRows(HWND window, const std::vector<int>& rows) {
-  OtherList other(window, sizeof(LVITEMW));
+int SelectRows(HWND window, const std::vector<int>& rows, int index) {
+  OtherList other(window, sizeof(LVITEMW), index);
   if (!other.Found()) return 1;
   HWND list = other.list;
   HANDLE process = other.process;
@@ -227,9 +230,15 @@ int main(int argc, char** argv) {
   }
   if (command == "rows" && argc >= 3) {
     HWND other = FindWindowA(nullptr, argv[2]);
-    return other != nullptr ? PrintRows(other, argc >= 4 ? std::atoi(argv[3]) : INT_MAX) : 1;
+    return other != nullptr ? PrintRows(other, argc >= 4 ? std::atoi(argv[3]) : INT_MAX, argc >= 5 ? std::atoi(argv[4]) : 0) : 1;
   }
-  if (argc >= 3 && (command == "answering" || command == "started-answering" || command == "click" || command == "sort" || command == "select" ||
+  if (command == "edit-text" && argc >= 3) {
+    HWND other = FindWindowA(nullptr, argv[2]);
+    if (other == nullptr) return 1;
+    std::printf("%s\n", EditText(other).c_str());
+    return 0;
+  }
+  if (argc >= 3 && (command == "answering" || command == "started-answering" || command == "click" || command == "sort" || command == "select" || command == "select-in" ||
                     command == "close-timed")) {
     HWND other = FindWindowA(nullptr, argv[2]);
     if (other == nullptr) return 1;
@@ -241,10 +250,11 @@ int main(int argc, char** argv) {
       return button != nullptr && PostMessageA(button, BM_CLICK, 0, 0) ? 0 : 1;
     }
     if (command == "sort" && argc >= 4) return ClickHeader(other, std::atoi(argv[3]));
-    if (command == "select") {
+    if (command == "select" || (command == "select-in" && argc >= 4)) {
+      const int first_row = command == "select" ? 3 : 4;
       std::vector<int> rows;
-      for (int i = 3; i < argc; ++i) rows.push_back(std::atoi(argv[i]));
-      return SelectRows(other, rows);
+      for (int i = first_row; i < argc; ++i) rows.push_back(std::atoi(argv[i]));
+      return SelectRows(other, rows, first_row == 3 ? 0 : std::atoi(argv[3]));
     }
     if (command == "close-timed") return CloseTimed(other);
     return 2;

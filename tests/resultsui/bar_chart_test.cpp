@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/resultsui/placed_text.h"
+
 namespace vantrel::app {
 namespace {
 
@@ -24,13 +26,6 @@ BarChart OneSeries(std::vector<double> values) {
 bool Inside(const Box& inner, const Box& outer) {
   return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
          inner.bottom <= outer.bottom;
-}
-
-const PlacedText* FindText(const ChartGeometry& geometry, const std::string& text) {
-  for (const PlacedText& placed : geometry.texts) {
-    if (placed.text == text) return &placed;
-  }
-  return nullptr;
 }
 
 TEST(BarChartLayout, BarsStandOnTheBaseLineWithHeightsInProportion) {

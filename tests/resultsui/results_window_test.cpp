@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
+#include "tests/resultsui/placed_text.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/fakes.h"
@@ -315,14 +316,21 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
       EXPECT_EQ(series.CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
     }
   }
+  // The selected series' figures in full in the report, above what the reading found; its chart
+  // and the comparison's are checked below.
   HWND list = series.hwnd();
   ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
-  EXPECT_EQ(window().chart().message().rfind("DM-Deck, bot match, 1024x768", 0), 0u) << window().chart().message();
-  EXPECT_NE(window().chart().message().find("Each run's average (FPS): 41.10 35.62"), std::string::npos);
+  const std::string summary = window().report().Content();
+  EXPECT_EQ(summary.rfind("DM-Deck, bot match, 1024x768", 0), 0u) << summary;
+  EXPECT_NE(summary.find("Each run's average (FPS): 41.10 35.62"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\n4 runs read from " + stats_.dir()), std::string::npos) << summary;
+  EXPECT_TRUE(window().chart().spread_chart());
   ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
-  const std::string compared = window().chart().message();
+  const std::string compared = window().report().Content();
   EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
   EXPECT_NE(compared.find("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell"), std::string::npos) << compared;
+  ASSERT_TRUE(window().chart().spread_chart());
+  EXPECT_EQ(window().chart().spread_chart()->words.back().rfind("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell", 0), 0u);
 
   // The series table exported as shown; the run list's export holds the settings and the launches
   // without a chart.
@@ -335,6 +343,157 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   EXPECT_EQ(lines[0].rfind("Level,Mode,Settings,Runs,Mean FPS,", 0), 0u) << lines[0];
   EXPECT_EQ(lines[2].rfind("DM-Deck,bot match,\"1024x768, texture 5, level detail 3, 6 bots, 60 s\",2,38.36,3.87,", 0), 0u)
       << lines[2];
+}
+
+// Three series: Torlan's one run, Deck's two runs 5.48 FPS apart, and three runs of equal averages
+// (a standard deviation of 0), whose charts are the first Deck chart dumped three times.
+class SeriesChartTest : public ResultsWindowTest {
+ protected:
+  void SetUp() override {
+    AddAllFixtures();
+    const std::string deck = ReadBytes(kFixtures + "\\DM-Deck-FPS-PC.log");
+    const std::string first = deck.substr(0, deck.find("Dumping FPS chart at 2008.01.16"));
+    std::string flat;
+    for (const char* minute : {"01", "11", "21"}) {
+      flat += "Dumping FPS chart at 2008.01.20-10." + std::string(minute) + first.substr(first.find(".07 using"));
+    }
+    stats_.Write("DM-Flat-FPS-PC.log", flat);
+    std::string journal = results::JournalHeaderLine() +
+        results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
+        results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
+        results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6"));
+    for (const char* minute : {"00", "10", "20"}) {
+      journal += results::JournalLine(
+          Launch(("2008-01-20T10:" + std::string(minute) + ":00+01:00").c_str(), "DM-Flat", "800x600", "1", "1", "6"));
+    }
+    stats_.Write(results::kJournalFileName, journal);
+    Open();
+    ASSERT_EQ(window().series_list().Count(), 3);
+  }
+
+  void SelectSeries(const std::vector<int>& rows) {
+    HWND list = window().series_list().hwnd();
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    for (int row : rows) ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+  }
+};
+
+bool InsidePlot(int x, int y, const Box& plot) { return x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom; }
+
+TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithItsSpread) {
+  struct Case {
+    const char* name;
+    int row;
+    std::vector<double> averages;  // oldest first
+    bool band;
+    std::string label;
+    std::string advice;
+  };
+  const std::vector<Case> cases = {
+      {"two runs apart", 1, {41.10, 35.62}, true, "2 runs, mean 38.36 FPS, SD 3.87 FPS (10.10 % of the mean)",
+       "Run it again: 2 runs so far, 3 are needed to judge the spread."},
+      {"one run", 0, {28.75}, false, "1 run, mean 28.75 FPS",
+       "Run it again: 1 run so far, 3 are needed to judge the spread."},
+      {"three equal runs", 2, {41.10, 41.10, 41.10}, false, "3 runs, mean 41.10 FPS, SD 0.00 FPS (0.00 % of the mean)",
+       "Settled: the spread is 0.0 % of the mean."},
+  };
+  for (const Case& c : cases) {
+    SelectSeries({c.row});
+    ASSERT_TRUE(window().chart().spread_chart()) << c.name;
+    EXPECT_EQ(window().chart().spread_chart()->series.front().averages, c.averages) << c.name;
+    const SpreadGeometry geometry = window().chart().SpreadLayout();
+    const Box& plot = geometry.plot;
+    ASSERT_GT(plot.Height(), 30) << c.name;
+    ASSERT_EQ(geometry.points.size(), c.averages.size()) << c.name;
+    ASSERT_EQ(geometry.spreads.size(), 1u) << c.name;
+    const PlacedSpread& spread = geometry.spreads[0];
+    for (std::size_t r = 0; r < geometry.points.size(); ++r) {
+      const PlacedPoint& point = geometry.points[r];
+      EXPECT_TRUE(InsidePlot(point.x, point.y, plot)) << c.name << ", run " << r;
+      if (r > 0) {
+        EXPECT_GT(point.x, geometry.points[r - 1].x) << c.name;
+        // The faster run stands higher, the equal one as high.
+        EXPECT_EQ(point.y < geometry.points[r - 1].y, c.averages[r] > c.averages[r - 1]) << c.name;
+        EXPECT_EQ(point.y == geometry.points[r - 1].y, c.averages[r] == c.averages[r - 1]) << c.name;
+      }
+      // On the screen: the point in the series' colour.
+      EXPECT_EQ(PixelOfChart({point.x, point.y}), kSeriesColors[0]) << c.name << ", run " << r;
+    }
+    EXPECT_TRUE(InsidePlot(spread.left, spread.band_top, plot) && InsidePlot(spread.right, spread.band_bottom, plot))
+        << c.name;
+    // Halfway between the mean line and the band's top edge, clear of the points: the band's colour;
+    // no band where there is no spread to show.
+    const POINT in_band{spread.left + 2, c.band ? (spread.band_top + spread.mean_y) / 2 : spread.mean_y - 5};
+    if (c.band) {
+      EXPECT_LT(spread.band_top + 4, spread.mean_y) << c.name;
+      EXPECT_GT(spread.band_bottom - 4, spread.mean_y) << c.name;
+      EXPECT_EQ(PixelOfChart(in_band), kBandColors[0]) << c.name;
+    } else {
+      EXPECT_EQ(spread.band_top, spread.mean_y) << c.name;
+      EXPECT_EQ(spread.band_bottom, spread.mean_y) << c.name;
+      EXPECT_NE(PixelOfChart(in_band), kBandColors[0]) << c.name;
+    }
+    EXPECT_EQ(PixelOfChart({spread.left + 2, spread.mean_y}), kSeriesColors[0]) << c.name;
+    // The figures under the plot, the advice in words under them, all in the view.
+    const PlacedText* label = FindText(geometry, c.label);
+    const PlacedText* advice = FindText(geometry, c.advice);
+    ASSERT_TRUE(label && advice) << c.name;
+    EXPECT_GE(label->box.top, plot.bottom) << c.name;
+    EXPECT_GE(advice->box.top, label->box.bottom) << c.name;
+    RECT client;
+    GetClientRect(window().chart().hwnd(), &client);
+    EXPECT_LE(advice->box.bottom, client.bottom) << c.name;
+  }
+}
+
+TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords) {
+  SelectSeries({1, 2});
+  ASSERT_TRUE(window().chart().spread_chart());
+  const SpreadChart& chart = *window().chart().spread_chart();
+  ASSERT_EQ(chart.series.size(), 2u);
+  EXPECT_EQ(chart.series[0].legend.rfind("A: DM-Deck, bot match, 1024x768, texture 5", 0), 0u) << chart.series[0].legend;
+  EXPECT_EQ(chart.series[1].legend.rfind("B: DM-Flat, bot match, 800x600, texture 1", 0), 0u) << chart.series[1].legend;
+  ASSERT_EQ(chart.words.size(), 2u);
+  EXPECT_EQ(chart.words[0], "B - A: +2.74 FPS (+7.14 %)");
+  EXPECT_EQ(chart.words[1].rfind("B ran 2.7 FPS (7.1 %) faster than A; that is within the run-to-run noise "
+                                 "(Welch's t-test at 95 %: t = 1.0 with 1.0 degrees of freedom",
+                                 0),
+            0u)
+      << chart.words[1];
+
+  const SpreadGeometry geometry = window().chart().SpreadLayout();
+  ASSERT_EQ(geometry.points.size(), 5u);
+  ASSERT_EQ(geometry.spreads.size(), 2u);
+  const PlacedSpread& a = geometry.spreads[0];
+  const PlacedSpread& b = geometry.spreads[1];
+  EXPECT_LT(a.right, b.left);
+  EXPECT_LT(b.mean_y, a.mean_y);  // B ran faster
+  EXPECT_LT(a.band_top, a.mean_y);
+  EXPECT_EQ(b.band_top, b.mean_y);
+  for (const PlacedPoint& point : geometry.points) {
+    const PlacedSpread& own = point.series == 0 ? a : b;
+    EXPECT_TRUE(point.x > own.left && point.x < own.right) << point.series << ", run " << point.run;
+    EXPECT_TRUE(InsidePlot(point.x, point.y, geometry.plot));
+    EXPECT_EQ(PixelOfChart({point.x, point.y}), kSeriesColors[point.series]) << point.series << ", run " << point.run;
+  }
+  EXPECT_EQ(PixelOfChart({a.left + 2, (a.band_top + a.mean_y) / 2}), kBandColors[0]);
+  EXPECT_EQ(PixelOfChart({b.left + 2, b.mean_y}), kSeriesColors[1]);
+  // The legend's colours, and the verdict in the view.
+  ASSERT_EQ(geometry.swatches.size(), 2u);
+  for (std::size_t s = 0; s < 2; ++s) {
+    const Box& swatch = geometry.swatches[s];
+    EXPECT_EQ(PixelOfChart({(swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2}), kSeriesColors[s]);
+  }
+  const PlacedText* verdict = FindText(geometry, chart.words[1]);
+  ASSERT_TRUE(verdict);
+  RECT client;
+  GetClientRect(window().chart().hwnd(), &client);
+  EXPECT_GE(verdict->box.top, geometry.plot.bottom);
+  EXPECT_LE(verdict->box.bottom, client.bottom);
+
+  SelectSeries({0, 1, 2});
+  EXPECT_FALSE(window().chart().spread_chart());
+  EXPECT_EQ(window().chart().message().rfind("3 series are selected.", 0), 0u) << window().chart().message();
 }
 
 TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {

@@ -10,9 +10,11 @@
 // Like the game started for a benchmark, it first adds one frame-rate chart to "<Map>-FPS-PC.log" in
 // the statistics folder under Documents (the folders made if missing), dumped at its start time
 // plus the run's seconds plus a little, in local time. Its frame rates follow from the command
-// line's seconds alone, so a test knows them beforehand and equal runs give equal charts: the
-// average is 20 + (seconds mod 40) FPS (40 FPS for 60 seconds). The log comes after the chart, so
-// a test that has the log has the chart too. A start without a level writes no chart.
+// line's seconds and the charts already in the file, so a test knows them beforehand: the average
+// is 20 + (seconds mod 40) FPS (40 FPS for 60 seconds) in a new file, and, as repeated runs of a
+// game differ a little, 0.5 or 1 FPS more for the second and third chart of every three in it. The
+// log comes after the chart, so a test that has the log has the chart too. A start without a level
+// writes no chart.
 //
 // With VANTREL_STAND_IN_HOLD=<file> it first opens that file without sharing, as a game busy with
 // its configuration might, and keeps it open after writing the log until the file named by
@@ -72,10 +74,27 @@ SYSTEMTIME LocalTimeAfter(int seconds) {
   return later;
 }
 
-std::string Chart(const std::string& parameters) {
+// The charts a chart file holds already: its lines that begin one.
+int ChartsIn(const std::wstring& file) {
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return 0;
+  std::string text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(handle, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+  CloseHandle(handle);
+  int charts = 0;
+  for (std::size_t at = text.find("Dumping FPS chart"); at != std::string::npos; at = text.find("Dumping FPS chart", at + 1)) {
+    ++charts;
+  }
+  return charts;
+}
+
+std::string Chart(const std::string& parameters, int charts_before) {
   const int seconds = std::atoi(Switch(parameters, "seconds").c_str());
   const bool fly = parameters.find("?causeevent=FlyThrough") != std::string::npos;
-  const int average = 20 + (seconds < 0 ? 0 : seconds) % 40;
+  const double average = 20 + (seconds < 0 ? 0 : seconds) % 40 + 0.5 * (charts_before % 3);
   const SYSTEMTIME dump = LocalTimeAfter(seconds + kDumpDelaySeconds);
 
   char line[256];
@@ -85,7 +104,7 @@ std::string Chart(const std::string& parameters) {
   std::string chart = line;
   // Half the time in the average's bucket, a quarter on either side, and a slow tail of 0.5 % in
   // 10 - 15 FPS taken from the slower quarter.
-  const int home = average / 5 * 5;
+  const int home = static_cast<int>(average) / 5 * 5;
   for (int low = 0; low < 60; low += 5) {
     double time = 0;
     if (low == home) time += 50;
@@ -98,9 +117,10 @@ std::string Chart(const std::string& parameters) {
   std::snprintf(line, sizeof line, "Bucket: 60 - 999  Time: %5.2f  Frame: %5.2f\r\n", 0.0, 0.0);
   chart += line;
   std::snprintf(line, sizeof line,
-                "%d frames collected over %d.00 seconds, disregarding 5.00 seconds for a %d.00 FPS average, "
+                "%d frames collected over %d.00 seconds, disregarding 5.00 seconds for a %.2f FPS average, "
                 "%.2f percent of time spent > 30 FPS\r\n",
-                average * seconds, seconds, average, average >= 35 ? 75.0 : average >= 30 ? 50.0 : 0.0);
+                static_cast<int>(average * seconds), seconds, average,
+                average >= 35 ? 75.0 : average >= 30 ? 50.0 : 0.0);
   return chart + line;
 }
 
@@ -122,7 +142,7 @@ bool WriteChart(const std::string& parameters) {
   HANDLE log = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (log == INVALID_HANDLE_VALUE) return false;
-  const std::string chart = Chart(parameters);
+  const std::string chart = Chart(parameters, ChartsIn(file));
   DWORD written = 0;
   const BOOL ok = WriteFile(log, chart.data(), static_cast<DWORD>(chart.size()), &written, nullptr);
   CloseHandle(log);

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Five Runs through the real program with the stand-in game, three with texture detail 1 and two
+# with texture detail 2, one second each; every game writes its chart into the statistics folder.
+# Then the results program, read from outside: every run with the resolution and mode it was
+# started with, the series of three with its spread, and the two series compared. Screenshots of
+# the results window at each step are left in the work folder (results-*.png).
+# Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
+set -euo pipefail
+wine=$1 program=$2 results=$3 stand_in=$4 probe=$5 window_state=$6 fixture=$7 work=$8
+
+source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
+
+stats="$config_dir/../Stats"
+charts_file="$stats/CTF-Coret-FPS-PC.log"
+journal="$stats/Vantrel runs.csv"
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  rm -rf "$stats"
+  rm -f "$config" "$config.bak"
+}
+trap cleanup EXIT
+rm -rf "$stats"
+
+probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+charts_are() { [ -f "$charts_file" ] && [ "$(grep -c '^Dumping FPS chart' "$charts_file")" -eq "$1" ]; }
+# The journal's lines after its header, and a field of its last one (none holds a comma here).
+journal_runs_are() { [ -f "$journal" ] && [ "$(tail -n +2 "$journal" | grep -c .)" -eq "$1" ]; }
+last_journal_field() { tail -n 1 "$journal" | tr -d '\r' | awk -F, -v n="$1" '{ gsub(/"/, "", $n); print $n }'; }
+clock_past() { [ "$(date +%s)" -gt "$1" ]; }
+screenshot() { import -display "$DISPLAY" -window root "$work/results-$1.png" || true; }
+
+# One Run from the global page: the game starts, the journal gets its line and the chart comes.
+run_once() {  # number, texture detail expected in the journal
+  rm -f "$log"
+  press "$window" main alt+g "Run $1: Alt+G" state_is page=0
+  press "$window" main alt+r "Run $1: Alt+R" test -s "$log"
+  wait_until 60 "Run $1: no journal line" journal_runs_are "$1"
+  wait_until 60 "Run $1: no chart" charts_are "$1"
+  [ "$(last_journal_field 12)" = "$2" ] || fail "Run $1 was journalled with texture detail $(last_journal_field 12), not $2"
+  [ "$(last_journal_field 7)" = 1 ] || fail "Run $1 was journalled with $(last_journal_field 7) seconds, not 1"
+  # A chart belongs to the latest launch of its level before its dump time: the next launch must
+  # come after this dump, or it would take this chart. The dump is in the game machine's local time,
+  # whose offset the journal's launch time gives.
+  local launched dumped dump_at
+  launched=$(last_journal_field 1)
+  dumped=$(grep '^Dumping FPS chart at ' "$charts_file" | tail -n 1 | awk '{ print $5 }')
+  dump_at=$(date -d "$(echo "$dumped" | sed -E 's/^([0-9]+)\.([0-9]+)\.([0-9]+)-([0-9]+)\.([0-9]+)\.([0-9]+)$/\1-\2-\3 \4:\5:\6/')${launched:19}" +%s) ||
+    fail "Run $1: cannot read the dump time \"$dumped\" (launched $launched)"
+  wait_until 60 "Run $1: the clock did not pass the chart's dump time $dumped" clock_past "$dump_at"
+}
+
+# --- five Runs ------------------------------------------------------------------------------------
+fresh_config
+start_program
+activate "$window" main
+# One second a Run: the software page is left of the hardware page, whose tabs Alt+H focuses.
+press "$window" main alt+h "Alt+H" state_is page=2 focus=tabs
+press "$window" main Left "Left, to the software page" state_is page=1 focus=tabs
+press "$window" main Tab "Tab, to the bots" state_is focus=edit:12
+press "$window" main Tab "Tab, to the time" state_is focus=edit:60
+# The field takes no typing, only its arrows: Down 59 times.
+press "$window" main Down "Down 1 in the time" state_is focus=edit:59
+xdotool key --clearmodifiers --repeat 58 Down
+wait_until 60 "58 more times Down did not make the time 1 s" state_is focus=edit:1
+for n in 1 2 3; do run_once "$n" 1; done
+# Texture detail 2: the third control after the hardware page's tabs, one down from 1.
+press "$window" main alt+h "Alt+H" state_is page=2 focus=tabs
+press "$window" main Tab "Tab 1, to the resolution list" state_is focus=list:2560x1600
+press "$window" main Tab "Tab 2, to Sound" state_is focus=button:Sound
+press "$window" main Tab "Tab 3, to the texture detail" state_is focus=list:5
+xdotool key --clearmodifiers Down
+for n in 4 5; do run_once "$n" 2; done
+press "$window" main alt+e "Alt+E" state_is main=0
+ended_and_restored "Exit"
+
+# The resolution every Run was started with, as the game's command line had it.
+args=$(head -n 1 "$log" | tr -d '\r')
+[[ "$args" =~ -ResX=([0-9]+)\ -ResY=([0-9]+) ]] || fail "no resolution in the game's command line: $args"
+resolution="${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
+
+# --- the results program ----------------------------------------------------------------------------
+title="Vantrel Results"
+rows() { probe rows "$title" 100 "${1:-0}"; }
+rows_are() { [ "$(rows "$1" | grep -c .)" -eq "$2" ]; }
+start_shown 120 "$title" "$work" "$results" || fail "the results window did not appear (waited 120 s)"
+wait_until 120 "the results window did not list the five runs" rows_are 0 5
+wait_until 60 "the results window did not list the two series" rows_are 1 2
+screenshot 1-lists
+
+# Newest first; after the date and time: level, mode, seconds, frames, average, time above 30 FPS,
+# then the settings from the journal. The stand-in's second and third chart of every three run 0.5
+# and 1 FPS faster.
+expected=$(cat <<ROWS
+CTF-Coret | bot match | 1.00 | 21 | 21.50 | 0.00 | $resolution | 2 | 1 | 12
+CTF-Coret | bot match | 1.00 | 21 | 21.00 | 0.00 | $resolution | 2 | 1 | 12
+CTF-Coret | bot match | 1.00 | 22 | 22.00 | 0.00 | $resolution | 1 | 1 | 12
+CTF-Coret | bot match | 1.00 | 21 | 21.50 | 0.00 | $resolution | 1 | 1 | 12
+CTF-Coret | bot match | 1.00 | 21 | 21.00 | 0.00 | $resolution | 1 | 1 | 12
+ROWS
+)
+shown=$(rows 0 | sed 's/^[^|]* | //')
+[ "$shown" = "$expected" ] || fail "the run list shows:
+$shown
+expected:
+$expected"
+
+# The series: level, mode, settings, runs, mean, SD in FPS and in % of the mean, whether settled.
+series=$(rows 1 | awk -F' [|] ' '{ print $1 " | " $2 " | " $4 " | " $5 " | " $6 " | " $7 " | " $8 }')
+expected=$(cat <<ROWS
+CTF-Coret | bot match | 3 | 21.50 | 0.50 | 2.33 | settled: the spread is 2.3 % of the mean
+CTF-Coret | bot match | 2 | 21.25 | 0.35 | 1.66 | run it again: 2 runs so far, 3 are needed to judge the spread
+ROWS
+)
+[ "$series" = "$expected" ] || fail "the series list shows:
+$series
+expected:
+$expected"
+[[ "$(rows 1)" == *"$resolution, texture 1, level detail 1, 12 bots, 1 s"* ]] || fail "the series' settings: $(rows 1)"
+
+# The series of three selected: its chart, and its figures in words in the report.
+report_has() { [[ "$(probe edit-text "$title")" == *"$1"* ]]; }
+probe select-in "$title" 1 0 || fail "could not select the series of three"
+wait_until 60 "the report did not show the series of three" report_has "Each run's average (FPS): 21.00 21.50 22.00"
+report=$(probe edit-text "$title")
+[[ "$report" == "CTF-Coret, bot match, $resolution, texture 1, "* ]] || fail "the report begins: $report"
+[[ "$report" == *"3 runs: mean 21.50 FPS, standard deviation 0.50 FPS (2.33 % of the mean)"* ]] || fail "the report: $report"
+[[ "$report" == *"Settled: the spread is 2.3 % of the mean."* ]] || fail "the report: $report"
+screenshot 2-series
+
+# Both series: compared, the later one as B.
+probe select-in "$title" 1 0 1 || fail "could not select both series"
+wait_until 60 "the report did not compare the two series" report_has "B - A: "
+report=$(probe edit-text "$title")
+[[ "$report" == *"B - A: -0.25 FPS (-1.16 %)"* ]] || fail "the comparison: $report"
+[[ "$report" == *" FPS (1.2 %) slower than A; that is within the run-to-run noise (Welch's t-test at 95 %: t = -0.7 with 2.9 degrees of freedom, beyond 3.3)."* ]] ||
+  fail "the comparison: $report"
+screenshot 3-comparison
+
+probe close "$title" || fail "could not ask the results window to close"
+wait_until 60 "the results program did not end after its window closed" process_ended "$pid"
+pid=""
+echo "PASS"

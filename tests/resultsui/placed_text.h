@@ -1,0 +1,17 @@
+#pragma once
+// A text a chart's layout placed, found by what it says; none when it placed no such text.
+#include <string>
+
+#include "app/results/bar_chart.h"
+
+namespace vantrel::app {
+
+template <typename Geometry>
+const PlacedText* FindText(const Geometry& geometry, const std::string& text) {
+  for (const PlacedText& placed : geometry.texts) {
+    if (placed.text == text) return &placed;
+  }
+  return nullptr;
+}
+
+}  // namespace vantrel::app

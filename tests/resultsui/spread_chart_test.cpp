@@ -1,0 +1,296 @@
+// Where a series' chart puts its points, mean and band, and what the charts of one series and of two
+// compared series hold, without a window.
+#include "app/results/spread_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/results/series_charts.h"
+#include "tests/resultsui/placed_text.h"
+
+namespace vantrel::app {
+namespace {
+
+constexpr int kText = 13;
+const Box kArea{0, 0, 700, 300};
+
+SpreadSeries Spread(std::vector<double> averages, double mean, std::optional<double> sd) {
+  return {"", std::move(averages), mean, sd, "label"};
+}
+
+SpreadChart OneSeries(SpreadSeries series) {
+  SpreadChart chart;
+  chart.title_lines = {"title"};
+  chart.series = {std::move(series)};
+  chart.words = {"Run it again."};
+  return chart;
+}
+
+bool Inside(int x, int y, const Box& box) { return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom; }
+
+// The frame rate at a height of the plot, as its axis reads.
+double FpsAt(const SpreadGeometry& geometry, int y) {
+  return geometry.axis_low + (geometry.plot.bottom - y) * (geometry.axis_high - geometry.axis_low) / geometry.plot.Height();
+}
+
+TEST(SpreadChartLayout, OnePointPerRunInRunOrderAtItsFrameRate) {
+  // 41.1, 35.6 and 38.4: mean 38.37, sample SD 2.75.
+  const SpreadGeometry geometry = LayOutSpreadChart(OneSeries(Spread({41.1, 35.6, 38.4}, 38.37, 2.75)), kArea, kText);
+  ASSERT_EQ(geometry.points.size(), 3u);
+  // One frame rate in the plot's height is worth this many pixels; a point is placed within one.
+  const double fps_per_pixel = (geometry.axis_high - geometry.axis_low) / geometry.plot.Height();
+  const std::vector<double> averages = {41.1, 35.6, 38.4};
+  for (std::size_t r = 0; r < 3; ++r) {
+    const PlacedPoint& point = geometry.points[r];
+    EXPECT_EQ(point.run, r);
+    EXPECT_EQ(point.series, 0u);
+    EXPECT_TRUE(Inside(point.x, point.y, geometry.plot)) << r;
+    EXPECT_NEAR(FpsAt(geometry, point.y), averages[r], fps_per_pixel) << r;
+    if (r > 0) {
+      EXPECT_GT(point.x, geometry.points[r - 1].x) << r;
+    }
+  }
+  ASSERT_EQ(geometry.spreads.size(), 1u);
+  const PlacedSpread& spread = geometry.spreads[0];
+  EXPECT_NEAR(FpsAt(geometry, spread.mean_y), 38.37, fps_per_pixel);
+  EXPECT_NEAR(FpsAt(geometry, spread.band_top), 38.37 + 2.75, fps_per_pixel);
+  EXPECT_NEAR(FpsAt(geometry, spread.band_bottom), 38.37 - 2.75, fps_per_pixel);
+  // The band and the mean line run under every point, inside the plot.
+  EXPECT_LT(spread.band_top, spread.mean_y);
+  EXPECT_GT(spread.band_bottom, spread.mean_y);
+  EXPECT_GE(spread.band_top, geometry.plot.top);
+  EXPECT_LE(spread.band_bottom, geometry.plot.bottom);
+  EXPECT_LT(spread.left, geometry.points.front().x);
+  EXPECT_GT(spread.right, geometry.points.back().x);
+  EXPECT_GE(spread.left, geometry.plot.left);
+  EXPECT_LE(spread.right, geometry.plot.right);
+}
+
+TEST(SpreadChartLayout, TheAxisSpansEveryPointAndBandInRoundSteps) {
+  struct Case {
+    const char* name;
+    SpreadSeries series;
+  };
+  const Case cases[] = {
+      {"a spread of 2.75 FPS", Spread({41.1, 35.6, 38.4}, 38.37, 2.75)},
+      {"a band wider than the points", Spread({50, 52}, 51, 9)},
+      {"frame rates in the hundreds", Spread({240.5, 251.25, 262}, 251.25, 10.75)},
+      {"a band that would reach below 0 FPS", Spread({0.5, 3, 9}, 4.17, 4.4)},
+  };
+  for (const Case& c : cases) {
+    const SpreadGeometry geometry = LayOutSpreadChart(OneSeries(c.series), kArea, kText);
+    const double band_low = c.series.mean - *c.series.sd, band_high = c.series.mean + *c.series.sd;
+    EXPECT_LE(geometry.axis_low, std::max(band_low, 0.0)) << c.name;
+    EXPECT_GE(geometry.axis_high, band_high) << c.name;
+    EXPECT_GE(geometry.axis_low, 0) << c.name;
+    ASSERT_GE(geometry.grid.size(), 3u) << c.name;
+    EXPECT_LE(geometry.grid.size(), 13u) << c.name;
+    EXPECT_EQ(geometry.grid.front().y, geometry.plot.bottom) << c.name;
+    EXPECT_EQ(geometry.grid.back().y, geometry.plot.top) << c.name;
+    const double step = geometry.grid[1].fps - geometry.grid[0].fps;
+    for (std::size_t i = 1; i < geometry.grid.size(); ++i) {
+      EXPECT_NEAR(geometry.grid[i].fps - geometry.grid[i - 1].fps, step, 1e-9) << c.name;
+      EXPECT_LT(geometry.grid[i].y, geometry.grid[i - 1].y) << c.name;
+    }
+    // A round step: 1, 2 or 5 times a power of ten.
+    const double fraction = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    EXPECT_TRUE(std::fabs(fraction - 1) < 1e-6 || std::fabs(fraction - 2) < 1e-6 || std::fabs(fraction - 5) < 1e-6)
+        << c.name << ": " << step;
+    for (const PlacedPoint& point : geometry.points) EXPECT_TRUE(Inside(point.x, point.y, geometry.plot)) << c.name;
+  }
+}
+
+// A series of one run has no standard deviation, one of equal runs a deviation of 0: both still get
+// an axis of some span, with the points on the mean line in the plot's middle.
+TEST(SpreadChartLayout, SeriesWithoutSpreadOrBeyondReasonDrawSensibly) {
+  constexpr double kHuge = 1e300;
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const double kInfinite = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    SpreadSeries series;
+    bool on_the_mean;    // the points stand on the mean line
+    bool in_the_middle;  // and that line on neither edge of the plot
+  };
+  const Case cases[] = {
+      {"one run", Spread({28.75}, 28.75, std::nullopt), true, true},
+      {"three equal runs", Spread({40, 40, 40}, 40, 0.0), true, true},
+      // The axis starts at 0 FPS: a run that measured nothing lies on it.
+      {"one run at 0 FPS", Spread({0}, 0, std::nullopt), true, false},
+      {"runs at 0 FPS", Spread({0, 0}, 0, 0.0), true, false},
+      {"frame rates beyond any game's", Spread({kHuge, -kHuge}, 0, kHuge), false, false},
+      {"a span beyond the arithmetic", Spread({kLargest, -kLargest}, 0, kLargest), false, false},
+      {"equal runs too large for a span of 1 FPS", Spread({1e17, 1e17}, 1e17, 0.0), true, false},
+      {"a spread beyond the arithmetic", Spread({10, 20}, 15, kInfinite), false, false},
+      {"no runs at all", Spread({}, 0, std::nullopt), false, false},
+  };
+  for (const Case& c : cases) {
+    const SpreadGeometry geometry = LayOutSpreadChart(OneSeries(c.series), kArea, kText);
+    EXPECT_GT(geometry.axis_high, geometry.axis_low) << c.name;
+    EXPECT_TRUE(std::isfinite(geometry.axis_low) && std::isfinite(geometry.axis_high)) << c.name;
+    EXPECT_GE(geometry.grid.size(), 2u) << c.name;
+    ASSERT_EQ(geometry.points.size(), c.series.averages.size()) << c.name;
+    for (const PlacedPoint& point : geometry.points) EXPECT_TRUE(Inside(point.x, point.y, geometry.plot)) << c.name;
+    for (const PlacedSpread& spread : geometry.spreads) {
+      EXPECT_LE(spread.band_top, spread.mean_y) << c.name;
+      EXPECT_GE(spread.band_bottom, spread.mean_y) << c.name;
+      EXPECT_TRUE(Inside(spread.left, spread.band_top, geometry.plot)) << c.name;
+      EXPECT_TRUE(Inside(spread.right, spread.band_bottom, geometry.plot)) << c.name;
+    }
+    if (!c.on_the_mean) continue;
+    ASSERT_EQ(geometry.spreads.size(), 1u) << c.name;
+    const PlacedSpread& spread = geometry.spreads[0];
+    EXPECT_EQ(spread.band_top, spread.mean_y) << c.name;
+    EXPECT_EQ(spread.band_bottom, spread.mean_y) << c.name;
+    for (const PlacedPoint& point : geometry.points) EXPECT_EQ(point.y, spread.mean_y) << c.name;
+    if (!c.in_the_middle) continue;
+    EXPECT_GT(spread.mean_y, geometry.plot.top) << c.name;
+    EXPECT_LT(spread.mean_y, geometry.plot.bottom) << c.name;
+  }
+}
+
+TEST(SpreadChartLayout, TwoSeriesStandSideBySideEachInItsPart) {
+  SpreadChart chart;
+  chart.series = {{"A: DM-Deck, 1024x768", {41.1, 35.6, 38.4}, 38.37, 2.75, "A: 3 runs"},
+                  {"B: DM-Deck, 800x600", {48, 47.5}, 47.75, 0.35, "B: 2 runs"}};
+  chart.words = {"B - A: +9.38 FPS (+24.45 %)", "B ran faster than A."};
+  const SpreadGeometry geometry = LayOutSpreadChart(chart, kArea, kText);
+  ASSERT_EQ(geometry.points.size(), 5u);
+  ASSERT_EQ(geometry.spreads.size(), 2u);
+  const PlacedSpread& a = geometry.spreads[0];
+  const PlacedSpread& b = geometry.spreads[1];
+  EXPECT_LT(a.right, b.left);
+  for (const PlacedPoint& point : geometry.points) {
+    const PlacedSpread& own = point.series == 0 ? a : b;
+    EXPECT_GT(point.x, own.left);
+    EXPECT_LT(point.x, own.right);
+  }
+  EXPECT_EQ(geometry.points[3].series, 1u);
+  EXPECT_EQ(geometry.points[3].run, 0u);
+  EXPECT_LT(b.mean_y, a.mean_y);  // B's higher frame rate stands higher
+
+  // A legend line each above the plot, with its colour; each label under its own part.
+  ASSERT_EQ(geometry.swatches.size(), 2u);
+  EXPECT_LE(geometry.swatches[0].bottom, geometry.swatches[1].top);
+  EXPECT_LE(geometry.swatches[1].bottom, geometry.plot.top);
+  for (std::size_t s = 0; s < 2; ++s) {
+    const PlacedText* legend = FindText(geometry, chart.series[s].legend);
+    const PlacedText* label = FindText(geometry, chart.series[s].label);
+    ASSERT_TRUE(legend && label) << s;
+    EXPECT_EQ(legend->box.top, geometry.swatches[s].top - 2) << s;
+    EXPECT_GE(label->box.top, geometry.plot.bottom) << s;
+    EXPECT_LE(label->box.left, geometry.spreads[s].left) << s;
+    EXPECT_GE(label->box.right, geometry.spreads[s].right) << s;
+  }
+  const PlacedText* difference = FindText(geometry, chart.words[0]);
+  const PlacedText* verdict = FindText(geometry, chart.words[1]);
+  ASSERT_TRUE(difference && verdict);
+  EXPECT_GE(difference->box.top, FindText(geometry, "A: 3 runs")->box.bottom);
+  EXPECT_LE(difference->box.bottom, verdict->box.top);
+  EXPECT_LE(verdict->box.bottom, kArea.bottom);
+}
+
+TEST(SpreadChartLayout, ALongLineOfWordsWrapsAndPointsShowTheirValuesWhereThereIsRoom) {
+  SpreadChart chart = OneSeries(Spread({41.1, 35.6, 38.4}, 38.37, 2.75));
+  chart.words = {std::string(150, 'x'), "short"};
+  const SpreadGeometry geometry = LayOutSpreadChart(chart, kArea, kText);
+  const PlacedText* long_line = FindText(geometry, chart.words[0]);
+  const PlacedText* short_line = FindText(geometry, "short");
+  ASSERT_TRUE(long_line && short_line);
+  EXPECT_TRUE(long_line->wraps);
+  EXPECT_EQ(long_line->box.Height(), 2 * kText);
+  EXPECT_FALSE(short_line->wraps);
+  EXPECT_EQ(short_line->box.Height(), kText);
+  EXPECT_LE(long_line->box.bottom, short_line->box.top);
+
+  // Three points have room for their values beside them, inside the view; forty do not.
+  for (const std::string value : {"41.10", "35.60", "38.40"}) {
+    const PlacedText* text = FindText(geometry, value);
+    ASSERT_TRUE(text) << value;
+    EXPECT_GE(text->box.top, kArea.top) << value;
+  }
+  const SpreadGeometry crowded = LayOutSpreadChart(OneSeries(Spread(std::vector<double>(40, 41.1), 41.1, 0.0)), kArea, kText);
+  EXPECT_EQ(crowded.points.size(), 40u);
+  EXPECT_FALSE(FindText(crowded, "41.10"));
+}
+
+TEST(SpreadChartLayout, AnAreaTooSmallGivesNoInvertedPlot) {
+  const SpreadChart chart = OneSeries(Spread({41.1, 35.6, 38.4}, 38.37, 2.75));
+  for (const Box& area : {Box{0, 0, 0, 0}, Box{0, 0, 12, 9}, Box{5, 5, 40, 30}}) {
+    const SpreadGeometry geometry = LayOutSpreadChart(chart, area, kText);
+    EXPECT_GT(geometry.plot.Width(), 0);
+    EXPECT_GT(geometry.plot.Height(), 0);
+    for (const PlacedPoint& point : geometry.points) EXPECT_TRUE(Inside(point.x, point.y, geometry.plot));
+  }
+}
+
+// --- what the series list's charts hold ---------------------------------------------------------
+
+results::BenchmarkRun Run(double average) {
+  results::BenchmarkRun run;
+  run.average_fps = average;
+  return run;
+}
+
+results::Series SeriesOf(const std::vector<results::BenchmarkRun>& runs, std::vector<std::size_t> places,
+                         const char* texture) {
+  results::Series series;
+  series.settings.map = "DM-Deck";
+  series.settings.mode = "bot match";
+  series.settings.resolution = "1024x768";
+  series.settings.texture_detail = texture;
+  series.settings.level_detail = "3";
+  series.settings.bots = "6";
+  series.settings.seconds = "60";
+  std::vector<const results::BenchmarkRun*> members;
+  for (std::size_t at : places) members.push_back(&runs[at]);
+  series.runs = std::move(places);
+  series.stats = results::SeriesStatsOf(members);
+  return series;
+}
+
+const std::vector<results::BenchmarkRun> kRuns = {Run(40), Run(46), Run(41), Run(44), Run(42), Run(45)};
+
+TEST(SeriesCharts, OneSeriesShowsEveryRunsAverageItsFiguresAndTheAdvice) {
+  const SpreadChart chart = SeriesChart(SeriesOf(kRuns, {0, 2, 4}, "5"), kRuns);
+  ASSERT_EQ(chart.series.size(), 1u);
+  EXPECT_EQ(chart.series[0].averages, (std::vector<double>{40, 41, 42}));
+  EXPECT_EQ(chart.series[0].mean, 41);
+  EXPECT_EQ(chart.series[0].sd, 1.0);
+  EXPECT_EQ(chart.series[0].label, "3 runs, mean 41.00 FPS, SD 1.00 FPS (2.44 % of the mean)");
+  EXPECT_TRUE(chart.series[0].legend.empty());
+  EXPECT_EQ(chart.title_lines.front(), "DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
+  EXPECT_EQ(chart.words, std::vector<std::string>{"Settled: the spread is 2.4 % of the mean."});
+
+  const SpreadChart one = SeriesChart(SeriesOf(kRuns, {5}, "5"), kRuns);
+  EXPECT_EQ(one.series[0].label, "1 run, mean 45.00 FPS");
+  EXPECT_EQ(one.words, std::vector<std::string>{"Run it again: 1 run so far, 3 are needed to judge the spread."});
+}
+
+TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
+  const results::Series a = SeriesOf(kRuns, {0, 2, 4}, "5");
+  const results::Series b = SeriesOf(kRuns, {1, 3, 5}, "3");
+  const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
+  ASSERT_EQ(chart.series.size(), 2u);
+  EXPECT_EQ(chart.series[1].averages, (std::vector<double>{46, 44, 45}));
+  EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
+  EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, 1024x768, texture 3, level detail 3, 6 bots, 60 s");
+  EXPECT_EQ(chart.series[1].label, "B: 3 runs, mean 45.00 FPS, SD 1.00 FPS (2.22 % of the mean)");
+  ASSERT_EQ(chart.words.size(), 2u);
+  EXPECT_EQ(chart.words[0], "B - A: +4.00 FPS (+9.76 %)");
+  EXPECT_EQ(chart.words[1].rfind("B ran 4.0 FPS (9.8 %) faster than A; that is more than the run-to-run noise "
+                                 "(Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom",
+                                 0),
+            0u)
+      << chart.words[1];
+
+  const SpreadChart too_few = SeriesComparisonChart(a, SeriesOf(kRuns, {5}, "3"), kRuns);
+  EXPECT_NE(too_few.words[1].find("too few runs to tell"), std::string::npos) << too_few.words[1];
+}
+
+}  // namespace
+}  // namespace vantrel::app
