@@ -67,7 +67,7 @@ POINT CentredPosition(int client_width, int client_height) {
 }  // namespace
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
-  Create({.class_name = "VantrelResultsWindow",
+  Create({.class_name = L"VantrelResultsWindow",
           .caption = std::string(kProgramName) + " Results",
           .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
           .position = CentredPosition(kClientWidth, kClientHeight),

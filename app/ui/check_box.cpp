@@ -5,7 +5,7 @@
 namespace vantrel::app::ui {
 
 void CheckBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
-  CreateWindowOf(parent, args, {.system_class = "BUTTON", .style = BS_AUTOCHECKBOX | WS_TABSTOP});
+  CreateWindowOf(parent, args, {.system_class = L"BUTTON", .style = BS_AUTOCHECKBOX | WS_TABSTOP});
   SetChecked(options.checked);
 }
 

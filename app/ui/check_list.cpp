@@ -5,7 +5,7 @@
 namespace vantrel::app::ui {
 
 void CheckList::Create(Container& parent, const CreateArgs& args) {
-  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
+  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWW,
                                 .style = LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
                                          LVS_SHOWSELALWAYS | WS_TABSTOP,
                                 .ex_style = WS_EX_CLIENTEDGE});

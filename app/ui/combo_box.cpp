@@ -9,7 +9,7 @@ namespace vantrel::app::ui {
 void ComboBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
   CreateArgs dropped = args;
   if (dropped.bounds.height == 0) dropped.bounds.height = 200;
-  CreateWindowOf(parent, dropped, {.system_class = "COMBOBOX",
+  CreateWindowOf(parent, dropped, {.system_class = L"COMBOBOX",
                                    .style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP});
   VANTREL_TRACE_SPAN("list fills");
   for (std::string_view item : options.items) {

@@ -39,7 +39,7 @@ const ThemeFunctions& Themes() {
 }  // namespace
 
 void FlatButton::Create(Container& parent, const CreateArgs& args) {
-  CreateWindowOf(parent, args, {.own_class = "VantrelFlatButton"});
+  CreateWindowOf(parent, args, {.own_class = L"VantrelFlatButton"});
 }
 
 void FlatButton::Click() {

@@ -21,7 +21,7 @@ void Label::CreateAs(Container& parent, const CreateArgs& args, const Options& o
   if (background_) background_brush_ = CreateSolidBrush(*background_);
   // The size follows the text (TextChanged).
   CreateWindowOf(parent, {args.text, {args.bounds.left, args.bounds.top, 0, 0}},
-                 {.system_class = "STATIC", .style = SS_LEFT | extra_style, .subclass = subclass});
+                 {.system_class = L"STATIC", .style = SS_LEFT | extra_style, .subclass = subclass});
   // CreateWindowOf has measured the text already, with Font().
   SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
 }

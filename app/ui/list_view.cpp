@@ -51,7 +51,7 @@ void ClearSelection(HWND list) {
 void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
   cell_text_ = options.cell_text;
   greyed_ = options.greyed;
-  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
+  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWW,
                                 .style = static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP |
                                                             (cell_text_ ? LVS_OWNERDATA : 0)),
                                 .ex_style = WS_EX_CLIENTEDGE});

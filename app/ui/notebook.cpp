@@ -6,7 +6,7 @@ namespace vantrel::app::ui {
 
 void Notebook::Create(Container& parent, const CreateArgs& args, const Options& options) {
   captions_ = options.captions;
-  CreateWindowOf(parent, args, {.system_class = WC_TABCONTROLA,
+  CreateWindowOf(parent, args, {.system_class = WC_TABCONTROLW,
                                 .style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN,
                                 .subclass = true});
   // Narrow tab padding: all four captions fit on one row of the window's width.

@@ -10,7 +10,7 @@ Picture::~Picture() {
 
 void Picture::Create(Container& parent, const CreateArgs& args) {
   // WS_CLIPSIBLINGS: labels placed over the picture stay visible.
-  CreateWindowOf(parent, args, {.own_class = "VantrelPicture", .style = WS_CLIPSIBLINGS});
+  CreateWindowOf(parent, args, {.own_class = L"VantrelPicture", .style = WS_CLIPSIBLINGS});
 }
 
 void Picture::SetBitmap(HBITMAP bitmap, SIZE drawn) {

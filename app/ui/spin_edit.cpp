@@ -12,7 +12,7 @@ namespace vantrel::app::ui {
 void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
   min_ = options.min_value;
   max_ = options.max_value;
-  CreateWindowOf(parent, args, {.system_class = "EDIT",
+  CreateWindowOf(parent, args, {.system_class = L"EDIT",
                                 .style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
                                 .ex_style = WS_EX_CLIENTEDGE,
                                 .subclass = true});
