@@ -35,7 +35,7 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
           .position = {545, 364},
           .client_width = 321,
           .client_height = 298,
-          .icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VANTREL))});
+          .icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_VANTREL))});
   CreateControls();
   FitCaptions();
   ConnectHandlers();

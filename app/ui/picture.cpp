@@ -26,7 +26,7 @@ std::optional<LRESULT> Picture::HandleMessage(UINT message, WPARAM, LPARAM) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd(), &paint);
   BITMAP info{};
-  if (bitmap_ != nullptr && GetObjectA(bitmap_, sizeof info, &info) != 0) {
+  if (bitmap_ != nullptr && GetObjectW(bitmap_, sizeof info, &info) != 0) {
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, bitmap_);
     SetStretchBltMode(dc, HALFTONE);
