@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::app::ui {
