@@ -25,7 +25,7 @@ constexpr int kValueListWidth = 115;
 CustomizeWindow::CustomizeWindow(ui::Animation slide) {
   SetAnimation(std::move(slide));
   // A tool window with only its close button, not resizable.
-  Create({.class_name = "VantrelCustomizeWindow",
+  Create({.class_name = L"VantrelCustomizeWindow",
           .caption = kProgramName,
           .style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
           .ex_style = WS_EX_TOOLWINDOW,

@@ -28,14 +28,14 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
       update_state_(services_.version),
       http_client_(services_.transport) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
-  Create({.class_name = "VantrelMainWindow",
+  Create({.class_name = L"VantrelMainWindow",
           .caption = kProgramName,
           .style = WS_CAPTION | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
           .ex_style = WS_EX_LAYERED,
           .position = {545, 364},
           .client_width = 321,
           .client_height = 298,
-          .icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VANTREL))});
+          .icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_VANTREL))});
   CreateControls();
   FitCaptions();
   ConnectHandlers();

@@ -81,7 +81,7 @@ void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
 
 void ChartView::Create(ui::Container& parent, const ui::CreateArgs& args) {
   font_ = parent.metrics().font;
-  CreateWindowOf(parent, args, {.own_class = "VantrelChartView", .ex_style = WS_EX_CLIENTEDGE});
+  CreateWindowOf(parent, args, {.own_class = L"VantrelChartView", .ex_style = WS_EX_CLIENTEDGE});
 }
 
 void ChartView::ShowChart(BarChart chart) {

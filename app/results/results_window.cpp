@@ -39,7 +39,7 @@ std::vector<ui::ListView::Column> SeriesColumns() {
 // Centred on the work area of the primary screen.
 POINT CentredPosition(int client_width, int client_height) {
   RECT work{0, 0, 1024, 768};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   return POINT{std::max<LONG>(work.left, (work.left + work.right - client_width) / 2),
                std::max<LONG>(work.top, (work.top + work.bottom - client_height) / 2)};
 }
@@ -47,13 +47,13 @@ POINT CentredPosition(int client_width, int client_height) {
 }  // namespace
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
-  Create({.class_name = "VantrelResultsWindow",
+  Create({.class_name = L"VantrelResultsWindow",
           .caption = std::string(kProgramName) + " Results",
           .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
           .position = CentredPosition(kClientWidth, kClientHeight),
           .client_width = kClientWidth,
           .client_height = kClientHeight,
-          .icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VANTREL))});
+          .icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_VANTREL))});
   CreateControls();
   FitCaptions();
   LayOut();

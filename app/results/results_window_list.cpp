@@ -47,7 +47,7 @@ void ResultsWindow::Refresh() {
   folder_ = run::StatsDir(services_.folders);
   HWND window = hwnd();
   reading_ = std::make_unique<results::FolderReading>(
-      services_.charts, folder_, [window] { PostMessageA(window, kReadingDone, 0, 0); },
+      services_.charts, folder_, [window] { PostMessageW(window, kReadingDone, 0, 0); },
       // Reading is background work: the window's thread goes first whenever both want the processor.
       [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
   // Until the first list is read there is nothing to export.

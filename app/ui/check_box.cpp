@@ -5,7 +5,7 @@
 namespace vantrel::app::ui {
 
 void CheckBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
-  CreateWindowOf(parent, args, {.system_class = "BUTTON", .style = BS_AUTOCHECKBOX | WS_TABSTOP});
+  CreateWindowOf(parent, args, {.system_class = L"BUTTON", .style = BS_AUTOCHECKBOX | WS_TABSTOP});
   SetChecked(options.checked);
 }
 
@@ -13,10 +13,10 @@ int CheckBox::CaptionWidth() const {
   const std::string text = Text();
   if (text.empty()) return 0;
   SIZE ideal{0, 0};
-  if (SendMessageA(hwnd(), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) && ideal.cx > 0) return ideal.cx;
+  if (SendMessageW(hwnd(), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) && ideal.cx > 0) return ideal.cx;
   // Controls older than the common controls 6 do not say: the box is a square of the menu check
   // mark's size, followed by a gap of half the text's height.
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(hwnd(), WM_GETFONT, 0, 0));
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
   RECT client;
   GetClientRect(hwnd(), &client);
   return GetSystemMetrics(SM_CXMENUCHECK) + client.bottom / 2 + TextWidth(text, font);
@@ -25,7 +25,7 @@ int CheckBox::CaptionWidth() const {
 bool CheckBox::OnMnemonic(char letter) {
   if (letter == 0 || MnemonicOf(Text()) != letter) return false;
   Focus();
-  SendMessageA(hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(hwnd(), BM_CLICK, 0, 0);
   return true;
 }
 

@@ -16,7 +16,7 @@ class CheckList : public Control {
   bool Checked(int index) const;
   void SetChecked(int index, bool checked);
 
-  void SuspendRedraw() { SendMessageA(hwnd(), WM_SETREDRAW, FALSE, 0); }
+  void SuspendRedraw() { SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0); }
   void ResumeRedraw();
 };
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/ui/startup_trace.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::app::ui {
 char MnemonicOf(const std::string& caption) {
@@ -15,13 +16,13 @@ char MnemonicOf(const std::string& caption) {
 }
 
 std::string Control::Text() const {
-  std::string text(GetWindowTextLengthA(hwnd()) + 1, '\0');
-  text.resize(GetWindowTextA(hwnd(), text.data(), static_cast<int>(text.size())));
-  return text;
+  std::wstring text(GetWindowTextLengthW(hwnd()) + 1, L'\0');
+  text.resize(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size())));
+  return platform::win32::Utf8(text);
 }
 
 void Control::SetText(const std::string& text) {
-  SetWindowTextA(hwnd(), text.c_str());
+  SetWindowTextW(hwnd(), platform::win32::Utf16Replacing(text).c_str());
   TextChanged();
   if (Covers() == caption_room::Covers::kCaption || CaptionWidth() > 0) NotifyCaptionChanged();
 }
@@ -52,7 +53,7 @@ int Control::TextWidth(const std::string& text, HFONT font) const {
   HDC dc = GetDC(hwnd());
   HGDIOBJ old = SelectObject(dc, font);
   RECT measured{0, 0, 0, 0};
-  DrawTextA(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+  DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);
   return measured.right;
@@ -80,13 +81,13 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
     CreateOwn(kind.own_class, args.text, style, kind.ex_style, rect, parent.container_hwnd());
   } else {
     VANTREL_TRACE_SPAN("window creation, system controls");
-    HWND created = CreateWindowExA(kind.ex_style, kind.system_class, args.text.c_str(), style, rect.left,
-                                   rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                                   parent.container_hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND created = CreateWindowExW(kind.ex_style, kind.system_class, platform::win32::Utf16Replacing(args.text).c_str(),
+                                   style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                   parent.container_hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (kind.subclass) Subclass(created);
     else Attach(created);
   }
-  SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
   container_ = &parent;
   const Bounds& b = args.bounds;
   placed_by_window_ = b.left == 0 && b.top == 0 && b.width == 0 && b.height == 0;

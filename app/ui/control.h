@@ -68,8 +68,8 @@ class Control : public Window {
  protected:
   // The window behind a kind of control.
   struct WindowKind {
-    const char* system_class = nullptr;  // a system class; nullptr for one of our own
-    const char* own_class = nullptr;     // our own class (handled by HandleMessage)
+    const wchar_t* system_class = nullptr;  // a system class; nullptr for one of our own
+    const wchar_t* own_class = nullptr;     // our own class (handled by HandleMessage)
     DWORD style = 0;
     DWORD ex_style = 0;
     bool subclass = false;  // see the system control's messages first

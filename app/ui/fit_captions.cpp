@@ -53,8 +53,8 @@ void Form::GrowBy(int extra) {
   RECT client;
   GetClientRect(hwnd(), &client);
   RECT outer{0, 0, client.right + extra - grown_by_, client.bottom};
-  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(hwnd(), GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongA(hwnd(), GWL_EXSTYLE)));
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)));
   grown_by_ = extra;
   SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -5,6 +5,7 @@
 
 #include "app/ui/startup_trace.h"
 #include "platform/win32/system_function.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::app::ui {
 namespace {
@@ -39,7 +40,7 @@ const ThemeFunctions& Themes() {
 }  // namespace
 
 void FlatButton::Create(Container& parent, const CreateArgs& args) {
-  CreateWindowOf(parent, args, {.own_class = "VantrelFlatButton"});
+  CreateWindowOf(parent, args, {.own_class = L"VantrelFlatButton"});
 }
 
 void FlatButton::Click() {
@@ -119,8 +120,8 @@ void FlatButton::Draw(HDC dc) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(look == Look::kDisabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
   if (look == Look::kPressed) OffsetRect(&client, 1, 1);
-  const std::string text = Text();
-  DrawTextA(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  const std::wstring text = platform::win32::Utf16Replacing(Text());
+  DrawTextW(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
 }
 

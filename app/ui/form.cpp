@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/ui/startup_trace.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::app::ui {
 namespace {
@@ -14,8 +15,9 @@ WindowFont& ChosenFont() {
 }
 
 HFONT CreateWindowFont(int height, int width, const std::string& face) {
-  return CreateFontA(height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+  return CreateFontW(height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     platform::win32::Utf16Replacing(face).c_str());
 }
 
 // The chosen font at the screen's pixels per inch.
@@ -27,8 +29,8 @@ Metrics WindowFontMetrics() {
   Metrics metrics;
   metrics.font = CreateWindowFont(height, 0, chosen.face);
   HGDIOBJ old = SelectObject(screen, metrics.font);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(screen, &tm);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(screen, &tm);
   if (tm.tmHeight > 0) metrics.text_height = tm.tmHeight;
   if (chosen.width_percent != 100) {
     // Narrower letters of the same height: the layout's scale stays the same.
@@ -64,7 +66,7 @@ void Form::Create(const Frame& args) {
   outer = RECT{args.position.x, args.position.y, args.position.x + outer.right - outer.left,
                args.position.y + outer.bottom - outer.top};
   CreateOwn(args.class_name, args.caption, args.style, args.ex_style, outer, nullptr, 0, args.icon);
-  SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics_.font), FALSE);
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics_.font), FALSE);
   alpha_blend_ = (args.ex_style & WS_EX_LAYERED) != 0;
 }
 
@@ -74,12 +76,12 @@ void Form::Destroy() {
 
 void Form::SetAlphaBlend(bool on) {
   alpha_blend_ = on;
-  LONG_PTR ex_style = GetWindowLongPtrA(hwnd(), GWL_EXSTYLE);
+  LONG_PTR ex_style = GetWindowLongPtrW(hwnd(), GWL_EXSTYLE);
   if (on) {
-    SetWindowLongPtrA(hwnd(), GWL_EXSTYLE, ex_style | WS_EX_LAYERED);
+    SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, ex_style | WS_EX_LAYERED);
     SetLayeredWindowAttributes(hwnd(), 0, alpha_, LWA_ALPHA);
   } else {
-    SetWindowLongPtrA(hwnd(), GWL_EXSTYLE, ex_style & ~WS_EX_LAYERED);
+    SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, ex_style & ~WS_EX_LAYERED);
   }
 }
 
@@ -95,6 +97,9 @@ bool Form::OnKey(const MSG& message) {
     return true;
   }
   if (message.message == WM_SYSCHAR || (message.message == WM_CHAR && !FocusTakesCharacters(message))) {
+    // The character is UTF-16; captions' mnemonics are ASCII letters, and cut to a byte a letter
+    // such as U+0439 would read as '9'.
+    if (message.wParam > 0x7F) return false;
     return Mnemonic(static_cast<char>(std::tolower(static_cast<unsigned char>(message.wParam))));
   }
   return false;
@@ -103,7 +108,7 @@ bool Form::OnKey(const MSG& message) {
 bool Form::FocusTakesCharacters(const MSG& message) {
   HWND focus = GetFocus();
   if (focus == nullptr || !IsChild(hwnd(), focus)) return false;
-  const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
   return (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) != 0;
 }
 

@@ -31,7 +31,7 @@ class Form : public Window, public Container {
  public:
   // The top-level window itself.
   struct Frame {
-    const char* class_name = nullptr;
+    const wchar_t* class_name = nullptr;
     std::string caption;
     DWORD style = 0;
     DWORD ex_style = 0;
@@ -60,7 +60,7 @@ class Form : public Window, public Container {
   // In front of the other top-level windows.
   void BringToFront() { SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
   // A close request, as from the system: OnClose runs, then the window hides or is destroyed.
-  void Close() { SendMessageA(hwnd(), WM_CLOSE, 0, 0); }
+  void Close() { SendMessageW(hwnd(), WM_CLOSE, 0, 0); }
   void Destroy();
   // The whole program ends when this window is destroyed.
   void SetQuitOnDestroy(bool quit) { quit_on_destroy_ = quit; }

@@ -1,6 +1,7 @@
 #include "app/ui/label.h"
 
 #include "app/ui/startup_trace.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::app::ui {
 
@@ -21,9 +22,9 @@ void Label::CreateAs(Container& parent, const CreateArgs& args, const Options& o
   if (background_) background_brush_ = CreateSolidBrush(*background_);
   // The size follows the text (TextChanged).
   CreateWindowOf(parent, {args.text, {args.bounds.left, args.bounds.top, 0, 0}},
-                 {.system_class = "STATIC", .style = SS_LEFT | extra_style, .subclass = subclass});
+                 {.system_class = L"STATIC", .style = SS_LEFT | extra_style, .subclass = subclass});
   // CreateWindowOf has measured the text already, with Font().
-  SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
 }
 
 HFONT Label::Font() const { return parent_->metrics().font; }
@@ -36,11 +37,11 @@ void Label::TextChanged() {
   HGDIOBJ old = SelectObject(dc, Font());
   RECT measured{0, 0, 0, 0};
   if (text.empty()) {
-    TEXTMETRICA tm{};
-    GetTextMetricsA(dc, &tm);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
     measured.bottom = tm.tmHeight;
   } else {
-    DrawTextA(dc, text.c_str(), -1, &measured, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
+    DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
   }
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);

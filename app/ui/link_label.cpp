@@ -9,10 +9,10 @@ LinkLabel::~LinkLabel() {
 }
 
 void LinkLabel::Create(Container& parent, const CreateArgs& args) {
-  LOGFONTA font{};
-  GetObjectA(parent.metrics().font, sizeof font, &font);
+  LOGFONTW font{};
+  GetObjectW(parent.metrics().font, sizeof font, &font);
   font.lfUnderline = TRUE;
-  underlined_ = CreateFontIndirectA(&font);
+  underlined_ = CreateFontIndirectW(&font);
   // SS_NOTIFY: a static control is otherwise transparent to the mouse.
   CreateAs(parent, args, {}, SS_NOTIFY, true);
 }

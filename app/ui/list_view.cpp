@@ -26,11 +26,11 @@ class Quiet {
 // The selected rows in order. A search for the next selected row visits every row after the one
 // given, so it stops once it has found as many as the list says are selected.
 std::vector<int> Selected(HWND list) {
-  const int count = static_cast<int>(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0));
+  const int count = static_cast<int>(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0));
   std::vector<int> rows;
   int row = -1;
   while (static_cast<int>(rows.size()) < count &&
-         (row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
+         (row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0) {
     rows.push_back(row);
   }
   return rows;
@@ -42,7 +42,7 @@ void ClearSelection(HWND list) {
   LVITEMW none{};
   none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
   for (int row : Selected(list)) SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
-  const int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  const int row = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
   if (row >= 0) SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&none));
 }
 
@@ -51,14 +51,14 @@ void ClearSelection(HWND list) {
 void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
   cell_text_ = options.cell_text;
   greyed_ = options.greyed;
-  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWA,
+  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWW,
                                 .style = static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP |
                                                             (cell_text_ ? LVS_OWNERDATA : 0)),
                                 .ex_style = WS_EX_CLIENTEDGE});
   // The cells' texts are asked for in UTF-16, whatever the parent window's kind.
-  SendMessageA(hwnd(), CCM_SETUNICODEFORMAT, TRUE, 0);
+  SendMessageW(hwnd(), CCM_SETUNICODEFORMAT, TRUE, 0);
   const std::vector<Column>& columns = options.columns;
-  SendMessageA(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
+  SendMessageW(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
                LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
   const Metrics& metrics = parent.metrics();
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -74,8 +74,8 @@ void ListView::Create(Container& parent, const CreateArgs& args, const Options& 
 
 void ListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
   Quiet quiet(quiet_);
-  SendMessageA(hwnd(), WM_SETREDRAW, FALSE, 0);
-  SendMessageA(hwnd(), LVM_DELETEALLITEMS, 0, 0);
+  SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+  SendMessageW(hwnd(), LVM_DELETEALLITEMS, 0, 0);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       const std::wstring text = Utf16Replacing(rows[r][c]);
@@ -87,22 +87,22 @@ void ListView::SetRows(const std::vector<std::vector<std::string>>& rows) {
       SendMessageW(hwnd(), c == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, r, reinterpret_cast<LPARAM>(&item));
     }
   }
-  SendMessageA(hwnd(), WM_SETREDRAW, TRUE, 0);
+  SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 void ListView::SetRowCount(int count) {
   Quiet quiet(quiet_);
   ClearSelection(hwnd());
-  SendMessageA(hwnd(), LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL);
+  SendMessageW(hwnd(), LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-int ListView::Count() const { return static_cast<int>(SendMessageA(hwnd(), LVM_GETITEMCOUNT, 0, 0)); }
+int ListView::Count() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETITEMCOUNT, 0, 0)); }
 
 int ListView::ColumnCount() const {
-  HWND header = reinterpret_cast<HWND>(SendMessageA(hwnd(), LVM_GETHEADER, 0, 0));
-  return static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd(), LVM_GETHEADER, 0, 0));
+  return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
 }
 
 std::string ListView::ColumnTitle(int column) const {
@@ -137,13 +137,13 @@ void ListView::Select(const std::vector<int>& rows) {
       item.state = LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0);
       SendMessageW(hwnd(), LVM_SETITEMSTATE, rows[i], reinterpret_cast<LPARAM>(&item));
     }
-    if (!rows.empty()) SendMessageA(hwnd(), LVM_ENSUREVISIBLE, rows.front(), FALSE);
+    if (!rows.empty()) SendMessageW(hwnd(), LVM_ENSUREVISIBLE, rows.front(), FALSE);
   }
   if (on_selection_change) on_selection_change();
 }
 
 void ListView::SetSortMark(int column, bool ascending) {
-  HWND header = reinterpret_cast<HWND>(SendMessageA(hwnd(), LVM_GETHEADER, 0, 0));
+  HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd(), LVM_GETHEADER, 0, 0));
   const int count = ColumnCount();
   for (int i = 0; i < count; ++i) {
     HDITEMW item{};

@@ -9,18 +9,18 @@ namespace vantrel::app::ui {
 void Deliver(MSG& message) {
   if (Window::PreTranslate(message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 int RunMessageLoop() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) Deliver(message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Deliver(message);
   return static_cast<int>(message.wParam);
 }
 
 void ProcessMessages() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(message.wParam));  // the outer loop must still see it
       return;

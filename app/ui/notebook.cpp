@@ -2,20 +2,23 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/wide_text.h"
+
 namespace vantrel::app::ui {
 
 void Notebook::Create(Container& parent, const CreateArgs& args, const Options& options) {
   captions_ = options.captions;
-  CreateWindowOf(parent, args, {.system_class = WC_TABCONTROLA,
+  CreateWindowOf(parent, args, {.system_class = WC_TABCONTROLW,
                                 .style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN,
                                 .subclass = true});
   // Narrow tab padding: all four captions fit on one row of the window's width.
-  SendMessageA(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(parent.metrics().Scale(1), parent.metrics().Scale(3)));
+  SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(parent.metrics().Scale(1), parent.metrics().Scale(3)));
   for (std::size_t i = 0; i < captions_.size(); ++i) {
-    TCITEMA item{};
+    std::wstring caption = platform::win32::Utf16Replacing(captions_[i]);
+    TCITEMW item{};
     item.mask = TCIF_TEXT;
-    item.pszText = captions_[i].data();
-    SendMessageA(hwnd(), TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+    item.pszText = caption.data();
+    SendMessageW(hwnd(), TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
   // The pages are siblings laid over the tabs' display area, above the tab control.
   const RECT area = PageArea();
@@ -30,14 +33,14 @@ void Notebook::Create(Container& parent, const CreateArgs& args, const Options& 
 
 RECT Notebook::PageArea() const {
   RECT area = BoundsInParent();
-  SendMessageA(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  SendMessageW(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
   return area;
 }
 
 void Notebook::SelectPage(int index) {
   if (index == index_ || index < 0 || index >= PageCount()) return;
   if (on_changing) on_changing(index);
-  SendMessageA(hwnd(), TCM_SETCURSEL, index, 0);
+  SendMessageW(hwnd(), TCM_SETCURSEL, index, 0);
   ShowPage(index);
 }
 
@@ -53,7 +56,7 @@ std::optional<LRESULT> Notebook::OnReflected(UINT message, WPARAM, LPARAM lparam
     return std::nullopt;
   }
   // The tab strip has already moved; the page follows once the handler has heard of it.
-  const int index = static_cast<int>(SendMessageA(hwnd(), TCM_GETCURSEL, 0, 0));
+  const int index = static_cast<int>(SendMessageW(hwnd(), TCM_GETCURSEL, 0, 0));
   if (index != index_) {
     if (on_changing) on_changing(index);
     ShowPage(index);

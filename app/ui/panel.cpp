@@ -5,7 +5,7 @@ namespace vantrel::app::ui {
 void Panel::Create(Container& parent, const CreateArgs& args, const Options& options) {
   parent_ = &parent;
   raised_bevel_ = options.raised_bevel;
-  CreateWindowOf(parent, args, {.own_class = "VantrelPanel", .style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS});
+  CreateWindowOf(parent, args, {.own_class = L"VantrelPanel", .style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS});
 }
 
 void Panel::CreateAt(Container& parent, const RECT& pixels) {

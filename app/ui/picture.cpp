@@ -10,7 +10,7 @@ Picture::~Picture() {
 
 void Picture::Create(Container& parent, const CreateArgs& args) {
   // WS_CLIPSIBLINGS: labels placed over the picture stay visible.
-  CreateWindowOf(parent, args, {.own_class = "VantrelPicture", .style = WS_CLIPSIBLINGS});
+  CreateWindowOf(parent, args, {.own_class = L"VantrelPicture", .style = WS_CLIPSIBLINGS});
 }
 
 void Picture::SetBitmap(HBITMAP bitmap, SIZE drawn) {
@@ -26,7 +26,7 @@ std::optional<LRESULT> Picture::HandleMessage(UINT message, WPARAM, LPARAM) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd(), &paint);
   BITMAP info{};
-  if (bitmap_ != nullptr && GetObjectA(bitmap_, sizeof info, &info) != 0) {
+  if (bitmap_ != nullptr && GetObjectW(bitmap_, sizeof info, &info) != 0) {
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, bitmap_);
     SetStretchBltMode(dc, HALFTONE);

@@ -12,22 +12,22 @@ namespace vantrel::app::ui {
 void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
   min_ = options.min_value;
   max_ = options.max_value;
-  CreateWindowOf(parent, args, {.system_class = "EDIT",
+  CreateWindowOf(parent, args, {.system_class = L"EDIT",
                                 .style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
                                 .ex_style = WS_EX_CLIENTEDGE,
                                 .subclass = true});
-  if (options.max_length > 0) SendMessageA(hwnd(), EM_LIMITTEXT, options.max_length, 0);
+  if (options.max_length > 0) SendMessageW(hwnd(), EM_LIMITTEXT, options.max_length, 0);
 
   // The arrows sit inside the field's right end, so the field keeps its designed width.
   RECT client;
   GetClientRect(hwnd(), &client);
   const int width = GetSystemMetrics(SM_CXVSCROLL);
-  arrows_ = CreateWindowExA(0, UPDOWN_CLASSA, nullptr, WS_CHILD | WS_VISIBLE, client.right - width, 0,
-                            width, client.bottom, hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, client.right - width, 0,
+                            width, client.bottom, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
   // The arrows only report clicks; the value is ours. A range keeps them from stopping.
-  SendMessageA(arrows_, UDM_SETRANGE32, 0, 100);
-  SendMessageA(arrows_, UDM_SETPOS32, 0, 50);
-  SendMessageA(hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
+  SendMessageW(arrows_, UDM_SETRANGE32, 0, 100);
+  SendMessageW(arrows_, UDM_SETPOS32, 0, 50);
+  SendMessageW(hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
   SetValue(options.value);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/ui/error_box.h"
 #include "app/ui/startup_trace.h"
+#include "platform/win32/wide_text.h"
 
 namespace vantrel::app::ui {
 namespace {
@@ -31,7 +32,7 @@ HWND NotifyingChild(UINT message, WPARAM, LPARAM lparam) {
 }
 
 // Where a window keeps its object.
-constexpr const char* kObjectProperty = "Vantrel.Window";
+constexpr const wchar_t* kObjectProperty = L"Vantrel.Window";
 
 // Sent by PreTranslate to the top-level window, lparam pointing at the message. kPassOn asks the
 // loop to translate and dispatch the message; 0 means it was used up, and is also the reply when
@@ -48,23 +49,23 @@ Window::~Window() {
 }
 
 Window* Window::FromHandle(HWND hwnd) {
-  return hwnd ? static_cast<Window*>(GetPropA(hwnd, kObjectProperty)) : nullptr;
+  return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr;
 }
 
 void Window::Own(HWND hwnd) {
   hwnd_ = hwnd;
-  SetPropA(hwnd, kObjectProperty, this);
+  SetPropW(hwnd, kObjectProperty, this);
 }
 
 void Window::Disown() {
-  if (hwnd_ != nullptr && IsWindow(hwnd_) && FromHandle(hwnd_) == this) RemovePropA(hwnd_, kObjectProperty);
+  if (hwnd_ != nullptr && IsWindow(hwnd_) && FromHandle(hwnd_) == this) RemovePropW(hwnd_, kObjectProperty);
 }
 
 bool Window::PreTranslate(const MSG& message) {
   if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
   Window* root = FromHandle(message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr);
   if (root == nullptr) return false;
-  return SendMessageA(root->hwnd(), kPreTranslateMessage, 0, reinterpret_cast<LPARAM>(&message)) != kPassOn;
+  return SendMessageW(root->hwnd(), kPreTranslateMessage, 0, reinterpret_cast<LPARAM>(&message)) != kPassOn;
 }
 
 bool Window::StartTimer(UINT_PTR id, UINT interval_ms, std::function<void()> tick) {
@@ -78,13 +79,13 @@ void Window::StopTimer(UINT_PTR id) {
   timers_.erase(id);
 }
 
-HWND Window::CreateOwn(const char* class_name, const std::string& text, DWORD style, DWORD ex_style,
+HWND Window::CreateOwn(const wchar_t* class_name, const std::string& text, DWORD style, DWORD ex_style,
                        RECT bounds, HWND parent, UINT class_style, HICON icon) {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA existing{sizeof existing};
-  if (!GetClassInfoExA(instance, class_name, &existing)) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW existing{sizeof existing};
+  if (!GetClassInfoExW(instance, class_name, &existing)) {
     VANTREL_TRACE_SPAN("class registration");
-    WNDCLASSEXA wc{sizeof wc};
+    WNDCLASSEXW wc{sizeof wc};
     wc.style = class_style;
     wc.lpfnWndProc = OwnProc;
     wc.hInstance = instance;
@@ -92,12 +93,12 @@ HWND Window::CreateOwn(const char* class_name, const std::string& text, DWORD st
     wc.hIcon = icon;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = class_name;
-    RegisterClassExA(&wc);
+    RegisterClassExW(&wc);
   }
   VANTREL_TRACE_SPAN("window creation, own classes");
-  HWND created = CreateWindowExA(ex_style, class_name, text.c_str(), style, bounds.left, bounds.top,
-                                 bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                                 nullptr, instance, this);
+  HWND created = CreateWindowExW(ex_style, class_name, platform::win32::Utf16Replacing(text).c_str(), style,
+                                 bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                 parent, nullptr, instance, this);
   hwnd_ = created;
   return created;
 }
@@ -117,17 +118,17 @@ bool Window::OnKey(const MSG&) { return false; }
 
 LRESULT Window::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
   return subclassed_ ? DefSubclassProc(hwnd_, message, wparam, lparam)
-                     : DefWindowProcA(hwnd_, message, wparam, lparam);
+                     : DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
 LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams)->Own(hwnd);
+    static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams)->Own(hwnd);
   }
   Window* self = FromHandle(hwnd);
-  if (self == nullptr) return DefWindowProcA(hwnd, message, wparam, lparam);
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
-    RemovePropA(hwnd, kObjectProperty);
+    RemovePropW(hwnd, kObjectProperty);
     LRESULT result = Dispatch(*self, message, wparam, lparam);
     self->hwnd_ = nullptr;
     return result;
@@ -141,7 +142,7 @@ LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LP
   if (self == nullptr) return DefSubclassProc(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, SubclassProc, 0);
-    RemovePropA(hwnd, kObjectProperty);
+    RemovePropW(hwnd, kObjectProperty);
     self->subclassed_ = false;
     self->hwnd_ = nullptr;
     return DefSubclassProc(hwnd, message, wparam, lparam);

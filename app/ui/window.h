@@ -37,7 +37,7 @@ class Window {
  protected:
   // Creates a window of one of our own classes, registered on first use. Messages sent during
   // creation already reach HandleMessage.
-  HWND CreateOwn(const char* class_name, const std::string& text, DWORD style, DWORD ex_style,
+  HWND CreateOwn(const wchar_t* class_name, const std::string& text, DWORD style, DWORD ex_style,
                  RECT bounds, HWND parent, UINT class_style = 0, HICON icon = nullptr);
   // Takes a system control whose messages we want to see first.
   void Subclass(HWND control);

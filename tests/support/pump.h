@@ -21,7 +21,7 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD limit_ms = kPatie
   while (!done()) {
     if (GetTickCount64() >= deadline) return false;
     MSG message;
-    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       app::ui::Deliver(message);
     } else {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
