@@ -2,7 +2,6 @@
 # after test_bed.sh, with `wine`, `probe` (control_probe.exe), `fixture` and `log` set. It keeps the
 # program's process in $pid and its main window in $window.
 pid=""
-probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
 start_in() {  # folder program-path-as-wine-sees-it: started there, as a player starts it
   start_shown 60 Vantrel "$1" "$2" || fail "the main window did not appear"

@@ -7,7 +7,7 @@
 #   3. the update check, in a build of the same program whose update address is a loopback server.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
-wine=$1 program=$2 loopback_program=$3 port=$4 stand_in=$5 closer=$6 probe=$7 fixture=$8 work=$9
+wine=$1 program=$2 loopback_program=$3 port=$4 stand_in=$5 probe=$6 fixture=$7 work=$8
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
@@ -21,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 
 close_and_check() {
-  "$wine" "$closer" || fail "could not ask the window to close ($1; the program $(probe answers && echo answers || echo "does not answer"))"
+  probe close || fail "could not ask the window to close ($1; the program $(probe answers && echo answers || echo "does not answer"))"
   ended_and_restored "$1"
 }
 
@@ -88,7 +88,7 @@ start_in "$work/game" "$loopback_program"
 # A click on the banner makes the window active; the pointer stays there, so with no window manager
 # on the test display the keys go to it.
 xdotool mousemove --window "$window" 60 60 click 1
-wait_for 30 probe active || fail "the main window did not become active"
+wait_for 30 state_is foreground=main || fail "the main window did not become active"
 xdotool key --clearmodifiers alt+a
 wait_for 30 probe center "Search for Update" || fail "Alt+A did not show the About page"
 click "Search for Update"

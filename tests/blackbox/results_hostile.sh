@@ -30,7 +30,6 @@ write_wide_charts "$stats"
 cp "$fixtures/DM-Deck-FPS-PC.log" "$stats/"
 (cd "$stats" && md5sum DM-Series-FPS-PC.log DM-Flood-FPS-PC.log DM-Wide-FPS-PC.log DM-Deck-FPS-PC.log) >"$work/before.md5"
 
-probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 answering() {  # verb, step, then the probe's arguments after the title
   local verb=$1 step=$2 out; shift 2
   out=$(probe "$verb" "$title" "$@") || fail "$step: the window did not answer within a second: $out"

@@ -21,7 +21,7 @@ cp "$fixtures"/* "$stats/"
 cp "$fixtures/DM-Deck-FPS-PC.log" "$stats/DM-Café-FPS-PC.log"
 cp "$stats"/* "$work/before/"
 
-rows() { "$wine" "$probe" rows "Vantrel Results" 2>/dev/null | tr -d '\r'; }
+rows() { probe rows "Vantrel Results"; }
 has_rows() { [ "$(rows | wc -l)" -gt 0 ]; }
 
 start_shown 120 "Vantrel Results" "$work" "$program" || fail "the results window did not appear (waited 120 s)"
@@ -44,7 +44,7 @@ $shown
 expected:
 $expected"
 
-"$wine" "$probe" close "Vantrel Results" || fail "could not ask the results window to close"
+probe close "Vantrel Results" || fail "could not ask the results window to close"
 wait_until 60 "the program did not end after its window closed" process_ended "$pid"
 pid=""
 

@@ -6,13 +6,13 @@
 # at once. Leaves a screenshot in the work folder.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
-wine=$1 program=$2 stand_in=$3 closer=$4 screen_size=$5 window_state=$6 fixture=$7 work=$8
+wine=$1 program=$2 stand_in=$3 probe=$4 fixture=$5 work=$6
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
 # The program picks the screen's size in the resolution list; Wine's desktop may not be the size of
 # the X display (it takes its size from the display it was started on, if any).
-screen=$("$wine" "$screen_size" 2>/dev/null | tr -d '\r')
+screen=$(probe screen)
 res_x=${screen%x*} res_y=${screen#*x}
 
 pid=""
@@ -58,6 +58,6 @@ ended_and_restored "Exit"
 
 # A close from outside: no fade, the configuration comes back at once.
 start_and_run
-"$wine" "$closer" || fail "could not ask the window to close"
+probe close || fail "could not ask the window to close"
 ended_and_restored "closed from outside"
 echo "PASS"

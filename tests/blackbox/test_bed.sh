@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # Shared by the scripts that drive the real program from outside. Source it after setting
-# `wine`, `stand_in` and `work` (and `program`, `fixture` and `window_state`, the helper program,
-# for the functions that start and watch the program and check the configuration). It gives `fail`, the waits below, a game folder
-# holding the stand-in game ($work/game), its log path ($log) and the configuration file of the
-# prefix's Documents folder ($config, its folder created).
+# `wine`, `stand_in` and `work` (and `program`, `fixture` and `probe`, the path of control_probe,
+# for the functions that start and watch the program and check the configuration). It gives `fail`,
+# the waits below, `probe` (control_probe run under Wine), a game folder holding the stand-in game
+# ($work/game), its log path ($log) and the configuration file of the prefix's Documents folder
+# ($config, its folder created).
 #
 # Every wait is for a condition, polled, with a generous limit: under emulation and beside other
 # test runs the program can be many times slower than usual, and a fixed pause is either too long
@@ -25,10 +26,12 @@ wait_until() {  # seconds "what did not happen" command...: fails the test when 
 
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
-# --- the program's state, read from inside Wine by the helper program ---------------------------
+probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }  # verb [arguments...]
+
+# --- the program's state, read from inside Wine by the probe ------------------------------------
 last_state=""  # what the last check saw, for the failure message
 state_is() {  # key=value...: true when the state holds all of them now
-  last_state=$("$wine" "$window_state" 2>/dev/null | tr -d '\r' | tr '\n' ' ')
+  last_state=$(probe state | tr '\n' ' ')
   last_state=${last_state% }
   for pair in "$@"; do [[ " $last_state " == *" $pair "* ]] || return 1; done
 }
