@@ -15,12 +15,7 @@ source "$here/hostile_charts.sh"
 
 stats="$config_dir/../Stats"
 title="Vantrel Results"
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  rm -rf "$stats"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$stats"'
 
 rm -rf "$stats"; mkdir -p "$stats"
 write_long_series "$stats"

@@ -9,12 +9,7 @@ wine=$1 program=$2 stand_in=$3 probe=$4 fixtures=$5 work=$6
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
 stats="$config_dir/../Stats"
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  rm -rf "$stats"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$stats"'
 
 rm -rf "$stats"; mkdir -p "$stats" "$work/before"
 cp "$fixtures"/* "$stats/"

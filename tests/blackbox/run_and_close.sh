@@ -15,10 +15,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 screen=$(probe screen)
 res_x=${screen%x*} res_y=${screen#*x}
 
-pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
-trap cleanup EXIT
-
 # Starts the program on a fresh copy of the fixture, waits for its fade-in, presses Run and checks
 # the game's start.
 start_and_run() {

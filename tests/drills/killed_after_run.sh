@@ -9,10 +9,6 @@ wine=${VANTREL_WINE:-wine}
 source "$(dirname "${BASH_SOURCE[0]}")/../blackbox/test_bed.sh"
 fresh_config
 
-pid=""
-cleanup() { [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak" "$config.replaced"; }
-trap cleanup EXIT
-
 start_program
 activate "$window" main
 press "$window" main alt+r "Run" test -s "$log"
