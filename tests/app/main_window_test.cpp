@@ -25,6 +25,7 @@
 #include "tests/support/files.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "tests/support/stand_in_game.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/window_font.h"
 
@@ -587,11 +588,7 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
   ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, config.c_str(), FALSE));
   SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_NORMAL);  // writable, whatever the fixture's own mode
 
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
-  const std::string log = std::string(temp) + "vantrel_main_window_stand_in.log";
-  DeleteFileA(log.c_str());
-  SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", log.c_str());
+  test_support::StandInGame game;
   char previous_dir[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, previous_dir);
   ASSERT_TRUE(SetCurrentDirectoryA(VANTREL_STAND_IN_DIR));
@@ -606,10 +603,8 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
     form.sound_check_.SetChecked(true);
     SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0);
 
-    // Once the log reads, it is whole (see the stand-in).
-    std::string recorded;
-    ASSERT_TRUE(test_support::PumpUntil([&] { return !(recorded = ReadBytes(log)).empty(); }))
-        << "the game was not started";
+    const std::string recorded = game.WaitForLog();
+    ASSERT_FALSE(recorded.empty()) << "the game was not started";
     EXPECT_EQ(recorded.substr(0, recorded.find("\r\n")),
               "args=CTF-Coret?numplay=8?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 "
               "-ResY=1200 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup");
@@ -627,7 +622,6 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
   SetCurrentDirectoryA(previous_dir);
   DeleteFileA(config.c_str());
   DeleteFileA(backup.c_str());
-  DeleteFileA(log.c_str());
 }
 
 // The run journal as the program keeps it: when it cannot be written, Run shows and writes exactly
