@@ -14,6 +14,7 @@
 #include "run/locations.h"
 #include "run/run_command.h"
 #include "tests/support/files.h"
+#include "tests/support/scoped_changes.h"
 #include "tests/support/stand_in_game.h"
 
 namespace vantrel::run {
@@ -59,15 +60,13 @@ class RealLaunch : public ::testing::Test {
  protected:
   test_support::TempFolder temp_;
   test_support::StandInGame game_;
-  const std::string start_dir_ = test_support::CurrentDirectory();
+  const test_support::CurrentDirectoryKept start_dir_;  // put back before temp_ goes: a test works in it
   Win32FileSystem files_;
   Win32Profile profile_;
   Win32Folders folders_;
   Win32Screen screen_;
   Win32Shell shell_;
   AnswerYes question_;
-
-  void TearDown() override { SetCurrentDirectoryA(start_dir_.c_str()); }
 
   void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog,
            const JournalServices* journal = nullptr) {
@@ -114,6 +113,7 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   ASSERT_TRUE(SetCurrentDirectoryA(StandInFolder().c_str()));
   const std::string stats = StatsDir(folders_);
   const std::string chart_file = stats + "DM-JournalCheck-FPS-PC.log";
+  const test_support::RemovedAtEnd removed{chart_file};
   DeleteFileA(chart_file.c_str());
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;
@@ -137,7 +137,6 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   ASSERT_TRUE(join.entry_of_run[0]);
   EXPECT_EQ(*join.entry_of_run[0], read.entries.size() - 1) << "the last line, this Run's";
   EXPECT_EQ(read.entries.back().record.seconds, "75");
-  DeleteFileA(chart_file.c_str());
 }
 
 }  // namespace

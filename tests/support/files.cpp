@@ -73,6 +73,15 @@ bool OpensUnshared(const std::string& path) {
   return true;
 }
 
+void RemovePaths(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const std::wstring wide = Utf16(path);
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(wide.c_str());
+    RemoveDirectoryW(wide.c_str());
+  }
+}
+
 bool WritesReadOnlyFiles() {
   const std::string probe = TempPath() + "vantrel_read_only_probe";
   SetReadOnly(probe, false);

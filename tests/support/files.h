@@ -20,6 +20,9 @@ bool IsDirectory(const std::string& path);
 bool IsReadOnly(const std::string& path);
 void SetReadOnly(const std::string& path, bool read_only);
 bool OpensUnshared(const std::string& path);  // no one else has the file open
+// Removes these files, read-only or not, and an empty folder of such a name; what is not there is
+// no matter.
+void RemovePaths(const std::vector<std::string>& paths);
 // Whether this system lets the running user write into a read-only file (Wine run as root does).
 bool WritesReadOnlyFiles();
 std::string CurrentDirectory();
