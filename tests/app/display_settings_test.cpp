@@ -18,6 +18,7 @@
 #include "tests/support/files.h"
 #include "tests/support/pump.h"
 #include "tests/support/registry_value.h"
+#include "tests/support/scoped_changes.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/window_font.h"
 
@@ -203,12 +204,11 @@ TEST(DisplaySettings, BothWindowsScaleWithTheFontAt120And144PixelsPerInch) {
     SCOPED_TRACE(::testing::Message() << pixels_per_inch << " pixels per inch");
     // The user's display settings, read by every program the prefix starts from now on.
     const test_support::UserRegistryValue setting("Control Panel\\Desktop", "LogPixels", pixels_per_inch);
-    SetEnvironmentVariableA(kSettingVariable, std::to_string(pixels_per_inch).c_str());
+    const test_support::EnvironmentValue told(kSettingVariable, std::to_string(pixels_per_inch));
     for (const auto& check : kChecks) {
       SCOPED_TRACE(check.program);
       EXPECT_EQ(PassedInAProgramOfTheirOwn(check.program, check.tests), static_cast<int>(check.tests.size()));
     }
-    SetEnvironmentVariableA(kSettingVariable, nullptr);
   }
 }
 

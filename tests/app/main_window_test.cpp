@@ -25,6 +25,8 @@
 #include "tests/support/files.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "tests/support/scoped_changes.h"
+#include "tests/support/stand_in_game.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/window_font.h"
 
@@ -583,17 +585,13 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
   ASSERT_FALSE(original.empty());
   const std::string config = DocumentsConfigDir() + "UTEngine.ini";
   const std::string backup = config + ".bak";
+  const test_support::RemovedAtEnd removed{config, backup};
   DeleteFileA(backup.c_str());
   ASSERT_TRUE(CopyFileA(VANTREL_FIXTURE_INI, config.c_str(), FALSE));
   SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_NORMAL);  // writable, whatever the fixture's own mode
 
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
-  const std::string log = std::string(temp) + "vantrel_main_window_stand_in.log";
-  DeleteFileA(log.c_str());
-  SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", log.c_str());
-  char previous_dir[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, previous_dir);
+  test_support::StandInGame game;
+  const test_support::CurrentDirectoryKept kept;
   ASSERT_TRUE(SetCurrentDirectoryA(VANTREL_STAND_IN_DIR));
 
   {
@@ -606,10 +604,8 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
     form.sound_check_.SetChecked(true);
     SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0);
 
-    // Once the log reads, it is whole (see the stand-in).
-    std::string recorded;
-    ASSERT_TRUE(test_support::PumpUntil([&] { return !(recorded = ReadBytes(log)).empty(); }))
-        << "the game was not started";
+    const std::string recorded = game.WaitForLog();
+    ASSERT_FALSE(recorded.empty()) << "the game was not started";
     EXPECT_EQ(recorded.substr(0, recorded.find("\r\n")),
               "args=CTF-Coret?numplay=8?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1920 "
               "-ResY=1200 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup");
@@ -623,11 +619,6 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
   }
   EXPECT_EQ(ReadBytes(config), original) << "restored byte for byte";
   EXPECT_EQ(GetFileAttributesA(backup.c_str()), INVALID_FILE_ATTRIBUTES);
-
-  SetCurrentDirectoryA(previous_dir);
-  DeleteFileA(config.c_str());
-  DeleteFileA(backup.c_str());
-  DeleteFileA(log.c_str());
 }
 
 // The run journal as the program keeps it: when it cannot be written, Run shows and writes exactly
@@ -638,6 +629,7 @@ TEST_F(MainWindowTest, AJournalThatCannotBeWrittenChangesNothingRunShowsOrWrites
   const std::string stats = test_support::Documents() + "My Games\\Unreal Tournament 3\\UTGame\\Stats\\";
   const std::string journal = stats + "Vantrel runs.csv";
   const std::string previous = "launch time,map\r\n";
+  const test_support::RemovedAtEnd removed{journal, config, backup};
 
   struct Seen {
     std::vector<std::string> boxes;
@@ -696,10 +688,6 @@ TEST_F(MainWindowTest, AJournalThatCannotBeWrittenChangesNothingRunShowsOrWrites
   const std::vector<std::string> lines = test_support::CrlfLines(ReadBytes(journal));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[1].find(without.started[0].parameters), std::string::npos) << lines[1];
-
-  DeleteFileA(journal.c_str());
-  DeleteFileA(config.c_str());
-  DeleteFileA(backup.c_str());
 }
 
 }  // namespace

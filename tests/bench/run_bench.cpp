@@ -13,6 +13,7 @@
 #include "run/engine_config.h"
 #include "run/locations.h"
 #include "run/run_command.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -112,9 +113,7 @@ int main(int argc, char** argv) {
   MakeFolders(run::ConfigDir(folders));
 
   // The game is "found" in the current directory, as in a real run from the game's folder.
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  std::string game_dir = std::string(temp) + "vantrel-bench";
+  const std::string game_dir = test_support::TempPath() + "vantrel-bench";
   CreateDirectoryA(game_dir.c_str(), nullptr);
   SetCurrentDirectoryA(game_dir.c_str());
   CloseHandle(CreateFileA("UT3.exe", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));

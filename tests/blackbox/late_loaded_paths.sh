@@ -7,27 +7,21 @@
 #   3. the update check, in a build of the same program whose update address is a loopback server.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
-wine=$1 program=$2 loopback_program=$3 port=$4 stand_in=$5 closer=$6 probe=$7 fixture=$8 work=$9
+wine=$1 program=$2 loopback_program=$3 port=$4 stand_in=$5 probe=$6 fixture=$7 work=$8
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 
 server=""
-cleanup() {
-  stop_program
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -f "$config" "$config.bak"
-}
-trap cleanup EXIT
+at_exit '[ -z "$server" ] || kill "$server" 2>/dev/null'
 
 close_and_check() {
-  "$wine" "$closer" || fail "could not ask the window to close ($1; the program $(probe answers && echo answers || echo "does not answer"))"
+  probe close || fail "could not ask the window to close ($1; the program $(probe answers && echo answers || echo "does not answer"))"
   ended_and_restored "$1"
 }
 
 # 1. Run with the game beside the program, then Result.
 fresh_config
-start_in "$work/game" "$program"
+start_program
 click "&Run"
 wait_for 60 test -s "$log" || fail "Run did not start the game"
 cmp -s "$fixture" "$config" && fail "Run did not write the configuration"
@@ -47,7 +41,7 @@ close_and_check "Run and Result"
 # no game, and the configuration is written all the same.
 fresh_config
 mkdir -p "$work/empty"
-start_in "$work/empty" "$program"
+start_program "$work/empty"
 click "&Run"
 wait_for 60 xdotool search --onlyvisible --name '^UT3$' || fail "the file dialog did not open"
 dialog=$(xdotool search --onlyvisible --name '^UT3$' | head -n 1)
@@ -84,11 +78,11 @@ while True:
 PY
 server=$!
 fresh_config
-start_in "$work/game" "$loopback_program"
+start_program "$work/game" "$loopback_program"
 # A click on the banner makes the window active; the pointer stays there, so with no window manager
 # on the test display the keys go to it.
 xdotool mousemove --window "$window" 60 60 click 1
-wait_for 30 probe active || fail "the main window did not become active"
+wait_for 30 state_is foreground=main || fail "the main window did not become active"
 xdotool key --clearmodifiers alt+a
 wait_for 30 probe center "Search for Update" || fail "Alt+A did not show the About page"
 click "Search for Update"

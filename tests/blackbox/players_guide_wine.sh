@@ -9,8 +9,6 @@ set -euo pipefail
 wine=$1 program=$2 stand_in=$3 probe=$4 fixture=$5 work=$6
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
-trap 'stop_program; rm -f "$config" "$config.bak"' EXIT
 
 binaries="$work/game/Binaries"
 mkdir -p "$binaries"
@@ -18,7 +16,7 @@ cp "$stand_in" "$binaries/UT3.exe"
 cp "$program" "$binaries/Vantrel.exe"
 fresh_config
 
-start_in "$binaries" Vantrel.exe
+start_program "$binaries" Vantrel.exe
 click "&Run"
 wait_for 60 test -s "$log" || fail "Run did not start the game beside the program"
 args=$(head -n 1 "$log" | tr -d '\r')

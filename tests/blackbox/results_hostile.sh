@@ -15,12 +15,7 @@ source "$here/hostile_charts.sh"
 
 stats="$config_dir/../Stats"
 title="Vantrel Results"
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  rm -rf "$stats"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$stats"'
 
 rm -rf "$stats"; mkdir -p "$stats"
 write_long_series "$stats"
@@ -30,7 +25,6 @@ write_wide_charts "$stats"
 cp "$fixtures/DM-Deck-FPS-PC.log" "$stats/"
 (cd "$stats" && md5sum DM-Series-FPS-PC.log DM-Flood-FPS-PC.log DM-Wide-FPS-PC.log DM-Deck-FPS-PC.log) >"$work/before.md5"
 
-probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 answering() {  # verb, step, then the probe's arguments after the title
   local verb=$1 step=$2 out; shift 2
   out=$(probe "$verb" "$title" "$@") || fail "$step: the window did not answer within a second: $out"

@@ -9,19 +9,14 @@ wine=$1 program=$2 stand_in=$3 probe=$4 fixtures=$5 work=$6
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
 stats="$config_dir/../Stats"
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  rm -rf "$stats"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$stats"'
 
 rm -rf "$stats"; mkdir -p "$stats" "$work/before"
 cp "$fixtures"/* "$stats/"
 cp "$fixtures/DM-Deck-FPS-PC.log" "$stats/DM-Café-FPS-PC.log"
 cp "$stats"/* "$work/before/"
 
-rows() { "$wine" "$probe" rows "Vantrel Results" 2>/dev/null | tr -d '\r'; }
+rows() { probe rows "Vantrel Results"; }
 has_rows() { [ "$(rows | wc -l)" -gt 0 ]; }
 
 start_shown 120 "Vantrel Results" "$work" "$program" || fail "the results window did not appear (waited 120 s)"
@@ -44,7 +39,7 @@ $shown
 expected:
 $expected"
 
-"$wine" "$probe" close "Vantrel Results" || fail "could not ask the results window to close"
+probe close "Vantrel Results" || fail "could not ask the results window to close"
 wait_until 60 "the program did not end after its window closed" process_ended "$pid"
 pid=""
 

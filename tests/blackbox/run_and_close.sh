@@ -6,18 +6,14 @@
 # at once. Leaves a screenshot in the work folder.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
-wine=$1 program=$2 stand_in=$3 closer=$4 screen_size=$5 window_state=$6 fixture=$7 work=$8
+wine=$1 program=$2 stand_in=$3 probe=$4 fixture=$5 work=$6
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
 # The program picks the screen's size in the resolution list; Wine's desktop may not be the size of
 # the X display (it takes its size from the display it was started on, if any).
-screen=$("$wine" "$screen_size" 2>/dev/null | tr -d '\r')
+screen=$(probe screen)
 res_x=${screen%x*} res_y=${screen#*x}
-
-pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak"; }
-trap cleanup EXIT
 
 # Starts the program on a fresh copy of the fixture, waits for its fade-in, presses Run and checks
 # the game's start.
@@ -58,6 +54,6 @@ ended_and_restored "Exit"
 
 # A close from outside: no fade, the configuration comes back at once.
 start_and_run
-"$wine" "$closer" || fail "could not ask the window to close"
+probe close || fail "could not ask the window to close"
 ended_and_restored "closed from outside"
 echo "PASS"

@@ -6,23 +6,16 @@
 # the results window at each step are left in the work folder (results-*.png).
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
-wine=$1 program=$2 results=$3 stand_in=$4 probe=$5 window_state=$6 fixture=$7 work=$8
+wine=$1 program=$2 results=$3 stand_in=$4 probe=$5 fixture=$6 work=$7
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
 stats="$config_dir/../Stats"
 charts_file="$stats/CTF-Coret-FPS-PC.log"
 journal="$stats/Vantrel runs.csv"
-pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  rm -rf "$stats"
-  rm -f "$config" "$config.bak"
-}
-trap cleanup EXIT
+at_exit 'rm -rf "$stats"'
 rm -rf "$stats"
 
-probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 charts_are() { [ -f "$charts_file" ] && [ "$(grep -c '^Dumping FPS chart' "$charts_file")" -eq "$1" ]; }
 # The journal's lines after its header, and a field of its last one (none holds a comma here).
 journal_runs_are() { [ -f "$journal" ] && [ "$(tail -n +2 "$journal" | grep -c .)" -eq "$1" ]; }

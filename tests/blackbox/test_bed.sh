@@ -1,14 +1,31 @@
 # shellcheck shell=bash
 # Shared by the scripts that drive the real program from outside. Source it after setting
-# `wine`, `stand_in` and `work` (and `program`, `fixture` and `window_state`, the helper program,
-# for the functions that start and watch the program and check the configuration). It gives `fail`, the waits below, a game folder
-# holding the stand-in game ($work/game), its log path ($log) and the configuration file of the
-# prefix's Documents folder ($config, its folder created).
+# `wine`, `stand_in` and `work` (and `program`, `fixture` and `probe`, the path of control_probe,
+# for the functions that start and watch the program and check the configuration). It gives `fail`,
+# the waits below, `probe` (control_probe run under Wine), a game folder holding the stand-in game
+# ($work/game), its log path ($log) and the configuration file of the prefix's Documents folder
+# ($config, its folder created). On the way out, however the script ends, it stops the program it
+# started, takes away the configuration it laid out and runs the steps given to `at_exit`.
 #
 # Every wait is for a condition, polled, with a generous limit: under emulation and beside other
 # test runs the program can be many times slower than usual, and a fixed pause is either too long
 # or, once in a while, too short.
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+pid=""            # the program started last, until it has ended
+laid_config=""    # set once fresh_config has laid out a configuration
+exit_steps=()
+at_exit() { exit_steps+=("$1"); }  # "command": run on the way out, after the program is stopped
+run_exit_steps() {
+  # Only the script itself: a start's subshell stopped before it became the program inherits this.
+  [ "$BASHPID" = "$$" ] || return 0
+  stop_program
+  local step
+  for step in "${exit_steps[@]}"; do eval "$step" || true; done
+  [ -z "$laid_config" ] || rm -f "$config" "$config.bak" "$config.replaced"
+}
+trap run_exit_steps EXIT
+stop_program() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 
 wait_for() {  # seconds command...: true once the command succeeds, false when the time is up
   local deadline=$((SECONDS + $1)); shift
@@ -25,10 +42,12 @@ wait_until() {  # seconds "what did not happen" command...: fails the test when 
 
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 
-# --- the program's state, read from inside Wine by the helper program ---------------------------
+probe() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }  # verb [arguments...]
+
+# --- the program's state, read from inside Wine by the probe ------------------------------------
 last_state=""  # what the last check saw, for the failure message
 state_is() {  # key=value...: true when the state holds all of them now
-  last_state=$("$wine" "$window_state" 2>/dev/null | tr -d '\r' | tr '\n' ' ')
+  last_state=$(probe state | tr '\n' ' ')
   last_state=${last_state% }
   for pair in "$@"; do [[ " $last_state " == *" $pair "* ]] || return 1; done
 }
@@ -60,8 +79,16 @@ press() {  # X window, its name, key, "step", condition command...
 }
 
 # A fresh copy of the player's configuration ($fixture), writable whatever the fixture's own mode,
-# without a backup or a game log left from before.
-fresh_config() { rm -f "$config.bak" "$config.replaced" "$log"; cp "$fixture" "$config"; chmod u+w "$config"; }
+# without a backup or a game log left from before. Given a path, the copy is made there and the
+# configuration file is a symbolic link to it, as a player's synced copy would be.
+fresh_config() {  # [own copy]
+  local copy=${1:-$config}
+  laid_config=1
+  rm -f "$config" "$config.bak" "$config.replaced" "$log"
+  mkdir -p "$(dirname "$copy")"
+  cp "$fixture" "$copy"; chmod u+w "$copy"
+  [ "$copy" = "$config" ] || ln -s "$copy" "$config"
+}
 
 # The program ended (by `what`) and put the player's configuration back byte for byte.
 ended_and_restored() {  # what ended it
@@ -92,13 +119,31 @@ start_shown() {  # seconds title folder [NAME=value...] program-as-wine-sees-it
 }
 shown_or_ended() { process_ended "$pid" || xdotool search --onlyvisible --name "^$1\$"; }
 
-# Vantrel from the game folder, until its main window shows and has faded in.
-start_program() {
-  if ! start_shown 60 Vantrel "$work/game" "$program"; then
+# Vantrel started as a player starts it, from the game folder unless told otherwise, until its
+# main window shows, has faded in and answers.
+start_program() {  # [folder [program-as-wine-sees-it]]
+  if ! start_shown 60 Vantrel "${1:-$work/game}" "${2:-$program}"; then
     state_is main=1 || true
     fail "the main window did not appear (waited 60 s); the program runs; inside Wine: $last_state"
   fi
   wait_until 60 "the main window did not fade in" state_is main_visible=1 alpha=255
+  # Shown is not yet ready: the window maps before the message loop takes its first message.
+  wait_for 120 probe answers || fail "the program does not answer after its start"
+}
+
+still_answers() {  # what was just done
+  kill -0 "$pid" 2>/dev/null || fail "the program ended after $1"
+  # Waited for, not asked once: on a busy machine the emulated program may take its time with a
+  # repaint, while one stopped in a crash dialog never answers.
+  wait_for 120 probe answers || fail "the program stopped answering after $1"
+}
+
+click() {  # control text: a real click in the middle of it
+  local at
+  wait_for 60 probe center "$1" || fail "no visible control \"$1\""
+  at=$(probe center "$1") || fail "the control \"$1\" went away"
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click 1
 }
 
 rm -rf "$work"; mkdir -p "$work/game"

@@ -17,6 +17,7 @@
 #include "tests/drills/drill_helpers.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/fakes.h"
+#include "tests/support/scoped_changes.h"
 #include "tests/support/test_windows.h"
 
 namespace vantrel::drills {
@@ -52,13 +53,7 @@ class ConfigDrill : public ::testing::Test {
   }
   void TearDown() override { RemoveFiles(); }
 
-  void RemoveFiles() {
-    for (const std::string& path : {config_, backup_, backup_ + ".partial", replaced_}) {
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA(path.c_str());
-      RemoveDirectoryA(path.c_str());
-    }
-  }
+  void RemoveFiles() { test_support::RemovePaths({config_, backup_, backup_ + ".partial", replaced_}); }
 
   // The real services, but a known screen, and no game unless `real_game` (which is then found
   // in the current directory).
@@ -210,10 +205,9 @@ TEST_F(ConfigDrill, FileHeldOpenByAnotherProgramAtRun) {
 }
 
 TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
-  char previous_dir[MAX_PATH] = {};
-  GetCurrentDirectoryA(MAX_PATH, previous_dir);
-  ASSERT_TRUE(SetCurrentDirectoryA(kStandInDir));  // the game is found beside the program
   {
+    const test_support::CurrentDirectoryKept kept;
+    ASSERT_TRUE(SetCurrentDirectoryA(kStandInDir));  // the game is found beside the program
     StandInGame game(config_);  // the game Run starts holds the configuration file
     {
       ErrorBoxes boxes;
@@ -228,7 +222,6 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
     EXPECT_TRUE(ReadBytes(backup_) == original_) << "the backup was lost";
     EXPECT_TRUE(game.Release()) << "the game did not let go of the file";
   }
-  SetCurrentDirectoryA(previous_dir);
 
   const std::string benchmark_settings = ReadBytes(config_);
   ErrorBoxes boxes;
@@ -281,8 +274,10 @@ TEST_F(ConfigDrill, ConfigFolderMissing) {
 // The current directory stands in for Documents, which is left alone.
 TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   const std::string stand_in_documents = TempPath() + "vantrel_drill_no_documents\\";
-  CreateDirectoryA(stand_in_documents.c_str(), nullptr);
-  const std::string config = MakeConfigDir(stand_in_documents) + "UTEngine.ini";
+  const std::string config_dir = stand_in_documents + "My Games\\Unreal Tournament 3\\UTGame\\Config\\";
+  const test_support::CreatedFolders folders_made(config_dir);
+  const std::string config = config_dir + "UTEngine.ini";
+  const test_support::RemovedAtEnd removed{config, config + ".bak"};
   ASSERT_TRUE(CopyFixture(kFixture, config));
 
   test_support::FakeFolders folders;
@@ -302,11 +297,6 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   EXPECT_EQ(boxes.Texts(), Boxes{});
   EXPECT_TRUE(ReadBytes(config) == original_);
   EXPECT_FALSE(Exists(config + ".bak"));
-
-  DeleteFileA(config.c_str());
-  std::string dir = config.substr(0, config.rfind('\\'));
-  for (; dir.size() >= stand_in_documents.size() - 1; dir = dir.substr(0, dir.rfind('\\')))
-    RemoveDirectoryA(dir.c_str());
 }
 
 // A Documents folder whose name the ANSI code page cannot hold (here a Western one): Run writes

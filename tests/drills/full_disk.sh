@@ -16,5 +16,5 @@ if ! mount -t tmpfs -o size=64k vantrel-full-disk "$config_dir"; then
   echo "SKIP: could not mount a small file system over $config_dir"
   exit 77
 fi
-trap 'umount "$config_dir"' EXIT
+at_exit 'umount "$config_dir"'
 "$wine" "$drill"

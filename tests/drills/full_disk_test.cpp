@@ -47,12 +47,7 @@ class FullDiskDrill : public ::testing::Test {
   }
   void TearDown() override { RemoveFiles(); }
 
-  void RemoveFiles() {
-    for (const std::string& path : {config_, backup_, backup_ + ".partial", config_ + ".replaced"}) {
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA(path.c_str());
-    }
-  }
+  void RemoveFiles() { test_support::RemovePaths({config_, backup_, backup_ + ".partial", config_ + ".replaced"}); }
 
   // Run, then close; what the boxes said.
   Boxes RunAndClose(const std::string& original) {

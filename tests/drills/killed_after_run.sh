@@ -3,15 +3,11 @@
 # closed normally, must put the user's configuration back byte for byte.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME, DISPLAY and VANTREL_WINE.
 set -euo pipefail
-program=$1 stand_in=$2 closer=$3 window_state=$4 fixture=$5 work=$6
+program=$1 stand_in=$2 probe=$3 fixture=$4 work=$5
 wine=${VANTREL_WINE:-wine}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../blackbox/test_bed.sh"
 fresh_config
-
-pid=""
-cleanup() { [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -f "$config" "$config.bak" "$config.replaced"; }
-trap cleanup EXIT
 
 start_program
 activate "$window" main
@@ -27,7 +23,7 @@ cmp -s "$fixture" "$config.bak" || fail "the backup did not survive the kill"
 cp "$config" "$work/written.ini"
 
 start_program
-"$wine" "$closer" || fail "could not ask the window to close"
+probe close || fail "could not ask the window to close"
 ended_and_restored "closed after the kill"
 # The start that put the backup back did not make it: the file it replaced is kept beside it.
 cmp -s "$work/written.ini" "$config.replaced" || fail "the replaced file was not kept"

@@ -8,42 +8,13 @@
 #include <string>
 
 #include "tests/drills/drill_helpers.h"
+#include "tests/support/scoped_changes.h"
 
 namespace vantrel::drills {
 namespace {
 
 constexpr const char* kFixture = VANTREL_FIXTURE_INI;
 constexpr const char* kEscapingError = VANTREL_ESCAPING_ERROR;
-
-// Wine answers a crash with a dialog that waits for a click; here the crash is the point. The
-// setting is Wine's own and is put back as it was.
-class WineCrashDialogOff {
- public:
-  WineCrashDialogOff() {
-    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineDbg", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                    &key_, nullptr);
-    DWORD size = sizeof old_;
-    had_value_ = RegQueryValueExA(key_, kName, nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) == 0;
-    const DWORD off = 0;
-    RegSetValueExA(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof off);
-  }
-  ~WineCrashDialogOff() {
-    if (had_value_) {
-      RegSetValueExA(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
-    } else {
-      RegDeleteValueA(key_, kName);
-    }
-    RegCloseKey(key_);
-  }
-  WineCrashDialogOff(const WineCrashDialogOff&) = delete;
-  WineCrashDialogOff& operator=(const WineCrashDialogOff&) = delete;
-
- private:
-  static constexpr const char* kName = "ShowCrashDialog";
-  HKEY key_ = nullptr;
-  DWORD old_ = 0;
-  bool had_value_ = false;
-};
 
 // Starts the program and returns its exit code once it has ended; STILL_ACTIVE when it did not
 // end within two minutes (it is then ended here).
@@ -69,6 +40,7 @@ TEST(LastResort, TheConfigurationComesBackWhenAnErrorEscapes) {
   ASSERT_FALSE(original.empty()) << "fixture not readable: " << kFixture;
   const std::string config = MakeConfigDir(Documents()) + "UTEngine.ini";
   const std::string backup = config + ".bak";
+  const test_support::RemovedAtEnd removed{config, backup};
   const struct {
     const char* how;
     DWORD exit_code;  // 2 would mean that the program found no Run's state to restore
@@ -77,7 +49,8 @@ TEST(LastResort, TheConfigurationComesBackWhenAnErrorEscapes) {
       {"window-procedure", 3},  // thrown into the system's frames: std::terminate as well
       {"crash", static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION)},  // the system ends the program
   };
-  WineCrashDialogOff no_dialog;
+  // Wine answers a crash with a dialog that waits for a click; here the crash is the point.
+  const test_support::UserRegistryValue no_dialog("Software\\Wine\\WineDbg", "ShowCrashDialog", DWORD{0});
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.how);
     DeleteFileA(backup.c_str());
@@ -86,8 +59,6 @@ TEST(LastResort, TheConfigurationComesBackWhenAnErrorEscapes) {
     EXPECT_TRUE(ReadBytes(config) == original) << "the configuration is not as it was";
     EXPECT_FALSE(Exists(backup)) << "the backup is still there";
   }
-  DeleteFileA(config.c_str());
-  DeleteFileA(backup.c_str());
 }
 
 }  // namespace

@@ -159,13 +159,7 @@ class RealConfigFile : public ::testing::Test {
   }
   void TearDown() override { RemoveGameFiles(); }
 
-  void RemoveGameFiles() {
-    for (const std::string& file : {config_, backup_}) {
-      test_support::SetReadOnly(file, false);
-      DeleteFileA(file.c_str());
-      RemoveDirectoryA(file.c_str());
-    }
-  }
+  void RemoveGameFiles() { test_support::RemovePaths({config_, backup_}); }
 
   void BackupAndWrite(const BenchmarkSelections& selections) {
     run::BackupAndWrite(selections, ConfigEnvironment{files_, profile_, folders_}, record_);

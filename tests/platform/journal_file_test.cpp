@@ -50,9 +50,7 @@ void RemoveTree(const std::wstring& folder) {
 class OwnDocuments : public platform::Folders {
  public:
   OwnDocuments() {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "vantrel journal " + std::to_string(GetCurrentProcessId());
+    path_ = test_support::TempPath() + "vantrel journal " + std::to_string(GetCurrentProcessId());
     RemoveTree(platform::win32::Utf16(path_));
     CreateDirectoryA(path_.c_str(), nullptr);
   }

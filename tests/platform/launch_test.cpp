@@ -14,6 +14,8 @@
 #include "run/locations.h"
 #include "run/run_command.h"
 #include "tests/support/files.h"
+#include "tests/support/scoped_changes.h"
+#include "tests/support/stand_in_game.h"
 
 namespace vantrel::run {
 namespace {
@@ -57,29 +59,14 @@ class AnswerYes : public platform::Question {
 class RealLaunch : public ::testing::Test {
  protected:
   test_support::TempFolder temp_;
-  const std::string log_ = temp_.File("stand_in.log");
-  const std::string start_dir_ = test_support::CurrentDirectory();
+  test_support::StandInGame game_;
+  const test_support::CurrentDirectoryKept start_dir_;  // put back before temp_ goes: a test works in it
   Win32FileSystem files_;
   Win32Profile profile_;
   Win32Folders folders_;
   Win32Screen screen_;
   Win32Shell shell_;
   AnswerYes question_;
-
-  void SetUp() override { SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", log_.c_str()); }
-  void TearDown() override {
-    SetCurrentDirectoryA(start_dir_.c_str());
-    SetEnvironmentVariableA("VANTREL_STAND_IN_LOG", nullptr);
-  }
-
-  // The stand-in runs on its own; wait, within a generous bound, until its log reads (see the
-  // stand-in: it may be there a moment before it can be opened).
-  std::string WaitForLog() {
-    const ULONGLONG deadline = GetTickCount64() + 120000;
-    std::string log;
-    while ((log = test_support::ReadBytes(log_)).empty() && GetTickCount64() < deadline) Sleep(50);
-    return log;
-  }
 
   void Run(const BenchmarkSelections& selections, platform::GameFileDialog& dialog,
            const JournalServices* journal = nullptr) {
@@ -98,7 +85,7 @@ TEST_F(RealLaunch, GameInTheCurrentDirectoryGetsTheCommandLine) {
   Run(selections, dialog);
 
   EXPECT_EQ(dialog.shown, 0);
-  EXPECT_EQ(WaitForLog(),
+  EXPECT_EQ(game_.WaitForLog(),
             "args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1024 -ResY=768"
             " -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup\r\n"
             "cwd=" + cwd + "\r\n");
@@ -115,7 +102,7 @@ TEST_F(RealLaunch, WithoutTheGameAtHandTheDialogsPickIsStartedInOurDirectory) {
   Run(selections, dialog);
 
   EXPECT_EQ(dialog.shown, 1);
-  EXPECT_EQ(WaitForLog(),
+  EXPECT_EQ(game_.WaitForLog(),
             "args=CTF-Coret?causeevent=FlyThrough?quickstart=1?nocustomchars=1?numplay=0 -seconds=60"
             " -ResX=1024 -ResY=768 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup\r\n"
             "cwd=" + cwd + "\r\n");
@@ -126,6 +113,7 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   ASSERT_TRUE(SetCurrentDirectoryA(StandInFolder().c_str()));
   const std::string stats = StatsDir(folders_);
   const std::string chart_file = stats + "DM-JournalCheck-FPS-PC.log";
+  const test_support::RemovedAtEnd removed{chart_file};
   DeleteFileA(chart_file.c_str());
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;
@@ -136,7 +124,7 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   selections.level = "DM-JournalCheck_bot";
   selections.seconds = 75;  // an average of 20 + 75 mod 40 = 55 FPS
   Run(selections, dialog, &journal);
-  ASSERT_FALSE(WaitForLog().empty()) << "the game was not started";
+  ASSERT_FALSE(game_.WaitForLog().empty()) << "the game was not started";
 
   const results::ChartList charts = results::ParseChartFile("DM-JournalCheck-FPS-PC.log", test_support::ReadBytes(chart_file));
   ASSERT_EQ(charts.runs.size(), 1u);
@@ -149,7 +137,6 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   ASSERT_TRUE(join.entry_of_run[0]);
   EXPECT_EQ(*join.entry_of_run[0], read.entries.size() - 1) << "the last line, this Run's";
   EXPECT_EQ(read.entries.back().record.seconds, "75");
-  DeleteFileA(chart_file.c_str());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/win32/win32_platform.h"
 #include "tests/support/files.h"
 #include "tests/support/message_box_look.h"
+#include "tests/support/scoped_changes.h"
 
 namespace vantrel::platform::win32 {
 namespace {
@@ -42,11 +43,11 @@ TEST(Win32Folders, UnknownFolderIsNoAnswer) {
 
 TEST(Win32Folders, CurrentDirectoryFollowsTheProcess) {
   TempFolder temp;
-  const std::string before = test_support::CurrentDirectory();
+  const test_support::CurrentDirectoryKept kept;  // put back before the folder goes
   ASSERT_TRUE(SetCurrentDirectoryA(temp.path().c_str()));
   Win32Folders folders;
   const std::string current = folders.CurrentDirectory();
-  SetCurrentDirectoryA(before.c_str());
+  kept.Restore();
   EXPECT_EQ(current, temp.path());
 }
 
@@ -146,7 +147,7 @@ TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
   TempFolder temp;
   const std::string game = temp.File("UT3.exe");
   WriteBytes(game, "");
-  const std::string before = test_support::CurrentDirectory();
+  const test_support::CurrentDirectoryKept kept;  // browsing moves it, into the folder that goes at the end
   const DWORD thread = GetCurrentThreadId();
   Win32GameFileDialog dialog;
 
@@ -161,7 +162,7 @@ TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
   EXPECT_EQ(dialog.Execute(), game);
   pick.join();
   EXPECT_EQ(title, "UT3");
-  SetCurrentDirectoryA(before.c_str());  // browsing may have moved it
+  kept.Restore();
 
   std::string offered_name = "(no box)";
   std::string offered_folder;
@@ -188,7 +189,7 @@ TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
 TEST(Win32GameFileDialog, OffersOnlyTheGameAndTakesANameThatDoesNotExist) {
   TempFolder temp;
   const std::string missing = temp.File("UT3.exe");  // never written
-  const std::string before = test_support::CurrentDirectory();
+  const test_support::CurrentDirectoryKept kept;  // browsing moves it, into the folder that goes at the end
   const DWORD thread = GetCurrentThreadId();
   Win32GameFileDialog dialog;
 
@@ -210,7 +211,7 @@ TEST(Win32GameFileDialog, OffersOnlyTheGameAndTakesANameThatDoesNotExist) {
   });
   EXPECT_EQ(dialog.Execute(), missing);
   pick.join();
-  SetCurrentDirectoryA(before.c_str());  // browsing may have moved it
+  kept.Restore();
   EXPECT_FALSE(read_only_box_shown);
   EXPECT_TRUE(resizable);
   EXPECT_EQ(filter, "UT3.exe");

@@ -12,6 +12,7 @@
 #include "platform/version_info.h"
 #include "resources/banner_resource.h"
 #include "resources/resource_ids.h"
+#include "tests/support/files.h"
 
 namespace vantrel {
 namespace {
@@ -45,9 +46,8 @@ std::string ResourceBytes(LPCSTR name, LPCSTR type) {
 }
 
 TEST(GetFileVersionString, GivesTheFixedVersionOrZero) {
-  char temp_dir[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp_dir);
-  const std::string data_file = std::string(temp_dir) + "vantrel_version_test.dat";
+  const test_support::TempFolder temp;
+  const std::string data_file = temp.File("vantrel_version_test.dat");
   if (FILE* f = std::fopen(data_file.c_str(), "wb")) {
     std::fputs("plain data, no executable", f);
     std::fclose(f);
@@ -64,7 +64,6 @@ TEST(GetFileVersionString, GivesTheFixedVersionOrZero) {
   for (const Case& c : cases) {
     EXPECT_EQ(platform::GetFileVersionString(c.path), c.expected) << c.what << ": " << c.path;
   }
-  DeleteFileA(data_file.c_str());
 }
 
 // The program reads its own version from its resources; a program without them reads "0".

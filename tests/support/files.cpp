@@ -14,6 +14,12 @@ namespace vantrel::test_support {
 using platform::win32::Utf16;
 using platform::win32::Utf8;
 
+std::string TempPath() {
+  wchar_t temp[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, temp);
+  return Utf8(temp);
+}
+
 std::string ReadBytes(const std::string& path) {
   HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, 0, nullptr);
@@ -53,6 +59,43 @@ std::vector<std::string> CrlfLines(const std::string& bytes) {
   return lines;
 }
 
+bool Exists(const std::string& path) { return GetFileAttributesW(Utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool IsReadOnly(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Utf16(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool OpensUnshared(const std::string& path) {
+  HANDLE file = CreateFileW(Utf16(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+void RemovePaths(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const std::wstring wide = Utf16(path);
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(wide.c_str());
+    RemoveDirectoryW(wide.c_str());
+  }
+}
+
+bool WritesReadOnlyFiles() {
+  const std::string probe = TempPath() + "vantrel_read_only_probe";
+  SetReadOnly(probe, false);
+  DeleteFileA(probe.c_str());
+  HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_READONLY, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  const bool writes = file != INVALID_HANDLE_VALUE;
+  if (writes) CloseHandle(file);
+  SetReadOnly(probe, false);
+  DeleteFileA(probe.c_str());
+  return writes;
+}
+
 bool IsDirectory(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -84,11 +127,9 @@ std::string MakeConfigDir(const std::string& root) {
 }
 
 TempFolder::TempFolder() {
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
   static int counter = 0;
   std::ostringstream name;
-  name << temp << "vantrel-test-" << GetCurrentProcessId() << "-" << ++counter;
+  name << TempPath() << "vantrel-test-" << GetCurrentProcessId() << "-" << ++counter;
   path_ = name.str();
   CreateDirectoryA(path_.c_str(), nullptr);
 }

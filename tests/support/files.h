@@ -6,14 +6,25 @@
 
 namespace vantrel::test_support {
 
+// The temporary folder, with a trailing backslash.
+std::string TempPath();
+
 std::string ReadBytes(const std::string& path);  // empty when the file can't be read
 // A writable copy of `fixture`, whatever the fixture's own mode; false when it could not be made.
 bool CopyFixture(const std::string& fixture, const std::string& to);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // Splits at "\r\n"; a final line without one is kept as it is.
 std::vector<std::string> CrlfLines(const std::string& bytes);
+bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
+bool IsReadOnly(const std::string& path);
 void SetReadOnly(const std::string& path, bool read_only);
+bool OpensUnshared(const std::string& path);  // no one else has the file open
+// Removes these files, read-only or not, and an empty folder of such a name; what is not there is
+// no matter.
+void RemovePaths(const std::vector<std::string>& paths);
+// Whether this system lets the running user write into a read-only file (Wine run as root does).
+bool WritesReadOnlyFiles();
 std::string CurrentDirectory();
 
 // The user's Documents folder, with a trailing backslash.

@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/registry_value.h"
+#include "tests/support/scoped_changes.h"
 #include "tests/support/test_windows.h"
 
 namespace vantrel::app {
@@ -212,20 +213,17 @@ TEST_F(UpdateLinkWindowTest, CheckShowsTheAnswerAndOffersTheDownloadOnlyForAnoth
 class SystemProxy {
  public:
   explicit SystemProxy(const std::string& server)
-      : enable_(kKey, "ProxyEnable", DWORD{1}), server_(kKey, "ProxyServer", server) {
-    const std::string url = "http://" + server;
-    SetEnvironmentVariableA("http_proxy", url.c_str());
-    SetEnvironmentVariableA("HTTP_PROXY", url.c_str());
-  }
-  ~SystemProxy() {
-    SetEnvironmentVariableA("http_proxy", nullptr);
-    SetEnvironmentVariableA("HTTP_PROXY", nullptr);
-  }
+      : enable_(kKey, "ProxyEnable", DWORD{1}),
+        server_(kKey, "ProxyServer", server),
+        lower_("http_proxy", "http://" + server),
+        upper_("HTTP_PROXY", "http://" + server) {}
 
  private:
   static constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
   test_support::UserRegistryValue enable_;
   test_support::UserRegistryValue server_;
+  test_support::EnvironmentValue lower_;
+  test_support::EnvironmentValue upper_;
 };
 
 // The check goes straight to the service, whatever proxy the system names (here one that does

@@ -1,5 +1,5 @@
-// Prints what the running program's windows show right now, one "name=value" a line, for scripts
-// that drive it from outside and must wait for a state instead of for time:
+// `control_probe state`: what the running program's windows show right now, one "name=value" a
+// line, for scripts that drive it from outside and must wait for a state instead of for time:
 //   main=1 (or 0: no main window; nothing else is printed then)
 //   main_visible=1
 //   alpha=255           the main window's opacity (255 when it is not layered)
@@ -10,13 +10,14 @@
 //   level=0             the selected entry of the level-detail list
 //   customize_visible=0
 // Run in the same Wine prefix: the messages it sends are the ones Windows passes between programs.
-#include <windows.h>
+#include "tests/blackbox/probe.h"
 
 #include <commctrl.h>
 
 #include <cstdio>
 #include <iterator>
 #include <string>
+
 
 namespace {
 
@@ -76,13 +77,13 @@ BOOL CALLBACK Collect(HWND child, LPARAM data) {
 
 }  // namespace
 
-int main() {
-  HWND main = FindWindowA("VantrelMainWindow", "Vantrel");
+int probe::PrintState() {
+  HWND main = MainWindow();
   if (main == nullptr) {
     std::printf("main=0\n");
     return 0;
   }
-  HWND customize = FindWindowA("VantrelCustomizeWindow", "Vantrel");
+  HWND customize = CustomizeWindow();
 
   BYTE alpha = 255;
   DWORD flags = 0;
