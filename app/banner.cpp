@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/ui/startup_trace.h"
 #include "platform/error.h"
 #include "resources/banner_resource.h"
+#include "ui/startup_trace.h"
 
 namespace vantrel::app {
 namespace {

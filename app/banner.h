@@ -1,6 +1,6 @@
 #pragma once
 // The banner over the main window's pages.
-#include "app/ui/picture.h"
+#include "ui/picture.h"
 
 namespace vantrel::app {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/check_list.h"
-#include "app/ui/combo_box.h"
-#include "app/ui/form.h"
-#include "app/ui/label.h"
 #include "run/custom_detail.h"
+#include "ui/check_list.h"
+#include "ui/combo_box.h"
+#include "ui/form.h"
+#include "ui/label.h"
 
 namespace vantrel::app {
 

@@ -10,9 +10,9 @@
 #include "app/main_window.h"
 #include "app/program_name.h"
 #include "app/system_services.h"
-#include "app/ui/error_box.h"
-#include "app/ui/message_loop.h"
-#include "app/ui/startup_trace.h"
+#include "ui/error_box.h"
+#include "ui/message_loop.h"
+#include "ui/startup_trace.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   VANTREL_TRACE_BEGIN();

@@ -6,11 +6,11 @@
 #include "app/about_text.h"
 #include "app/banner.h"
 #include "app/build_settings.h"
-#include "app/program_name.h"
-#include "app/ui/startup_trace.h"
 #include "app/choice_lists.h"
 #include "app/main_window.h"
+#include "app/program_name.h"
 #include "resources/resource_ids.h"
+#include "ui/startup_trace.h"
 
 namespace vantrel::app {
 namespace {

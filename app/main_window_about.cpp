@@ -2,7 +2,7 @@
 #include "app/about_text.h"
 #include "app/build_settings.h"
 #include "app/main_window.h"
-#include "app/ui/message_loop.h"
+#include "ui/message_loop.h"
 #include "update/version_request.h"
 
 namespace vantrel::app {

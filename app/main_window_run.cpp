@@ -2,11 +2,11 @@
 // are opened in Explorer; closing the window puts the user's own configuration back.
 #include "app/customize_window.h"
 #include "app/main_window.h"
-#include "app/ui/error_box.h"
 #include "platform/error.h"
 #include "run/engine_config.h"
 #include "run/locations.h"
 #include "run/run_command.h"
+#include "ui/error_box.h"
 
 namespace vantrel::app {
 

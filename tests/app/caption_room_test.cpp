@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/caption_room.h"
+#include "ui/caption_room.h"
 
 namespace vantrel::app::ui::caption_room {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/results/results_window.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
+#include "results_app/results_window.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/rendering.h"
 #include "tests/support/test_windows.h"

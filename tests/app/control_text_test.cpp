@@ -10,16 +10,16 @@
 #include <functional>
 #include <string>
 
-#include "app/ui/check_box.h"
-#include "app/ui/check_list.h"
-#include "app/ui/combo_box.h"
-#include "app/ui/flat_button.h"
-#include "app/ui/form.h"
-#include "app/ui/label.h"
-#include "app/ui/message_loop.h"
-#include "app/ui/notebook.h"
-#include "app/ui/text_box.h"
 #include "tests/support/common_controls.h"
+#include "ui/check_box.h"
+#include "ui/check_list.h"
+#include "ui/combo_box.h"
+#include "ui/flat_button.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/message_loop.h"
+#include "ui/notebook.h"
+#include "ui/text_box.h"
 
 namespace vantrel::app {
 namespace {

@@ -17,9 +17,8 @@
 
 #include "app/about_text.h"
 #include "app/build_settings.h"
-#include "app/main_window.h"
 #include "app/customize_window.h"
-#include "app/ui/message_loop.h"
+#include "app/main_window.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/files.h"
@@ -29,6 +28,7 @@
 #include "tests/support/stand_in_game.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/window_font.h"
+#include "ui/message_loop.h"
 
 namespace vantrel::app {
 namespace {

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/ui/message_loop.h"
 #include "platform/win32/wide_text.h"
 #include "tests/drills/drill_helpers.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scoped_changes.h"
 #include "tests/support/test_windows.h"
+#include "ui/message_loop.h"
 
 namespace vantrel::drills {
 namespace {

@@ -1,5 +1,5 @@
 // Where the results window's chart puts its bars and texts, without a window.
-#include "app/results/bar_chart.h"
+#include "results_app/bar_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A text a chart's layout placed, found by what it says; none when it placed no such text.
 #include <string>
 
-#include "app/results/bar_chart.h"
+#include "results_app/bar_chart.h"
 
 namespace vantrel::app {
 

@@ -13,13 +13,12 @@
 
 #include "app/error_text.h"
 #include "app/program_name.h"
-#include "app/results/results_window.h"
-#include "app/ui/error_box.h"
-#include "app/results/run_charts.h"
-#include "results/journal_record.h"
 #include "platform/error.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
+#include "results/journal_record.h"
+#include "results_app/results_window.h"
+#include "results_app/run_charts.h"
 #include "tests/resultsui/placed_text.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/error_boxes.h"
@@ -27,6 +26,7 @@
 #include "tests/support/files.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "ui/error_box.h"
 
 namespace vantrel::app {
 namespace {

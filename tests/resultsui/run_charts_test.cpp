@@ -1,9 +1,9 @@
 // What the results window's charts and report say about runs, without a window.
-#include "app/results/run_charts.h"
+#include "results_app/run_charts.h"
 
 #include <gtest/gtest.h>
 
-#include "app/results/folder_report.h"
+#include "results_app/folder_report.h"
 
 namespace vantrel::app {
 namespace {

@@ -1,6 +1,6 @@
 // Where a series' chart puts its points, mean and band, and what the charts of one series and of two
 // compared series hold, without a window.
-#include "app/results/spread_chart.h"
+#include "results_app/spread_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/results/series_charts.h"
+#include "results_app/series_charts.h"
 #include "tests/resultsui/placed_text.h"
 
 namespace vantrel::app {

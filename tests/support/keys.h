@@ -3,8 +3,8 @@
 // window layer).
 #include <windows.h>
 
-#include "app/ui/form.h"
-#include "app/ui/message_loop.h"
+#include "ui/form.h"
+#include "ui/message_loop.h"
 
 namespace vantrel::test_support {
 

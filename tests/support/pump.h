@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/ui/message_loop.h"
+#include "ui/message_loop.h"
 
 namespace vantrel::test_support {
 

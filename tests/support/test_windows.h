@@ -7,8 +7,8 @@
 #include "app/main_window.h"
 #include "app/program_name.h"
 #include "app/system_services.h"
-#include "app/ui/error_box.h"
 #include "tests/support/fakes.h"
+#include "ui/error_box.h"
 
 namespace vantrel::test_support {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window font the forms created meanwhile use, for as long as the object lives.
-#include "app/ui/form.h"
+#include "ui/form.h"
 
 namespace vantrel::test_support {
 

@@ -1,0 +1,207 @@
+#include "results_app/chart_view.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/win32/wide_text.h"
+
+namespace vantrel::app {
+namespace {
+
+RECT ToRect(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
+
+COLORREF SeriesColor(std::size_t series) {
+  constexpr std::size_t count = std::size(kSeriesColors);
+  return kSeriesColors[series < count ? series : count - 1];
+}
+
+COLORREF BandColor(std::size_t series) {
+  constexpr std::size_t count = std::size(kBandColors);
+  return kBandColors[series < count ? series : count - 1];
+}
+
+void FillBox(HDC dc, const Box& box, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  RECT rect = ToRect(box);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+void DrawPlacedText(HDC dc, const PlacedText& text) {
+  RECT rect = ToRect(text.box);
+  UINT format = (text.wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER) | DT_NOPREFIX | DT_END_ELLIPSIS;
+  if (text.align == TextAlign::kCenter) format |= DT_CENTER;
+  if (text.align == TextAlign::kRight) format |= DT_RIGHT;
+  const std::wstring wide = platform::win32::Utf16Replacing(text.text);
+  DrawTextW(dc, wide.c_str(), -1, &rect, format);
+}
+
+int TextHeight(HDC dc) {
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  return metrics.tmHeight > 0 ? metrics.tmHeight : 13;
+}
+
+void FillDot(HDC dc, int x, int y, int radius, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  HPEN pen = CreatePen(PS_SOLID, 1, color);
+  HGDIOBJ old_brush = SelectObject(dc, brush);
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  Ellipse(dc, x - radius, y - radius, x + radius + 1, y + radius + 1);
+  SelectObject(dc, old_pen);
+  SelectObject(dc, old_brush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+// Grid lines behind the bands, the bands behind their mean lines and edges, the points on top.
+void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
+  const Box& plot = geometry.plot;
+  for (const FpsGridLine& line : geometry.grid) {
+    FillBox(dc, Box{plot.left, line.y, plot.right, line.y + 1}, RGB(0xdd, 0xdd, 0xdd));
+  }
+  FillBox(dc, Box{plot.left, plot.top, plot.left + 1, plot.bottom + 1}, GetSysColor(COLOR_WINDOWTEXT));
+  for (const PlacedSpread& spread : geometry.spreads) {
+    const COLORREF color = SeriesColor(spread.series);
+    if (spread.band_bottom > spread.band_top) {
+      FillBox(dc, Box{spread.left, spread.band_top, spread.right, spread.band_bottom + 1}, BandColor(spread.series));
+      FillBox(dc, Box{spread.left, spread.band_top, spread.right, spread.band_top + 1}, color);
+      FillBox(dc, Box{spread.left, spread.band_bottom, spread.right, spread.band_bottom + 1}, color);
+    }
+    FillBox(dc, Box{spread.left, spread.mean_y - 1, spread.right, spread.mean_y + 1}, color);
+  }
+  for (const PlacedPoint& point : geometry.points) {
+    FillDot(dc, point.x, point.y, geometry.point_radius, SeriesColor(point.series));
+  }
+  for (std::size_t i = 0; i < geometry.swatches.size(); ++i) FillBox(dc, geometry.swatches[i], SeriesColor(i));
+  for (const PlacedText& text : geometry.texts) DrawPlacedText(dc, text);
+}
+
+}  // namespace
+
+void ChartView::Create(ui::Container& parent, const ui::CreateArgs& args) {
+  font_ = parent.metrics().font;
+  CreateWindowOf(parent, args, {.own_class = L"VantrelChartView", .ex_style = WS_EX_CLIENTEDGE});
+}
+
+void ChartView::ShowChart(BarChart chart) {
+  chart_ = std::move(chart);
+  spread_chart_.reset();
+  message_.clear();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void ChartView::ShowSpreadChart(SpreadChart chart) {
+  chart_.reset();
+  spread_chart_ = std::move(chart);
+  message_.clear();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void ChartView::ShowMessage(std::string message) {
+  chart_.reset();
+  spread_chart_.reset();
+  message_ = std::move(message);
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+Box ChartView::ClientBox() const {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  return Box{client.left, client.top, client.right, client.bottom};
+}
+
+int ChartView::FontHeight() const {
+  HDC dc = GetDC(hwnd());
+  HGDIOBJ old = SelectObject(dc, font_);
+  const int text_height = TextHeight(dc);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd(), dc);
+  return text_height;
+}
+
+ChartGeometry ChartView::Geometry() const {
+  if (!chart_) return {};
+  return LayOutChart(*chart_, ClientBox(), FontHeight());
+}
+
+SpreadGeometry ChartView::SpreadLayout() const {
+  if (!spread_chart_) return {};
+  return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight());
+}
+
+void ChartView::Draw(HDC dc) const {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  HGDIOBJ old_font = SelectObject(dc, font_);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  if (spread_chart_) {
+    DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, ClientBox(), TextHeight(dc)));
+    SelectObject(dc, old_font);
+    return;
+  }
+  if (!chart_) {
+    // Centred both ways: the height of the wrapped text is measured first.
+    RECT rect = client;
+    InflateRect(&rect, -TextHeight(dc), -TextHeight(dc));
+    const std::wstring wide = platform::win32::Utf16Replacing(message_);
+    RECT measured = rect;
+    DrawTextW(dc, wide.c_str(), -1, &measured, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    OffsetRect(&rect, 0, std::max<LONG>(0, (rect.bottom - rect.top - (measured.bottom - measured.top)) / 2));
+    DrawTextW(dc, wide.c_str(), -1, &rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old_font);
+    return;
+  }
+  const ChartGeometry geometry = LayOutChart(*chart_, Box{client.left, client.top, client.right, client.bottom},
+                                             TextHeight(dc));
+  // Grid lines in a light grey behind the bars; the base line in the text's colour.
+  for (const GridLine& line : geometry.grid) {
+    const COLORREF color = line.percent == 0 ? GetSysColor(COLOR_WINDOWTEXT) : RGB(0xdd, 0xdd, 0xdd);
+    FillBox(dc, Box{geometry.plot.left, line.y, geometry.plot.right, line.y + 1}, color);
+  }
+  for (const PlacedBar& bar : geometry.bars) {
+    if (bar.box.Height() > 0) FillBox(dc, bar.box, SeriesColor(bar.series));
+  }
+  for (std::size_t i = 0; i < geometry.swatches.size(); ++i) FillBox(dc, geometry.swatches[i], SeriesColor(i));
+  for (const PlacedText& text : geometry.texts) DrawPlacedText(dc, text);
+  SelectObject(dc, old_font);
+}
+
+void ChartView::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd(), &paint);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  // Drawn off the screen first, so a resize does not flicker.
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(buffer, bitmap);
+  Draw(buffer);
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, old);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+  EndPaint(hwnd(), &paint);
+}
+
+std::optional<LRESULT> ChartView::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_PRINTCLIENT:
+      Draw(reinterpret_cast<HDC>(wparam));
+      return 0;
+    case WM_SIZE:
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,160 @@
+#include "results_app/results_window.h"
+
+#include <algorithm>
+
+#include "app/program_name.h"
+#include "resources/resource_ids.h"
+
+namespace vantrel::app {
+namespace {
+
+// The client area at first, and the least it may shrink to, in 96-DPI units.
+constexpr int kClientWidth = 960;
+constexpr int kClientHeight = 620;
+constexpr int kMinimumWidth = 560;
+constexpr int kMinimumHeight = 460;
+
+constexpr int kMargin = 8;
+constexpr int kButtonHeight = 23;
+constexpr int kRefreshWidth = 80;
+constexpr int kExportWidth = 110;
+constexpr int kExportSeriesWidth = 150;
+constexpr int kReportLines = 4;
+
+std::vector<ui::ListView::Column> ListColumns() {
+  std::vector<ui::ListView::Column> columns;
+  for (const auto& info : results::kColumns) columns.push_back({std::string(info.title), info.width, info.numeric});
+  for (const auto& info : results::kSettingColumns) {
+    columns.push_back({std::string(info.title), info.width, info.numeric});
+  }
+  return columns;
+}
+
+std::vector<ui::ListView::Column> SeriesColumns() {
+  std::vector<ui::ListView::Column> columns;
+  for (const auto& info : results::kSeriesColumns) columns.push_back({std::string(info.title), info.width, info.numeric});
+  return columns;
+}
+
+// Centred on the work area of the primary screen.
+POINT CentredPosition(int client_width, int client_height) {
+  RECT work{0, 0, 1024, 768};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return POINT{std::max<LONG>(work.left, (work.left + work.right - client_width) / 2),
+               std::max<LONG>(work.top, (work.top + work.bottom - client_height) / 2)};
+}
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
+  Create({.class_name = L"VantrelResultsWindow",
+          .caption = std::string(kProgramName) + " Results",
+          .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+          .position = CentredPosition(kClientWidth, kClientHeight),
+          .client_width = kClientWidth,
+          .client_height = kClientHeight,
+          .icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_VANTREL))});
+  CreateControls();
+  FitCaptions();
+  LayOut();
+  Show();  // starts reading the folder (OnShow)
+  list_.Focus();
+}
+
+// The first reading starts while the window is being shown, in a message handler: what it throws
+// is shown in the error box like every later error, and the window stays.
+void ResultsWindow::OnShow() { Refresh(); }
+
+void ResultsWindow::CreateControls() {
+  refresh_.Create(*this, {.text = "&Refresh", .bounds = {kMargin, kMargin, kRefreshWidth, kButtonHeight}});
+  refresh_.on_click = [this] { Refresh(); };
+  export_.Create(*this, {.text = "&Export to CSV...",
+                         .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
+  export_.on_click = [this] { ExportList(); };
+  export_series_.Create(*this, {.text = "Export &series to CSV...",
+                                .bounds = {kMargin * 3 + kRefreshWidth + kExportWidth, kMargin, kExportSeriesWidth,
+                                           kButtonHeight}});
+  export_series_.on_click = [this] { ExportSeries(); };
+  list_.Create(*this, {},
+               {.columns = ListColumns(),
+                .cell_text =
+                    [this](int row, int column) {
+                      if (row < 0 || row >= RunCount() || column < 0) return std::string();
+                      const std::size_t run = order_[row];
+                      const auto at = static_cast<std::size_t>(column);
+                      if (at < results::kColumns.size()) {
+                        return results::ListedCellText(listed_, run, results::kColumns[at].column);
+                      }
+                      if (at - results::kColumns.size() < results::kSettingColumns.size()) {
+                        return results::SettingText(listed_.SettingsOf(run),
+                                                    results::kSettingColumns[at - results::kColumns.size()].column);
+                      }
+                      return std::string();
+                    },
+                .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
+  list_.on_column_click = [this](int column) { SortByListColumn(column); };
+  list_.on_selection_change = [this] { ShowSelection(); };
+  series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
+                                    if (row < 0 || row >= static_cast<int>(series_.size()) || column < 0 ||
+                                        column >= static_cast<int>(results::kSeriesColumns.size())) {
+                                      return std::string();
+                                    }
+                                    return results::SeriesCellText(series_[row], results::kSeriesColumns[column].column);
+                                  }});
+  series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
+  report_.Create(*this, {});
+  chart_.Create(*this, {});
+  progress_timer_.on_tick = [this] { ShowProgress(); };
+}
+
+// The run list takes a quarter of the height below the buttons, the series list a fifth, the report
+// a few lines, the chart the rest (room for two series' legends, their plot and the verdict); all
+// of them the whole width.
+void ResultsWindow::LayOut() {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const ui::Metrics& m = metrics();
+  const int margin = m.Scale(kMargin);
+  const int width = std::max<int>(client.right - 2 * margin, 1);
+  const int top = margin * 2 + m.Scale(kButtonHeight);
+  const int below = std::max<int>(client.bottom - top - margin, 1);
+  const int list_height = below / 4;
+  const int series_top = top + list_height + margin / 2;
+  const int series_height = below / 5;
+  const int report_height = m.text_height * kReportLines + 6;
+  const int report_top = series_top + series_height + margin / 2;
+  const int chart_top = report_top + report_height + margin / 2;
+  const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
+  HDWP moves = BeginDeferWindowPos(4);
+  moves = DeferWindowPos(moves, list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
+  EndDeferWindowPos(moves);
+}
+
+std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case kReadingDone:
+      ReadingDone();
+      return 0;
+    case WM_DESTROY:
+      // The window closes at once; the reading stops after the piece in hand.
+      if (reading_) reading_->Stop();
+      return Form::HandleMessage(message, wparam, lparam);
+    case WM_SIZE:
+      if (wparam != SIZE_MINIMIZED) LayOut();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      RECT outer{0, 0, metrics().Scale(kMinimumWidth), metrics().Scale(kMinimumHeight)};
+      AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
+      auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
+      info->ptMinTrackSize = POINT{outer.right - outer.left, outer.bottom - outer.top};
+      return 0;
+    }
+    default:
+      return Form::HandleMessage(message, wparam, lparam);
+  }
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,118 @@
+#pragma once
+// The results window: the runs of the statistics folder in a list, the selected run's chart or two
+// selected runs compared, what could not be read, Refresh and Export to CSV.
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/chart_folder.h"
+#include "platform/export_file.h"
+#include "platform/folders.h"
+#include "results/chart.h"
+#include "results/columns.h"
+#include "results/folder_reading.h"
+#include "results/run_order.h"
+#include "results/run_settings.h"
+#include "results/series_columns.h"
+#include "results_app/chart_view.h"
+#include "ui/flat_button.h"
+#include "ui/form.h"
+#include "ui/list_view.h"
+#include "ui/text_box.h"
+#include "ui/timer.h"
+
+namespace vantrel::app {
+
+// What the results window reaches the system through; every reference outlives the window.
+struct ResultsServices {
+  platform::Folders& folders;
+  platform::ChartFolder& charts;
+  platform::SaveDialog& save_dialog;
+  platform::FileWriter& writer;
+};
+
+class ResultsWindow : public ui::Form {
+ public:
+  // Shows the window and starts reading the statistics folder.
+  explicit ResultsWindow(const ResultsServices& services);
+
+  // Reads the folder again on a thread of its own, keeping the sort order and the selected runs
+  // that are still there. The list shown stays until the new one is read; a reading under way is
+  // stopped and started anew.
+  void Refresh();
+  // A reading of the folder is under way.
+  bool Reading() const { return reading_ != nullptr; }
+  // Asks where to save the list as shown, and writes it there.
+  void ExportList();
+  // Asks where to save the series table, and writes it there.
+  void ExportSeries();
+  // As a click on the column's header: the first click sorts ascending, the next one reverses.
+  void SortBy(results::Column column);
+  void SortBy(results::SettingColumn column);
+
+  // The run on a row of the list, and the number of rows.
+  const results::BenchmarkRun& RunAt(int row) const { return listed_.runs[order_[row]]; }
+  // The row's run came from the journal alone: its chart never came.
+  bool ChartMissingAt(int row) const { return listed_.ChartMissing(order_[row]); }
+  int RunCount() const { return static_cast<int>(order_.size()); }
+  const std::string& folder() const { return folder_; }
+  ui::ListView& list() { return list_; }
+  // Runs of the same level, mode and settings, one row each, in the order of their first runs.
+  ui::ListView& series_list() { return series_list_; }
+  const std::vector<results::Series>& series() const { return series_; }
+  ChartView& chart() { return chart_; }
+  ui::TextBox& report() { return report_; }
+  ui::FlatButton& refresh_button() { return refresh_; }
+  ui::FlatButton& export_button() { return export_; }
+  ui::FlatButton& export_series_button() { return export_series_; }
+
+ protected:
+  std::vector<ui::Control*> FocusOrder() override { return {&list_, &series_list_, &report_}; }
+  void OnShow() override;
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  // Posted by the reading thread once its list can be taken.
+  static constexpr UINT kReadingDone = WM_APP + 20;
+
+  void CreateControls();
+  void LayOut();
+  // A run is the chart at a given line of a given file; a refresh finds it there again.
+  using RunPlace = std::pair<std::string, std::size_t>;
+  // Sorts by the list's column `column` (the chart's columns, then the settings').
+  void SortByListColumn(int column);
+  void Sort();
+  void ShowRuns(const std::set<RunPlace>& keep_selected);
+  void ShowSelection();
+  void ShowSeriesSelection();
+  void ShowProgress();
+  void ReadingDone();
+  std::vector<const results::BenchmarkRun*> SelectedRuns() const;
+  std::vector<std::size_t> SelectedPlacesInRuns() const;
+  std::set<RunPlace> SelectedPlaces() const;
+
+  ResultsServices services_;
+  std::string folder_;
+  results::ListedRuns listed_;     // charts as read (newest first), then launches without a chart
+  std::vector<std::size_t> order_;  // the list's rows: places in listed_.runs
+  std::string empty_message_;
+  std::string folder_report_;
+  std::vector<results::Series> series_;
+  std::set<RunPlace> selected_before_reading_;
+  int sort_list_column_ = 0;  // the date and time
+  results::Direction sort_direction_ = results::Direction::kDescending;
+
+  ui::FlatButton refresh_;
+  ui::FlatButton export_;
+  ui::FlatButton export_series_;
+  ui::ListView list_;
+  ui::ListView series_list_;
+  ui::TextBox report_;
+  ChartView chart_;
+  ui::Timer progress_timer_{*this, 250};
+  // Last: stopped and joined before anything it may post to goes.
+  std::unique_ptr<results::FolderReading> reading_;
+};
+
+}  // namespace vantrel::app

@@ -1,0 +1,211 @@
+// The run list of the results window: reading the folder off the window's thread, sorting, what the
+// selection shows, and the export.
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <numeric>
+
+#include "platform/error.h"
+#include "results/chart_folder_reader.h"
+#include "results/csv_export.h"
+#include "results_app/folder_report.h"
+#include "results_app/results_window.h"
+#include "results_app/run_charts.h"
+#include "run/locations.h"
+
+namespace vantrel::app {
+namespace {
+
+constexpr const char* kSuggestedExportName = "Frame-rate charts.csv";
+
+int ColumnIndex(results::Column column) {
+  for (std::size_t i = 0; i < results::kColumns.size(); ++i) {
+    if (results::kColumns[i].column == column) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int ColumnIndex(results::SettingColumn column) {
+  for (std::size_t i = 0; i < results::kSettingColumns.size(); ++i) {
+    if (results::kSettingColumns[i].column == column) return static_cast<int>(results::kColumns.size() + i);
+  }
+  return -1;
+}
+
+std::string Megabytes(std::uint64_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+  return text;
+}
+
+}  // namespace
+
+void ResultsWindow::Refresh() {
+  // A reading under way has the selection from before it.
+  if (!reading_) selected_before_reading_ = SelectedPlaces();
+  reading_.reset();
+  folder_ = run::StatsDir(services_.folders);
+  HWND window = hwnd();
+  reading_ = std::make_unique<results::FolderReading>(
+      services_.charts, folder_, [window] { PostMessageW(window, kReadingDone, 0, 0); },
+      // Reading is background work: the window's thread goes first whenever both want the processor.
+      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
+  // Until the first list is read there is nothing to export.
+  export_.SetEnabled(!listed_.runs.empty());
+  export_series_.SetEnabled(!series_.empty());
+  ShowProgress();
+  progress_timer_.Start();
+}
+
+void ResultsWindow::ShowProgress() {
+  if (!reading_) return;
+  const results::ReadingProgress& progress = reading_->progress();
+  std::string text = "Reading the statistics folder " + folder_ + "...";
+  if (const std::size_t files = progress.files; files > 0) {
+    text.append(1, ' ').append(std::to_string(progress.files_read)).append(" of ").append(std::to_string(files));
+    text.append(files == 1 ? " chart file" : " chart files").append(", ").append(Megabytes(progress.bytes_read));
+    text.append(" read");
+  }
+  report_.SetContent(text);
+  if (order_.empty()) chart_.ShowMessage(text);
+}
+
+void ResultsWindow::ReadingDone() {
+  if (!reading_ || !reading_->Done()) return;  // news of a reading since stopped
+  const std::unique_ptr<results::FolderReading> reading = std::move(reading_);
+  progress_timer_.Stop();
+  results::FolderCharts charts;
+  try {
+    charts = reading->Take();
+  } catch (...) {
+    report_.SetContent("");
+    if (order_.empty()) chart_.ShowMessage("");
+    throw;
+  }
+  try {
+    empty_message_ = results::EmptyListMessage(charts, folder_);
+    folder_report_ = FolderReport(charts, folder_);
+    report_.SetContent(folder_report_);
+    listed_ = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
+    series_ = std::move(charts.series);
+    order_.resize(listed_.runs.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    Sort();
+  } catch (const std::bad_alloc&) {
+    listed_ = {};
+    series_.clear();
+    order_.clear();
+    series_list_.SetRowCount(0);
+    list_.SetRowCount(0);
+    throw Error("Out of memory while reading the statistics folder " + folder_);
+  }
+  export_.SetEnabled(!listed_.runs.empty());
+  export_series_.SetEnabled(!series_.empty());
+  series_list_.SetRowCount(static_cast<int>(series_.size()));
+  ShowRuns(selected_before_reading_);
+  selected_before_reading_.clear();
+}
+
+void ResultsWindow::SortBy(results::Column column) { SortByListColumn(ColumnIndex(column)); }
+
+void ResultsWindow::SortBy(results::SettingColumn column) { SortByListColumn(ColumnIndex(column)); }
+
+void ResultsWindow::SortByListColumn(int column) {
+  if (column < 0 || column >= static_cast<int>(results::kColumns.size() + results::kSettingColumns.size())) return;
+  if (column == sort_list_column_) {
+    sort_direction_ = sort_direction_ == results::Direction::kAscending ? results::Direction::kDescending
+                                                                        : results::Direction::kAscending;
+  } else {
+    sort_list_column_ = column;
+    sort_direction_ = results::Direction::kAscending;
+  }
+  const std::set<RunPlace> selected = SelectedPlaces();
+  Sort();
+  ShowRuns(selected);
+}
+
+void ResultsWindow::Sort() {
+  const auto at = static_cast<std::size_t>(sort_list_column_);
+  if (at < results::kColumns.size()) {
+    results::SortOrder(order_, listed_.runs, results::kColumns[at].column, sort_direction_);
+  } else {
+    results::SortOrderBySetting(order_, listed_, results::kSettingColumns[at - results::kColumns.size()].column,
+                                sort_direction_);
+  }
+}
+
+void ResultsWindow::ExportList() {
+  const auto path = services_.save_dialog.AskSavePath(kSuggestedExportName);
+  if (!path) return;
+  services_.writer.WriteAll(*path, results::ExportListedCsv(listed_, order_));
+}
+
+void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
+  std::vector<int> select;
+  if (!keep_selected.empty()) {
+    // The lines first: most rows are passed over without a copy of their file's name.
+    std::set<std::size_t> lines;
+    for (const RunPlace& place : keep_selected) lines.insert(place.second);
+    for (std::size_t row = 0; row < order_.size(); ++row) {
+      const results::BenchmarkRun& run = listed_.runs[order_[row]];
+      if (lines.contains(run.line) && keep_selected.contains({run.file, run.line})) {
+        select.push_back(static_cast<int>(row));
+      }
+    }
+  }
+  list_.SetRowCount(static_cast<int>(order_.size()));
+  list_.SetSortMark(sort_list_column_, sort_direction_ == results::Direction::kAscending);
+  list_.Select(select);
+}
+
+std::vector<std::size_t> ResultsWindow::SelectedPlacesInRuns() const {
+  std::vector<std::size_t> selected;
+  for (int row : list_.SelectedRows()) {
+    if (row < static_cast<int>(order_.size())) selected.push_back(order_[row]);
+  }
+  return selected;
+}
+
+std::vector<const results::BenchmarkRun*> ResultsWindow::SelectedRuns() const {
+  std::vector<const results::BenchmarkRun*> selected;
+  for (std::size_t at : SelectedPlacesInRuns()) selected.push_back(&listed_.runs[at]);
+  return selected;
+}
+
+std::set<ResultsWindow::RunPlace> ResultsWindow::SelectedPlaces() const {
+  std::set<RunPlace> places;
+  for (const results::BenchmarkRun* run : SelectedRuns()) places.insert({run->file, run->line});
+  return places;
+}
+
+void ResultsWindow::ShowSelection() {
+  const std::vector<std::size_t> places = SelectedPlacesInRuns();
+  const std::vector<const results::BenchmarkRun*> selected = SelectedRuns();
+  // The selected run's every setting above what the folder's reading found.
+  if (!reading_) {
+    report_.SetContent(places.size() == 1 ? results::DetailsText(listed_, places.front()) + "\n" + folder_report_
+                                          : folder_report_);
+  }
+  const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_.ChartMissing(at); });
+  if (listed_.runs.empty()) {
+    if (!reading_) chart_.ShowMessage(empty_message_);
+  } else if (selected.empty()) {
+    chart_.ShowMessage("Select a run to see its frame-rate chart, or two runs (Ctrl+click) to compare them.");
+  } else if (missing > 0 && selected.size() <= 2) {
+    chart_.ShowMessage(selected.size() == 1
+                           ? "The chart of this run never came: the game was started, but wrote no frame-rate "
+                             "chart (it may have crashed or been closed)."
+                           : "One of the two runs has no chart (the game wrote none), so they cannot be compared.");
+  } else if (selected.size() == 1) {
+    chart_.ShowChart(RunChart(*selected.front()));
+  } else if (selected.size() == 2) {
+    // The older run is A, so that B - A tells how the later run did, whatever the list's order.
+    const bool second_older = selected[1]->time < selected[0]->time;
+    chart_.ShowChart(ComparisonChart(*selected[second_older ? 1 : 0], *selected[second_older ? 0 : 1]));
+  } else {
+    chart_.ShowMessage(std::to_string(selected.size()) +
+                       " runs are selected. Select one run to see its chart, or two to compare them.");
+  }
+}
+
+}  // namespace vantrel::app

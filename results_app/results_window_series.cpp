@@ -1,0 +1,40 @@
+// The series list of the results window: a selected series' chart and statistics, two series compared.
+#include "results_app/results_window.h"
+#include "results_app/series_charts.h"
+
+namespace vantrel::app {
+namespace {
+
+constexpr const char* kSuggestedSeriesExportName = "Frame-rate series.csv";
+
+}  // namespace
+
+void ResultsWindow::ExportSeries() {
+  const auto path = services_.save_dialog.AskSavePath(kSuggestedSeriesExportName);
+  if (!path) return;
+  services_.writer.WriteAll(*path, results::ExportSeriesCsv(series_));
+}
+
+void ResultsWindow::ShowSeriesSelection() {
+  std::vector<int> rows;
+  for (int row : series_list_.SelectedRows()) {
+    if (row < static_cast<int>(series_.size())) rows.push_back(row);
+  }
+  // The figures in full in words above what the folder's reading found, as for a selected run.
+  const auto report = [this](const std::string& text) {
+    if (!reading_) report_.SetContent(text + "\n" + folder_report_);
+  };
+  if (rows.size() == 1) {
+    chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_.runs));
+    report(results::SeriesSummary(series_[rows[0]], listed_.runs));
+  } else if (rows.size() == 2) {
+    // The series listed first began first: it is A, so that B - A tells how the later one did.
+    chart_.ShowSpreadChart(SeriesComparisonChart(series_[rows[0]], series_[rows[1]], listed_.runs));
+    report(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]]));
+  } else if (rows.size() > 2) {
+    chart_.ShowMessage(std::to_string(rows.size()) +
+                       " series are selected. Select one series to see its spread, or two to compare them.");
+  }
+}
+
+}  // namespace vantrel::app

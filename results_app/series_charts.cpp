@@ -1,0 +1,56 @@
+#include "results_app/series_charts.h"
+
+#include "results/columns.h"
+#include "results/series_columns.h"
+#include "results/series_comparison.h"
+
+namespace vantrel::app {
+namespace {
+
+SpreadSeries SpreadOf(const results::Series& series, std::span<const results::BenchmarkRun> runs,
+                      const std::string& name) {
+  SpreadSeries spread;
+  for (const std::size_t at : series.runs) {
+    if (at < runs.size()) spread.averages.push_back(runs[at].average_fps);
+  }
+  spread.mean = series.stats.mean_fps;
+  spread.sd = series.stats.sd_fps;
+  if (!name.empty()) spread.legend = name + ": " + results::SeriesTitle(series);
+  spread.label = (name.empty() ? "" : name + ": ") + SeriesFigures(series.stats);
+  return spread;
+}
+
+}  // namespace
+
+std::string SeriesFigures(const results::SeriesStats& stats) {
+  std::string text = std::to_string(stats.runs) + (stats.runs == 1 ? " run" : " runs") + ", mean " +
+                     results::DecimalText(stats.mean_fps) + " FPS";
+  if (stats.sd_fps) {
+    text += ", SD " + results::DecimalText(*stats.sd_fps) + " FPS";
+    if (stats.sd_percent) text += " (" + results::DecimalText(*stats.sd_percent) + " % of the mean)";
+  }
+  return text;
+}
+
+SpreadChart SeriesChart(const results::Series& series, std::span<const results::BenchmarkRun> runs) {
+  SpreadChart chart;
+  chart.title_lines = {results::SeriesTitle(series),
+                       "Each run's average FPS, oldest first: the line is the mean, the band one standard "
+                       "deviation either side"};
+  chart.series = {SpreadOf(series, runs, "")};
+  chart.words = {results::AdviceSentence(series.stats)};
+  return chart;
+}
+
+SpreadChart SeriesComparisonChart(const results::Series& a, const results::Series& b,
+                                  std::span<const results::BenchmarkRun> runs) {
+  const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats);
+  SpreadChart chart;
+  chart.title_lines = {"Each run's average FPS, oldest first: the line is a series' mean, the band one standard "
+                       "deviation either side"};
+  chart.series = {SpreadOf(a, runs, "A"), SpreadOf(b, runs, "B")};
+  chart.words = {results::SeriesDifferenceText(comparison), comparison.words + "."};
+  return chart;
+}
+
+}  // namespace vantrel::app

@@ -1,0 +1,170 @@
+#include "results_app/spread_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "results/columns.h"
+
+namespace vantrel::app {
+namespace {
+
+// The least span of the axis: runs all alike, or one run, still stand in a range, not on an edge.
+constexpr double kLeastSpanFps = 1.0;
+constexpr int kMostGridSteps = 12;
+
+struct Axis {
+  double low = 0, high = 1, step = 0.2;
+};
+
+// 1, 2 or 5 times a power of ten, at least `raw`.
+double RoundStep(double raw) {
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double fraction = raw / power;
+  return (fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10) * power;
+}
+
+// Every point and both ends of every band, with a tenth of the span as room on either side, out to
+// round steps. Frame rates are never negative: the axis stops at 0 when the values do.
+Axis AxisOf(const SpreadChart& chart) {
+  bool any = false;
+  double low = 0, high = 0;
+  const auto take = [&](double value) {
+    if (!std::isfinite(value)) return;
+    low = any ? std::min(low, value) : value;
+    high = any ? std::max(high, value) : value;
+    any = true;
+  };
+  for (const SpreadSeries& series : chart.series) {
+    for (double average : series.averages) take(average);
+  }
+  if (!any) return {};
+  // A band reaching below 0 is cut there: it says the runs vary widely, not that a frame rate can be
+  // negative.
+  const bool never_negative = low >= 0;
+  for (const SpreadSeries& series : chart.series) {
+    if (series.averages.empty()) continue;
+    take(series.mean);
+    if (series.sd) {
+      take(never_negative ? std::max(series.mean - *series.sd, 0.0) : series.mean - *series.sd);
+      take(series.mean + *series.sd);
+    }
+  }
+  if (high - low < kLeastSpanFps) {
+    const double centre = low / 2 + high / 2;
+    low = centre - kLeastSpanFps / 2;
+    high = centre + kLeastSpanFps / 2;
+  }
+  const double room = (high - low) / 10;
+  low -= room;
+  high += room;
+  if (never_negative) low = std::max(low, 0.0);
+  Axis axis;
+  axis.step = RoundStep((high - low) / 4);
+  axis.low = std::floor(low / axis.step) * axis.step;
+  axis.high = std::ceil(high / axis.step) * axis.step;
+  // Frame rates far beyond any game's, whose span the arithmetic cannot hold: a plain axis, the
+  // points on its edge, rather than no chart.
+  const double steps = (axis.high - axis.low) / axis.step;
+  if (!std::isfinite(steps) || !(axis.high > axis.low) || steps > kMostGridSteps) return {};
+  return axis;
+}
+
+// The place of `fps` between the plot's bottom and top, kept inside it.
+int YOf(double fps, const Axis& axis, const Box& plot) {
+  double share = (fps - axis.low) / (axis.high - axis.low);
+  if (std::isnan(share)) share = 0;
+  share = std::clamp(share, 0.0, 1.0);
+  return plot.bottom - static_cast<int>(std::lround(share * plot.Height()));
+}
+
+std::string AxisText(double fps, double step) {
+  char text[64];
+  std::snprintf(text, sizeof text, step >= 1 ? "%.0f" : "%.1f", fps);
+  return text;
+}
+
+}  // namespace
+
+SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int text_height) {
+  SpreadGeometry geometry;
+  const ChartFrame frame = PlaceTitles(chart.title_lines, area, text_height, geometry.texts);
+  const int line = frame.line, margin = frame.margin, left = frame.left, right = frame.right;
+  const int width = right - left;
+  int top = frame.top, bottom = frame.bottom;
+  if (chart.series.size() > 1) {
+    // One line each: a legend names the whole series, which takes most of the width.
+    for (const SpreadSeries& series : chart.series) {
+      geometry.swatches.push_back({left, top + 2, left + line - 4, top + line - 2});
+      geometry.texts.push_back({{left + line, top, right, top + line}, series.legend, TextAlign::kLeft});
+      top += line;
+    }
+  }
+  // The words from the bottom up; a line too long for the width (at half the text's height per
+  // letter, a generous guess) gets a second line to wrap into.
+  std::vector<PlacedText> words;
+  for (auto it = chart.words.rbegin(); it != chart.words.rend(); ++it) {
+    const bool wraps = static_cast<long long>(it->size()) * line / 2 > width;
+    const int height = line * (wraps ? 2 : 1);
+    words.insert(words.begin(), PlacedText{{left, bottom - height, right, bottom}, *it, TextAlign::kLeft, wraps});
+    bottom -= height;
+  }
+  if (!words.empty()) bottom -= margin / 2;
+  const int label_top = bottom - line;
+
+  // Room above the plot for the top axis number's upper half.
+  const Box plot = frame.Plot(top + line / 2 + margin / 2, label_top - margin / 2);
+  geometry.plot = plot;
+  const Axis axis = AxisOf(chart);
+  geometry.axis_low = axis.low;
+  geometry.axis_high = axis.high;
+
+  const int steps = static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
+  for (int i = 0; i <= steps; ++i) {
+    const double fps = i == steps ? axis.high : axis.low + i * axis.step;
+    const int y = YOf(fps, axis, plot);
+    geometry.grid.push_back({y, fps});
+    geometry.texts.push_back({{left, y - line / 2, plot.left - margin, y - line / 2 + line}, AxisText(fps, axis.step),
+                              TextAlign::kRight});
+  }
+
+  const int radius = std::clamp(line / 4, 2, 5);
+  geometry.point_radius = radius;
+  const std::size_t parts = chart.series.size();
+  for (std::size_t s = 0; s < parts; ++s) {
+    const SpreadSeries& series = chart.series[s];
+    const int part_left = plot.left + static_cast<int>(static_cast<long long>(plot.Width()) * s / parts);
+    const int part_right = plot.left + static_cast<int>(static_cast<long long>(plot.Width()) * (s + 1) / parts);
+    // The points take the middle four fifths of their part, evenly spread.
+    const int gap = (part_right - part_left) / 10;
+    const int inner_left = part_left + gap;
+    const int inner = std::max(part_right - part_left - 2 * gap, 1);
+
+    PlacedSpread spread{s, inner_left, inner_left + inner, YOf(series.mean, axis, plot), 0, 0};
+    spread.band_top = spread.band_bottom = spread.mean_y;
+    if (series.sd && std::isfinite(*series.sd)) {
+      spread.band_top = YOf(series.mean + *series.sd, axis, plot);
+      spread.band_bottom = YOf(series.mean - *series.sd, axis, plot);
+    }
+    if (!series.averages.empty()) geometry.spreads.push_back(spread);
+
+    const std::size_t runs = series.averages.size();
+    // Each point's value beside it, where the points stand far enough apart for it.
+    const bool values_shown = runs > 0 && static_cast<long long>(inner) / static_cast<long long>(runs) >= 3 * line;
+    for (std::size_t r = 0; r < runs; ++r) {
+      const int x = inner_left + static_cast<int>(static_cast<long long>(inner) * (2 * r + 1) / (2 * runs));
+      const int y = YOf(series.averages[r], axis, plot);
+      geometry.points.push_back({x, y, s, r});
+      if (!values_shown) continue;
+      const int half = static_cast<int>(inner / runs / 2);
+      Box box{x - half, y - radius - 1 - line, x + half, y - radius - 1};
+      if (box.top < plot.top) box = {x - half, y + radius + 1, x + half, y + radius + 1 + line};
+      geometry.texts.push_back({box, results::DecimalText(series.averages[r]), TextAlign::kCenter});
+    }
+    geometry.texts.push_back({{part_left, label_top, part_right, label_top + line}, series.label, TextAlign::kCenter});
+  }
+  geometry.texts.insert(geometry.texts.end(), words.begin(), words.end());
+  return geometry;
+}
+
+}  // namespace vantrel::app

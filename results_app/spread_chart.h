@@ -1,0 +1,65 @@
+#pragma once
+// A chart of repeated runs and where its parts go in a given area, computed without the system so
+// that the places can be checked directly: every run's average FPS as a point, oldest first, the
+// mean as a line across the points and a band from one standard deviation below the mean to one
+// above. Two series stand side by side, each in its own part of the plot and its own colour. A
+// label under each part gives its figures; lines of words under everything say what they mean.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results_app/bar_chart.h"
+
+namespace vantrel::app {
+
+struct SpreadSeries {
+  std::string legend;            // "A: DM-Deck, bot match, ..."; a single series has no legend
+  std::vector<double> averages;  // every run's average FPS, oldest first
+  double mean = 0;
+  std::optional<double> sd;      // the sample standard deviation; none below two runs
+  std::string label;             // under its part of the plot: "3 runs, mean 41.00 FPS, SD 1.00 FPS"
+};
+
+struct SpreadChart {
+  std::vector<std::string> title_lines;
+  std::vector<SpreadSeries> series;
+  std::vector<std::string> words;  // under everything, each line on its own; a long one wraps once
+};
+
+struct PlacedPoint {
+  int x = 0, y = 0;  // the centre
+  std::size_t series = 0;
+  std::size_t run = 0;
+};
+
+struct PlacedSpread {
+  std::size_t series = 0;
+  int left = 0, right = 0;  // across the series' points
+  int mean_y = 0;
+  // One standard deviation above and below the mean, kept inside the plot; both mean_y for a
+  // series without spread (one run, or runs all alike).
+  int band_top = 0, band_bottom = 0;
+};
+
+struct FpsGridLine {
+  int y = 0;
+  double fps = 0;
+};
+
+struct SpreadGeometry {
+  Box plot;
+  double axis_low = 0, axis_high = 1;  // the frame rates at the plot's bottom and top
+  std::vector<FpsGridLine> grid;       // from axis_low up to axis_high
+  std::vector<PlacedSpread> spreads;   // one per series
+  std::vector<PlacedPoint> points;     // series by series, run by run
+  int point_radius = 3;
+  std::vector<PlacedText> texts;  // titles, legend, axis numbers, point values, labels, words
+  std::vector<Box> swatches;      // the legend's colour squares, one per series
+};
+
+// Places `chart` in `area` for text `text_height` pixels high. The frame-rate axis spans every
+// point and band with some room, in round steps; a series without any spread still gets a range.
+SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int text_height);
+
+}  // namespace vantrel::app

@@ -1,0 +1,99 @@
+#include "ui/control.h"
+
+#include <cctype>
+
+#include "platform/win32/wide_text.h"
+#include "ui/startup_trace.h"
+
+namespace vantrel::app::ui {
+char MnemonicOf(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    ++i;  // "&&" shows one "&"
+  }
+  return 0;
+}
+
+std::string Control::Text() const {
+  std::wstring text(GetWindowTextLengthW(hwnd()) + 1, L'\0');
+  text.resize(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size())));
+  return platform::win32::Utf8(text);
+}
+
+void Control::SetText(const std::string& text) {
+  SetWindowTextW(hwnd(), platform::win32::Utf16Replacing(text).c_str());
+  TextChanged();
+  if (Covers() == caption_room::Covers::kCaption || CaptionWidth() > 0) NotifyCaptionChanged();
+}
+
+caption_room::Piece Control::CaptionRoomPiece() const {
+  const RECT& d = designed_;
+  return {{d.left, d.top, d.right + grown_by_, d.bottom}, Covers(), CaptionWidth(), placed_by_window_};
+}
+
+void Control::MoveTo(const RECT& pixels) {
+  const RECT now = BoundsInParent();
+  if (EqualRect(&now, &pixels)) return;
+  SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Control::SetDesignedSize(int width, int height) {
+  if (placed_by_window_) return;
+  designed_.right = designed_.left + width;
+  designed_.bottom = designed_.top + height;
+}
+
+void Control::NotifyCaptionChanged() {
+  if (container_ != nullptr) container_->CaptionChanged();
+}
+
+int Control::TextWidth(const std::string& text, HFONT font) const {
+  HDC dc = GetDC(hwnd());
+  HGDIOBJ old = SelectObject(dc, font);
+  RECT measured{0, 0, 0, 0};
+  DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd(), dc);
+  return measured.right;
+}
+
+bool Control::HasFocus() const {
+  HWND focus = GetFocus();
+  return focus != nullptr && (focus == hwnd() || IsChild(hwnd(), focus));
+}
+
+RECT Control::BoundsInParent() const {
+  RECT rect;
+  GetWindowRect(hwnd(), &rect);
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd()), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool Control::OnMnemonic(char) { return false; }
+
+void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind) {
+  const Metrics& metrics = parent.metrics();
+  const RECT rect = ScaledRect(metrics, args.bounds);
+  const DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
+  if (kind.own_class != nullptr) {
+    CreateOwn(kind.own_class, args.text, style, kind.ex_style, rect, parent.container_hwnd());
+  } else {
+    VANTREL_TRACE_SPAN("window creation, system controls");
+    HWND created = CreateWindowExW(kind.ex_style, kind.system_class, platform::win32::Utf16Replacing(args.text).c_str(),
+                                   style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                   parent.container_hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (kind.subclass) Subclass(created);
+    else Attach(created);
+  }
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
+  container_ = &parent;
+  const Bounds& b = args.bounds;
+  placed_by_window_ = b.left == 0 && b.top == 0 && b.width == 0 && b.height == 0;
+  designed_ = placed_by_window_ ? RECT{} : BoundsInParent();
+  parent.Adopt(*this);
+  TextChanged();
+}
+
+}  // namespace vantrel::app::ui

@@ -1,0 +1,98 @@
+#pragma once
+// A child window of a form: text, place, visibility, focus, and the notifications its parent
+// receives for it. The wrapper does not own the window: the parent's destruction ends it.
+#include <optional>
+#include <string>
+
+#include "ui/caption_room.h"
+#include "ui/metrics.h"
+#include "ui/window.h"
+
+namespace vantrel::app::ui {
+
+class Control;
+
+// What a control is placed on: a form, a panel or a notebook page.
+class Container {
+ public:
+  virtual ~Container() = default;
+  virtual HWND container_hwnd() const = 0;
+  // The font and scale of the top-level window the container lies in.
+  virtual const Metrics& metrics() const = 0;
+  // Hears of each control created on it, for the top-level window's keyboard handling.
+  virtual void Adopt(Control& control) = 0;
+  // A caption on it has a new text: its window keeps it whole (Form::FitCaptions).
+  virtual void CaptionChanged() = 0;
+};
+
+// What every control is created from: the text it shows (its caption; empty where it has none)
+// and its place. Choices only one kind of control has come as that control's Options. A control
+// created without a place (all zero) is placed by its window, which moves it as it needs.
+struct CreateArgs {
+  std::string text;
+  Bounds bounds;
+};
+
+// The letter after a single "&" in a caption, lower-case; 0 when there is none.
+char MnemonicOf(const std::string& caption);
+
+class Control : public Window {
+ public:
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool Visible() const { return IsWindowVisible(hwnd()) != FALSE; }
+  void SetVisible(bool visible) { ShowWindow(hwnd(), visible ? SW_SHOW : SW_HIDE); }
+  bool Enabled() const { return IsWindowEnabled(hwnd()) != FALSE; }
+  void SetEnabled(bool enabled) { EnableWindow(hwnd(), enabled); }
+  void Focus() { SetFocus(hwnd()); }
+  // Whether the keyboard focus is on this control or inside it (a drop-down list's edit field).
+  bool HasFocus() const;
+  // The place in pixels within the parent.
+  RECT BoundsInParent() const;
+  // Where the layout puts it, in pixels within the parent (a label's size is its text's); an
+  // empty rectangle for a control its window places.
+  RECT DesignedBounds() const { return designed_; }
+
+  // Its part in keeping captions whole (caption_room.h): its designed place, widened by the
+  // window's growth when it reaches the window's right edge, what it covers and what its caption
+  // needs.
+  caption_room::Piece CaptionRoomPiece() const;
+  // Moves it to where the caption rule put it, if not there already.
+  void MoveTo(const RECT& pixels);
+  // How much wider than designed the window made it (it reaches the window's right edge).
+  void SetGrownBy(int pixels) { grown_by_ = pixels; }
+
+  // Alt+letter: handles the letter if it is this control's; true when it was.
+  virtual bool OnMnemonic(char letter);
+
+ protected:
+  // The window behind a kind of control.
+  struct WindowKind {
+    const wchar_t* system_class = nullptr;  // a system class; nullptr for one of our own
+    const wchar_t* own_class = nullptr;     // our own class (handled by HandleMessage)
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    bool subclass = false;  // see the system control's messages first
+  };
+  void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind);
+  // Called after every text change; labels size themselves here.
+  virtual void TextChanged() {}
+  // What the control draws on within its box, and the width its caption needs from its left
+  // edge (0 without a caption).
+  virtual caption_room::Covers Covers() const { return caption_room::Covers::kBox; }
+  virtual int CaptionWidth() const { return 0; }
+  // A label's size follows its text: its designed place keeps the corner and takes the size.
+  void SetDesignedSize(int width, int height);
+  // Tells its window that a caption's text changed.
+  void NotifyCaptionChanged();
+  // The width of `text` drawn in `font` on one line, in pixels.
+  int TextWidth(const std::string& text, HFONT font) const;
+
+ private:
+  Container* container_ = nullptr;
+  RECT designed_{};
+  bool placed_by_window_ = false;
+  int grown_by_ = 0;
+};
+
+}  // namespace vantrel::app::ui

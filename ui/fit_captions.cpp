@@ -1,0 +1,69 @@
+// The caption rule (caption_room.h) applied to a whole window: its controls grouped by the window
+// they lie on, each group fitted in the room its parent has.
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace vantrel::app::ui {
+namespace {
+
+// The room a caption growing left keeps from its parent's left edge, in 96-DPI units.
+constexpr int kEdgeMargin = 4;
+
+caption_room::Fitted FitGroup(const std::vector<Control*>& controls, HWND parent, int margin) {
+  std::vector<caption_room::Piece> pieces;
+  for (const Control* control : controls) pieces.push_back(control->CaptionRoomPiece());
+  RECT client;
+  GetClientRect(parent, &client);
+  return caption_room::Fit(pieces, client.right, margin);
+}
+
+}  // namespace
+
+void Form::CaptionChanged() {
+  if (captions_fitted_) FitCaptions();
+}
+
+void Form::FitCaptions() {
+  captions_fitted_ = true;
+  std::map<HWND, std::vector<Control*>> by_parent;
+  for (Control* control : controls_) by_parent[GetParent(control->hwnd())].push_back(control);
+  const int margin = metrics_.Scale(kEdgeMargin);
+  // How much wider than designed the window must be, then the places in the room it has.
+  GrowBy(0);
+  int extra = 0;
+  for (const auto& [parent, controls] : by_parent) {
+    extra = std::max(extra, FitGroup(controls, parent, margin).extra_width);
+  }
+  GrowBy(extra);
+  for (const auto& [parent, controls] : by_parent) {
+    const caption_room::Fitted fitted = FitGroup(controls, parent, margin);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      if (controls[i]->CaptionRoomPiece().fixed) continue;
+      const caption_room::Box& b = fitted.boxes[i];
+      controls[i]->MoveTo(RECT{b.left, b.top, b.right, b.bottom});
+    }
+  }
+}
+
+void Form::GrowBy(int extra) {
+  if (extra == grown_by_) return;
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  RECT outer{0, 0, client.right + extra - grown_by_, client.bottom};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)));
+  grown_by_ = extra;
+  SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (Control* control : controls_) {
+    if (GetParent(control->hwnd()) != hwnd() || control->DesignedBounds().right != designed_client_width_) continue;
+    control->SetGrownBy(extra);
+    const caption_room::Box b = control->CaptionRoomPiece().box;
+    control->MoveTo(RECT{b.left, b.top, b.right, b.bottom});
+  }
+}
+
+}  // namespace vantrel::app::ui

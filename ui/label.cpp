@@ -1,0 +1,66 @@
+#include "ui/label.h"
+
+#include "platform/win32/wide_text.h"
+#include "ui/startup_trace.h"
+
+namespace vantrel::app::ui {
+
+Label::~Label() {
+  if (background_brush_ != nullptr) DeleteObject(background_brush_);
+}
+
+void Label::Create(Container& parent, const CreateArgs& args) { CreateAs(parent, args, {}, 0, false); }
+
+void Label::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  CreateAs(parent, args, options, 0, false);
+}
+
+void Label::CreateAs(Container& parent, const CreateArgs& args, const Options& options, DWORD extra_style,
+                     bool subclass) {
+  parent_ = &parent;
+  background_ = options.background;
+  if (background_) background_brush_ = CreateSolidBrush(*background_);
+  // The size follows the text (TextChanged).
+  CreateWindowOf(parent, {args.text, {args.bounds.left, args.bounds.top, 0, 0}},
+                 {.system_class = L"STATIC", .style = SS_LEFT | extra_style, .subclass = subclass});
+  // CreateWindowOf has measured the text already, with Font().
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+}
+
+HFONT Label::Font() const { return parent_->metrics().font; }
+
+void Label::TextChanged() {
+  if (parent_ == nullptr) return;
+  VANTREL_TRACE_SPAN("label text measuring");
+  const std::string text = Text();
+  HDC dc = GetDC(hwnd());
+  HGDIOBJ old = SelectObject(dc, Font());
+  RECT measured{0, 0, 0, 0};
+  if (text.empty()) {
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    measured.bottom = tm.tmHeight;
+  } else {
+    DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(hwnd(), dc);
+  SetWindowPos(hwnd(), nullptr, 0, 0, measured.right, measured.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetDesignedSize(measured.right, measured.bottom);
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+std::optional<LRESULT> Label::OnReflected(UINT message, WPARAM wparam, LPARAM) {
+  if (message != WM_CTLCOLORSTATIC) return std::nullopt;
+  HDC dc = reinterpret_cast<HDC>(wparam);
+  SetTextColor(dc, Enabled() ? TextColor() : GetSysColor(COLOR_GRAYTEXT));
+  if (background_) {
+    SetBkColor(dc, *background_);
+    return reinterpret_cast<LRESULT>(background_brush_);
+  }
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+}  // namespace vantrel::app::ui

@@ -1,0 +1,28 @@
+#include "ui/panel.h"
+
+namespace vantrel::app::ui {
+
+void Panel::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  parent_ = &parent;
+  raised_bevel_ = options.raised_bevel;
+  CreateWindowOf(parent, args, {.own_class = L"VantrelPanel", .style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS});
+}
+
+void Panel::CreateAt(Container& parent, const RECT& pixels) {
+  Create(parent, {}, {});
+  SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+               pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<LRESULT> Panel::HandleMessage(UINT message, WPARAM, LPARAM) {
+  if (message != WM_PAINT || !raised_bevel_) return std::nullopt;
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd(), &paint);
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+  EndPaint(hwnd(), &paint);
+  return 0;
+}
+
+}  // namespace vantrel::app::ui

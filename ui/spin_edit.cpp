@@ -1,0 +1,93 @@
+#include "ui/spin_edit.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace vantrel::app::ui {
+
+void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
+  min_ = options.min_value;
+  max_ = options.max_value;
+  CreateWindowOf(parent, args, {.system_class = L"EDIT",
+                                .style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
+                                .ex_style = WS_EX_CLIENTEDGE,
+                                .subclass = true});
+  if (options.max_length > 0) SendMessageW(hwnd(), EM_LIMITTEXT, options.max_length, 0);
+
+  // The arrows sit inside the field's right end, so the field keeps its designed width.
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const int width = GetSystemMetrics(SM_CXVSCROLL);
+  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, client.right - width, 0,
+                            width, client.bottom, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  // The arrows only report clicks; the value is ours. A range keeps them from stopping.
+  SendMessageW(arrows_, UDM_SETRANGE32, 0, 100);
+  SendMessageW(arrows_, UDM_SETPOS32, 0, 50);
+  SendMessageW(hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
+  SetValue(options.value);
+}
+
+int SpinEdit::Clamped(int value) const {
+  if (min_ == 0 && max_ == 0) return value;
+  return std::clamp(value, min_, max_);
+}
+
+int SpinEdit::Value() const {
+  const std::string text = Text();
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return min_;
+  return Clamped(value);
+}
+
+void SpinEdit::SetValue(int value) { SetText(std::to_string(Clamped(value))); }
+
+void SpinEdit::Step(int delta) {
+  const std::int64_t next = std::int64_t{Value()} + delta;  // no int overflow on the way
+  SetValue(static_cast<int>(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX)));
+}
+
+std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CHAR:  // printable keys, backspace, Ctrl+V, Ctrl+X, Ctrl+Z
+    case WM_UNICHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    // The input method's text goes into an edit field without WM_CHAR.
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_CHAR:
+    // Its Paste, Cut, Delete and Undo: no menu at all rather than one whose items do nothing.
+    case WM_CONTEXTMENU:
+    case WM_DROPFILES:
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_UP || wparam == VK_DOWN) {
+        Step(wparam == VK_UP ? 1 : -1);
+        return 0;
+      }
+      // Delete and Shift+Delete (cut); Shift+Insert pastes inside the edit field, without WM_PASTE.
+      if (wparam == VK_DELETE) return 0;
+      if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) return 0;
+      return std::nullopt;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      if (header->hwndFrom == arrows_ && header->code == UDN_DELTAPOS) {
+        Step(reinterpret_cast<const NMUPDOWN*>(lparam)->iDelta > 0 ? 1 : -1);
+        return 1;  // the arrows' own position stays put
+      }
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace vantrel::app::ui
