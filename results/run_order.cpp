@@ -4,6 +4,8 @@
 #include <compare>
 #include <string_view>
 
+#include "results/sort_keys.h"
+
 namespace vantrel::results {
 namespace {
 
@@ -58,9 +60,33 @@ void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction directio
 
 void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column,
                Direction direction) {
-  const Before before(column, direction);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return before(runs[a], runs[b]); });
+  // The same order as Before's, from keys computed once per run.
+  const bool descending = direction == Direction::kDescending;
+  const auto by = [&](auto value_of) {
+    SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, value_of(runs[at])}; });
+  };
+  switch (column) {
+    case Column::kTime: return by([](const BenchmarkRun& run) { return run.time; });
+    case Column::kLevel: {
+      std::vector<std::string_view> levels;
+      levels.reserve(order.size());
+      for (const std::size_t at : order) levels.push_back(runs[at].level);
+      const std::vector<int> ranks =
+          TextRanks(levels, [](std::string_view a, std::string_view b) { return CompareIgnoreCase(a, b) < 0; });
+      std::vector<int> rank_of(runs.size());
+      for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
+      return SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, rank_of[at]}; });
+    }
+    case Column::kMode: return by([](const BenchmarkRun& run) { return static_cast<int>(run.mode); });
+    case Column::kSeconds: return by([](const BenchmarkRun& run) { return run.seconds; });
+    case Column::kFrames: return by([](const BenchmarkRun& run) { return run.frames; });
+    case Column::kAverage: return by([](const BenchmarkRun& run) { return run.average_fps; });
+    case Column::kAbove30:
+      // Runs without the share last, either way.
+      return SortPlacesByKey(order, descending, [&](std::size_t at) {
+        return SortKey{!runs[at].percent_above_30.has_value(), runs[at].percent_above_30.value_or(0)};
+      });
+  }
 }
 
 void SortNewestFirst(std::vector<BenchmarkRun>& runs) { SortRuns(runs, Column::kTime, Direction::kDescending); }
