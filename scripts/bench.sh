@@ -11,7 +11,7 @@
 # only those figures, for a quicker look while working; the figures worth quoting come from a full run.
 set -euo pipefail
 build=$1  # the Windows tree that runs here
-rounds=${2:-5}
+rounds=${2:-9}
 win="$build"
 root=$(cd "$(dirname "$0")/.." && pwd)
 fixture="Z:$root/tests/fixtures/UTEngine.ini"
@@ -29,13 +29,14 @@ row() {  # label values...
 }
 # Figures kept as words in round order ("12.5 13.1 "): one a line.
 figures() { tr ' ' '\n' <<<"$1" | sed '/^$/d'; }
-# The median of the rounds' own ratios of two such lists, and their lowest and highest: the two
-# figures of a round were taken close together, under the same load of the machine.
+# The ratio of two such lists' medians, and how far the rounds' own ratios (two figures taken close
+# together, under the same load of the machine) range: how steady the ratio is.
 ratio_row() {  # label, numerators, denominators
   local ratios
   ratios=$(paste <(figures "$2") <(figures "$3") | awk '{printf "%.4f\n", $1 / $2}')
-  printf '  %-44s %.2f  (rounds %.2f to %.2f)\n' "$1" "$(median <<<"$ratios")" "$(sort -n <<<"$ratios" | head -1)" \
-    "$(sort -n <<<"$ratios" | tail -1)"
+  printf '  %-44s %.2f  (the rounds'"'"' own ratios %.2f to %.2f, median %.2f)\n' "$1" \
+    "$(awk -v a="$(figures "$2" | median)" -v b="$(figures "$3" | median)" 'BEGIN {print a / b}')" \
+    "$(sort -n <<<"$ratios" | head -1)" "$(sort -n <<<"$ratios" | tail -1)" "$(median <<<"$ratios")"
 }
 want() { [ -z "${VANTREL_BENCH_ONLY:-}" ] || [[ " $VANTREL_BENCH_ONLY " == *" $1 "* ]]; }
 
@@ -56,8 +57,8 @@ if want startup; then
   # least a program does to show a window, started the same way by the same probe. Two starts of
   # each first, not counted (the disk cache, Wine's own first-time work). Then every round starts
   # each once, in an order that turns round from one round to the next, so that no program always
-  # comes right after the same other one; the ratios are the medians of the rounds' own ratios,
-  # each taken from starts made close together under the same load of the machine.
+  # comes right after the same other one. The ratios are those of the medians; the rounds' own
+  # ratios show how steady they are.
   same="$win/tests/bench/bench_same_controls.exe"
   minimal="$win/tests/bench/bench_reference_window.exe"
   before=${VANTREL_BENCH_BEFORE:-}
