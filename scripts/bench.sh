@@ -29,14 +29,16 @@ row() {  # label values...
 }
 # Figures kept as words in round order ("12.5 13.1 "): one a line.
 figures() { tr ' ' '\n' <<<"$1" | sed '/^$/d'; }
-# The ratio of two such lists' medians, and how far the rounds' own ratios (two figures taken close
-# together, under the same load of the machine) range: how steady the ratio is.
+# The ratio of two such lists, as the median of the rounds' own ratios: a round's two figures were
+# taken close together, under the same load of the machine, while the load of two busy cores comes
+# and goes over seconds and moves whole medians. The range of the rounds' ratios shows how steady
+# it is, and the ratio of the two lists' medians stands beside it.
 ratio_row() {  # label, numerators, denominators
   local ratios
   ratios=$(paste <(figures "$2") <(figures "$3") | awk '{printf "%.4f\n", $1 / $2}')
-  printf '  %-44s %.2f  (the rounds'"'"' own ratios %.2f to %.2f, median %.2f)\n' "$1" \
-    "$(awk -v a="$(figures "$2" | median)" -v b="$(figures "$3" | median)" 'BEGIN {print a / b}')" \
-    "$(sort -n <<<"$ratios" | head -1)" "$(sort -n <<<"$ratios" | tail -1)" "$(median <<<"$ratios")"
+  printf '  %-44s %.2f  (the rounds'"'"' own ratios %.2f to %.2f; of the medians %.2f)\n' "$1" "$(median <<<"$ratios")" \
+    "$(sort -n <<<"$ratios" | head -1)" "$(sort -n <<<"$ratios" | tail -1)" \
+    "$(awk -v a="$(figures "$2" | median)" -v b="$(figures "$3" | median)" 'BEGIN {print a / b}')"
 }
 want() { [ -z "${VANTREL_BENCH_ONLY:-}" ] || [[ " $VANTREL_BENCH_ONLY " == *" $1 "* ]]; }
 
@@ -57,8 +59,7 @@ if want startup; then
   # least a program does to show a window, started the same way by the same probe. Two starts of
   # each first, not counted (the disk cache, Wine's own first-time work). Then every round starts
   # each once, in an order that turns round from one round to the next, so that no program always
-  # comes right after the same other one. The ratios are those of the medians; the rounds' own
-  # ratios show how steady they are.
+  # comes right after the same other one.
   same="$win/tests/bench/bench_same_controls.exe"
   minimal="$win/tests/bench/bench_reference_window.exe"
   before=${VANTREL_BENCH_BEFORE:-}
@@ -193,12 +194,12 @@ if want reader; then
   # Native: the results reader's core is OS-free; its benchmark comes from the optimized native tree.
   echo "Reading a statistics folder of generated charts (native, processor time), against a memchr line count of the same bytes:"
   "$native/tests/results/results_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'
+  echo
 fi
 
 if want results; then
   # The results program on a statistics folder of one long series (67,826 runs, about 50 MB of
   # chart text): the most memory it takes while it reads and shows the list, against the text.
-  echo
   echo "Results program on a 50 MB statistics folder, peak working set once the list is shown:"
   source "$root/tests/blackbox/hostile_charts.sh"
   profile=$("$VANTREL_WINE" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
@@ -240,10 +241,10 @@ fi
 if want reader; then
   echo "Reading a statistics folder with a run journal (native, processor time): the charts read, 10,000 journal lines read, 4,000 charts joined to their runs and the series formed, against a memchr line count of the same bytes:"
   "$native/tests/results/journal_bench" "$((rounds * 4 + 1))" | sed 's/^/  /'
+  echo
 fi
 
 if want sort; then
-  echo
   echo "A click on a column of the results list: 67,830 runs sorted by each column both ways (native, processor time), the slowest against std::sort of as many numbers:"
   "$native/tests/results/sort_bench" "$((rounds * 2 + 1))" | sed 's/^/  /'
   if [ -n "${VANTREL_BENCH_BEFORE_SORT:-}" ]; then

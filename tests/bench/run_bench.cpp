@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
   };
   // A first round of each, not counted, warms the caches and creates the journal; then the two go
   // first in turn, so that neither always has the other's after-effects (a file just written, the
-  // disk cache) before it. The rounds' own ratios (a round's two figures were taken under the same
-  // load of the machine) show how steady the ratio of the medians is.
+  // disk cache) before it. The ratio is the median of the rounds' own ratios: a round's two figures
+  // were taken close together, under the same load of the machine.
   time_run();
   time_writes();
   std::vector<double> run_ms, loop_ms, ratios;
@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
               profile.writes.size(), shell.launches / (rounds + 1));
   std::printf("run_ms_median=%.2f spread=%.2f\n", a, spread(run_ms));
   std::printf("bare_writes_ms_median=%.2f spread=%.2f\n", b, spread(loop_ms));
-  std::printf("ratio=%.3f (goal <= 1.2); the rounds' own ratios %.3f to %.3f, median %.3f\n", a / b,
-              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
-              Median(ratios));
+  std::printf("ratio=%.3f (goal <= 1.2); the rounds' own ratios %.3f to %.3f; of the medians %.3f\n",
+              Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+              *std::max_element(ratios.begin(), ratios.end()), a / b);
   return 0;
 }
