@@ -37,11 +37,14 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
           .client_height = 298,
           .icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_VANTREL))});
   CreateControls();
+  VANTREL_TRACE_MARK("main window: its form and controls, the rest");
   FitCaptions();
+  VANTREL_TRACE_MARK("main window: fitting the captions, the rest");
   ConnectHandlers();
   // Shows fully transparent at first: the timer fades it in.
   SetAlpha(0);
   fade_timer_.Start();
+  VANTREL_TRACE_MARK("main window: transparent, the fade's timer");
   Show();
 }
 

@@ -5,6 +5,7 @@
 #include <compare>
 
 #include "results/csv_export.h"
+#include "results/sort_keys.h"
 
 namespace vantrel::results {
 namespace {
@@ -29,7 +30,7 @@ std::optional<std::pair<long long, long long>> ResolutionIn(std::string_view tex
   return std::pair{*width * *height, *width};
 }
 
-std::weak_ordering CompareSetting(const std::string& a, const std::string& b, SettingColumn column) {
+std::weak_ordering CompareSetting(std::string_view a, std::string_view b, SettingColumn column) {
   if (column == SettingColumn::kResolution) {
     const auto x = ResolutionIn(a), y = ResolutionIn(b);
     if (x && y) return *x <=> *y;
@@ -140,13 +141,21 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
 
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
                         Direction direction) {
-  const bool descending = direction == Direction::kDescending;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const JournalRecord* x = listed.SettingsOf(a);
-    const JournalRecord* y = listed.SettingsOf(b);
-    if (x == nullptr || y == nullptr) return x != nullptr && y == nullptr;
-    const std::weak_ordering by = CompareSetting(SettingText(x, column), SettingText(y, column), column);
-    return descending ? by > 0 : by < 0;
+  // Each text is made and read as a number once, not at every comparison: the ranks of the texts.
+  std::vector<std::string> texts;
+  texts.reserve(order.size());
+  for (const std::size_t at : order) {
+    const JournalRecord* record = listed.SettingsOf(at);
+    texts.push_back(record != nullptr ? SettingText(record, column) : std::string());
+  }
+  const std::vector<int> ranks = TextRanks(std::vector<std::string_view>(texts.begin(), texts.end()),
+                                           [column](std::string_view a, std::string_view b) {
+                                             return CompareSetting(a, b, column) < 0;
+                                           });
+  std::vector<int> rank_of(listed.runs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
+  SortPlacesByKey(order, direction == Direction::kDescending, [&](std::size_t at) {
+    return SortKey{listed.SettingsOf(at) == nullptr, rank_of[at]};
   });
 }
 

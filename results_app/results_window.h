@@ -87,6 +87,7 @@ class ResultsWindow : public ui::Form {
   void ShowSelection();
   void ShowSeriesSelection();
   void ShowProgress();
+  void ShowReport(const std::string& text);
   void ReadingDone();
   std::vector<const results::BenchmarkRun*> SelectedRuns() const;
   std::vector<std::size_t> SelectedPlacesInRuns() const;
@@ -98,6 +99,7 @@ class ResultsWindow : public ui::Form {
   std::vector<std::size_t> order_;  // the list's rows: places in listed_.runs
   std::string empty_message_;
   std::string folder_report_;
+  std::string report_text_;  // the report as last shown
   std::vector<results::Series> series_;
   std::set<RunPlace> selected_before_reading_;
   int sort_list_column_ = 0;  // the date and time

@@ -66,8 +66,16 @@ void ResultsWindow::ShowProgress() {
     text.append(files == 1 ? " chart file" : " chart files").append(", ").append(Megabytes(progress.bytes_read));
     text.append(" read");
   }
-  report_.SetContent(text);
+  ShowReport(text);
   if (order_.empty()) chart_.ShowMessage(text);
+}
+
+// Laying out a long text anew costs the edit box far more than a comparison: a text already shown
+// (the folder's report again once the list is filled, the same progress) is left as it is.
+void ResultsWindow::ShowReport(const std::string& text) {
+  if (text == report_text_) return;
+  report_.SetContent(text);
+  report_text_ = text;
 }
 
 void ResultsWindow::ReadingDone() {
@@ -78,14 +86,14 @@ void ResultsWindow::ReadingDone() {
   try {
     charts = reading->Take();
   } catch (...) {
-    report_.SetContent("");
+    ShowReport("");
     if (order_.empty()) chart_.ShowMessage("");
     throw;
   }
   try {
     empty_message_ = results::EmptyListMessage(charts, folder_);
     folder_report_ = FolderReport(charts, folder_);
-    report_.SetContent(folder_report_);
+    ShowReport(folder_report_);
     listed_ = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
     series_ = std::move(charts.series);
     order_.resize(listed_.runs.size());
@@ -183,8 +191,8 @@ void ResultsWindow::ShowSelection() {
   const std::vector<const results::BenchmarkRun*> selected = SelectedRuns();
   // The selected run's every setting above what the folder's reading found.
   if (!reading_) {
-    report_.SetContent(places.size() == 1 ? results::DetailsText(listed_, places.front()) + "\n" + folder_report_
-                                          : folder_report_);
+    ShowReport(places.size() == 1 ? results::DetailsText(listed_, places.front()) + "\n" + folder_report_
+                                  : folder_report_);
   }
   const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_.ChartMissing(at); });
   if (listed_.runs.empty()) {

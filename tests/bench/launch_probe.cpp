@@ -1,7 +1,10 @@
 // Starts a GUI program and measures the time from process start until its main window exists and
 // has painted once, then its peak working set once the window is fully shown and the program idle,
 // and closes it.
-// Usage: launch_probe <program.exe>        Prints: startup_ms=<ms> peak_ws_kib=<KiB>
+// Usage: launch_probe <program.exe> [READING]  Prints: startup_ms=<ms> peak_ws_kib=<KiB>
+//        With READING, the start ends only once the window's first edit box holds a text that does
+//        not begin with READING (a program that reads on a thread of its own has put what it read
+//        in place of its progress), and the tree has painted that.
 //        launch_probe --keep-desktop <file>  Holds Wine's desktop open while <file> exists.
 #include <windows.h>
 #include <psapi.h>
@@ -60,6 +63,20 @@ bool FullyShown(HWND hwnd) {
   return (flags & LWA_ALPHA) == 0 || alpha == 255;
 }
 
+// The first edit box's text has come and is not the reading's progress. Asked of the window's
+// thread, like every text of another process's control.
+bool ReadingOver(HWND top, const char* reading) {
+  HWND edit = FindWindowExA(top, nullptr, "Edit", nullptr);
+  if (edit == nullptr) return true;
+  char text[256] = {};
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
+                           &ignored)) {
+    return false;
+  }
+  return text[0] != '\0' && std::strncmp(text, reading, std::strlen(reading)) != 0;
+}
+
 double Now(LARGE_INTEGER frequency) {
   LARGE_INTEGER t;
   QueryPerformanceCounter(&t);
@@ -86,7 +103,7 @@ int KeepDesktop(const char* while_exists) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--keep-desktop") == 0) return KeepDesktop(argv[2]);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: launch_probe <program.exe> | --keep-desktop <file>\n");
+    std::fprintf(stderr, "usage: launch_probe <program.exe> [READING] | --keep-desktop <file>\n");
     return 2;
   }
   LARGE_INTEGER frequency;
@@ -117,12 +134,14 @@ int main(int argc, char** argv) {
   // Painted once: the program has reached its message loop, no window of the tree has a paint
   // pending, and the last paint handler has returned. No reliance on WaitForInputIdle, which Wine
   // may signal before the first paint.
+  const char* reading = argc >= 3 ? argv[2] : nullptr;
   bool pending = true;
   while (within(60000)) {
     Answers(search.found);
-    pending = TreePaintPending(search.found);
+    const bool read = reading == nullptr || ReadingOver(search.found, reading);
+    pending = !read || TreePaintPending(search.found);
     if (!pending) break;
-    Sleep(0);
+    Sleep(read ? 0 : 1);  // while it reads, the probe leaves the processor to it
   }
   Answers(search.found);
   const double startup_ms = Now(frequency) - start;

@@ -119,24 +119,46 @@ int main(int argc, char** argv) {
   CloseHandle(CreateFileA("UT3.exe", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
 
   run::BenchmarkSelections selections;  // the defaults: level detail "1", texture detail "1"
-  std::vector<double> run_ms, loop_ms;
-  for (int round = 0; round < rounds; ++round) {
+  // One Run, its writes recorded for the bare loop; one round of the bare loop.
+  const auto time_run = [&] {
     Fresh(fixture, config, backup);
     profile.writes.clear();
-    double t0 = NowMs();
+    profile.recording = true;
     record = {};
+    const double t0 = NowMs();
     run::RunCommand(selections, env);
-    run_ms.push_back(NowMs() - t0);
+    const double ms = NowMs() - t0;
     profile.recording = false;
     run::Restore(files, folders, record);
-
+    return ms;
+  };
+  const auto time_writes = [&] {
     Fresh(fixture, config, backup);
-    t0 = NowMs();
+    const double t0 = NowMs();
     for (const ProfileWrite& w : profile.writes)
       WritePrivateProfileStringA(w.section.c_str(), w.key.c_str(), w.value.c_str(), config.c_str());
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, config.c_str());
-    loop_ms.push_back(NowMs() - t0);
-    profile.recording = true;
+    return NowMs() - t0;
+  };
+  // A first round of each, not counted, warms the caches and creates the journal; then the two go
+  // first in turn, so that neither always has the other's after-effects (a file just written, the
+  // disk cache) before it. The ratio is the median of the rounds' own ratios: a round's two figures
+  // were taken close together, under the same load of the machine.
+  time_run();
+  time_writes();
+  std::vector<double> run_ms, loop_ms, ratios;
+  for (int round = 0; round < rounds; ++round) {
+    double run = 0, writes = 0;
+    if (round % 2 == 0) {
+      run = time_run();
+      writes = time_writes();
+    } else {  // the writes recorded by the Run before
+      writes = time_writes();
+      run = time_run();
+    }
+    run_ms.push_back(run);
+    loop_ms.push_back(writes);
+    ratios.push_back(run / writes);
   }
   Fresh(fixture, config, backup);
   DeleteFileA(config.c_str());
@@ -148,9 +170,11 @@ int main(int argc, char** argv) {
   };
   const double a = Median(run_ms), b = Median(loop_ms);
   std::printf("run: %d rounds, %zu writes, %d launch(es) per round\n", rounds,
-              profile.writes.size(), shell.launches / rounds);
+              profile.writes.size(), shell.launches / (rounds + 1));
   std::printf("run_ms_median=%.2f spread=%.2f\n", a, spread(run_ms));
   std::printf("bare_writes_ms_median=%.2f spread=%.2f\n", b, spread(loop_ms));
-  std::printf("ratio=%.3f (goal <= 1.2)\n", a / b);
+  std::printf("ratio=%.3f (goal <= 1.2); the rounds' own ratios %.3f to %.3f; of the medians %.3f\n",
+              Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+              *std::max_element(ratios.begin(), ratios.end()), a / b);
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the native benchmarks share: the medians and spreads of their rounds, their clock, and the
-// reference they are measured against, a memchr count of the same bytes' lines.
+// reference they are measured against, a memchr count of the same bytes' lines; and their inputs'
+// pseudo-random numbers.
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,19 @@ inline double Median(std::vector<double> v) {
 inline double Spread(const std::vector<double>& v) {
   return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
 }
+
+// A fixed pseudo-random sequence from `seed`, so every run of a benchmark times the same input.
+class Numbers {
+ public:
+  explicit Numbers(unsigned long long seed) : state_(seed) {}
+  unsigned Next(unsigned below) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<unsigned>(state_ >> 33) % below;
+  }
+
+ private:
+  unsigned long long state_;
+};
 
 // Processor time of this program: on a shared machine the wall clock also counts the time others
 // had the processor, and both parts of a figure are single-threaded work.

@@ -23,18 +23,6 @@ using namespace vantrel::test;
 
 constexpr int kFiles = 24;
 
-// A fixed pseudo-random sequence, so every run times the same folder.
-class Numbers {
- public:
-  unsigned Next(unsigned below) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<unsigned>(state_ >> 33) % below;
-  }
-
- private:
-  unsigned long long state_ = 14;
-};
-
 struct Folder {
   std::vector<std::string> names, bytes;
   std::size_t charts = 0, complete = 0;
@@ -87,7 +75,7 @@ void AddChart(std::string& file, int index, Numbers& numbers, const char* end, F
 
 Folder MakeFolder(int charts) {
   Folder folder;
-  Numbers numbers;
+  Numbers numbers(14);
   for (int f = 0; f < kFiles; ++f) {
     char name[64];
     std::snprintf(name, sizeof name, "DM-Level%02d%s-FPS-PC.log", f, f % 4 == 3 ? "-FlyThrough" : "");

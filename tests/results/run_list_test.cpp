@@ -86,6 +86,41 @@ TEST(SortRuns, EveryColumnBothWaysStable) {
   }
 }
 
+// A list sorts its places by keys made once per run, the runs themselves by comparing them: both
+// must give the same order on a long list full of ties (levels in other letter cases, zeros of
+// either sign, runs without the share, the zero time of a launch without a chart), in both
+// directions and after a sort by another column.
+TEST(SortOrder, SameOrderAsSortingTheRunsOnALongListWithTies) {
+  const char* const levels[] = {"DM-Deck", "dm-deck", "DM-DECK", "CTF-Coret", "ctf-coret2", "", "DM-Deck "};
+  std::vector<BenchmarkRun> runs;
+  for (std::size_t i = 0; i < 700; ++i) {
+    const int n = static_cast<int>(i * 7919 % 997);
+    const Timestamp time = i % 50 == 0 ? Timestamp{} : Timestamp{2008 + n % 3, 1 + n % 12, 1 + n % 28, n % 24, n % 2, 0};
+    const double seconds = n % 5 == 0 ? -0.0 : (n % 5 == 1 ? 0.0 : 60.0 + n % 4);
+    std::optional<double> above_30;
+    if (n % 3 != 0) above_30 = n % 4 == 0 ? 0.0 : 50.0 + n % 2;
+    runs.push_back(MakeRun(i, time, levels[n % std::size(levels)], static_cast<Mode>(n % 3), seconds, n % 6,
+                           30.0 + n % 3, above_30));
+  }
+  for (const auto& first : kColumns) {
+    for (const auto& second : kColumns) {
+      for (const Direction direction : {Direction::kAscending, Direction::kDescending}) {
+        std::vector<BenchmarkRun> sorted = runs;
+        SortRuns(sorted, first.column, Direction::kDescending);
+        SortRuns(sorted, second.column, direction);
+        std::vector<std::size_t> order(runs.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        SortOrder(order, runs, first.column, Direction::kDescending);
+        SortOrder(order, runs, second.column, direction);
+        std::vector<std::size_t> ids;
+        for (std::size_t at : order) ids.push_back(runs[at].line);
+        ASSERT_EQ(ids, Ids(sorted)) << first.title << ", then " << second.title << " "
+                                    << (direction == Direction::kAscending ? "ascending" : "descending");
+      }
+    }
+  }
+}
+
 TEST(SortRuns, NewestFirstThenByLevelKeepsNewestFirstWithinALevel) {
   std::vector<BenchmarkRun> runs = Runs();
   SortNewestFirst(runs);

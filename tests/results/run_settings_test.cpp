@@ -130,6 +130,37 @@ TEST(SortOrderBySetting, NumbersByValueAndRunsWithoutSettingsLast) {
   }
 }
 
+// Texts that read as the same number are equal, so they keep their order in either direction.
+TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
+  Journal journal;
+  journal.entries = {Entry(2, "DM-Deck", "bot match", "1024x768", "5", "1", "10"),
+                     Entry(3, "DM-Deck", "bot match", "800x600", "5", "1", "9"),
+                     Entry(4, "DM-Deck", "bot match", "01024x0768", "5", "1", "010"),
+                     Entry(5, "DM-Deck", "bot match", "1024x768", "5", "1", "10")};
+  RunJoin join;
+  join.entry_of_run = {0, 1, 2, 3};
+  const ListedRuns listed = ListRuns(
+      {Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)}, std::move(journal), join);
+  struct Case {
+    SettingColumn column;
+    Direction direction;
+    std::vector<std::size_t> expected;
+  };
+  const Case cases[] = {
+      {SettingColumn::kBots, Direction::kAscending, {1, 0, 2, 3}},
+      {SettingColumn::kBots, Direction::kDescending, {0, 2, 3, 1}},
+      {SettingColumn::kResolution, Direction::kAscending, {1, 0, 2, 3}},
+      {SettingColumn::kResolution, Direction::kDescending, {0, 2, 3, 1}},
+      {SettingColumn::kTextureDetail, Direction::kDescending, {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::size_t> order(listed.runs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    SortOrderBySetting(order, listed, c.column, c.direction);
+    EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
+  }
+}
+
 TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
   const ListedRuns listed = Listed();
   const std::vector<std::size_t> order = {3, 2};

@@ -1,0 +1,63 @@
+#pragma once
+// Sorting a long run list by keys computed once per run: a comparison of two runs' texts or of
+// numbers read out of their texts, made at every step of a sort, costs a list of tens of thousands
+// of runs far more than the sort itself.
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vantrel::results {
+
+// Each text's rank among the distinct texts in the order `less` gives them; texts that `less` holds
+// equivalent share a rank. Lists hold few distinct texts (levels, settings) among many runs, so
+// `less` runs only on those few.
+template <typename Less>
+std::vector<int> TextRanks(const std::vector<std::string_view>& texts, Less less) {
+  std::unordered_map<std::string_view, int> ids;
+  std::vector<std::string_view> distinct;
+  std::vector<int> ranks(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto [found, added] = ids.try_emplace(texts[i], static_cast<int>(distinct.size()));
+    if (added) distinct.push_back(texts[i]);
+    ranks[i] = found->second;
+  }
+  std::vector<int> in_order(distinct.size());
+  std::iota(in_order.begin(), in_order.end(), 0);
+  std::sort(in_order.begin(), in_order.end(), [&](int a, int b) { return less(distinct[a], distinct[b]); });
+  std::vector<int> rank_of(distinct.size());
+  int rank = 0;
+  for (std::size_t k = 0; k < in_order.size(); ++k) {
+    if (k > 0 && less(distinct[in_order[k - 1]], distinct[in_order[k]])) ++rank;
+    rank_of[in_order[k]] = rank;
+  }
+  for (int& id : ranks) id = rank_of[id];
+  return ranks;
+}
+
+// A run's key: runs marked `last` go after all others in either direction, in the order they had.
+template <typename Value>
+struct SortKey {
+  SortKey(bool last_of_all, Value key_value) : last(last_of_all), value(key_value) {}
+  bool last;
+  Value value;
+};
+
+// Sorts the places in `order` stably by `key_of(place)`, a SortKey computed once for each place.
+template <typename KeyOf>
+void SortPlacesByKey(std::vector<std::size_t>& order, bool descending, KeyOf key_of) {
+  using Key = decltype(key_of(std::size_t{}));
+  std::vector<std::pair<Key, std::size_t>> keyed;
+  keyed.reserve(order.size());
+  for (const std::size_t at : order) keyed.emplace_back(key_of(at), at);
+  std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+    if (a.first.last != b.first.last) return b.first.last;
+    return descending ? b.first.value < a.first.value : a.first.value < b.first.value;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].second;
+}
+
+}  // namespace vantrel::results
