@@ -4,26 +4,17 @@
 #include <compare>
 #include <string_view>
 
+#include "results/sort_keys.h"
+#include "text/ascii.h"
+
 namespace vantrel::results {
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::weak_ordering CompareIgnoreCase(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(Lower(a[i]));
-    const auto y = static_cast<unsigned char>(Lower(b[i]));
-    if (x != y) return x <=> y;
-  }
-  return a.size() <=> b.size();
-}
 
 // Numbers read from a file are never NaN, so every comparison here is a total order.
 std::weak_ordering ByColumn(const BenchmarkRun& a, const BenchmarkRun& b, Column column) {
   switch (column) {
     case Column::kTime: return a.time <=> b.time;
-    case Column::kLevel: return CompareIgnoreCase(a.level, b.level);
+    case Column::kLevel: return ascii::CompareIgnoreCase(a.level, b.level);
     case Column::kMode: return a.mode <=> b.mode;
     case Column::kSeconds: return std::weak_order(a.seconds, b.seconds);
     case Column::kFrames: return a.frames <=> b.frames;
@@ -58,9 +49,33 @@ void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction directio
 
 void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column,
                Direction direction) {
-  const Before before(column, direction);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return before(runs[a], runs[b]); });
+  // The same order as Before's, from keys computed once per run.
+  const bool descending = direction == Direction::kDescending;
+  const auto by = [&](auto value_of) {
+    SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, value_of(runs[at])}; });
+  };
+  switch (column) {
+    case Column::kTime: return by([](const BenchmarkRun& run) { return run.time; });
+    case Column::kLevel: {
+      std::vector<std::string_view> levels;
+      levels.reserve(order.size());
+      for (const std::size_t at : order) levels.push_back(runs[at].level);
+      const std::vector<int> ranks =
+          TextRanks(levels, [](std::string_view a, std::string_view b) { return ascii::CompareIgnoreCase(a, b) < 0; });
+      std::vector<int> rank_of(runs.size());
+      for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
+      return SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, rank_of[at]}; });
+    }
+    case Column::kMode: return by([](const BenchmarkRun& run) { return static_cast<int>(run.mode); });
+    case Column::kSeconds: return by([](const BenchmarkRun& run) { return run.seconds; });
+    case Column::kFrames: return by([](const BenchmarkRun& run) { return run.frames; });
+    case Column::kAverage: return by([](const BenchmarkRun& run) { return run.average_fps; });
+    case Column::kAbove30:
+      // Runs without the share last, either way.
+      return SortPlacesByKey(order, descending, [&](std::size_t at) {
+        return SortKey{!runs[at].percent_above_30.has_value(), runs[at].percent_above_30.value_or(0)};
+      });
+  }
 }
 
 void SortNewestFirst(std::vector<BenchmarkRun>& runs) { SortRuns(runs, Column::kTime, Direction::kDescending); }
