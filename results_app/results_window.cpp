@@ -58,7 +58,7 @@ ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(servic
   FitCaptions();
   LayOut();
   Show();  // starts reading the folder (OnShow)
-  list_.Focus();
+  run_list_.Focus();
 }
 
 // The first reading starts while the window is being shown, in a message handler: what it throws
@@ -66,16 +66,16 @@ ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(servic
 void ResultsWindow::OnShow() { Refresh(); }
 
 void ResultsWindow::CreateControls() {
-  refresh_.Create(*this, {.text = "&Refresh", .bounds = {kMargin, kMargin, kRefreshWidth, kButtonHeight}});
-  refresh_.on_click = [this] { Refresh(); };
-  export_.Create(*this, {.text = "&Export to CSV...",
+  refresh_button_.Create(*this, {.text = "&Refresh", .bounds = {kMargin, kMargin, kRefreshWidth, kButtonHeight}});
+  refresh_button_.on_click = [this] { Refresh(); };
+  export_button_.Create(*this, {.text = "&Export to CSV...",
                          .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
-  export_.on_click = [this] { ExportList(); };
-  export_series_.Create(*this, {.text = "Export &series to CSV...",
+  export_button_.on_click = [this] { ExportList(); };
+  export_series_button_.Create(*this, {.text = "Export &series to CSV...",
                                 .bounds = {kMargin * 3 + kRefreshWidth + kExportWidth, kMargin, kExportSeriesWidth,
                                            kButtonHeight}});
-  export_series_.on_click = [this] { ExportSeries(); };
-  list_.Create(*this, {},
+  export_series_button_.on_click = [this] { ExportSeries(); };
+  run_list_.Create(*this, {},
                {.columns = ListColumns(),
                 .cell_text =
                     [this](int row, int column) {
@@ -92,8 +92,8 @@ void ResultsWindow::CreateControls() {
                       return std::string();
                     },
                 .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
-  list_.on_column_click = [this](int column) { SortByListColumn(column); };
-  list_.on_selection_change = [this] { ShowSelection(); };
+  run_list_.on_column_click = [this](int column) { SortByListColumn(column); };
+  run_list_.on_selection_change = [this] { ShowSelection(); };
   series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
                                     if (row < 0 || row >= static_cast<int>(series_.size()) || column < 0 ||
                                         column >= static_cast<int>(results::kSeriesColumns.size())) {
@@ -126,7 +126,7 @@ void ResultsWindow::LayOut() {
   const int chart_top = report_top + report_height + margin / 2;
   const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
   HDWP moves = BeginDeferWindowPos(4);
-  moves = DeferWindowPos(moves, list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);

@@ -57,18 +57,21 @@ class ResultsWindow : public ui::Form {
   bool ChartMissingAt(int row) const { return listed_.ChartMissing(order_[row]); }
   int RunCount() const { return static_cast<int>(order_.size()); }
   const std::string& folder() const { return folder_; }
-  ui::ListView& list() { return list_; }
-  // Runs of the same level, mode and settings, one row each, in the order of their first runs.
-  ui::ListView& series_list() { return series_list_; }
+  // Runs of the same level, mode and settings, in the order of their first runs.
   const std::vector<results::Series>& series() const { return series_; }
-  ChartView& chart() { return chart_; }
-  ui::TextBox& report() { return report_; }
-  ui::FlatButton& refresh_button() { return refresh_; }
-  ui::FlatButton& export_button() { return export_; }
-  ui::FlatButton& export_series_button() { return export_series_; }
+
+  // Controls.
+  ui::FlatButton refresh_button_;
+  ui::FlatButton export_button_;
+  ui::FlatButton export_series_button_;
+  ui::ListView run_list_;
+  // The series: one row each.
+  ui::ListView series_list_;
+  ui::TextBox report_;
+  ChartView chart_;
 
  protected:
-  std::vector<ui::Control*> FocusOrder() override { return {&list_, &series_list_, &report_}; }
+  std::vector<ui::Control*> FocusOrder() override { return {&run_list_, &series_list_, &report_}; }
   void OnShow() override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
@@ -105,13 +108,6 @@ class ResultsWindow : public ui::Form {
   int sort_list_column_ = 0;  // the date and time
   results::Direction sort_direction_ = results::Direction::kDescending;
 
-  ui::FlatButton refresh_;
-  ui::FlatButton export_;
-  ui::FlatButton export_series_;
-  ui::ListView list_;
-  ui::ListView series_list_;
-  ui::TextBox report_;
-  ChartView chart_;
   ui::Timer progress_timer_{*this, 250};
   // Last: stopped and joined before anything it may post to goes.
   std::unique_ptr<results::FolderReading> reading_;

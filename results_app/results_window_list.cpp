@@ -51,8 +51,8 @@ void ResultsWindow::Refresh() {
       // Reading is background work: the window's thread goes first whenever both want the processor.
       [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
   // Until the first list is read there is nothing to export.
-  export_.SetEnabled(!listed_.runs.empty());
-  export_series_.SetEnabled(!series_.empty());
+  export_button_.SetEnabled(!listed_.runs.empty());
+  export_series_button_.SetEnabled(!series_.empty());
   ShowProgress();
   progress_timer_.Start();
 }
@@ -104,11 +104,11 @@ void ResultsWindow::ReadingDone() {
     series_.clear();
     order_.clear();
     series_list_.SetRowCount(0);
-    list_.SetRowCount(0);
+    run_list_.SetRowCount(0);
     throw Error("Out of memory while reading the statistics folder " + folder_);
   }
-  export_.SetEnabled(!listed_.runs.empty());
-  export_series_.SetEnabled(!series_.empty());
+  export_button_.SetEnabled(!listed_.runs.empty());
+  export_series_button_.SetEnabled(!series_.empty());
   series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
@@ -161,14 +161,14 @@ void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
       }
     }
   }
-  list_.SetRowCount(static_cast<int>(order_.size()));
-  list_.SetSortMark(sort_list_column_, sort_direction_ == results::Direction::kAscending);
-  list_.Select(select);
+  run_list_.SetRowCount(static_cast<int>(order_.size()));
+  run_list_.SetSortMark(sort_list_column_, sort_direction_ == results::Direction::kAscending);
+  run_list_.Select(select);
 }
 
 std::vector<std::size_t> ResultsWindow::SelectedPlacesInRuns() const {
   std::vector<std::size_t> selected;
-  for (int row : list_.SelectedRows()) {
+  for (int row : run_list_.SelectedRows()) {
     if (row < static_cast<int>(order_.size())) selected.push_back(order_[row]);
   }
   return selected;

@@ -114,7 +114,7 @@ class ResultsWindowTest : public ::testing::Test {
 
   std::vector<std::string> Column(int column) {
     std::vector<std::string> cells;
-    for (int row = 0; row < window().list().Count(); ++row) cells.push_back(window().list().CellText(row, column));
+    for (int row = 0; row < window().run_list_.Count(); ++row) cells.push_back(window().run_list_.CellText(row, column));
     return cells;
   }
   int RowOf(const std::string& time) {
@@ -127,13 +127,13 @@ class ResultsWindowTest : public ::testing::Test {
   }
   // As the user's clicks select rows: the list view itself reports the change.
   void SelectRows(const std::vector<std::string>& times) {
-    HWND list = window().list().hwnd();
+    HWND list = window().run_list_.hwnd();
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
     for (const std::string& time : times) ListView_SetItemState(list, RowOf(time), LVIS_SELECTED, LVIS_SELECTED);
   }
   // A real click on the column's header.
   void ClickHeader(int column) {
-    HWND header = ListView_GetHeader(window().list().hwnd());
+    HWND header = ListView_GetHeader(window().run_list_.hwnd());
     RECT rect{};
     ASSERT_TRUE(Header_GetItemRect(header, column, &rect));
     const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
@@ -142,7 +142,7 @@ class ResultsWindowTest : public ::testing::Test {
   }
   // The chart view as the screen shows it.
   COLORREF PixelOfChart(POINT at) {
-    HWND view = window().chart().hwnd();
+    HWND view = window().chart_.hwnd();
     RECT client;
     GetClientRect(view, &client);
     HDC screen = GetDC(view);
@@ -174,29 +174,29 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   // there is nothing to export until then.
   EXPECT_TRUE(IsWindowVisible(window().hwnd()));
   ASSERT_TRUE(window().Reading());
-  EXPECT_FALSE(window().export_button().Enabled());
-  EXPECT_EQ(window().report().Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
-      << window().report().Content();
+  EXPECT_FALSE(window().export_button_.Enabled());
+  EXPECT_EQ(window().report_.Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
+      << window().report_.Content();
   WaitForReading(window());
-  ASSERT_EQ(window().list().ColumnCount(), 11);
-  EXPECT_EQ(window().list().ColumnTitle(0), "Date and time");
-  EXPECT_EQ(window().list().ColumnTitle(6), "Time above 30 FPS (%)");
-  EXPECT_EQ(window().list().ColumnTitle(7), "Resolution");
-  EXPECT_EQ(window().list().ColumnTitle(10), "Bots");
+  ASSERT_EQ(window().run_list_.ColumnCount(), 11);
+  EXPECT_EQ(window().run_list_.ColumnTitle(0), "Date and time");
+  EXPECT_EQ(window().run_list_.ColumnTitle(6), "Time above 30 FPS (%)");
+  EXPECT_EQ(window().run_list_.ColumnTitle(7), "Resolution");
+  EXPECT_EQ(window().run_list_.ColumnTitle(10), "Bots");
   const std::vector<std::vector<std::string>> expected = {
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", ""},
       {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10"},
       {kDeckEarlier, "DM-Deck", "bot match", "60.02", "2467", "41.10", "78.40"},
       {kTorlan, "WAR-Torlan", "unknown", "60.00", "1725", "28.75", "42.00"},
   };
-  ASSERT_EQ(window().list().Count(), static_cast<int>(expected.size()));
+  ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 7; ++column) {
-      EXPECT_EQ(window().list().CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
+      EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
     }
   }
-  EXPECT_TRUE(window().list().HasFocus());
-  EXPECT_TRUE(window().export_button().Enabled());
+  EXPECT_TRUE(window().run_list_.HasFocus());
+  EXPECT_TRUE(window().export_button_.Enabled());
 }
 
 // The journal beside the charts: Torlan's run was started by Vantrel, a later Deck run's chart never
@@ -258,18 +258,18 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
       // The chart does not say its mode; the journal does.
       {kTorlan, "WAR-Torlan", "bot match", "60.00", "1725", "28.75", "42.00", "1280x1024", "4", "custom", "12"},
   };
-  ASSERT_EQ(window().list().Count(), static_cast<int>(expected.size()));
-  for (int row = 0; row < window().list().Count(); ++row) {
-    for (int column = 0; column < window().list().ColumnCount(); ++column) {
-      EXPECT_EQ(window().list().CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
+  ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
+  for (int row = 0; row < window().run_list_.Count(); ++row) {
+    for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
+      EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
     }
   }
-  EXPECT_TRUE(RowDrawnGrey(window().list().hwnd(), 0));
-  EXPECT_FALSE(RowDrawnGrey(window().list().hwnd(), 1));
+  EXPECT_TRUE(RowDrawnGrey(window().run_list_.hwnd(), 0));
+  EXPECT_FALSE(RowDrawnGrey(window().run_list_.hwnd(), 1));
 
   // Every journal field of the selected run, above what the reading found.
   SelectRows({kTorlan});
-  const std::string details = window().report().Content();
+  const std::string details = window().report_.Content();
   EXPECT_EQ(details.rfind("Started with launch time: 2008-01-14T21:09:00+01:00, version: 1.0, ", 0), 0u) << details;
   EXPECT_NE(details.find("level detail: Customize..., "), std::string::npos) << details;
   EXPECT_NE(details.find("command line: UT3.exe WAR-Torlan?numplay=12 -seconds=60"), std::string::npos) << details;
@@ -277,12 +277,12 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
                          "\n1 run was started but its chart never came (greyed in the list)"),
             std::string::npos)
       << details;
-  ASSERT_TRUE(window().chart().chart());
+  ASSERT_TRUE(window().chart_.chart());
 
   SelectRows({"2008-01-18 09:00:00"});
-  EXPECT_FALSE(window().chart().chart());
-  EXPECT_EQ(window().chart().message().rfind("The chart of this run never came", 0), 0u) << window().chart().message();
-  EXPECT_EQ(window().report().Content().rfind("The chart of this run never came", 0), 0u);
+  EXPECT_FALSE(window().chart_.chart());
+  EXPECT_EQ(window().chart_.message().rfind("The chart of this run never came", 0), 0u) << window().chart_.message();
+  EXPECT_EQ(window().report_.Content().rfind("The chart of this run never came", 0), 0u);
 
   // Sorting by a setting: numbers by value, runs without settings last.
   window().SortBy(results::SettingColumn::kBots);
@@ -290,7 +290,7 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
   // A refresh finds the selected launch again by its journal line.
   window().Refresh();
   WaitForReading(window());
-  EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(window().run_list_.SelectedRows(), std::vector<int>{0});
 }
 
 TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompared) {
@@ -301,7 +301,7 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
                    results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
                    results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
   Open();
-  ui::ListView& series = window().series_list();
+  ui::ListView& series = window().series_list_;
   ASSERT_EQ(series.Count(), 2);
   ASSERT_EQ(series.ColumnCount(), 12);
   const std::vector<std::vector<std::string>> expected = {
@@ -320,23 +320,23 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   // and the comparison's are checked below.
   HWND list = series.hwnd();
   ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
-  const std::string summary = window().report().Content();
+  const std::string summary = window().report_.Content();
   EXPECT_EQ(summary.rfind("DM-Deck, bot match, 1024x768", 0), 0u) << summary;
   EXPECT_NE(summary.find("Each run's average (FPS): 41.10 35.62"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\n4 runs read from " + stats_.dir()), std::string::npos) << summary;
-  EXPECT_TRUE(window().chart().spread_chart());
+  EXPECT_TRUE(window().chart_.spread_chart());
   ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
-  const std::string compared = window().report().Content();
+  const std::string compared = window().report_.Content();
   EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
   EXPECT_NE(compared.find("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell"), std::string::npos) << compared;
-  ASSERT_TRUE(window().chart().spread_chart());
-  EXPECT_EQ(window().chart().spread_chart()->words.back().rfind("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell", 0), 0u);
+  ASSERT_TRUE(window().chart_.spread_chart());
+  EXPECT_EQ(window().chart_.spread_chart()->words.back().rfind("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell", 0), 0u);
 
   // The series table exported as shown; the run list's export holds the settings and the launches
   // without a chart.
   test_support::TempFolder out;
   save_dialog_.answer = out.File("series.csv");
-  SendMessageA(window().export_series_button().hwnd(), BM_CLICK, 0, 0);
+  SendMessageA(window().export_series_button_.hwnd(), BM_CLICK, 0, 0);
   EXPECT_EQ(save_dialog_.offered, std::vector<std::string>{"Frame-rate series.csv"});
   const std::vector<std::string> lines = test_support::CrlfLines(ReadBytes(out.File("series.csv")));
   ASSERT_EQ(lines.size(), 3u);
@@ -368,11 +368,11 @@ class SeriesChartTest : public ResultsWindowTest {
     }
     stats_.Write(results::kJournalFileName, journal);
     Open();
-    ASSERT_EQ(window().series_list().Count(), 3);
+    ASSERT_EQ(window().series_list_.Count(), 3);
   }
 
   void SelectSeries(const std::vector<int>& rows) {
-    HWND list = window().series_list().hwnd();
+    HWND list = window().series_list_.hwnd();
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
     for (int row : rows) ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
   }
@@ -399,9 +399,9 @@ TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithI
   };
   for (const Case& c : cases) {
     SelectSeries({c.row});
-    ASSERT_TRUE(window().chart().spread_chart()) << c.name;
-    EXPECT_EQ(window().chart().spread_chart()->series.front().averages, c.averages) << c.name;
-    const SpreadGeometry geometry = window().chart().SpreadLayout();
+    ASSERT_TRUE(window().chart_.spread_chart()) << c.name;
+    EXPECT_EQ(window().chart_.spread_chart()->series.front().averages, c.averages) << c.name;
+    const SpreadGeometry geometry = window().chart_.SpreadLayout();
     const Box& plot = geometry.plot;
     ASSERT_GT(plot.Height(), 30) << c.name;
     ASSERT_EQ(geometry.points.size(), c.averages.size()) << c.name;
@@ -441,15 +441,15 @@ TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithI
     EXPECT_GE(label->box.top, plot.bottom) << c.name;
     EXPECT_GE(advice->box.top, label->box.bottom) << c.name;
     RECT client;
-    GetClientRect(window().chart().hwnd(), &client);
+    GetClientRect(window().chart_.hwnd(), &client);
     EXPECT_LE(advice->box.bottom, client.bottom) << c.name;
   }
 }
 
 TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords) {
   SelectSeries({1, 2});
-  ASSERT_TRUE(window().chart().spread_chart());
-  const SpreadChart& chart = *window().chart().spread_chart();
+  ASSERT_TRUE(window().chart_.spread_chart());
+  const SpreadChart& chart = *window().chart_.spread_chart();
   ASSERT_EQ(chart.series.size(), 2u);
   EXPECT_EQ(chart.series[0].legend.rfind("A: DM-Deck, bot match, 1024x768, texture 5", 0), 0u) << chart.series[0].legend;
   EXPECT_EQ(chart.series[1].legend.rfind("B: DM-Flat, bot match, 800x600, texture 1", 0), 0u) << chart.series[1].legend;
@@ -461,7 +461,7 @@ TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords
             0u)
       << chart.words[1];
 
-  const SpreadGeometry geometry = window().chart().SpreadLayout();
+  const SpreadGeometry geometry = window().chart_.SpreadLayout();
   ASSERT_EQ(geometry.points.size(), 5u);
   ASSERT_EQ(geometry.spreads.size(), 2u);
   const PlacedSpread& a = geometry.spreads[0];
@@ -487,13 +487,13 @@ TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords
   const PlacedText* verdict = FindText(geometry, chart.words[1]);
   ASSERT_TRUE(verdict);
   RECT client;
-  GetClientRect(window().chart().hwnd(), &client);
+  GetClientRect(window().chart_.hwnd(), &client);
   EXPECT_GE(verdict->box.top, geometry.plot.bottom);
   EXPECT_LE(verdict->box.bottom, client.bottom);
 
   SelectSeries({0, 1, 2});
-  EXPECT_FALSE(window().chart().spread_chart());
-  EXPECT_EQ(window().chart().message().rfind("3 series are selected.", 0), 0u) << window().chart().message();
+  EXPECT_FALSE(window().chart_.spread_chart());
+  EXPECT_EQ(window().chart_.message().rfind("3 series are selected.", 0), 0u) << window().chart_.message();
 }
 
 TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {
@@ -528,18 +528,18 @@ TEST_F(ResultsWindowTest, SortingKeepsTheSelectedRunSelected) {
   Open();
   SelectRows({kDeckEarlier});
   ClickHeader(4);
-  ASSERT_EQ(window().list().SelectedRows(), std::vector<int>{RowOf(kDeckEarlier)});
-  ASSERT_TRUE(window().chart().chart());
-  EXPECT_EQ(window().chart().chart()->title_lines.front(), "DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average");
+  ASSERT_EQ(window().run_list_.SelectedRows(), std::vector<int>{RowOf(kDeckEarlier)});
+  ASSERT_TRUE(window().chart_.chart());
+  EXPECT_EQ(window().chart_.chart()->title_lines.front(), "DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average");
 }
 
 TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
   AddAllFixtures();
   Open();
-  EXPECT_FALSE(window().chart().chart());
+  EXPECT_FALSE(window().chart_.chart());
   SelectRows({kDeckEarlier});
-  ASSERT_TRUE(window().chart().chart());
-  const BarChart& chart = *window().chart().chart();
+  ASSERT_TRUE(window().chart_.chart());
+  const BarChart& chart = *window().chart_.chart();
   const std::vector<std::string> labels = {"0 - 5",   "5 - 10",  "10 - 15", "15 - 20", "20 - 25",
                                            "25 - 30", "30 - 35", "35 - 40", "40 - 45", "45 - 50",
                                            "50 - 55", "55 - 60", "60 - 999"};
@@ -547,7 +547,7 @@ TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(chart.groups[i].label, labels[i]);
   EXPECT_EQ(chart.groups[8].values, std::vector<double>{22.08});  // the file's 40 - 45 line
 
-  const ChartGeometry geometry = window().chart().Geometry();
+  const ChartGeometry geometry = window().chart_.Geometry();
   ASSERT_EQ(geometry.bars.size(), labels.size());
   // The tallest bar is the 40 - 45 one, and the bars stand left to right in the file's order.
   for (std::size_t i = 0; i < geometry.bars.size(); ++i) {
@@ -570,8 +570,8 @@ TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
   AddAllFixtures();
   Open();
   SelectRows({kDeckLater, kDeckEarlier});
-  ASSERT_TRUE(window().chart().chart());
-  const BarChart& chart = *window().chart().chart();
+  ASSERT_TRUE(window().chart_.chart());
+  const BarChart& chart = *window().chart_.chart();
   ASSERT_GE(chart.title_lines.size(), 3u);
   EXPECT_EQ(chart.title_lines[0], "A: DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average");
   EXPECT_EQ(chart.title_lines[1], "B: DM-Deck, bot match, 2008-01-16 19:02:44: 35.62 FPS average");
@@ -581,7 +581,7 @@ TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
   EXPECT_EQ(chart.groups[8].values, (std::vector<double>{22.08, 15.69}));
   EXPECT_EQ(chart.groups[8].note, "-6.39");
 
-  const ChartGeometry geometry = window().chart().Geometry();
+  const ChartGeometry geometry = window().chart_.Geometry();
   ASSERT_EQ(geometry.bars.size(), 26u);
   const Box a = geometry.bars[16].box, b = geometry.bars[17].box;
   EXPECT_EQ(a.right, b.left);  // side by side
@@ -589,29 +589,29 @@ TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
   EXPECT_EQ(PixelOfChart({(b.left + b.right) / 2, b.bottom - 2}), kSeriesColors[1]);
 
   SelectRows({kDeckLater, kDeckEarlier, kTorlan});
-  EXPECT_FALSE(window().chart().chart());
-  EXPECT_NE(window().chart().message().find("3 runs are selected"), std::string::npos);
+  EXPECT_FALSE(window().chart_.chart());
+  EXPECT_NE(window().chart_.message().find("3 runs are selected"), std::string::npos);
 }
 
 TEST_F(ResultsWindowTest, TheKeyboardAloneSelectsRefreshesAndExports) {
   stats_.AddFixture("DM-Deck-FPS-PC.log");
   Open();
-  ASSERT_TRUE(window().list().HasFocus());
+  ASSERT_TRUE(window().run_list_.HasFocus());
   PressKey(VK_HOME);
   PressKey(VK_DOWN);
-  EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{1});
-  ASSERT_TRUE(window().chart().chart());
-  EXPECT_EQ(window().chart().chart()->title_lines.front(), RunTitle(window().RunAt(1)));
+  EXPECT_EQ(window().run_list_.SelectedRows(), std::vector<int>{1});
+  ASSERT_TRUE(window().chart_.chart());
+  EXPECT_EQ(window().chart_.chart()->title_lines.front(), RunTitle(window().RunAt(1)));
 
   stats_.AddFixture("WAR-Torlan-FPS-PC.log");
   test_support::PressAlt(window(), 'r');
   WaitForReading(window());
-  EXPECT_EQ(window().list().Count(), 3);
+  EXPECT_EQ(window().run_list_.Count(), 3);
   test_support::TempFolder out;
   save_dialog_.answer = out.File("runs.csv");
   test_support::PressAlt(window(), 'e');
   EXPECT_EQ(test_support::CrlfLines(ReadBytes(out.File("runs.csv"))).size(), 4u);
-  EXPECT_TRUE(window().list().HasFocus());
+  EXPECT_TRUE(window().run_list_.HasFocus());
 }
 
 TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
@@ -620,7 +620,7 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   test_support::TempFolder out;
   save_dialog_.answer = out.File("runs.csv");
   ClickHeader(1);
-  SendMessageA(window().export_button().hwnd(), BM_CLICK, 0, 0);
+  SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);
   EXPECT_EQ(save_dialog_.offered, std::vector<std::string>{"Frame-rate charts.csv"});
 
   const std::string bytes = ReadBytes(out.File("runs.csv"));
@@ -632,9 +632,9 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
             "Level detail,Bots");
   for (int row = 0; row < 4; ++row) {
     std::string shown;
-    for (int column = 0; column < window().list().ColumnCount(); ++column) {
+    for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
       if (column > 0) shown += ',';
-      shown += window().list().CellText(row, column);
+      shown += window().run_list_.CellText(row, column);
     }
     EXPECT_EQ(lines[row + 1], shown);
   }
@@ -645,12 +645,12 @@ TEST_F(ResultsWindowTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy) {
   AddAllFixtures();
   Open();
   test_support::TempFolder out;
-  SendMessageA(window().export_button().hwnd(), BM_CLICK, 0, 0);  // the dialog answers nothing
+  SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);  // the dialog answers nothing
   EXPECT_EQ(save_dialog_.offered.size(), 1u);
 
   save_dialog_.answer = out.File("no such folder\\runs.csv");
   test_support::ErrorBoxes boxes;
-  SendMessageA(window().export_button().hwnd(), BM_CLICK, 0, 0);
+  SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);
   ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to create " + out.File("no such folder\\runs.csv") + "."});
   EXPECT_TRUE(IsWindow(window().hwnd()));
@@ -676,10 +676,10 @@ TEST_F(ResultsWindowTest, SaysWhyTheListIsEmpty) {
     ResultsWindow window({folders_, charts_, save_dialog_, writer_});
     WaitForReading(window);
     const std::string expected = "The statistics folder " + stats.dir() + c.message;
-    EXPECT_EQ(window.list().Count(), 0) << c.name;
-    EXPECT_EQ(window.report().Content(), expected) << c.name;
-    EXPECT_EQ(window.chart().message(), expected) << c.name;
-    EXPECT_FALSE(window.export_button().Enabled()) << c.name;
+    EXPECT_EQ(window.run_list_.Count(), 0) << c.name;
+    EXPECT_EQ(window.report_.Content(), expected) << c.name;
+    EXPECT_EQ(window.chart_.message(), expected) << c.name;
+    EXPECT_FALSE(window.export_button_.Enabled()) << c.name;
   }
 }
 
@@ -687,7 +687,7 @@ TEST_F(ResultsWindowTest, ReportsEachChartThatCannotBeRead) {
   stats_.AddFixture("WAR-Torlan-FPS-PC.log");
   Open();
   EXPECT_EQ(Column(0), std::vector<std::string>{kTorlan});
-  const std::string report = window().report().Content();
+  const std::string report = window().report_.Content();
   EXPECT_EQ(report.substr(0, report.find('\n')), "1 run read from " + stats_.dir());
   // The damaged bucket line of the second chart, and the third chart, cut short.
   EXPECT_NE(report.find("\nWAR-Torlan-FPS-PC.log, line 21: "), std::string::npos) << report;
@@ -698,11 +698,11 @@ TEST_F(ResultsWindowTest, SaysSoWhenNoChartCouldBeRead) {
   const std::string torlan = ReadBytes(kFixtures + "\\WAR-Torlan-FPS-PC.log");
   stats_.Write("DM-Broken-FPS-PC.log", torlan.substr(torlan.find("Dumping FPS chart at 2008.01.14-21.30.00")));
   Open();
-  EXPECT_EQ(window().list().Count(), 0);
+  EXPECT_EQ(window().run_list_.Count(), 0);
   const std::string expected = "No frame-rate chart could be read from the statistics folder " + stats_.dir() + ".";
-  EXPECT_EQ(window().chart().message(), expected);
-  EXPECT_EQ(window().report().Content().substr(0, expected.size()), expected);
-  EXPECT_NE(window().report().Content().find("\nDM-Broken-FPS-PC.log, line 1: "), std::string::npos);
+  EXPECT_EQ(window().chart_.message(), expected);
+  EXPECT_EQ(window().report_.Content().substr(0, expected.size()), expected);
+  EXPECT_NE(window().report_.Content().find("\nDM-Broken-FPS-PC.log, line 1: "), std::string::npos);
 }
 
 // A folder that exists but cannot be listed.
@@ -724,9 +724,9 @@ TEST_F(ResultsWindowTest, AFolderThatCannotBeListedIsShownInTheErrorBoxAndTheWin
   ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to list the folder " + stats_.dir() + "."});
   EXPECT_TRUE(IsWindowVisible(window.hwnd()));
-  EXPECT_EQ(window.list().Count(), 0);
+  EXPECT_EQ(window.run_list_.Count(), 0);
 
-  SendMessageA(window.refresh_button().hwnd(), BM_CLICK, 0, 0);
+  SendMessageA(window.refresh_button_.hwnd(), BM_CLICK, 0, 0);
   ASSERT_TRUE(test_support::PumpUntil([&] { return boxes.Texts().size() == 2; }));
 }
 
@@ -735,14 +735,14 @@ TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
   Open();
   SelectRows({kDeckEarlier});
   stats_.AddFixture("VCTF-Suspense-FlyThrough-FPS-PC.log");
-  SendMessageA(window().refresh_button().hwnd(), BM_CLICK, 0, 0);
+  SendMessageA(window().refresh_button_.hwnd(), BM_CLICK, 0, 0);
   EXPECT_TRUE(window().Reading());
   // The list read before stays until the new one is read.
-  EXPECT_EQ(window().list().Count(), 2);
+  EXPECT_EQ(window().run_list_.Count(), 2);
   WaitForReading(window());
   EXPECT_EQ(Column(0), (std::vector<std::string>{kSuspense, kDeckLater, kDeckEarlier}));
-  EXPECT_EQ(window().list().SelectedRows(), std::vector<int>{2});
-  ASSERT_TRUE(window().chart().chart());
+  EXPECT_EQ(window().run_list_.SelectedRows(), std::vector<int>{2});
+  ASSERT_TRUE(window().chart_.chart());
 }
 
 }  // namespace
