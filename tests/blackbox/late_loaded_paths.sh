@@ -28,7 +28,7 @@ cmp -s "$fixture" "$config" && fail "Run did not write the configuration"
 still_answers "Run"
 # Result opens explorer on the statistics folder, which the game has made by then. (Where it does
 # not exist, Wine's shell leaves the program waiting; Windows shows what it shows.)
-mkdir -p "$config_dir/../Stats"
+fresh_stats
 click "Re&sult"
 wait_for 60 xdotool search --onlyvisible --name '^Stats$' || fail "Result did not open explorer on the statistics folder"
 still_answers "Result"

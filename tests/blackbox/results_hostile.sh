@@ -13,11 +13,9 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/test_bed.sh"
 source "$here/hostile_charts.sh"
 
-stats="$config_dir/../Stats"
 title="Vantrel Results"
-at_exit 'rm -rf "$stats"'
 
-rm -rf "$stats"; mkdir -p "$stats"
+fresh_stats
 write_long_series "$stats"
 write_header_flood "$stats"
 write_sparse_files "$stats"

@@ -8,10 +8,8 @@ wine=$1 program=$2 stand_in=$3 probe=$4 fixtures=$5 work=$6
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
-stats="$config_dir/../Stats"
-at_exit 'rm -rf "$stats"'
-
-rm -rf "$stats"; mkdir -p "$stats" "$work/before"
+fresh_stats
+mkdir -p "$work/before"
 cp "$fixtures"/* "$stats/"
 cp "$fixtures/DM-Deck-FPS-PC.log" "$stats/DM-Café-FPS-PC.log"
 cp "$stats"/* "$work/before/"

@@ -10,11 +10,9 @@ wine=$1 program=$2 results=$3 stand_in=$4 probe=$5 fixture=$6 work=$7
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
-stats="$config_dir/../Stats"
 charts_file="$stats/CTF-Coret-FPS-PC.log"
 journal="$stats/Vantrel runs.csv"
-at_exit 'rm -rf "$stats"'
-rm -rf "$stats"
+fresh_stats
 
 charts_are() { [ -f "$charts_file" ] && [ "$(grep -c '^Dumping FPS chart' "$charts_file")" -eq "$1" ]; }
 # The journal's lines after its header, and a field of its last one (none holds a comma here).

@@ -14,6 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 pid=""            # the program started last, until it has ended
 laid_config=""    # set once fresh_config has laid out a configuration
+laid_stats=""     # set once fresh_stats has emptied the statistics folder
 exit_steps=()
 at_exit() { exit_steps+=("$1"); }  # "command": run on the way out, after the program is stopped
 run_exit_steps() {
@@ -23,6 +24,7 @@ run_exit_steps() {
   local step
   for step in "${exit_steps[@]}"; do eval "$step" || true; done
   [ -z "$laid_config" ] || rm -f "$config" "$config.bak" "$config.replaced"
+  [ -z "$laid_stats" ] || rm -rf "$stats"
 }
 trap run_exit_steps EXIT
 stop_program() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
@@ -90,6 +92,10 @@ fresh_config() {  # [own copy]
   [ "$copy" = "$config" ] || ln -s "$copy" "$config"
 }
 
+# An empty statistics folder ($stats), where the game writes its charts and Vantrel its journal;
+# taken away on the way out.
+fresh_stats() { laid_stats=1; rm -rf "$stats"; mkdir -p "$stats"; }
+
 # The program ended (by `what`) and put the player's configuration back byte for byte.
 ended_and_restored() {  # what ended it
   wait_until 60 "the program did not end ($1)" process_ended "$pid"
@@ -154,3 +160,4 @@ profile=$("$wine" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
 config_dir=$("$wine" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config" 2>/dev/null)
 mkdir -p "$config_dir"
 config="$config_dir/UTEngine.ini"
+stats="$config_dir/../Stats"
