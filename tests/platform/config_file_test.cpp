@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -20,6 +19,7 @@
 #include "run/presets.h"
 #include "run/run_command.h"
 #include "tests/support/files.h"
+#include "text/ascii.h"
 
 namespace vantrel::run {
 namespace {
@@ -85,12 +85,6 @@ std::string KeyOf(const std::string& line) {
   return equals == std::string::npos ? std::string() : line.substr(0, equals);
 }
 
-// The profile functions match section and key names whatever their case.
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // Compares the file after a run with the file before it, line by line. A line of a written key
 // (section and key matched without regard to case) must hold the expected value, under the user's
 // own spelling of the key; every other line must be unchanged. Wine's profile writer (8.0) drops
@@ -109,7 +103,7 @@ Comparison CompareAfterRun(const std::vector<std::string>& before, const std::ve
   };
   std::map<std::pair<std::string, std::string>, Written> written;
   for (const auto& [section, keys] : expected) {
-    for (const auto& [key, value] : keys) written[{Lower(section), Lower(key)}] = {section, key, value};
+    for (const auto& [key, value] : keys) written[{ascii::Lower(section), ascii::Lower(key)}] = {section, key, value};
   }
   Comparison result;
   std::string section;
@@ -127,7 +121,7 @@ Comparison CompareAfterRun(const std::vector<std::string>& before, const std::ve
     const std::string& new_line = after[j++];
     if (!SectionOf(old_line).empty()) section = SectionOf(old_line);
     const std::string key = KeyOf(old_line);
-    const auto write = written.find({Lower(section), Lower(key)});
+    const auto write = written.find({ascii::Lower(section), ascii::Lower(key)});
     if (write != written.end() && !key.empty()) {
       ++result.seen[write->second.section][write->second.key];
       const std::string want = key + "=" + write->second.value;
