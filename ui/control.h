@@ -36,6 +36,10 @@ struct CreateArgs {
 // The letter after a single "&" in a caption, lower-case; 0 when there is none.
 char MnemonicOf(const std::string& caption);
 
+// One device context, kept for the program's life, in which texts are measured: measuring needs
+// no window's own context. A font selected into it is put back before the call returns.
+HDC MeasuringDc();
+
 class Control : public Window {
  public:
   std::string Text() const;
@@ -73,9 +77,13 @@ class Control : public Window {
     DWORD style = 0;
     DWORD ex_style = 0;
     bool subclass = false;  // see the system control's messages first
+    HFONT font = nullptr;   // the window's font when not set
   };
-  void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind);
-  // Called after every text change; labels size themselves here.
+  // `size` in pixels, for a control that knows its size before it is created (a label's is its
+  // text's); otherwise the bounds' size, scaled.
+  void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind,
+                      std::optional<SIZE> size = std::nullopt);
+  // Called after every text change made with SetText; labels size themselves here.
   virtual void TextChanged() {}
   // What the control draws on within its box, and the width its caption needs from its left
   // edge (0 without a caption).
