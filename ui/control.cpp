@@ -38,13 +38,15 @@ caption_room::Piece Control::CaptionRoomPiece() const {
 }
 
 void Control::MoveTo(const RECT& pixels) {
-  const RECT now = BoundsInParent();
-  if (EqualRect(&now, &pixels)) return;
+  if (EqualRect(&placed_, &pixels)) return;
+  placed_ = pixels;
   SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::SetDesignedSize(int width, int height) {
+  placed_.right = placed_.left + width;
+  placed_.bottom = placed_.top + height;
   if (placed_by_window_) return;
   designed_.right = designed_.left + width;
   designed_.bottom = designed_.top + height;
@@ -100,7 +102,8 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
   container_ = &parent;
   const Bounds& b = args.bounds;
   placed_by_window_ = b.left == 0 && b.top == 0 && b.width == 0 && b.height == 0;
-  designed_ = placed_by_window_ ? RECT{} : BoundsInParent();
+  placed_ = kind.sizes_itself ? BoundsInParent() : rect;
+  designed_ = placed_by_window_ ? RECT{} : placed_;
   parent.Adopt(*this);
 }
 

@@ -78,6 +78,7 @@ class Control : public Window {
     DWORD ex_style = 0;
     bool subclass = false;  // see the system control's messages first
     HFONT font = nullptr;   // the window's font when not set
+    bool sizes_itself = false;  // the system picks its height (a drop-down list): read it back
   };
   // `size` in pixels, for a control that knows its size before it is created (a label's is its
   // text's); otherwise the bounds' size, scaled.
@@ -89,7 +90,8 @@ class Control : public Window {
   // edge (0 without a caption).
   virtual caption_room::Covers Covers() const { return caption_room::Covers::kBox; }
   virtual int CaptionWidth() const { return 0; }
-  // A label's size follows its text: its designed place keeps the corner and takes the size.
+  // A label's size follows its text: its designed place keeps the corner and takes the size, and
+  // the window, resized by the label, has it.
   void SetDesignedSize(int width, int height);
   // Tells its window that a caption's text changed.
   void NotifyCaptionChanged();
@@ -99,6 +101,9 @@ class Control : public Window {
  private:
   Container* container_ = nullptr;
   RECT designed_{};
+  // Where it is now: where it was created or last moved by MoveTo (nothing else moves a control),
+  // so a move is not preceded by asking the system.
+  RECT placed_{};
   bool placed_by_window_ = false;
   int grown_by_ = 0;
 };
