@@ -15,6 +15,11 @@ char MnemonicOf(const std::string& caption) {
   return 0;
 }
 
+HDC MeasuringDc() {
+  static const HDC dc = CreateCompatibleDC(nullptr);
+  return dc;
+}
+
 std::string Control::Text() const {
   std::wstring text(GetWindowTextLengthW(hwnd()) + 1, L'\0');
   text.resize(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size())));
@@ -33,13 +38,15 @@ caption_room::Piece Control::CaptionRoomPiece() const {
 }
 
 void Control::MoveTo(const RECT& pixels) {
-  const RECT now = BoundsInParent();
-  if (EqualRect(&now, &pixels)) return;
+  if (EqualRect(&placed_, &pixels)) return;
+  placed_ = pixels;
   SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::SetDesignedSize(int width, int height) {
+  placed_.right = placed_.left + width;
+  placed_.bottom = placed_.top + height;
   if (placed_by_window_) return;
   designed_.right = designed_.left + width;
   designed_.bottom = designed_.top + height;
@@ -50,12 +57,11 @@ void Control::NotifyCaptionChanged() {
 }
 
 int Control::TextWidth(const std::string& text, HFONT font) const {
-  HDC dc = GetDC(hwnd());
+  HDC dc = MeasuringDc();
   HGDIOBJ old = SelectObject(dc, font);
   RECT measured{0, 0, 0, 0};
   DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
   SelectObject(dc, old);
-  ReleaseDC(hwnd(), dc);
   return measured.right;
 }
 
@@ -73,9 +79,14 @@ RECT Control::BoundsInParent() const {
 
 bool Control::OnMnemonic(char) { return false; }
 
-void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind) {
+void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind,
+                             std::optional<SIZE> size) {
   const Metrics& metrics = parent.metrics();
-  const RECT rect = ScaledRect(metrics, args.bounds);
+  RECT rect = ScaledRect(metrics, args.bounds);
+  if (size) {
+    rect.right = rect.left + size->cx;
+    rect.bottom = rect.top + size->cy;
+  }
   const DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
   if (kind.own_class != nullptr) {
     CreateOwn(kind.own_class, args.text, style, kind.ex_style, rect, parent.container_hwnd());
@@ -87,13 +98,13 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
     if (kind.subclass) Subclass(created);
     else Attach(created);
   }
-  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics.font), FALSE);
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(kind.font ? kind.font : metrics.font), FALSE);
   container_ = &parent;
   const Bounds& b = args.bounds;
   placed_by_window_ = b.left == 0 && b.top == 0 && b.width == 0 && b.height == 0;
-  designed_ = placed_by_window_ ? RECT{} : BoundsInParent();
+  placed_ = kind.sizes_itself ? BoundsInParent() : rect;
+  designed_ = placed_by_window_ ? RECT{} : placed_;
   parent.Adopt(*this);
-  TextChanged();
 }
 
 }  // namespace vantrel::app::ui

@@ -36,6 +36,10 @@ struct CreateArgs {
 // The letter after a single "&" in a caption, lower-case; 0 when there is none.
 char MnemonicOf(const std::string& caption);
 
+// One device context, kept for the program's life, in which texts are measured: measuring needs
+// no window's own context. A font selected into it is put back before the call returns.
+HDC MeasuringDc();
+
 class Control : public Window {
  public:
   std::string Text() const;
@@ -73,15 +77,21 @@ class Control : public Window {
     DWORD style = 0;
     DWORD ex_style = 0;
     bool subclass = false;  // see the system control's messages first
+    HFONT font = nullptr;   // the window's font when not set
+    bool sizes_itself = false;  // the system picks its height (a drop-down list): read it back
   };
-  void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind);
-  // Called after every text change; labels size themselves here.
+  // `size` in pixels, for a control that knows its size before it is created (a label's is its
+  // text's); otherwise the bounds' size, scaled.
+  void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind,
+                      std::optional<SIZE> size = std::nullopt);
+  // Called after every text change made with SetText; labels size themselves here.
   virtual void TextChanged() {}
   // What the control draws on within its box, and the width its caption needs from its left
   // edge (0 without a caption).
   virtual caption_room::Covers Covers() const { return caption_room::Covers::kBox; }
   virtual int CaptionWidth() const { return 0; }
-  // A label's size follows its text: its designed place keeps the corner and takes the size.
+  // A label's size follows its text: its designed place keeps the corner and takes the size, and
+  // the window, resized by the label, has it.
   void SetDesignedSize(int width, int height);
   // Tells its window that a caption's text changed.
   void NotifyCaptionChanged();
@@ -91,6 +101,9 @@ class Control : public Window {
  private:
   Container* container_ = nullptr;
   RECT designed_{};
+  // Where it is now: where it was created or last moved by MoveTo (nothing else moves a control),
+  // so a move is not preceded by asking the system.
+  RECT placed_{};
   bool placed_by_window_ = false;
   int grown_by_ = 0;
 };

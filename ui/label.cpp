@@ -20,20 +20,17 @@ void Label::CreateAs(Container& parent, const CreateArgs& args, const Options& o
   parent_ = &parent;
   background_ = options.background;
   if (background_) background_brush_ = CreateSolidBrush(*background_);
-  // The size follows the text (TextChanged).
+  // Created at its text's size and in its own font: nothing to resize or redraw afterwards.
   CreateWindowOf(parent, {args.text, {args.bounds.left, args.bounds.top, 0, 0}},
-                 {.system_class = L"STATIC", .style = SS_LEFT | extra_style, .subclass = subclass});
-  // CreateWindowOf has measured the text already, with Font().
-  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+                 {.system_class = L"STATIC", .style = SS_LEFT | extra_style, .subclass = subclass, .font = Font()},
+                 TextSize(args.text));
 }
 
 HFONT Label::Font() const { return parent_->metrics().font; }
 
-void Label::TextChanged() {
-  if (parent_ == nullptr) return;
+SIZE Label::TextSize(const std::string& text) const {
   VANTREL_TRACE_SPAN("label text measuring");
-  const std::string text = Text();
-  HDC dc = GetDC(hwnd());
+  HDC dc = MeasuringDc();
   HGDIOBJ old = SelectObject(dc, Font());
   RECT measured{0, 0, 0, 0};
   if (text.empty()) {
@@ -44,10 +41,14 @@ void Label::TextChanged() {
     DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
   }
   SelectObject(dc, old);
-  ReleaseDC(hwnd(), dc);
-  SetWindowPos(hwnd(), nullptr, 0, 0, measured.right, measured.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  SetDesignedSize(measured.right, measured.bottom);
+  return SIZE{measured.right, measured.bottom};
+}
+
+void Label::TextChanged() {
+  if (parent_ == nullptr) return;
+  const SIZE size = TextSize(Text());
+  SetWindowPos(hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetDesignedSize(size.cx, size.cy);
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 

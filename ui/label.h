@@ -25,6 +25,8 @@ class Label : public Control {
   // The colour of the text and, for link labels, its font.
   virtual COLORREF TextColor() const { return GetSysColor(COLOR_BTNTEXT); }
   virtual HFONT Font() const;
+  // The size of `text` drawn in Font(): one line per line of the text.
+  SIZE TextSize(const std::string& text) const;
   void CreateAs(Container& parent, const CreateArgs& args, const Options& options, DWORD extra_style,
                 bool subclass);
 

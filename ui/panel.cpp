@@ -10,8 +10,7 @@ void Panel::Create(Container& parent, const CreateArgs& args, const Options& opt
 
 void Panel::CreateAt(Container& parent, const RECT& pixels) {
   Create(parent, {}, {});
-  SetWindowPos(hwnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
-               pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveTo(pixels);
 }
 
 std::optional<LRESULT> Panel::HandleMessage(UINT message, WPARAM, LPARAM) {
