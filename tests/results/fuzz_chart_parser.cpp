@@ -96,11 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  // The same bytes as two files of one folder: every run of the whole is found in the halves, or
-  // lost to the cut between them.
+  // The same bytes as two files of one folder: the halves read as the whole does, but for the line
+  // the cut goes through. Its first part can end the first half's open chart with a summary the
+  // whole line did not give (the whole line read as a chart's start), and its second part can start
+  // a chart the whole line did not (its first start phrase was another): two runs more at the most.
   const std::size_t half = bytes.size() / 2;
   const ChartFileBytes halves[] = {{name, bytes.substr(0, half)}, {"second.log", bytes.substr(half)}};
   const ChartList merged = MergeChartFiles(halves);
-  Check(merged.runs.size() <= list.runs.size() + 1);
+  Check(merged.runs.size() <= list.runs.size() + 2);
   return 0;
 }
