@@ -1,6 +1,7 @@
 #include "run/run_command.h"
 
 #include "run/int_text.h"
+#include "run/remembered_folders.h"
 #include "run/split.h"
 
 namespace vantrel::run {
@@ -42,8 +43,7 @@ std::string CommandLine(const CommandParts& parts, const BenchmarkSelections& se
 }
 
 // The height is looked at only when the width fits.
-bool LargerThanScreen(const CommandParts& parts, platform::Screen& screen) {
-  const auto size = screen.PrimarySize();
+bool LargerThanScreen(const CommandParts& parts, const platform::ScreenSize& size) {
   if (StrToInt(parts.width) > size.width) return true;
   return StrToInt(parts.height) > size.height;
 }
@@ -58,12 +58,16 @@ void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env
   const std::string exe = env.files.Exists(kGameExe) ? std::string(kGameExe) : env.game_dialog.Execute();
 
   const CommandParts parts = SplitEntries(selections);
-  BackupAndWrite(selections, {env.files, env.profile, env.folders}, env.backup);
+  RememberedFolders folders(env.folders);
+  // The size is asked before the writes, since under Wine a query right after them waits for the
+  // system to catch up; the comparison, which a resolution that is not a number stops, stays after.
+  const platform::ScreenSize screen = env.screen.PrimarySize();
+  BackupAndWrite(selections, {env.files, env.profile, folders}, env.backup);
   const std::string command_line = CommandLine(parts, selections);
 
-  if (LargerThanScreen(parts, env.screen) && !env.question.AskYesNo(kResolutionQuestion)) return;
+  if (LargerThanScreen(parts, screen) && !env.question.AskYesNo(kResolutionQuestion)) return;
 
-  if (env.journal) WriteRunJournal(*env.journal, env.folders, selections, {parts.map, IsBotMatch(parts), command_line});
+  if (env.journal) WriteRunJournal(*env.journal, folders, selections, {parts.map, IsBotMatch(parts), command_line});
   env.shell.Execute("open", exe, command_line, platform::kShowNormal);
 }
 

@@ -134,6 +134,20 @@ TEST_F(JournalInTheRun, OneLineJustBeforeTheGameStarts) {
   EXPECT_EQ(read.entries[1].line, 3u);
 }
 
+// One lookup of the Documents folder serves a whole Run, its configuration file and journal alike;
+// the next Run looks again, and follows a folder that has moved.
+TEST_F(JournalInTheRun, EachRunLooksUpTheDocumentsFolderOnce) {
+  Run(&journal_);
+  EXPECT_EQ(fake_.folders.asked.size(), 1u);
+  EXPECT_EQ(fake_.profile.writes.size(), 61u);
+
+  fake_.folders.documents = "D:\\Moved";
+  Run(&journal_);
+  EXPECT_EQ(fake_.folders.asked.size(), 2u);
+  EXPECT_EQ(fake_.profile.writes.size(), 61u);  // no configuration file in the moved folder
+  EXPECT_EQ(file_.contents.count("D:\\Moved\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\Vantrel runs.csv"), 1u);
+}
+
 TEST_F(JournalInTheRun, NoJournalWithoutTheDocumentsFolder) {
   fake_.folders.documents = std::nullopt;
   Run(&journal_);
