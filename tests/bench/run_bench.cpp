@@ -68,12 +68,19 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// A fresh copy of the file, then a short rest before the clock starts. Under Wine a burst of file
+// calls slows the calls that follow it, by up to four times for some milliseconds; without the rest
+// each part would be timed partly under the after-effects of the part before it. A player's Run
+// press, too, comes after the program has been idle.
+constexpr DWORD kRestMs = 20;
+
 void Fresh(const std::string& fixture, const std::string& config, const std::string& backup) {
   DeleteFileA(backup.c_str());
   if (!CopyFileA(fixture.c_str(), config.c_str(), FALSE)) {
     std::fprintf(stderr, "cannot copy %s to %s\n", fixture.c_str(), config.c_str());
     std::exit(1);
   }
+  Sleep(kRestMs);
 }
 
 void MakeFolders(const std::string& path) {
