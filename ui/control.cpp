@@ -1,15 +1,14 @@
 #include "ui/control.h"
 
-#include <cctype>
-
 #include "platform/win32/wide_text.h"
+#include "text/ascii.h"
 #include "ui/startup_trace.h"
 
 namespace vantrel::app::ui {
 char MnemonicOf(const std::string& caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    if (caption[i + 1] != '&') return ascii::Lower(caption[i + 1]);
     ++i;  // "&&" shows one "&"
   }
   return 0;

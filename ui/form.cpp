@@ -1,9 +1,9 @@
 #include "ui/form.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/win32/wide_text.h"
+#include "text/ascii.h"
 #include "ui/startup_trace.h"
 
 namespace vantrel::app::ui {
@@ -100,7 +100,7 @@ bool Form::OnKey(const MSG& message) {
     // The character is UTF-16; captions' mnemonics are ASCII letters, and cut to a byte a letter
     // such as U+0439 would read as '9'.
     if (message.wParam > 0x7F) return false;
-    return Mnemonic(static_cast<char>(std::tolower(static_cast<unsigned char>(message.wParam))));
+    return Mnemonic(ascii::Lower(static_cast<char>(message.wParam)));
   }
   return false;
 }
