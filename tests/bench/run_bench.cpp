@@ -14,6 +14,7 @@
 #include "run/locations.h"
 #include "run/run_command.h"
 #include "tests/support/files.h"
+#include "tests/support/scoped_changes.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ int main(int argc, char** argv) {
   const run::JournalServices journal{journal_file, clock, "0"};
   run::BackupRecord record;
   const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell, record, &journal};
-  const std::string journal_path = run::StatsDir(folders) + "Vantrel runs.csv";
-  const bool journal_was_there = GetFileAttributesA(journal_path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  // The journal of this Wine user gets hundreds of lines here; it is put back as it was at the end.
+  const test_support::FileKept journal_kept{run::StatsDir(folders) + "Vantrel runs.csv"};
 
   const std::string config = run::ConfigFile(folders);
   const std::string backup = run::BackupFile(folders);
@@ -170,7 +171,6 @@ int main(int argc, char** argv) {
   Fresh(fixture, config, backup);
   DeleteFileA(config.c_str());
   DeleteFileA("UT3.exe");
-  if (!journal_was_there) DeleteFileA(journal_path.c_str());
 
   auto spread = [](const std::vector<double>& v) {
     return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());

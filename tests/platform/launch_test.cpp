@@ -114,6 +114,7 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   const std::string stats = StatsDir(folders_);
   const std::string chart_file = stats + "DM-JournalCheck-FPS-PC.log";
   const test_support::RemovedAtEnd removed{chart_file};
+  const test_support::FileKept journal_kept{stats + "Vantrel runs.csv"};  // this Wine user's journal, as it was
   DeleteFileA(chart_file.c_str());
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/win32/wide_text.h"
 #include "tests/support/files.h"
 
@@ -14,6 +16,17 @@ CurrentDirectoryKept::CurrentDirectoryKept() : path_(CurrentDirectory()) {}
 void CurrentDirectoryKept::Restore() const { SetCurrentDirectoryW(Utf16(path_).c_str()); }
 
 RemovedAtEnd::~RemovedAtEnd() { RemovePaths(paths_); }
+
+FileKept::FileKept(std::string path)
+    : path_(std::move(path)), existed_(Exists(path_)), bytes_(existed_ ? ReadBytes(path_) : std::string()) {}
+
+FileKept::~FileKept() {
+  if (existed_) {
+    WriteBytes(path_, bytes_);
+  } else {
+    RemovePaths({path_});
+  }
+}
 
 EnvironmentValue::EnvironmentValue(const std::string& name, const std::string& value) : name_(Utf16(name)) {
   const DWORD size = GetEnvironmentVariableW(name_.c_str(), nullptr, 0);

@@ -35,6 +35,21 @@ class RemovedAtEnd {
   std::vector<std::string> paths_;
 };
 
+// A file as it is now, its bytes put back when the object goes; a file that was not there is
+// removed then. For a file of the user's own that a test adds to (the run journal).
+class FileKept {
+ public:
+  explicit FileKept(std::string path);
+  ~FileKept();
+  FileKept(const FileKept&) = delete;
+  FileKept& operator=(const FileKept&) = delete;
+
+ private:
+  std::string path_;
+  bool existed_;
+  std::string bytes_;
+};
+
 // An environment variable of this process, and of the programs it starts, set for as long as the
 // object lives; its value before, or its absence, comes back at the end.
 class EnvironmentValue {
