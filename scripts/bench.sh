@@ -42,7 +42,7 @@ ratio_row() {  # label, numerators, denominators
 }
 want() { [ -z "${VANTREL_BENCH_ONLY:-}" ] || [[ " $VANTREL_BENCH_ONLY " == *" $1 "* ]]; }
 
-echo "Vantrel benchmarks, $(date -u +%Y-%m-%dT%H:%MZ), $rounds rounds each, $("$VANTREL_WINE" --version) (${VANTREL_WINE_HOW:-Wine})"
+echo "Vantrel benchmarks, $(date -u +%Y-%m-%dT%H:%MZ), $rounds rounds (start-up twice as many, the Run press $((rounds * 30 + 1))), $("$VANTREL_WINE" --version) (${VANTREL_WINE_HOW:-Wine})"
 echo "Both programs of every figure run under the same Wine, so under emulation only the ratios compare."
 echo
 printf 'Size of Vantrel.exe (32-bit, shipped): %d bytes\n' "$(stat -c %s "$win/Vantrel.exe")"
@@ -65,8 +65,11 @@ if want startup; then
   before=${VANTREL_BENCH_BEFORE:-}
   programs=("$win/Vantrel.exe" "$same" "$minimal" ${before:+"$before"})
   declare -A start_ms=() memory=()
+  # Twice the rounds: a round's own ratio goes from 0.9 to 1.4 with the load of the moment, and over
+  # 9 rounds the median ratio moved between 1.04 and 1.16 from one run to the next.
+  startup_rounds=$((rounds * 2))
   for _ in 1 2; do for program in "${programs[@]}"; do probe "$program" >/dev/null || true; done; done
-  for round in $(seq "$rounds"); do
+  for round in $(seq "$startup_rounds"); do
     order=("${programs[@]}")
     if [ $((round % 2)) -eq 0 ]; then order=(); for program in "${programs[@]}"; do order=("$program" "${order[@]}"); done; fi
     for program in "${order[@]}"; do
@@ -75,7 +78,7 @@ if want startup; then
     done
   done
   app=$win/Vantrel.exe
-  echo "Start-up until the main window is shown and painted (ms):"
+  echo "Start-up until the main window is shown and painted ($startup_rounds rounds, ms):"
   row "Vantrel" $(figures "${start_ms[$app]}")
   row "same-controls reference" $(figures "${start_ms[$same]}")
   row "minimal window" $(figures "${start_ms[$minimal]}")
