@@ -1,8 +1,8 @@
 #include "results/series.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numeric>
 
@@ -54,9 +54,12 @@ std::string Advice(const SeriesStats& stats) {
 }  // namespace
 
 std::string OneDecimal(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return std::string(text) == "-0.0" ? "0.0" : text;
+  // Rounded the same way on every system, as the list's figures are (DecimalText).
+  char text[400];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  if (error != std::errc()) return "?";
+  const std::string written(text, end);
+  return written == "-0.0" ? "0.0" : written;
 }
 
 SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "results/columns.h"
 #include "results/student_t.h"
 
 namespace vantrel::results {
@@ -31,8 +32,9 @@ std::string Words(const SeriesComparison& c) {
   if (c.difference_fps == 0) {
     words = "B ran as fast as A";
   } else {
-    words = "B ran " + OneDecimal(std::fabs(c.difference_fps)) + " FPS";
-    if (c.difference_percent) words += " (" + OneDecimal(std::fabs(*c.difference_percent)) + " %)";
+    // As many decimals as the difference's own line above these words, so that both agree.
+    words = "B ran " + DecimalText(std::fabs(c.difference_fps)) + " FPS";
+    if (c.difference_percent) words += " (" + DecimalText(std::fabs(*c.difference_percent)) + " %)";
     words += c.difference_fps > 0 ? " faster than A" : " slower than A";
   }
   if (!c.test) return words + "; too few runs to tell whether that is more than the noise (2 runs each are needed)";

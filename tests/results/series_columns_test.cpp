@@ -94,7 +94,7 @@ TEST(SeriesTexts, SummaryAndComparisonInWords) {
 
   const std::string compared = SeriesComparisonText(a, b);
   EXPECT_EQ(compared.rfind("A: DM-Deck, bot match, 1024x768, ", 0), 0u) << compared;
-  EXPECT_NE(compared.find("\nB - A: +4.00 FPS (+9.76 %)\nB ran 4.0 FPS (9.8 %) faster than A; that is more than "
+  EXPECT_NE(compared.find("\nB - A: +4.00 FPS (+9.76 %)\nB ran 4.00 FPS (9.76 %) faster than A; that is more than "
                           "the run-to-run noise (Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom"),
             std::string::npos) << compared;
   const std::string too_few = SeriesComparisonText(a, SeriesOf(kRuns, {5}, "800x600"));

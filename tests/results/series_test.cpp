@@ -156,13 +156,13 @@ TEST(CompareSeries, WelchsTestWorkedOutByHand) {
   EXPECT_NEAR(c.test->critical_t, 3.0557, 5e-4);
   EXPECT_TRUE(c.test->beyond_noise);
   EXPECT_EQ(c.words,
-            "B ran 4.5 FPS (10.7 %) faster than A; that is more than the run-to-run noise (Welch's t-test at "
+            "B ran 4.50 FPS (10.71 %) faster than A; that is more than the run-to-run noise (Welch's t-test at "
             "95 %: t = 3.4 with 3.2 degrees of freedom, beyond 3.1)");
 
   const SeriesComparison back = CompareSeries(b, a);
   EXPECT_NEAR(back.test->t, -3.401680, 1e-6);
   EXPECT_TRUE(back.test->beyond_noise);
-  EXPECT_EQ(back.words.rfind("B ran 4.5 FPS (9.7 %) slower than A; that is more", 0), 0u) << back.words;
+  EXPECT_EQ(back.words.rfind("B ran 4.50 FPS (9.68 %) slower than A; that is more", 0), 0u) << back.words;
 }
 
 TEST(CompareSeries, NoiseTooFewRunsAndNoSpread) {
@@ -174,14 +174,16 @@ TEST(CompareSeries, NoiseTooFewRunsAndNoSpread) {
   } cases[] = {
       // t = 1 / sqrt(4/3 + 4/3) = 0.61, well within the noise.
       {"within the noise", {40, 42, 44}, {41, 43, 45}, true, false,
-       "B ran 1.0 FPS (2.4 %) faster than A; that is within the run-to-run noise"},
+       "B ran 1.00 FPS (2.38 %) faster than A; that is within the run-to-run noise"},
       {"one run of A", {40}, {45, 46, 47}, false, false,
-       "B ran 6.0 FPS (15.0 %) faster than A; too few runs to tell whether that is more than the noise"},
-      {"one run of B", {40, 42}, {45}, false, false, "B ran 4.0 FPS"},
+       "B ran 6.00 FPS (15.00 %) faster than A; too few runs to tell whether that is more than the noise"},
+      {"one run of B", {40, 42}, {45}, false, false, "B ran 4.00 FPS"},
       {"no spread at all, a difference", {40, 40}, {41, 41}, true, true,
-       "B ran 1.0 FPS (2.5 %) faster than A; that is more than the run-to-run noise (Welch's t-test at 95 %: "
+       "B ran 1.00 FPS (2.50 %) faster than A; that is more than the run-to-run noise (Welch's t-test at 95 %: "
        "t = infinite"},
       {"no spread, no difference", {40, 40}, {40, 40}, true, false, "B ran as fast as A; that is within"},
+      // Two decimals, as in the difference's line "B - A: -0.25 FPS (-1.16 %)" above the words.
+      {"a quarter of a frame", {21.25, 21.75}, {21.0, 21.5}, true, false, "B ran 0.25 FPS (1.16 %) slower than A"},
   };
   for (const auto& c : cases) {
     std::vector<BenchmarkRun> a, b;

@@ -328,9 +328,9 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
   const std::string compared = window().report_.Content();
   EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
-  EXPECT_NE(compared.find("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell"), std::string::npos) << compared;
+  EXPECT_NE(compared.find("B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell"), std::string::npos) << compared;
   ASSERT_TRUE(window().chart_.spread_chart());
-  EXPECT_EQ(window().chart_.spread_chart()->words.back().rfind("B ran 9.6 FPS (33.4 %) faster than A; too few runs to tell", 0), 0u);
+  EXPECT_EQ(window().chart_.spread_chart()->words.back().rfind("B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell", 0), 0u);
 
   // The series table exported as shown; the run list's export holds the settings and the launches
   // without a chart.
@@ -455,7 +455,7 @@ TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords
   EXPECT_EQ(chart.series[1].legend.rfind("B: DM-Flat, bot match, 800x600, texture 1", 0), 0u) << chart.series[1].legend;
   ASSERT_EQ(chart.words.size(), 2u);
   EXPECT_EQ(chart.words[0], "B - A: +2.74 FPS (+7.14 %)");
-  EXPECT_EQ(chart.words[1].rfind("B ran 2.7 FPS (7.1 %) faster than A; that is within the run-to-run noise "
+  EXPECT_EQ(chart.words[1].rfind("B ran 2.74 FPS (7.14 %) faster than A; that is within the run-to-run noise "
                                  "(Welch's t-test at 95 %: t = 1.0 with 1.0 degrees of freedom",
                                  0),
             0u)

@@ -282,7 +282,7 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
   EXPECT_EQ(chart.series[1].label, "B: 3 runs, mean 45.00 FPS, SD 1.00 FPS (2.22 % of the mean)");
   ASSERT_EQ(chart.words.size(), 2u);
   EXPECT_EQ(chart.words[0], "B - A: +4.00 FPS (+9.76 %)");
-  EXPECT_EQ(chart.words[1].rfind("B ran 4.0 FPS (9.8 %) faster than A; that is more than the run-to-run noise "
+  EXPECT_EQ(chart.words[1].rfind("B ran 4.00 FPS (9.76 %) faster than A; that is more than the run-to-run noise "
                                  "(Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom",
                                  0),
             0u)
