@@ -145,7 +145,7 @@ if want run; then
   echo "Run press until the game would start, against a bare loop of the same profile writes:"
   # A round takes a tenth of a second, and under Wine the same writes take from one to four times
   # as long from one round to the next: with 55 rounds the median ratio moved between 1.04 and 1.17
-  # from one run to the next, with 271 between 1.12 and 1.13.
+  # from one run to the next, with 271 between 1.09 and 1.14.
   "$VANTREL_WINE" "$win/tests/bench/run_bench.exe" "$fixture" "$((rounds * 30 + 1))" | tr -d '\r' | sed 's/^/  /'
   echo
 fi
