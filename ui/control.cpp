@@ -31,9 +31,13 @@ void Control::SetText(const std::string& text) {
   if (Covers() == caption_room::Covers::kCaption || CaptionWidth() > 0) NotifyCaptionChanged();
 }
 
-caption_room::Piece Control::CaptionRoomPiece() const {
+caption_room::Box Control::RoomBox() const {
   const RECT& d = designed_;
-  return {{d.left, d.top, d.right + grown_by_, d.bottom}, Covers(), CaptionWidth(), placed_by_window_};
+  return {d.left, d.top, d.right + grown_by_, d.bottom};
+}
+
+caption_room::Piece Control::CaptionRoomPiece() const {
+  return {RoomBox(), Covers(), CaptionWidth(), placed_by_window_};
 }
 
 void Control::MoveTo(const RECT& pixels) {

@@ -57,9 +57,10 @@ class Control : public Window {
   // empty rectangle for a control its window places.
   RECT DesignedBounds() const { return designed_; }
 
-  // Its part in keeping captions whole (caption_room.h): its designed place, widened by the
-  // window's growth when it reaches the window's right edge, what it covers and what its caption
-  // needs.
+  // Its designed place, widened by the window's growth when it reaches the window's right edge.
+  caption_room::Box RoomBox() const;
+  // Its part in keeping captions whole (caption_room.h): its room box, what it covers and what its
+  // caption needs, measured here.
   caption_room::Piece CaptionRoomPiece() const;
   // Moves it to where the caption rule put it, if not there already.
   void MoveTo(const RECT& pixels);

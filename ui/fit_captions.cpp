@@ -12,12 +12,16 @@ namespace {
 // The room a caption growing left keeps from its parent's left edge, in 96-DPI units.
 constexpr int kEdgeMargin = 4;
 
-caption_room::Fitted FitGroup(const std::vector<Control*>& controls, HWND parent, int margin) {
+// The controls on one window, with their pieces.
+struct Group {
+  std::vector<Control*> controls;
   std::vector<caption_room::Piece> pieces;
-  for (const Control* control : controls) pieces.push_back(control->CaptionRoomPiece());
+};
+
+caption_room::Fitted FitGroup(const Group& group, HWND parent, int margin) {
   RECT client;
   GetClientRect(parent, &client);
-  return caption_room::Fit(pieces, client.right, margin);
+  return caption_room::Fit(group.pieces, client.right, margin);
 }
 
 }  // namespace
@@ -28,22 +32,25 @@ void Form::CaptionChanged() {
 
 void Form::FitCaptions() {
   captions_fitted_ = true;
-  std::map<HWND, std::vector<Control*>> by_parent;
-  for (Control* control : controls_) by_parent[GetParent(control->hwnd())].push_back(control);
+  std::map<HWND, Group> by_parent;
+  for (Control* control : controls_) by_parent[GetParent(control->hwnd())].controls.push_back(control);
   const int margin = metrics_.Scale(kEdgeMargin);
-  // How much wider than designed the window must be, then the places in the room it has.
+  // How much wider than designed the window must be, then the places in the room it has. Each
+  // caption is measured once: the window's growth moves boxes, not what a caption needs.
   GrowBy(0);
   int extra = 0;
-  for (const auto& [parent, controls] : by_parent) {
-    extra = std::max(extra, FitGroup(controls, parent, margin).extra_width);
+  for (auto& [parent, group] : by_parent) {
+    for (const Control* control : group.controls) group.pieces.push_back(control->CaptionRoomPiece());
+    extra = std::max(extra, FitGroup(group, parent, margin).extra_width);
   }
   GrowBy(extra);
-  for (const auto& [parent, controls] : by_parent) {
-    const caption_room::Fitted fitted = FitGroup(controls, parent, margin);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      if (controls[i]->CaptionRoomPiece().fixed) continue;
+  for (auto& [parent, group] : by_parent) {
+    for (std::size_t i = 0; i < group.controls.size(); ++i) group.pieces[i].box = group.controls[i]->RoomBox();
+    const caption_room::Fitted fitted = FitGroup(group, parent, margin);
+    for (std::size_t i = 0; i < group.controls.size(); ++i) {
+      if (group.pieces[i].fixed) continue;
       const caption_room::Box& b = fitted.boxes[i];
-      controls[i]->MoveTo(RECT{b.left, b.top, b.right, b.bottom});
+      group.controls[i]->MoveTo(RECT{b.left, b.top, b.right, b.bottom});
     }
   }
 }
@@ -61,7 +68,7 @@ void Form::GrowBy(int extra) {
   for (Control* control : controls_) {
     if (GetParent(control->hwnd()) != hwnd() || control->DesignedBounds().right != designed_client_width_) continue;
     control->SetGrownBy(extra);
-    const caption_room::Box b = control->CaptionRoomPiece().box;
+    const caption_room::Box b = control->RoomBox();
     control->MoveTo(RECT{b.left, b.top, b.right, b.bottom});
   }
 }
