@@ -56,16 +56,11 @@ void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> ru
   };
   switch (column) {
     case Column::kTime: return by([](const BenchmarkRun& run) { return run.time; });
-    case Column::kLevel: {
-      std::vector<std::string_view> levels;
-      levels.reserve(order.size());
-      for (const std::size_t at : order) levels.push_back(runs[at].level);
-      const std::vector<int> ranks =
-          TextRanks(levels, [](std::string_view a, std::string_view b) { return ascii::CompareIgnoreCase(a, b) < 0; });
-      std::vector<int> rank_of(runs.size());
-      for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
-      return SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, rank_of[at]}; });
-    }
+    case Column::kLevel:
+      return SortPlacesByText(
+          order, descending, [&](std::size_t at) { return std::string_view(runs[at].level); },
+          [](std::string_view a, std::string_view b) { return ascii::CompareIgnoreCase(a, b) < 0; },
+          [](std::size_t) { return false; });
     case Column::kMode: return by([](const BenchmarkRun& run) { return static_cast<int>(run.mode); });
     case Column::kSeconds: return by([](const BenchmarkRun& run) { return run.seconds; });
     case Column::kFrames: return by([](const BenchmarkRun& run) { return run.frames; });

@@ -141,22 +141,15 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
 
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
                         Direction direction) {
-  // Each text is made and read as a number once, not at every comparison: the ranks of the texts.
-  std::vector<std::string> texts;
-  texts.reserve(order.size());
-  for (const std::size_t at : order) {
-    const JournalRecord* record = listed.SettingsOf(at);
-    texts.push_back(record != nullptr ? SettingText(record, column) : std::string());
-  }
-  const std::vector<int> ranks = TextRanks(std::vector<std::string_view>(texts.begin(), texts.end()),
-                                           [column](std::string_view a, std::string_view b) {
-                                             return CompareSetting(a, b, column) < 0;
-                                           });
-  std::vector<int> rank_of(listed.runs.size());
-  for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
-  SortPlacesByKey(order, direction == Direction::kDescending, [&](std::size_t at) {
-    return SortKey{listed.SettingsOf(at) == nullptr, rank_of[at]};
-  });
+  // Each text is made and read as a number once, not at every comparison.
+  SortPlacesByText(
+      order, direction == Direction::kDescending,
+      [&](std::size_t at) {
+        const JournalRecord* record = listed.SettingsOf(at);
+        return record != nullptr ? SettingText(record, column) : std::string();
+      },
+      [column](std::string_view a, std::string_view b) { return CompareSetting(a, b, column) < 0; },
+      [&](std::size_t at) { return listed.SettingsOf(at) == nullptr; });
 }
 
 }  // namespace vantrel::results

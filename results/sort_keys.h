@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <numeric>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -58,6 +59,20 @@ void SortPlacesByKey(std::vector<std::size_t>& order, bool descending, KeyOf key
     return descending ? b.first.value < a.first.value : a.first.value < b.first.value;
   });
   for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].second;
+}
+
+// Sorts the places in `order` stably by `text_of(place)` (a text or a view of one) in the order
+// `less` gives texts; places `last_of(place)` holds true for go after all others either way. Each
+// text is made once and `less` compares only distinct texts.
+template <typename TextOf, typename Less, typename LastOf>
+void SortPlacesByText(std::vector<std::size_t>& order, bool descending, TextOf text_of, Less less, LastOf last_of) {
+  std::vector<std::decay_t<decltype(text_of(std::size_t{}))>> texts;
+  texts.reserve(order.size());
+  for (const std::size_t at : order) texts.push_back(text_of(at));
+  const std::vector<int> ranks = TextRanks(std::vector<std::string_view>(texts.begin(), texts.end()), less);
+  std::vector<int> rank_of(order.empty() ? 0 : *std::max_element(order.begin(), order.end()) + 1);
+  for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
+  SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{static_cast<bool>(last_of(at)), rank_of[at]}; });
 }
 
 }  // namespace vantrel::results
