@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -104,14 +105,25 @@ TEST(DetailsText, EveryJournalFieldOfTheRun) {
   EXPECT_NE(DetailsText(listed, 2).find("No settings are known"), std::string::npos);
 }
 
+// The list's places in the order a setting column's sort gives them, from the list's own order.
+struct OrderCase {
+  SettingColumn column;
+  Direction direction;
+  std::vector<std::size_t> expected;
+};
+
+void ExpectOrders(const ListedRuns& listed, std::span<const OrderCase> cases) {
+  for (const OrderCase& c : cases) {
+    std::vector<std::size_t> order(listed.runs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    SortOrderBySetting(order, listed, c.column, c.direction);
+    EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
+  }
+}
+
 TEST(SortOrderBySetting, NumbersByValueAndRunsWithoutSettingsLast) {
   const ListedRuns listed = Listed();
-  struct Case {
-    SettingColumn column;
-    Direction direction;
-    std::vector<std::size_t> expected;
-  };
-  const Case cases[] = {
+  const OrderCase cases[] = {
       // 800x600 < 1024x768 < 1280x1024 by area, not as text.
       {SettingColumn::kResolution, Direction::kAscending, {1, 0, 3, 2}},
       {SettingColumn::kResolution, Direction::kDescending, {3, 0, 1, 2}},
@@ -122,12 +134,7 @@ TEST(SortOrderBySetting, NumbersByValueAndRunsWithoutSettingsLast) {
       {SettingColumn::kLevelDetail, Direction::kAscending, {3, 1, 0, 2}},
       {SettingColumn::kTextureDetail, Direction::kAscending, {3, 1, 0, 2}},
   };
-  for (const Case& c : cases) {
-    std::vector<std::size_t> order(listed.runs.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    SortOrderBySetting(order, listed, c.column, c.direction);
-    EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
-  }
+  ExpectOrders(listed, cases);
 }
 
 // Texts that read as the same number are equal, so they keep their order in either direction.
@@ -141,24 +148,14 @@ TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
   join.entry_of_run = {0, 1, 2, 3};
   const ListedRuns listed = ListRuns(
       {Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)}, std::move(journal), join);
-  struct Case {
-    SettingColumn column;
-    Direction direction;
-    std::vector<std::size_t> expected;
-  };
-  const Case cases[] = {
+  const OrderCase cases[] = {
       {SettingColumn::kBots, Direction::kAscending, {1, 0, 2, 3}},
       {SettingColumn::kBots, Direction::kDescending, {0, 2, 3, 1}},
       {SettingColumn::kResolution, Direction::kAscending, {1, 0, 2, 3}},
       {SettingColumn::kResolution, Direction::kDescending, {0, 2, 3, 1}},
       {SettingColumn::kTextureDetail, Direction::kDescending, {0, 1, 2, 3}},
   };
-  for (const Case& c : cases) {
-    std::vector<std::size_t> order(listed.runs.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    SortOrderBySetting(order, listed, c.column, c.direction);
-    EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
-  }
+  ExpectOrders(listed, cases);
 }
 
 TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
