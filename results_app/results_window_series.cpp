@@ -22,7 +22,7 @@ void ResultsWindow::ShowSeriesSelection() {
   }
   // The figures in full in words above what the folder's reading found, as for a selected run.
   const auto report = [this](const std::string& text) {
-    if (!reading_) report_.SetContent(text + "\n" + folder_report_);
+    if (!reading_) ShowReport(text + "\n" + folder_report_);
   };
   if (rows.size() == 1) {
     chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_.runs));
