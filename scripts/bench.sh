@@ -151,12 +151,16 @@ if want run; then
 fi
 
 if want results; then
+  # The statistics folder of this Wine user, which both figures of the results program fill.
+  profile=$("$VANTREL_WINE" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
+  stats=$("$VANTREL_WINE" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats" 2>/dev/null)
+fi
+
+if want results; then
   # The results program shows its window and reads its statistics folder on a thread of its own: its
   # start-up until what it read is in place of its progress ("Reading ...") and painted, with a folder
   # of 4,000 generated charts against an empty folder, in turn. A folder already there (a test's) is
   # put aside and back.
-  profile=$("$VANTREL_WINE" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
-  stats=$("$VANTREL_WINE" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats" 2>/dev/null)
   charts=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-bench-charts.XXXXXX")
   "$native/tests/results/results_bench" --write "$charts" 4000
   aside=""
@@ -208,8 +212,6 @@ if want results; then
   # chart text): the most memory it takes while it reads and shows the list, against the text.
   echo "Results program on a 50 MB statistics folder, peak working set once the list is shown:"
   source "$root/tests/blackbox/hostile_charts.sh"
-  profile=$("$VANTREL_WINE" cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
-  stats=$("$VANTREL_WINE" winepath -u "$profile\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats" 2>/dev/null)
   aside=""
   if [ -e "$stats" ]; then aside="$stats.before-bench"; rm -rf "$aside"; mv "$stats" "$aside"; fi
   results_pid=""
