@@ -52,7 +52,9 @@ class SystemServices {
   platform::win32::WinsockOnFirstUse transport_;
   // Read once: the executable does not change while it runs.
   const run::JournalServices journal_;
-  run::BackupRecord backup_;
+  // Tells another running copy of the program that this one holds the configuration's backup.
+  platform::win32::Win32Claims claims_;
+  run::BackupRecord backup_{.claims = &claims_};
   const Services services_;
 };
 

@@ -12,17 +12,26 @@ namespace {
 constexpr const char* kEngineSection = "Engine.GameEngine";
 constexpr const char* kSystemSection = "SystemSettings";
 
+// A backup this program made is one it holds, whatever else the record says.
+bool Holds(const BackupRecord& record) { return record.holds || record.made_with_size.has_value(); }
+
 constexpr bool IsPreset(int position) { return position >= 0 && position < kCustomizePosition; }
 
 void WriteAll(IniWriter& writer, const Writes& writes) {
   for (const auto& [key, value] : writes) writer.WriteValue(kSystemSection, key, value);
 }
 
+struct EngineWrite {
+  const char* key;
+  const char* value;
+};
+constexpr EngineWrite kEngineWrites[] = {{"bSmoothFrameRate", "False"},
+                                         {"MinSmoothedFrameRate", "1"},
+                                         {"MaxSmoothedFrameRate", "999"},
+                                         {"bClearAnimSetLinkupCachesOnLoadMap", "True"}};
+
 void WriteSettings(IniWriter& writer, const BenchmarkSelections& selections) {
-  writer.WriteValue(kEngineSection, "bSmoothFrameRate", "False");
-  writer.WriteValue(kEngineSection, "MinSmoothedFrameRate", "1");
-  writer.WriteValue(kEngineSection, "MaxSmoothedFrameRate", "999");
-  writer.WriteValue(kEngineSection, "bClearAnimSetLinkupCachesOnLoadMap", "True");
+  for (const auto& [key, value] : kEngineWrites) writer.WriteValue(kEngineSection, key, value);
 
   if (selections.level_detail >= kCustomizePosition) {
     WriteAll(writer, CustomWrites(selections.custom));
@@ -56,6 +65,61 @@ bool MakeBackup(platform::FileSystem& files, const std::string& config_file, con
   return false;
 }
 
+// Every key a Run may write; a custom run's keys are among the detail rows.
+std::vector<IniEntry> BenchmarkKeys() {
+  std::vector<IniEntry> keys;
+  for (const auto& [key, value] : kEngineWrites) keys.push_back({kEngineSection, key, ""});
+  for (const Writes& rows : {DetailWrites(0), TextureWrites(0)}) {
+    for (const auto& [key, value] : rows) keys.push_back({kSystemSection, key, ""});
+  }
+  return keys;
+}
+
+// Whether the configuration file's bytes are worth keeping as UTEngine.ini.replaced beside the
+// backup about to be put back: not when the backup holds them already. An earlier kept file gives
+// way only to a file that holds more of the player's than the benchmark's own keys beyond both it
+// and the backup: benchmark values never take the place of a player's file.
+bool WorthKeeping(platform::FileSystem& files, const std::string& bytes, const std::string& backup,
+                  const std::string& keep_as) {
+  if (bytes == backup) return false;
+  if (!files.Exists(keep_as)) return true;
+  const std::optional<std::string> kept = files.Read(keep_as);
+  const std::vector<IniEntry> keys = BenchmarkKeys();
+  return !SameBesides(backup, bytes, keys) && !(kept && SameBesides(*kept, bytes, keys));
+}
+
+// Keeps the configuration file whole as `keep_as` before anything is written into it, over an
+// earlier kept file, by the backup's rules: a copy under a name of its own, checked byte for byte,
+// then one rename.
+bool KeepCopy(platform::FileSystem& files, const std::string& config_file, const std::string& original,
+              const std::string& keep_as) {
+  const std::string partial = keep_as + ".partial";
+  Discard(files, partial);
+  files.ClearReadOnly(keep_as);
+  if (files.CopyToNew(config_file, partial) && files.Read(partial) == original && files.Replace(partial, keep_as)) {
+    return true;
+  }
+  Discard(files, partial);
+  return false;
+}
+
+// A backup nobody holds: left by a run that never put it back, while the player may have changed
+// the file since. The file is kept as it is now, and this program holds the backup from here on.
+void TakeOver(const ConfigEnvironment& env, BackupRecord& record, const std::string& config_file,
+              const std::string& original, const std::string& backup_file) {
+  // After a Run of ours the file holds our values, not the player's.
+  if (!record.wrote) {
+    const std::optional<std::string> backup = env.files.Read(backup_file);
+    const std::string keep_as = ReplacedFile(env.folders);
+    if (!backup || (WorthKeeping(env.files, original, *backup, keep_as) &&
+                    !KeepCopy(env.files, config_file, original, keep_as))) {
+      throw Error("Unable to back up " + config_file);
+    }
+  }
+  if (record.claims) record.claims->Take(backup_file);
+  record.holds = true;
+}
+
 // A linked configuration file leads to the user's own copy elsewhere (in a synced folder, say).
 // Deleting the link and moving the backup to its name would leave that copy with the benchmark's
 // settings, so the backup's bytes go back into it, and the link stays.
@@ -83,6 +147,14 @@ bool ReplaceKeeping(platform::FileSystem& files, const std::string& backup_file,
   return false;
 }
 
+// The backup is back in the file's place: the file holds nothing of ours any more.
+void LetGo(BackupRecord& record, const std::string& backup_file) {
+  if (Holds(record) && record.claims) record.claims->Release(backup_file);
+  record.made_with_size.reset();
+  record.holds = false;
+  record.wrote = false;
+}
+
 }  // namespace
 
 void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironment& env, BackupRecord& record) {
@@ -98,10 +170,17 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
       throw Error("Unable to back up " + config_file);
     }
     record.made_with_size = original->size();
+    record.holds = true;
+    if (record.claims) record.claims->Take(backup_file);
   }
   // Without the file as it was, what the writes leave can't be checked.
   if (!original) throw Error("Unable to write to " + config_file);
+  if (!Holds(record) && !(record.claims && record.claims->HeldElsewhere(backup_file))) {
+    TakeOver(env, record, config_file, *original, backup_file);
+  }
 
+  // From the first write on, the file holds the benchmark's values.
+  record.wrote = true;
   IniWriter writer(env.profile, config_file);
   WriteSettings(writer, selections);
   // The profile functions may report a write done that never reached the disk whole; the game must
@@ -112,7 +191,8 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
 
 void Restore(platform::FileSystem& files, platform::Folders& folders, BackupRecord& record) {
   const std::string backup_file = BackupFile(folders);
-  if (!files.Exists(backup_file)) return;
+  // Put back by another copy, or by hand: nothing of this program's is left to hold.
+  if (!files.Exists(backup_file)) return LetGo(record, backup_file);
   const std::string config_file = ConfigFile(folders);
 
   // A backup that can't be read, or is not the length it was made with, must not take the place
@@ -122,8 +202,13 @@ void Restore(platform::FileSystem& files, platform::Folders& folders, BackupReco
     throw Error("Unable to restore " + config_file);
   }
   const bool config_exists = files.Exists(config_file);
-  // The file a backup of another session replaces may hold the player's changes since then.
-  const std::string keep_as = config_exists && !record.made_with_size ? ReplacedFile(folders) : "";
+  // The file a backup nobody holds replaces may hold the player's changes since it was made.
+  std::string keep_as;
+  if (config_exists && !Holds(record) && !record.wrote && !(record.claims && record.claims->HeldElsewhere(backup_file))) {
+    const std::optional<std::string> bytes = files.Read(config_file);
+    keep_as = ReplacedFile(folders);
+    if (bytes && !WorthKeeping(files, *bytes, *backup, keep_as)) keep_as.clear();
+  }
 
   if (config_exists && files.IsLink(config_file)) {
     RestoreThroughLink(files, backup_file, config_file, keep_as);
@@ -137,7 +222,7 @@ void Restore(platform::FileSystem& files, platform::Folders& folders, BackupReco
     // settings on disk are still the benchmark's.
     if (!replaced) throw Error("Unable to restore " + config_file);
   }
-  record.made_with_size.reset();
+  LetGo(record, backup_file);
 }
 
 }  // namespace vantrel::run

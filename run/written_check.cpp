@@ -134,4 +134,26 @@ bool HoldsWrites(std::string_view original, std::string_view written, const std:
   return true;
 }
 
+bool SameBesides(std::string_view first, std::string_view second, const std::vector<IniEntry>& keys) {
+  std::set<SectionKey> ignored;
+  std::set<std::string> sections;
+  for (const IniEntry& entry : keys) {
+    const std::string section = ascii::Lower(ascii::TrimBlanks(entry.section));
+    ignored.insert({section, ascii::Lower(ascii::TrimBlanks(entry.key))});
+    sections.insert(section);
+  }
+  const auto kept = [&](const std::string& text) {
+    std::vector<std::string> texts;
+    for (const Line& line : Lines(AsText(text))) {
+      if (line.key.empty() ? line.text.front() == '[' && sections.count(line.section) > 0
+                           : ignored.count({line.section, line.key}) > 0) {
+        continue;
+      }
+      texts.push_back(line.text);
+    }
+    return texts;
+  };
+  return kept(std::string(first)) == kept(std::string(second));
+}
+
 }  // namespace vantrel::run

@@ -17,4 +17,8 @@ namespace vantrel::run {
 // byte-order mark is compared as text.
 bool HoldsWrites(std::string_view original, std::string_view written, const std::vector<IniEntry>& writes);
 
+// Whether the two files hold the same lines, in the same order, but for the lines of the given
+// keys (their values are ignored) and the headers of their sections, compared as above.
+bool SameBesides(std::string_view first, std::string_view second, const std::vector<IniEntry>& keys);
+
 }  // namespace vantrel::run

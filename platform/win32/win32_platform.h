@@ -2,6 +2,7 @@
 // The real implementations of the platform interfaces, for the window code that wires them up.
 #include "platform/win32/owner_window.h"
 #include "platform/win32/win32_appending_file.h"
+#include "platform/win32/win32_claims.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_folders.h"

@@ -482,5 +482,134 @@ TEST(Restore, LinkedFileGetsTheBackupWrittenThroughTheLink) {
   }
 }
 
+// Backups left behind and two copies of the program, step by step on one disk: whatever the order,
+// the last close brings the file back as it was before the first Run, and what the player changed
+// in between is kept whole in UTEngine.ini.replaced, never replaced by benchmark values.
+class Machine {
+ public:
+  Machine() {
+    fake.files.files = {kConfig};
+    fake.files.contents[kConfig] = kOriginal;
+  }
+
+  static constexpr const char* kOriginal = "[Engine.Client]\r\nGamma=2.2\r\n\r\n[SystemSettings]\r\nFullscreen=True\r\n";
+
+  // "Z run", "A exit", "B killed", "player edits": Z is an earlier session of the program, A and
+  // B two copies open now.
+  void Step(const std::string& step) {
+    if (step == "player edits") {
+      // In the game's own menu, after a session that never put its backup back.
+      edited = test_support::FakeProfile::WithValue(fake.files.Bytes(kConfig), "Engine.Client", "Gamma", "1.8");
+      fake.files.contents[kConfig] = edited;
+      return;
+    }
+    Program& program = programs_[step[0] - 'A'];
+    const std::string what = step.substr(2);
+    if (what == "run") {
+      BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, program.record);
+      if (step[0] == 'Z') left_by_z = fake.files.Bytes(kConfig);
+    } else if (what == "exit") {
+      Restore(fake.files, fake.folders, program.record);
+    } else if (what == "killed") {
+      claims.Forget(step[0] - 'A');
+      program.record = BackupRecord{};
+      program.record.claims = &program.claims;
+    } else {
+      ADD_FAILURE() << "no such step: " << step;
+    }
+  }
+
+  test_support::FakePlatform fake;
+  test_support::ClaimsRegistry claims;
+  std::string edited;     // the file as the player left it
+  std::string left_by_z;  // the earlier session's benchmark values in the file
+
+ private:
+  struct Program {
+    Program(test_support::ClaimsRegistry& registry, int id) : claims(registry, id) { record.claims = &claims; }
+    test_support::FakeClaims claims;
+    BackupRecord record;
+  };
+  std::vector<Program> programs_ = [this] {
+    std::vector<Program> programs;
+    programs.reserve(26);  // each record points at its program's claims
+    for (int id = 0; id < 26; ++id) programs.emplace_back(claims, id);
+    return programs;
+  }();
+};
+
+TEST(OldBackups, TheLastCloseBringsTheFileBackAndThePlayersChangesAreKept) {
+  enum Kept { kNothing, kEarlier, kEdited, kLeftByZ };
+  const struct {
+    std::vector<std::string> steps;
+    bool earlier_kept_file;  // a UTEngine.ini.replaced of the player's from long ago
+    Kept kept;               // in UTEngine.ini.replaced at the end
+  } kCases[] = {
+      // A session that never closed, the player's changes since, then one copy.
+      {{"Z run", "Z killed", "player edits", "A run", "A exit"}, false, kEdited},
+      {{"Z run", "Z killed", "player edits", "A run", "A exit"}, true, kEdited},
+      {{"Z run", "Z killed", "player edits", "A run", "A run", "A exit"}, false, kEdited},
+      {{"Z run", "Z killed", "player edits", "A exit"}, true, kEdited},
+      // Nothing changed since: the earlier session's values are not the player's.
+      {{"Z run", "Z killed", "A run", "A exit"}, true, kEarlier},
+      {{"Z run", "Z killed", "A exit"}, true, kEarlier},
+      {{"Z run", "Z killed", "A run", "A exit"}, false, kLeftByZ},  // nothing to lose by keeping it
+      // Two copies, in every order of Runs and closes.
+      {{"A run", "B run", "B exit", "A exit"}, true, kEarlier},
+      {{"A run", "B run", "A exit", "B exit"}, true, kEarlier},
+      {{"A run", "B exit", "A exit"}, false, kNothing},
+      {{"A run", "B exit", "A exit"}, true, kEarlier},
+      {{"A run", "B exit", "B run", "A exit", "B exit"}, true, kEarlier},
+      {{"A run", "B run", "B exit", "A run", "A exit"}, false, kNothing},
+      // Two copies and a crash in between.
+      {{"A run", "A killed", "B run", "B exit"}, true, kEarlier},
+      {{"A run", "A killed", "B exit"}, true, kEarlier},
+      {{"A run", "B run", "A killed", "B exit"}, true, kEarlier},
+      {{"A run", "B run", "A killed", "B run", "B exit"}, false, kNothing},
+      {{"Z run", "Z killed", "player edits", "A run", "B run", "A exit", "B exit"}, false, kEdited},
+      {{"Z run", "Z killed", "player edits", "A run", "B run", "B exit", "A exit"}, true, kEdited},
+      {{"Z run", "Z killed", "player edits", "A run", "A killed", "B run", "B exit"}, false, kEdited},
+      {{"Z run", "Z killed", "player edits", "A run", "A killed", "B exit"}, true, kEdited},
+  };
+  for (std::size_t row = 0; row < std::size(kCases); ++row) {
+    const auto& c = kCases[row];
+    Machine machine;
+    auto& files = machine.fake.files;
+    if (c.earlier_kept_file) {
+      files.files.insert(kReplaced);
+      files.contents[kReplaced] = "[Engine.Client]\r\nGamma=3.0\r\n";
+    }
+    std::string steps;
+    for (const std::string& step : c.steps) {
+      machine.Step(step);
+      steps += step + "; ";
+    }
+    SCOPED_TRACE("row " + std::to_string(row) + ": " + steps);
+    EXPECT_EQ(files.Bytes(kConfig), Machine::kOriginal);
+    const std::set<std::string> left =
+        c.kept == kNothing ? std::set<std::string>{kConfig} : std::set<std::string>{kConfig, kReplaced};
+    EXPECT_EQ(files.files, left);
+    const std::string kept[] = {"", "[Engine.Client]\r\nGamma=3.0\r\n", machine.edited, machine.left_by_z};
+    if (c.kept != kNothing) EXPECT_EQ(files.Bytes(kReplaced), kept[c.kept]);
+    EXPECT_TRUE(std::all_of(machine.claims.holders.begin(), machine.claims.holders.end(),
+                            [](const auto& held) { return held.second.empty(); }))
+        << "a claim outlives the backup";
+  }
+}
+
+// The player's file can't be kept before the writes: nothing is written, the Run stops and the
+// backup stays for the close.
+TEST(OldBackups, AFileThatCantBeKeptStopsTheRunBeforeAnyWrite) {
+  test_support::FakePlatform fake;
+  fake.files.files = {kConfig, kBackup};
+  fake.files.contents = {{kConfig, "mine"}, {kBackup, "older"}};
+  fake.files.copy_cut_at = 2;
+  BackupRecord record;
+  EXPECT_THROW(BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record), Error);
+  EXPECT_TRUE(fake.profile.writes.empty());
+  EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig, kBackup}));
+  EXPECT_EQ(fake.files.Bytes(kConfig), "mine");
+}
+
 }  // namespace
 }  // namespace vantrel::run

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/appending_file.h"
+#include "platform/claims.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
@@ -302,6 +303,31 @@ class FakeClock : public platform::Clock {
  public:
   platform::ClockTime now{2026, 12, 14, 20, 15, 3, 60};
   platform::ClockTime Now() override { return now; }
+};
+
+// The claims of several programs on one machine: each program's FakeClaims is one of them. A
+// program that ends, however it ends, holds nothing any more (Forget).
+struct ClaimsRegistry {
+  std::map<std::string, std::set<int>> holders;  // by path: the programs holding it
+  void Forget(int program) {
+    for (auto& [path, programs] : holders) programs.erase(program);
+  }
+};
+
+class FakeClaims : public platform::Claims {
+ public:
+  FakeClaims(ClaimsRegistry& registry, int program) : registry_(registry), program_(program) {}
+
+  void Take(const std::string& path) override { registry_.holders[path].insert(program_); }
+  void Release(const std::string& path) override { registry_.holders[path].erase(program_); }
+  bool HeldElsewhere(const std::string& path) override {
+    const std::set<int>& programs = registry_.holders[path];
+    return std::any_of(programs.begin(), programs.end(), [&](int other) { return other != program_; });
+  }
+
+ private:
+  ClaimsRegistry& registry_;
+  int program_;
 };
 
 // One of each, sharing a journal; the pieces are public so a test can set them up.
