@@ -81,6 +81,7 @@ class MainWindow : public ui::Form {
   std::vector<ui::Control*> FocusOrder() override;
   void OnShow() override;
   ui::CloseAction OnClose() override;
+  void OnSessionEnd() override;
 
  private:
   void CreateControls();

@@ -58,4 +58,14 @@ ui::CloseAction MainWindow::OnClose() {
   return ui::CloseAction::kDestroy;
 }
 
+// Windows ends the program without a close: the configuration goes back as the close puts it back,
+// at once and without a word, since a box would hold the session up. What can't go back stays as
+// the backup, which the next start's close puts back.
+void MainWindow::OnSessionEnd() {
+  try {
+    run::Restore(services_.files, services_.folders, services_.backup);
+  } catch (const Error&) {
+  }
+}
+
 }  // namespace vantrel::app

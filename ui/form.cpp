@@ -173,6 +173,10 @@ std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) 
       if (OnClose() == CloseAction::kDestroy) DestroyWindow(hwnd());
       else Hide();
       return 0;
+    case WM_ENDSESSION:
+      // A session end that another program refused (false) changes nothing.
+      if (wparam) OnSessionEnd();
+      return 0;
     case WM_DESTROY:
       if (quit_on_destroy_) PostQuitMessage(0);
       return 0;

@@ -81,6 +81,9 @@ class Form : public Window, public Container {
   // Once, while the window is being shown for the first time, before it is on the screen.
   virtual void OnShow() {}
   virtual CloseAction OnClose() { return CloseAction::kDestroy; }
+  // Windows is ending the session (a logoff, a shutdown, a restart): the program may be ended
+  // without a close as soon as this returns. Nothing may wait for the user here.
+  virtual void OnSessionEnd() {}
 
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   // Tab and Shift+Tab in the form's focus order, mnemonics. Not the dialog manager's

@@ -690,5 +690,70 @@ TEST_F(MainWindowTest, AJournalThatCannotBeWrittenChangesNothingRunShowsOrWrites
   EXPECT_NE(lines[1].find(without.started[0].parameters), std::string::npos) << lines[1];
 }
 
+// Windows ends the session after a Run: the configuration goes back at once, as the close puts it
+// back, without a box, whatever the windows are doing; a session end that was called off, or a file
+// held by another program, leaves the backup for the close.
+TEST_F(MainWindowTest, TheEndOfTheSessionPutsTheConfigurationBackWithoutAWord) {
+  const std::string original = ReadBytes(VANTREL_FIXTURE_INI);
+  const std::string config = DocumentsConfigDir() + "UTEngine.ini";
+  const std::string backup = config + ".bak";
+  const test_support::RemovedAtEnd removed{config, backup, config + ".replaced"};
+  const struct {
+    const char* what;
+    bool customize_open;
+    bool exit_pressed;  // the fade-out under way
+    bool ending;        // false: another program called the end of the session off
+    bool file_held;
+    bool restored;
+  } kCases[] = {
+      {"during the fade-in", false, false, true, false, true},
+      {"with the customize window open", true, false, true, false, true},
+      {"during the fade-out", false, true, true, false, true},
+      {"called off", false, false, false, false, false},
+      {"the file held by another program", false, false, true, true, false},
+  };
+  for (const auto& c : kCases) {
+    SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(backup.c_str());
+    ASSERT_TRUE(test_support::CopyFixture(VANTREL_FIXTURE_INI, config)) << c.what;
+    test_support::FakeShell shell(fakes_.journal);  // nothing is started
+    FakeScreen screen(1920, 1200);
+    test_support::ServicePicks picks;
+    picks.shell = &shell;
+    picks.screen = &screen;
+    picks.game_dialog = &fakes_.game_dialog;
+    test_support::TestWindows windows(picks);
+    MainWindow& form = windows.main;
+    test_support::ErrorBoxes boxes;
+    SendMessageA(form.run_button_.hwnd(), BM_CLICK, 0, 0);
+    ASSERT_EQ(shell.calls.size(), 1u) << c.what;
+    const std::string written = ReadBytes(config);
+    ASSERT_NE(written, original) << c.what;
+    if (c.customize_open) {
+      form.level_detail_list_.SetSelectedIndex(run::kCustomizePosition);
+      HWND list = form.level_detail_list_.hwnd();
+      SendMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+      ASSERT_TRUE(test_support::PumpUntil([&] { return windows.customize.Visible(); })) << c.what;
+    }
+    if (c.exit_pressed) SendMessageA(form.exit_button_.hwnd(), BM_CLICK, 0, 0);
+    HANDLE held = c.file_held ? CreateFileA(config.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                              : INVALID_HANDLE_VALUE;
+
+    EXPECT_NE(SendMessageA(form.hwnd(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), 0) << c.what;
+    SendMessageA(form.hwnd(), WM_ENDSESSION, c.ending, ENDSESSION_LOGOFF);
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+
+    EXPECT_EQ(ReadBytes(config), c.restored ? original : written) << c.what;
+    EXPECT_EQ(test_support::Exists(backup), !c.restored) << c.what;
+    EXPECT_FALSE(test_support::Exists(config + ".replaced")) << c.what;
+    EXPECT_TRUE(boxes.Texts().empty()) << c.what << ": a box would hold the session up";
+    // Nothing is left for the close to do, or the close does what is left.
+    form.Close();
+    EXPECT_EQ(ReadBytes(config), original) << c.what;
+    EXPECT_FALSE(test_support::Exists(backup)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::app

@@ -50,7 +50,16 @@
 
 #include "tests/blackbox/probe.h"
 
-HWND probe::MainWindow() { return FindWindowA("VantrelMainWindow", "Vantrel"); }
+// With two copies of the program open, the one in front: the one the keyboard reaches.
+HWND probe::MainWindow() {
+  HWND foreground = GetForegroundWindow();
+  char class_name[32] = {};
+  if (foreground != nullptr && GetClassNameA(foreground, class_name, sizeof class_name) > 0 &&
+      std::strcmp(class_name, "VantrelMainWindow") == 0) {
+    return foreground;
+  }
+  return FindWindowA("VantrelMainWindow", "Vantrel");
+}
 HWND probe::CustomizeWindow() { return FindWindowA("VantrelCustomizeWindow", "Vantrel"); }
 HWND probe::TopWindow(const char* title) { return FindWindowA(nullptr, title); }
 

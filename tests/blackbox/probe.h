@@ -11,7 +11,7 @@
 namespace probe {
 
 // The programs' top-level windows, found here and nowhere else.
-HWND MainWindow();                    // Vantrel's main window
+HWND MainWindow();                    // Vantrel's main window (the one in front, of two copies)
 HWND CustomizeWindow();               // the customize window beside it
 HWND TopWindow(const char* title);    // the top-level window titled `title`, of any program
 

@@ -10,7 +10,12 @@
 # Every wait is for a condition, polled, with a generous limit: under emulation and beside other
 # test runs the program can be many times slower than usual, and a fixed pause is either too long
 # or, once in a while, too short.
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure leaves a picture of the screen as it was in the work folder.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -z "${work:-}" ] || [ -z "${DISPLAY:-}" ] || import -display "$DISPLAY" -window root "$work/failure.png" 2>/dev/null || true
+  exit 1
+}
 
 pid=""            # the program started last, until it has ended
 laid_config=""    # set once fresh_config has laid out a configuration
