@@ -18,7 +18,7 @@ HBITMAP NewBitmap(int width, int height, void** pixels) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0);
-  if (bitmap == nullptr) throw Error("The picture cannot be shown.");
+  if (bitmap == nullptr) throw platform::Error("The picture cannot be shown.");
   return bitmap;
 }
 

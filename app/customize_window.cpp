@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/program_name.h"
+#include "resources/program_name.h"
 
 namespace vantrel::app {
 namespace {
@@ -26,7 +26,7 @@ CustomizeWindow::CustomizeWindow(ui::Animation slide) {
   SetAnimation(std::move(slide));
   // A tool window with only its close button, not resizable.
   Create({.class_name = L"VantrelCustomizeWindow",
-          .caption = kProgramName,
+          .caption = resources::kProgramName,
           .style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
           .ex_style = WS_EX_TOOLWINDOW,
           .position = {644, 364},

@@ -5,10 +5,10 @@
 #include <commctrl.h>
 
 #include "app/customize_window.h"
-#include "app/error_text.h"
+#include "ui/error_text.h"
 #include "app/last_resort.h"
 #include "app/main_window.h"
-#include "app/program_name.h"
+#include "resources/program_name.h"
 #include "app/system_services.h"
 #include "ui/error_box.h"
 #include "ui/message_loop.h"
@@ -24,14 +24,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                                                      ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   VANTREL_TRACE_MARK("common controls");
-  vantrel::app::ui::SetErrorBoxStyle({vantrel::app::kProgramName, &vantrel::app::ErrorBoxText});
+  vantrel::ui::SetErrorBoxStyle({vantrel::resources::kProgramName, &vantrel::ui::ErrorBoxText});
 
-  vantrel::app::CustomizeWindow customize_window(vantrel::app::ui::SystemAnimation);  // hidden
+  vantrel::app::CustomizeWindow customize_window(vantrel::ui::SystemAnimation);  // hidden
   VANTREL_TRACE_MARK("customize window, the rest");
   vantrel::app::MainWindow main_window(services, customize_window);  // shown at the end of its creation
   VANTREL_TRACE_MARK("main window, the rest");
   main_window.SetQuitOnDestroy(true);
   system.SetOwner(main_window.hwnd());
   VANTREL_TRACE_FIRST_PAINT();
-  return vantrel::app::ui::RunMessageLoop();
+  return vantrel::ui::RunMessageLoop();
 }

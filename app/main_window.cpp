@@ -8,7 +8,7 @@
 #include "app/build_settings.h"
 #include "app/choice_lists.h"
 #include "app/main_window.h"
-#include "app/program_name.h"
+#include "resources/program_name.h"
 #include "resources/resource_ids.h"
 #include "ui/startup_trace.h"
 
@@ -29,7 +29,7 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
       http_client_(services_.transport) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
   Create({.class_name = L"VantrelMainWindow",
-          .caption = kProgramName,
+          .caption = resources::kProgramName,
           .style = WS_CAPTION | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
           .ex_style = WS_EX_LAYERED,
           .position = {545, 364},

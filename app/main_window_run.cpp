@@ -47,7 +47,7 @@ void MainWindow::OnLevelDetailChange() {
 void MainWindow::RestoreConfiguration() {
   try {
     run::Restore(services_.files, services_.folders, services_.backup);
-  } catch (const Error& error) {
+  } catch (const platform::Error& error) {
     // Caught here, not where messages are dispatched: the close must go ahead after the report.
     ui::ShowErrorBox(error.what());
   }
@@ -64,7 +64,7 @@ ui::CloseAction MainWindow::OnClose() {
 void MainWindow::OnSessionEnd() {
   try {
     run::Restore(services_.files, services_.folders, services_.backup);
-  } catch (const Error&) {
+  } catch (const platform::Error&) {
   }
 }
 

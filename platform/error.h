@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::platform {
 
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::platform

@@ -73,7 +73,7 @@ Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size) {
     throw;
   }
   jpeg_destroy_decompress(&info);
-  if (!decoded) throw Error(std::string("The picture cannot be read: ") + trap.message);
+  if (!decoded) throw platform::Error(std::string("The picture cannot be read: ") + trap.message);
   return bitmap;
 }
 

@@ -13,7 +13,7 @@ struct Bitmap {
   std::vector<std::uint8_t> bgrx;  // rows top to bottom, 4 bytes a pixel: blue, green, red, unused
 };
 
-// Throws vantrel::Error when the data is not a picture libjpeg can read.
+// Throws platform::Error when the data is not a picture libjpeg can read.
 Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size);
 
 struct Size {

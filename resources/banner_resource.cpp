@@ -14,7 +14,7 @@ Bitmap LoadBannerResource() {
   HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(IDR_BANNER), RT_RCDATA);
   HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
-  if (bytes == nullptr) throw Error("The banner picture is missing from the program");
+  if (bytes == nullptr) throw platform::Error("The banner picture is missing from the program");
   return DecodeJpeg(static_cast<const std::uint8_t*>(bytes), SizeofResource(nullptr, found));
 }
 

@@ -5,7 +5,7 @@
 
 namespace vantrel::resources {
 
-// Throws vantrel::Error when the program carries no banner or it does not decode.
+// Throws platform::Error when the program carries no banner or it does not decode.
 Bitmap LoadBannerResource();
 
 }  // namespace vantrel::resources

@@ -12,7 +12,7 @@ constexpr std::string_view kFps = "-FPS-";
 std::size_t FindLastIgnoreCase(std::string_view text, std::string_view word) {
   std::size_t found = std::string_view::npos;
   for (std::size_t from = 0;;) {
-    const std::size_t at = ascii::FindIgnoreCase(text.substr(from), word);
+    const std::size_t at = text::FindIgnoreCase(text.substr(from), word);
     if (at == std::string_view::npos) return found;
     found = from + at;
     from = found + 1;
@@ -34,12 +34,12 @@ FileNameFacts ReadFileName(std::string_view name) {
   }
 
   FileNameFacts facts;
-  if (ascii::FindIgnoreCase(name, std::string(kFlyThrough) + "-") != std::string_view::npos) {
+  if (text::FindIgnoreCase(name, std::string(kFlyThrough) + "-") != std::string_view::npos) {
     facts.mode = Mode::kFlyThrough;
   }
   // "-FlyThrough" leaves the level only as a whole word: "DM-FlyThroughs" keeps it.
   while (!level.empty()) {
-    const std::size_t at = ascii::FindIgnoreCase(level, kFlyThrough);
+    const std::size_t at = text::FindIgnoreCase(level, kFlyThrough);
     if (at == std::string_view::npos) break;
     const std::size_t after = at + kFlyThrough.size();
     const bool word = after == level.size() || level[after] == '-';

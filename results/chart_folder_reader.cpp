@@ -14,14 +14,14 @@ namespace vantrel::results {
 namespace {
 
 bool EndsWithIgnoreCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && ascii::EqualsIgnoreCase(text.substr(text.size() - end.size()), end);
+  return text.size() >= end.size() && text::EqualsIgnoreCase(text.substr(text.size() - end.size()), end);
 }
 
 }  // namespace
 
 bool IsChartFileName(std::string_view name) {
-  return EndsWithIgnoreCase(name, ".log") && (ascii::FindIgnoreCase(name, "FPS") != std::string_view::npos ||
-                                              ascii::FindIgnoreCase(name, "FlyThrough") != std::string_view::npos);
+  return EndsWithIgnoreCase(name, ".log") && (text::FindIgnoreCase(name, "FPS") != std::string_view::npos ||
+                                              text::FindIgnoreCase(name, "FlyThrough") != std::string_view::npos);
 }
 
 ChartList MergeChartFiles(std::span<const ChartFileBytes> files) {
@@ -66,7 +66,7 @@ bool ReadOneFile(platform::ChartFolder& folder, const std::string& path, const s
     }
     reader.End();
     charts.largest_held_line = std::max(charts.largest_held_line, reader.LargestHeldLine());
-  } catch (const Error& error) {
+  } catch (const platform::Error& error) {
     take_back();
     const std::string what = error.what();
     list.problems.push_back({name, 0, what.empty() ? "the file cannot be read" : what, false});
@@ -82,7 +82,7 @@ bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, con
                      std::vector<char>& piece, ReadingProgress& progress, FolderCharts& charts) {
   // Windows file names do not tell letter case apart.
   const auto found = std::find_if(listed.begin(), listed.end(), [](const std::string& name) {
-    return ascii::EqualsIgnoreCase(name, kJournalFileName);
+    return text::EqualsIgnoreCase(name, kJournalFileName);
   });
   if (found == listed.end()) return true;
   try {
@@ -94,7 +94,7 @@ bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, con
       if (progress.cancel) return false;
     }
     charts.journal = ReadJournal(bytes);
-  } catch (const Error& error) {
+  } catch (const platform::Error& error) {
     const std::string what = error.what();
     charts.list.problems.push_back({*found, 0, what.empty() ? "the file cannot be read" : what, false});
     return true;

@@ -112,7 +112,7 @@ Mode ChartStartMode(std::string_view line) {
   TakeTimestamp(text);
   const auto names = [&](std::initializer_list<std::string_view> words) {
     for (std::string_view word : words) {
-      if (ascii::FindIgnoreCase(text, word) != std::string_view::npos) return true;
+      if (text::FindIgnoreCase(text, word) != std::string_view::npos) return true;
     }
     return false;
   };
@@ -143,10 +143,10 @@ std::optional<Summary> ParseSummaryLine(std::string_view line) {
   if (at == std::string_view::npos) return std::nullopt;
   // The frame count stands just before the phrase; whatever precedes it is a prefix.
   std::size_t begin = at;
-  while (begin > 0 && ascii::IsBlank(line[begin - 1])) --begin;
+  while (begin > 0 && text::IsBlank(line[begin - 1])) --begin;
   std::size_t digits = begin;
   while (digits > 0 && IsDigit(line[digits - 1])) --digits;
-  if (digits > 0 && !ascii::IsBlank(line[digits - 1])) return std::nullopt;  // "x12 frames"
+  if (digits > 0 && !text::IsBlank(line[digits - 1])) return std::nullopt;  // "x12 frames"
 
   Summary summary;
   TextScan scan(line.substr(digits));

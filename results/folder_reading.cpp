@@ -24,7 +24,7 @@ void FolderReading::Read(platform::ChartFolder& folder, const std::function<void
     if (on_start) on_start();
     result = ReadChartFolder(folder, path_, &progress_);
   } catch (const std::bad_alloc&) {
-    error = std::make_exception_ptr(Error("Out of memory while reading the statistics folder " + path_));
+    error = std::make_exception_ptr(platform::Error("Out of memory while reading the statistics folder " + path_));
   } catch (...) {
     error = std::current_exception();
   }

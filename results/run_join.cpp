@@ -13,7 +13,7 @@ namespace {
 
 // Map names are file names on Windows: letter case does not tell two apart.
 std::string MapKey(std::string_view map) {
-  return ascii::Lower(map);
+  return text::Lower(map);
 }
 
 long long RunSeconds(const JournalRecord& record) {

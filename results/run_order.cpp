@@ -14,7 +14,7 @@ namespace {
 std::weak_ordering ByColumn(const BenchmarkRun& a, const BenchmarkRun& b, Column column) {
   switch (column) {
     case Column::kTime: return a.time <=> b.time;
-    case Column::kLevel: return ascii::CompareIgnoreCase(a.level, b.level);
+    case Column::kLevel: return text::CompareIgnoreCase(a.level, b.level);
     case Column::kMode: return a.mode <=> b.mode;
     case Column::kSeconds: return std::weak_order(a.seconds, b.seconds);
     case Column::kFrames: return a.frames <=> b.frames;
@@ -59,7 +59,7 @@ void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> ru
     case Column::kLevel:
       return SortPlacesByText(
           order, descending, [&](std::size_t at) { return std::string_view(runs[at].level); },
-          [](std::string_view a, std::string_view b) { return ascii::CompareIgnoreCase(a, b) < 0; },
+          [](std::string_view a, std::string_view b) { return text::CompareIgnoreCase(a, b) < 0; },
           [](std::size_t) { return false; });
     case Column::kMode: return by([](const BenchmarkRun& run) { return static_cast<int>(run.mode); });
     case Column::kSeconds: return by([](const BenchmarkRun& run) { return run.seconds; });

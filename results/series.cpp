@@ -14,7 +14,7 @@ namespace {
 // What makes two runs the same benchmark: everything the game was started with but the moment and
 // the program's version. The map's letter case does not count (see the join).
 std::string SettingsKey(const JournalRecord& r) {
-  const std::string map = ascii::Lower(r.map);
+  const std::string map = text::Lower(r.map);
   std::string key;
   for (const std::string* field : {static_cast<const std::string*>(&map), &r.mode, &r.bots, &r.seconds, &r.resolution, &r.sound, &r.window,
                                    &r.dx10, &r.texture_detail, &r.level_detail, &r.custom_detail}) {

@@ -15,7 +15,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::size_t FindWords(std::string_view text, std::string_view words, std::size_t* end) {
   const std::string_view first = words.substr(0, words.find(' '));
   for (std::size_t from = 0; from < text.size();) {
-    const std::size_t at = ascii::FindIgnoreCase(text.substr(from), first);
+    const std::size_t at = text::FindIgnoreCase(text.substr(from), first);
     if (at == std::string_view::npos) break;
     TextScan scan(text.substr(from + at));
     if (scan.Words(words)) {
@@ -28,7 +28,7 @@ std::size_t FindWords(std::string_view text, std::string_view words, std::size_t
 }
 
 void TextScan::SkipBlanks() {
-  while (!rest_.empty() && ascii::IsBlank(rest_.front())) rest_.remove_prefix(1);
+  while (!rest_.empty() && text::IsBlank(rest_.front())) rest_.remove_prefix(1);
 }
 
 bool TextScan::Words(std::string_view words) {
@@ -38,7 +38,7 @@ bool TextScan::Words(std::string_view words) {
     const std::string_view word = words.substr(0, space);
     words.remove_prefix(space == std::string_view::npos ? words.size() : space + 1);
     SkipBlanks();
-    if (!ascii::EqualsIgnoreCase(rest_.substr(0, word.size()), word)) {
+    if (!text::EqualsIgnoreCase(rest_.substr(0, word.size()), word)) {
       rest_ = start;
       return false;
     }

@@ -5,7 +5,7 @@
 
 #include "results/columns.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 // The axis goes up to the largest value rounded up to ten, so the bars use the height they have.
@@ -116,4 +116,4 @@ ChartGeometry LayOutChart(const BarChart& chart, const Box& area, int text_heigh
   return geometry;
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

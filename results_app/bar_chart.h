@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 struct BarGroup {
   std::string label;           // "10 - 15"
@@ -77,4 +77,4 @@ ChartFrame PlaceTitles(const std::vector<std::string>& title_lines, const Box& a
 // values, all from the same base line; a single series shows each value above its bar.
 ChartGeometry LayOutChart(const BarChart& chart, const Box& area, int text_height);
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -5,7 +5,7 @@
 
 #include "platform/win32/wide_text.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 RECT ToRect(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
@@ -204,4 +204,4 @@ std::optional<LRESULT> ChartView::HandleMessage(UINT message, WPARAM wparam, LPA
   }
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

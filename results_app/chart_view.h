@@ -7,7 +7,7 @@
 #include "results_app/spread_chart.h"
 #include "ui/control.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 // The bars' colours, series by series; the last one serves any further series.
 inline constexpr COLORREF kSeriesColors[] = {RGB(0x2f, 0x6d, 0xb5), RGB(0xe0, 0x7b, 0x1f)};
@@ -46,4 +46,4 @@ class ChartView : public ui::Control {
   HFONT font_ = nullptr;
 };
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -1,6 +1,6 @@
 #include "results_app/folder_report.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 std::string FolderReport(const results::FolderCharts& charts, const std::string& folder) {
   const std::size_t count = charts.list.runs.size();
@@ -30,4 +30,4 @@ std::string FolderReport(const results::FolderCharts& charts, const std::string&
   return report;
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -6,9 +6,9 @@
 
 #include "results/chart_folder_reader.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 // Lines separated by "\n".
 std::string FolderReport(const results::FolderCharts& charts, const std::string& folder);
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

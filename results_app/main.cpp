@@ -4,8 +4,8 @@
 
 #include <commctrl.h>
 
-#include "app/error_text.h"
-#include "app/program_name.h"
+#include "ui/error_text.h"
+#include "resources/program_name.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_folders.h"
@@ -16,7 +16,7 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  vantrel::app::ui::SetErrorBoxStyle({vantrel::app::kProgramName, &vantrel::app::ErrorBoxText});
+  vantrel::ui::SetErrorBoxStyle({vantrel::resources::kProgramName, &vantrel::ui::ErrorBoxText});
 
   namespace win32 = vantrel::platform::win32;
   win32::Win32Folders folders;
@@ -24,8 +24,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32SaveDialog save_dialog;
   win32::Win32FileWriter writer;
 
-  vantrel::app::ResultsWindow window({folders, charts, save_dialog, writer});  // shown
+  vantrel::results_app::ResultsWindow window({folders, charts, save_dialog, writer});  // shown
   window.SetQuitOnDestroy(true);
   save_dialog.SetOwner(window.hwnd());
-  return vantrel::app::ui::RunMessageLoop();
+  return vantrel::ui::RunMessageLoop();
 }

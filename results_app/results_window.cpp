@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/program_name.h"
+#include "resources/program_name.h"
 #include "resources/resource_ids.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 // The client area at first, and the least it may shrink to, in 96-DPI units.
@@ -48,7 +48,7 @@ POINT CentredPosition(int client_width, int client_height) {
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
   Create({.class_name = L"VantrelResultsWindow",
-          .caption = std::string(kProgramName) + " Results",
+          .caption = std::string(resources::kProgramName) + " Results",
           .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
           .position = CentredPosition(kClientWidth, kClientHeight),
           .client_width = kClientWidth,
@@ -157,4 +157,4 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
   }
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -22,7 +22,7 @@
 #include "ui/text_box.h"
 #include "ui/timer.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 // What the results window reaches the system through; every reference outlives the window.
 struct ResultsServices {
@@ -113,4 +113,4 @@ class ResultsWindow : public ui::Form {
   std::unique_ptr<results::FolderReading> reading_;
 };
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -13,7 +13,7 @@
 #include "results_app/run_charts.h"
 #include "run/locations.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 constexpr const char* kSuggestedExportName = "Frame-rate charts.csv";
@@ -105,7 +105,7 @@ void ResultsWindow::ReadingDone() {
     order_.clear();
     series_list_.SetRowCount(0);
     run_list_.SetRowCount(0);
-    throw Error("Out of memory while reading the statistics folder " + folder_);
+    throw platform::Error("Out of memory while reading the statistics folder " + folder_);
   }
   export_button_.SetEnabled(!listed_.runs.empty());
   export_series_button_.SetEnabled(!series_.empty());
@@ -216,4 +216,4 @@ void ResultsWindow::ShowSelection() {
   }
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -2,7 +2,7 @@
 #include "results_app/results_window.h"
 #include "results_app/series_charts.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 constexpr const char* kSuggestedSeriesExportName = "Frame-rate series.csv";
@@ -37,4 +37,4 @@ void ResultsWindow::ShowSeriesSelection() {
   }
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

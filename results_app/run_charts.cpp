@@ -5,7 +5,7 @@
 #include "results/columns.h"
 #include "results/comparison.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 std::string RangeList(const std::vector<results::BucketRange>& ranges) {
@@ -63,4 +63,4 @@ BarChart ComparisonChart(const results::BenchmarkRun& a, const results::Benchmar
   return chart;
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

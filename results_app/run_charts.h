@@ -6,7 +6,7 @@
 #include "results/chart.h"
 #include "results_app/bar_chart.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 // "DM-Deck, bot match, 2008-01-15 20:31:07: 40.12 FPS average"
 std::string RunTitle(const results::BenchmarkRun& run);
@@ -19,4 +19,4 @@ BarChart RunChart(const results::BenchmarkRun& run);
 // difference in the title, the ranges only one run has in the footnote.
 BarChart ComparisonChart(const results::BenchmarkRun& a, const results::BenchmarkRun& b);
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -4,7 +4,7 @@
 #include "results/series_columns.h"
 #include "results/series_comparison.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 SpreadSeries SpreadOf(const results::Series& series, std::span<const results::BenchmarkRun> runs,
@@ -53,4 +53,4 @@ SpreadChart SeriesComparisonChart(const results::Series& a, const results::Serie
   return chart;
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

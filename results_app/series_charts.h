@@ -7,7 +7,7 @@
 #include "results/series.h"
 #include "results_app/spread_chart.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 // "3 runs, mean 41.00 FPS, SD 1.00 FPS (2.44 % of the mean)"
 std::string SeriesFigures(const results::SeriesStats& stats);
@@ -18,4 +18,4 @@ SpreadChart SeriesChart(const results::Series& series, std::span<const results::
 SpreadChart SeriesComparisonChart(const results::Series& a, const results::Series& b,
                                   std::span<const results::BenchmarkRun> runs);
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -6,7 +6,7 @@
 
 #include "results/columns.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 // The least span of the axis: runs all alike, or one run, still stand in a range, not on an edge.
@@ -167,4 +167,4 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
   return geometry;
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -11,7 +11,7 @@
 
 #include "results_app/bar_chart.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 struct SpreadSeries {
   std::string legend;            // "A: DM-Deck, bot match, ..."; a single series has no legend
@@ -62,4 +62,4 @@ struct SpreadGeometry {
 // point and band with some room, in round steps; a series without any spread still gets a range.
 SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int text_height);
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -113,7 +113,7 @@ void TakeOver(const ConfigEnvironment& env, BackupRecord& record, const std::str
     const std::string keep_as = ReplacedFile(env.folders);
     if (!backup || (WorthKeeping(env.files, original, *backup, keep_as) &&
                     !KeepCopy(env.files, config_file, original, keep_as))) {
-      throw Error("Unable to back up " + config_file);
+      throw platform::Error("Unable to back up " + config_file);
     }
   }
   if (record.claims) record.claims->Take(backup_file);
@@ -127,13 +127,13 @@ void RestoreThroughLink(platform::FileSystem& files, const std::string& backup_f
                         const std::string& config_file, const std::string& keep_as) {
   if (!keep_as.empty()) {
     Discard(files, keep_as);
-    if (!files.CopyToNew(config_file, keep_as)) throw Error("Unable to restore " + config_file);
+    if (!files.CopyToNew(config_file, keep_as)) throw platform::Error("Unable to restore " + config_file);
   }
-  if (!files.CopyInto(backup_file, config_file)) throw Error("Unable to restore " + config_file);
+  if (!files.CopyInto(backup_file, config_file)) throw platform::Error("Unable to restore " + config_file);
   // A backup left behind would be put back at a later close, over whatever the user has changed
   // by then. A copy of a read-only file is read-only too, which Delete honours.
   files.ClearReadOnly(backup_file);
-  if (!files.Delete(backup_file)) throw Error("Unable to delete " + backup_file);
+  if (!files.Delete(backup_file)) throw platform::Error("Unable to delete " + backup_file);
 }
 
 // The file goes to `keep_as` and the backup takes its name; when the second rename fails, the
@@ -167,14 +167,14 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
   const std::optional<std::string> original = env.files.Read(config_file);
   if (!env.files.Exists(backup_file)) {
     if (!original || !MakeBackup(env.files, config_file, *original, backup_file)) {
-      throw Error("Unable to back up " + config_file);
+      throw platform::Error("Unable to back up " + config_file);
     }
     record.made_with_size = original->size();
     record.holds = true;
     if (record.claims) record.claims->Take(backup_file);
   }
   // Without the file as it was, what the writes leave can't be checked.
-  if (!original) throw Error("Unable to write to " + config_file);
+  if (!original) throw platform::Error("Unable to write to " + config_file);
   if (!Holds(record) && !(record.claims && record.claims->HeldElsewhere(backup_file))) {
     TakeOver(env, record, config_file, *original, backup_file);
   }
@@ -186,7 +186,7 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
   // The profile functions may report a write done that never reached the disk whole; the game must
   // not start with a cut file.
   const std::optional<std::string> written = env.files.Read(config_file);
-  if (!written || !HoldsWrites(*original, *written, writer.Written())) throw Error("Unable to write to " + config_file);
+  if (!written || !HoldsWrites(*original, *written, writer.Written())) throw platform::Error("Unable to write to " + config_file);
 }
 
 void Restore(platform::FileSystem& files, platform::Folders& folders, BackupRecord& record) {
@@ -199,7 +199,7 @@ void Restore(platform::FileSystem& files, platform::Folders& folders, BackupReco
   // of the file.
   const std::optional<std::string> backup = files.Read(backup_file);
   if (!backup || (record.made_with_size && backup->size() != *record.made_with_size)) {
-    throw Error("Unable to restore " + config_file);
+    throw platform::Error("Unable to restore " + config_file);
   }
   const bool config_exists = files.Exists(config_file);
   // The file a backup nobody holds replaces may hold the player's changes since it was made.
@@ -220,7 +220,7 @@ void Restore(platform::FileSystem& files, platform::Folders& folders, BackupReco
                                           : ReplaceKeeping(files, backup_file, config_file, keep_as);
     // Left in place, the backup is tried again at the next close; but the user must know that the
     // settings on disk are still the benchmark's.
-    if (!replaced) throw Error("Unable to restore " + config_file);
+    if (!replaced) throw platform::Error("Unable to restore " + config_file);
   }
   LetGo(record, backup_file);
 }

@@ -17,7 +17,7 @@ IniWriter::~IniWriter() {
 }
 
 void IniWriter::WriteValue(const std::string& section, const std::string& key, const std::string& value) {
-  if (!profile_.Write(path_, section, key, value)) throw Error("Unable to write to " + path_);
+  if (!profile_.Write(path_, section, key, value)) throw platform::Error("Unable to write to " + path_);
   written_.push_back({section, key, value});
 }
 

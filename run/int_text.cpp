@@ -19,7 +19,7 @@ std::optional<std::int32_t> ParseInt(const std::string& text) {
 
 std::int32_t StrToInt(const std::string& text) {
   if (const auto value = ParseInt(text)) return *value;
-  throw Error("'" + text + "' is not a valid integer value");
+  throw platform::Error("'" + text + "' is not a valid integer value");
 }
 
 }  // namespace vantrel::run

@@ -72,20 +72,20 @@ std::vector<Line> Lines(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     std::string_view raw = std::string_view(text).substr(start, end - start);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    raw = ascii::TrimBlanks(raw);
+    raw = text::TrimBlanks(raw);
     start = end + 1;
     if (raw.empty()) continue;
     Line line;
     if (raw.front() == '[') {
       const std::size_t close = raw.find(']');
       const std::string_view name =
-          ascii::TrimBlanks(raw.substr(1, close == std::string_view::npos ? raw.npos : close - 1));
-      section = ascii::Lower(name);
+          text::TrimBlanks(raw.substr(1, close == std::string_view::npos ? raw.npos : close - 1));
+      section = text::Lower(name);
       line.text.append(1, '[').append(name).append(1, ']');
     } else if (const std::size_t equals = raw.find('='); equals != std::string_view::npos) {
-      const std::string_view key = ascii::TrimBlanks(raw.substr(0, equals));
-      line.key = ascii::Lower(key);
-      line.value = std::string(ascii::TrimBlanks(raw.substr(equals + 1)));
+      const std::string_view key = text::TrimBlanks(raw.substr(0, equals));
+      line.key = text::Lower(key);
+      line.value = std::string(text::TrimBlanks(raw.substr(equals + 1)));
       line.text = std::string(key) + "=" + line.value;
     } else {
       line.text = std::string(raw);
@@ -102,7 +102,7 @@ bool HoldsWrites(std::string_view original, std::string_view written, const std:
   // The last write of a key is the one that counts.
   std::map<SectionKey, std::string> expected;
   for (const IniEntry& entry : writes) {
-    expected[{ascii::Lower(ascii::TrimBlanks(entry.section)), ascii::Lower(ascii::TrimBlanks(entry.key))}] = entry.value;
+    expected[{text::Lower(text::TrimBlanks(entry.section)), text::Lower(text::TrimBlanks(entry.key))}] = entry.value;
   }
 
   const std::vector<Line> before = Lines(AsText(original));
@@ -138,8 +138,8 @@ bool SameBesides(std::string_view first, std::string_view second, const std::vec
   std::set<SectionKey> ignored;
   std::set<std::string> sections;
   for (const IniEntry& entry : keys) {
-    const std::string section = ascii::Lower(ascii::TrimBlanks(entry.section));
-    ignored.insert({section, ascii::Lower(ascii::TrimBlanks(entry.key))});
+    const std::string section = text::Lower(text::TrimBlanks(entry.section));
+    ignored.insert({section, text::Lower(text::TrimBlanks(entry.key))});
     sections.insert(section);
   }
   const auto kept = [&](const std::string& text) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vantrel::ascii {
+namespace vantrel::text {
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -56,4 +56,4 @@ std::size_t FindIgnoreCase(std::string_view text, std::string_view part) {
   return std::string_view::npos;
 }
 
-}  // namespace vantrel::ascii
+}  // namespace vantrel::text

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel::ascii {
+namespace vantrel::text {
 
 inline char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string Lower(std::string_view text);
@@ -23,4 +23,4 @@ inline bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
   return FindIgnoreCase(text, part) != std::string_view::npos;
 }
 
-}  // namespace vantrel::ascii
+}  // namespace vantrel::text

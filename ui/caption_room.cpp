@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace vantrel::app::ui::caption_room {
+namespace vantrel::ui::caption_room {
 namespace {
 
 bool SameRow(const Box& a, const Box& b) { return a.top < b.bottom && b.top < a.bottom; }
@@ -89,4 +89,4 @@ Fitted Fit(const std::vector<Piece>& pieces, int parent_width, int margin) {
   return fitted;
 }
 
-}  // namespace vantrel::app::ui::caption_room
+}  // namespace vantrel::ui::caption_room

@@ -17,7 +17,7 @@
 //      the last resort.
 #include <vector>
 
-namespace vantrel::app::ui::caption_room {
+namespace vantrel::ui::caption_room {
 
 // A rectangle in pixels of the parent's client area.
 struct Box {
@@ -51,4 +51,4 @@ struct Fitted {
 // `margin`: the room kept free at the parent's left edge when a caption grows left.
 Fitted Fit(const std::vector<Piece>& pieces, int parent_width, int margin);
 
-}  // namespace vantrel::app::ui::caption_room
+}  // namespace vantrel::ui::caption_room

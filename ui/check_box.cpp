@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void CheckBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
   CreateWindowOf(parent, args, {.system_class = L"BUTTON", .style = BS_AUTOCHECKBOX | WS_TABSTOP});
@@ -29,4 +29,4 @@ bool CheckBox::OnMnemonic(char letter) {
   return true;
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

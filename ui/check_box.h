@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class CheckBox : public Control {
  public:
@@ -21,4 +21,4 @@ class CheckBox : public Control {
   int CaptionWidth() const override;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

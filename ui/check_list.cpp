@@ -6,7 +6,7 @@
 
 #include "platform/win32/wide_text.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void CheckList::Create(Container& parent, const CreateArgs& args) {
   CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWW,
@@ -62,4 +62,4 @@ void CheckList::ResumeRedraw() {
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

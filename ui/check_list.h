@@ -3,7 +3,7 @@
 // header). Repainting can be suspended while many items are added.
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class CheckList : public Control {
  public:
@@ -20,4 +20,4 @@ class CheckList : public Control {
   void ResumeRedraw();
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -5,7 +5,7 @@
 #include "platform/win32/wide_text.h"
 #include "ui/startup_trace.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void ComboBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
   CreateArgs dropped = args;
@@ -48,4 +48,4 @@ std::optional<LRESULT> ComboBox::OnReflected(UINT message, WPARAM wparam, LPARAM
   return std::nullopt;
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

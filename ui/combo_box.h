@@ -7,7 +7,7 @@
 
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class ComboBox : public Control {
  public:
@@ -33,4 +33,4 @@ class ComboBox : public Control {
   std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -4,11 +4,11 @@
 #include "text/ascii.h"
 #include "ui/startup_trace.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 char MnemonicOf(const std::string& caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return ascii::Lower(caption[i + 1]);
+    if (caption[i + 1] != '&') return text::Lower(caption[i + 1]);
     ++i;  // "&&" shows one "&"
   }
   return 0;
@@ -110,4 +110,4 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
   parent.Adopt(*this);
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

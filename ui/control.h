@@ -8,7 +8,7 @@
 #include "ui/metrics.h"
 #include "ui/window.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class Control;
 
@@ -109,4 +109,4 @@ class Control : public Window {
   int grown_by_ = 0;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -6,7 +6,7 @@
 
 #include "platform/win32/wide_text.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 namespace {
 
 ErrorBoxStyle& Style() {
@@ -27,4 +27,4 @@ void ShowErrorBox(std::string_view message) {
               platform::win32::Utf16Replacing(style.title).c_str(), MB_OK | MB_ICONSTOP);
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 struct ErrorBoxStyle {
   std::string title;
@@ -14,4 +14,4 @@ void SetErrorBoxStyle(ErrorBoxStyle style);
 
 void ShowErrorBox(std::string_view message);
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -6,7 +6,7 @@
 
 #include "ui/form.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 namespace {
 
 // The room a caption growing left keeps from its parent's left edge, in 96-DPI units.
@@ -73,4 +73,4 @@ void Form::GrowBy(int extra) {
   }
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -7,7 +7,7 @@
 #include "platform/win32/wide_text.h"
 #include "ui/startup_trace.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 namespace {
 
 // The visual styles' functions, looked up in the system's uxtheme.dll at first use, so that the
@@ -187,4 +187,4 @@ std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LP
   }
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -12,7 +12,7 @@
 
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class FlatButton : public Control {
  public:
@@ -48,4 +48,4 @@ class FlatButton : public Control {
   bool pressed_ = false;    // ... and the pointer is still over us
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

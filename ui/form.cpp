@@ -6,7 +6,7 @@
 #include "text/ascii.h"
 #include "ui/startup_trace.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 namespace {
 
 WindowFont& ChosenFont() {
@@ -100,7 +100,7 @@ bool Form::OnKey(const MSG& message) {
     // The character is UTF-16; captions' mnemonics are ASCII letters, and cut to a byte a letter
     // such as U+0439 would read as '9'.
     if (message.wParam > 0x7F) return false;
-    return Mnemonic(ascii::Lower(static_cast<char>(message.wParam)));
+    return Mnemonic(text::Lower(static_cast<char>(message.wParam)));
   }
   return false;
 }
@@ -185,4 +185,4 @@ std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) 
   }
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

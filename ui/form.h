@@ -8,7 +8,7 @@
 #include "ui/metrics.h"
 #include "ui/window.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 enum class CloseAction { kHide, kDestroy };
 
@@ -116,4 +116,4 @@ class Form : public Window, public Container {
   Animation animation_ = SystemAnimation;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -3,7 +3,7 @@
 #include "platform/win32/wide_text.h"
 #include "ui/startup_trace.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 Label::~Label() {
   if (background_brush_ != nullptr) DeleteObject(background_brush_);
@@ -64,4 +64,4 @@ std::optional<LRESULT> Label::OnReflected(UINT message, WPARAM wparam, LPARAM) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

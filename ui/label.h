@@ -3,7 +3,7 @@
 // underlines the next letter and "&&" shows one "&".
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class Label : public Control {
  public:
@@ -39,4 +39,4 @@ class Label : public Control {
   ~Label() override;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 LinkLabel::~LinkLabel() {
   if (underlined_ != nullptr) DeleteObject(underlined_);
@@ -57,4 +57,4 @@ std::optional<LRESULT> LinkLabel::HandleMessage(UINT message, WPARAM, LPARAM lpa
   }
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -5,7 +5,7 @@
 
 #include "ui/label.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class LinkLabel : public Label {
  public:
@@ -30,4 +30,4 @@ class LinkLabel : public Label {
   bool left_down_ = false;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

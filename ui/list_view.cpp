@@ -6,7 +6,7 @@
 
 #include "platform/win32/wide_text.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 namespace {
 
 using platform::win32::Utf16Replacing;
@@ -199,4 +199,4 @@ std::optional<LRESULT> ListView::OnReflected(UINT message, WPARAM, LPARAM lparam
   return std::nullopt;
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

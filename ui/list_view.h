@@ -8,7 +8,7 @@
 
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class ListView : public Control {
  public:
@@ -55,4 +55,4 @@ class ListView : public Control {
   std::function<bool(int row)> greyed_;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -4,7 +4,7 @@
 
 #include "ui/window.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void Deliver(MSG& message) {
   if (Window::PreTranslate(message)) return;
@@ -29,4 +29,4 @@ void ProcessMessages() {
   }
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -3,7 +3,7 @@
 // order, mnemonics) before they are translated and dispatched.
 #include <windows.h>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 // Until the program quits; returns the exit code.
 int RunMessageLoop();
@@ -12,4 +12,4 @@ void ProcessMessages();
 // One message, handled as the loop handles every message.
 void Deliver(MSG& message);
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 // Layouts are written for 96 pixels per inch, where the window font is 13 pixels high; at other
 // settings they grow with the font.
@@ -29,4 +29,4 @@ inline RECT ScaledRect(const Metrics& metrics, const Bounds& bounds) {
   return RECT{left, top, left + metrics.Scale(bounds.width), top + metrics.Scale(bounds.height)};
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

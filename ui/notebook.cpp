@@ -4,7 +4,7 @@
 
 #include "platform/win32/wide_text.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void Notebook::Create(Container& parent, const CreateArgs& args, const Options& options) {
   captions_ = options.captions;
@@ -99,4 +99,4 @@ std::optional<LRESULT> Notebook::HandleMessage(UINT message, WPARAM wparam, LPAR
   }
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -8,7 +8,7 @@
 #include "ui/control.h"
 #include "ui/panel.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class Notebook : public Control {
  public:
@@ -43,4 +43,4 @@ class Notebook : public Control {
   int index_ = 0;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -1,6 +1,6 @@
 #include "ui/panel.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void Panel::Create(Container& parent, const CreateArgs& args, const Options& options) {
   parent_ = &parent;
@@ -24,4 +24,4 @@ std::optional<LRESULT> Panel::HandleMessage(UINT message, WPARAM, LPARAM) {
   return 0;
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -2,7 +2,7 @@
 // A plain area that holds controls: the banner's frame (a raised 1-pixel bevel) or a notebook page.
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class Panel : public Control, public Container {
  public:
@@ -26,4 +26,4 @@ class Panel : public Control, public Container {
   bool raised_bevel_ = false;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

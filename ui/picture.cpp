@@ -2,7 +2,7 @@
 
 #include "ui/startup_trace.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 Picture::~Picture() {
   if (bitmap_ != nullptr) DeleteObject(bitmap_);
@@ -39,4 +39,4 @@ std::optional<LRESULT> Picture::HandleMessage(UINT message, WPARAM, LPARAM) {
   return 0;
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

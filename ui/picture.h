@@ -2,7 +2,7 @@
 // A bitmap drawn from the control's top-left corner at the size its owner gives.
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class Picture : public Control {
  public:
@@ -22,4 +22,4 @@ class Picture : public Control {
   SIZE drawn_{};
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

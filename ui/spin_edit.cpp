@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
   min_ = options.min_value;
@@ -90,4 +90,4 @@ std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPAR
   }
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -6,7 +6,7 @@
 // input method's text.
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class SpinEdit : public Control {
  public:
@@ -37,4 +37,4 @@ class SpinEdit : public Control {
   int max_ = 0;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

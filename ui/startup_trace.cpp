@@ -10,7 +10,7 @@
 
 #include "ui/message_loop.h"
 
-namespace vantrel::app::ui::trace {
+namespace vantrel::ui::trace {
 namespace {
 
 struct Part {
@@ -102,4 +102,4 @@ void FinishFirstPaint() {
   }
 }
 
-}  // namespace vantrel::app::ui::trace
+}  // namespace vantrel::ui::trace

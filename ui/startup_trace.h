@@ -9,7 +9,7 @@
 // spans inside it: a step-by-step account of a function without changing its blocks.
 #ifdef VANTREL_STARTUP_TRACE
 
-namespace vantrel::app::ui::trace {
+namespace vantrel::ui::trace {
 
 class Span {
  public:
@@ -30,15 +30,15 @@ void Mark(const char* part);
 // line, the whole start-up last as "total".
 void FinishFirstPaint();
 
-}  // namespace vantrel::app::ui::trace
+}  // namespace vantrel::ui::trace
 
 #define VANTREL_TRACE_JOIN2(a, b) a##b
 #define VANTREL_TRACE_JOIN(a, b) VANTREL_TRACE_JOIN2(a, b)
 #define VANTREL_TRACE_SPAN(part) \
-  const ::vantrel::app::ui::trace::Span VANTREL_TRACE_JOIN(trace_span_, __LINE__)(part)
-#define VANTREL_TRACE_BEGIN() ::vantrel::app::ui::trace::Begin()
-#define VANTREL_TRACE_MARK(part) ::vantrel::app::ui::trace::Mark(part)
-#define VANTREL_TRACE_FIRST_PAINT() ::vantrel::app::ui::trace::FinishFirstPaint()
+  const ::vantrel::ui::trace::Span VANTREL_TRACE_JOIN(trace_span_, __LINE__)(part)
+#define VANTREL_TRACE_BEGIN() ::vantrel::ui::trace::Begin()
+#define VANTREL_TRACE_MARK(part) ::vantrel::ui::trace::Mark(part)
+#define VANTREL_TRACE_FIRST_PAINT() ::vantrel::ui::trace::FinishFirstPaint()
 
 #else
 

@@ -1,6 +1,6 @@
 #include "ui/text_box.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void TextBox::Create(Container& parent, const CreateArgs& args) {
   CreateWindowOf(parent, args, {.system_class = L"EDIT",
@@ -26,4 +26,4 @@ std::string TextBox::Content() const {
   return lf;
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -4,7 +4,7 @@
 
 #include "ui/control.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class TextBox : public Control {
  public:
@@ -14,4 +14,4 @@ class TextBox : public Control {
   std::string Content() const;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -2,7 +2,7 @@
 
 #include "ui/window.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 void Timer::Start() {
   if (running_) return;
@@ -15,4 +15,4 @@ void Timer::Stop() {
   running_ = false;
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class Window;
 
@@ -33,4 +33,4 @@ class Timer {
   bool running_ = false;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -8,7 +8,7 @@
 #include "ui/error_box.h"
 #include "ui/startup_trace.h"
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 namespace {
 
 // Notifications a system control sends to its parent, and how to find the sender.
@@ -182,4 +182,4 @@ LRESULT Window::Route(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefaultProc(message, wparam, lparam);
 }
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace vantrel::app::ui {
+namespace vantrel::ui {
 
 class Window {
  public:
@@ -69,4 +69,4 @@ class Window {
   std::map<UINT_PTR, std::function<void()>> timers_;
 };
 
-}  // namespace vantrel::app::ui
+}  // namespace vantrel::ui

@@ -31,10 +31,10 @@ std::string Lowered(std::string_view text) {
 }  // namespace
 
 bool DomainMatches(std::string_view host, std::string_view domain) {
-  if (ascii::EqualsIgnoreCase(host, domain)) return true;
+  if (text::EqualsIgnoreCase(host, domain)) return true;
   if (domain.empty() || host.size() <= domain.size() || IsIpAddress(host)) return false;
   return host[host.size() - domain.size() - 1] == '.' &&
-         ascii::EqualsIgnoreCase(host.substr(host.size() - domain.size()), domain);
+         text::EqualsIgnoreCase(host.substr(host.size() - domain.size()), domain);
 }
 
 void CookieJar::Store(const std::string& set_cookie, const std::string& request_host) {
@@ -44,8 +44,8 @@ void CookieJar::Store(const std::string& set_cookie, const std::string& request_
   const std::string_view pair = rest.substr(0, first_end);
   const std::size_t equals = pair.find('=');
   if (equals == std::string_view::npos) return;  // not a cookie
-  Cookie cookie{std::string(ascii::TrimBlanks(pair.substr(0, equals))),
-                std::string(ascii::TrimBlanks(pair.substr(equals + 1))), Lowered(request_host), true};
+  Cookie cookie{std::string(text::TrimBlanks(pair.substr(0, equals))),
+                std::string(text::TrimBlanks(pair.substr(equals + 1))), Lowered(request_host), true};
   if (cookie.name.empty()) return;
 
   rest = first_end == std::string_view::npos ? std::string_view() : rest.substr(first_end + 1);
@@ -54,8 +54,8 @@ void CookieJar::Store(const std::string& set_cookie, const std::string& request_
     const std::string_view attribute = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     const std::size_t eq = attribute.find('=');
-    if (eq == std::string_view::npos || !ascii::EqualsIgnoreCase(ascii::TrimBlanks(attribute.substr(0, eq)), "Domain")) continue;
-    std::string_view domain = ascii::TrimBlanks(attribute.substr(eq + 1));
+    if (eq == std::string_view::npos || !text::EqualsIgnoreCase(text::TrimBlanks(attribute.substr(0, eq)), "Domain")) continue;
+    std::string_view domain = text::TrimBlanks(attribute.substr(eq + 1));
     if (!domain.empty() && domain.front() == '.') domain.remove_prefix(1);  // ".example.org" is "example.org"
     if (domain.empty()) continue;  // no domain named: the cookie stays the request host's own
     cookie.domain = Lowered(domain);
@@ -77,7 +77,7 @@ void CookieJar::Store(const std::string& set_cookie, const std::string& request_
 std::string CookieJar::HeaderFor(const std::string& host) const {
   std::string header;
   for (const Cookie& cookie : cookies_) {
-    const bool applies = cookie.host_only ? ascii::EqualsIgnoreCase(host, cookie.domain) : DomainMatches(host, cookie.domain);
+    const bool applies = cookie.host_only ? text::EqualsIgnoreCase(host, cookie.domain) : DomainMatches(host, cookie.domain);
     if (!applies) continue;
     if (!header.empty()) header += "; ";
     header += cookie.name + "=" + cookie.value;

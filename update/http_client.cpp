@@ -34,7 +34,7 @@ std::optional<std::string> HttpClient::Get(const std::string& url) {
     body = ReadAnswer(source, head);
     if (head) {
       for (const Header& header : head->headers) {
-        if (ascii::EqualsIgnoreCase(header.name, "Set-Cookie")) cookies_.Store(header.value, address->host);
+        if (text::EqualsIgnoreCase(header.name, "Set-Cookie")) cookies_.Store(header.value, address->host);
       }
     }
   }

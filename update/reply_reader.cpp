@@ -43,7 +43,7 @@ bool AddHeaderLine(std::string_view line, ReplyHead& head) {
   if (line.front() == ' ' || line.front() == '\t') {  // a folded continuation of the previous value
     if (head.headers.empty()) return false;
     std::string& value = head.headers.back().value;
-    const std::string_view more = ascii::TrimBlanks(line);
+    const std::string_view more = text::TrimBlanks(line);
     if (!more.empty()) value.append(value.empty() ? "" : " ").append(more);
     return true;
   }
@@ -51,7 +51,7 @@ bool AddHeaderLine(std::string_view line, ReplyHead& head) {
   if (colon == std::string_view::npos || colon == 0) return false;
   const std::string_view name = line.substr(0, colon);
   if (name.find_first_of(" \t") != std::string_view::npos) return false;
-  head.headers.push_back({std::string(name), std::string(ascii::TrimBlanks(line.substr(colon + 1)))});
+  head.headers.push_back({std::string(name), std::string(text::TrimBlanks(line.substr(colon + 1)))});
   return true;
 }
 
@@ -59,7 +59,7 @@ bool AddHeaderLine(std::string_view line, ReplyHead& head) {
 std::optional<std::size_t> ContentLength(const ReplyHead& head, std::size_t cap, bool& malformed) {
   std::optional<std::size_t> length;
   for (const Header& header : head.headers) {
-    if (!ascii::EqualsIgnoreCase(header.name, "Content-Length")) continue;
+    if (!text::EqualsIgnoreCase(header.name, "Content-Length")) continue;
     if (header.value.empty()) malformed = true;
     std::size_t value = 0;
     for (char c : header.value) {
@@ -77,7 +77,7 @@ std::optional<std::size_t> ContentLength(const ReplyHead& head, std::size_t cap,
 
 const std::string* FindHeader(const ReplyHead& head, std::string_view name) {
   for (const Header& header : head.headers) {
-    if (ascii::EqualsIgnoreCase(header.name, name)) return &header.value;
+    if (text::EqualsIgnoreCase(header.name, name)) return &header.value;
   }
   return nullptr;
 }
@@ -153,7 +153,7 @@ std::optional<std::string> ReplyReader::ReadBody(const ReplyHead& head) {
     return std::string();
   }
   const std::string* coding = FindHeader(head, "Transfer-Encoding");
-  if (coding != nullptr && ascii::ContainsIgnoreCase(*coding, "chunked")) return ReadChunked();
+  if (coding != nullptr && text::ContainsIgnoreCase(*coding, "chunked")) return ReadChunked();
 
   bool malformed = false;
   const auto length = ContentLength(head, cap_, malformed);
@@ -175,7 +175,7 @@ std::optional<std::string> ReplyReader::ReadChunked() {
     // The size line: hex digits, then perhaps blanks and ";extension" which are ignored.
     Line read = ReadLine(line);
     if (read != Line::kRead) return read == Line::kClosed ? std::optional(body) : std::nullopt;
-    const std::string_view size_text = ascii::TrimBlanks(std::string_view(line).substr(0, line.find(';')));
+    const std::string_view size_text = text::TrimBlanks(std::string_view(line).substr(0, line.find(';')));
     if (size_text.empty()) return std::nullopt;
     std::size_t size = 0;
     for (char c : size_text) {

@@ -24,7 +24,7 @@ std::optional<std::uint16_t> ParsePort(std::string_view digits) {
 
 std::optional<Url> ParseUrl(const std::string& address) {
   std::string_view rest = address;
-  if (rest.size() < kScheme.size() || !ascii::EqualsIgnoreCase(rest.substr(0, kScheme.size()), kScheme)) {
+  if (rest.size() < kScheme.size() || !text::EqualsIgnoreCase(rest.substr(0, kScheme.size()), kScheme)) {
     return std::nullopt;
   }
   rest.remove_prefix(kScheme.size());

@@ -25,7 +25,7 @@
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
 #include "tests/support/scoped_changes.h"
-#include "tests/support/stand_in_game.h"
+#include "tests/support/stand_in_watch.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/window_font.h"
 #include "ui/message_loop.h"

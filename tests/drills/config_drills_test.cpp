@@ -75,7 +75,7 @@ class ConfigDrill : public ::testing::Test {
     alt_r.message = WM_SYSCHAR;
     alt_r.wParam = 'r';
     alt_r.lParam = 1 << 29;  // the context code: pressed with Alt
-    app::ui::Deliver(alt_r);
+    ui::Deliver(alt_r);
   }
 
   // A start of the program that is closed at once.

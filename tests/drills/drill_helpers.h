@@ -9,7 +9,7 @@
 #include "tests/support/error_boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/registry_value.h"
-#include "tests/support/stand_in_game.h"
+#include "tests/support/stand_in_watch.h"
 
 namespace vantrel::drills {
 

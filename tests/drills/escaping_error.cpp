@@ -17,7 +17,7 @@ namespace {
 
 // A window procedure outside the window layer, whose exception meets the system's own frames.
 LRESULT CALLBACK ThrowingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_USER) throw vantrel::Error("escaped from a window procedure");
+  if (message == WM_USER) throw vantrel::platform::Error("escaped from a window procedure");
   return DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   if (!files.Exists(run::BackupFile(folders))) return 2;
 
   const std::string how = argc > 1 ? argv[1] : "";
-  if (how == "uncaught") throw Error("escaped");
+  if (how == "uncaught") throw platform::Error("escaped");
   if (how == "crash") RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
   if (how == "window-procedure") {
     WNDCLASSA window_class{};

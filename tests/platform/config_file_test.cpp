@@ -21,8 +21,11 @@
 #include "tests/support/files.h"
 #include "text/ascii.h"
 
-namespace vantrel::run {
+namespace vantrel::platform {
 namespace {
+
+// The Run's own code, on the real platform.
+using namespace run;
 
 using platform::win32::Win32FileSystem;
 using platform::win32::Win32Folders;
@@ -103,7 +106,7 @@ Comparison CompareAfterRun(const std::vector<std::string>& before, const std::ve
   };
   std::map<std::pair<std::string, std::string>, Written> written;
   for (const auto& [section, keys] : expected) {
-    for (const auto& [key, value] : keys) written[{ascii::Lower(section), ascii::Lower(key)}] = {section, key, value};
+    for (const auto& [key, value] : keys) written[{text::Lower(section), text::Lower(key)}] = {section, key, value};
   }
   Comparison result;
   std::string section;
@@ -121,7 +124,7 @@ Comparison CompareAfterRun(const std::vector<std::string>& before, const std::ve
     const std::string& new_line = after[j++];
     if (!SectionOf(old_line).empty()) section = SectionOf(old_line);
     const std::string key = KeyOf(old_line);
-    const auto write = written.find({ascii::Lower(section), ascii::Lower(key)});
+    const auto write = written.find({text::Lower(section), text::Lower(key)});
     if (write != written.end() && !key.empty()) {
       ++result.seen[write->second.section][write->second.key];
       const std::string want = key + "=" + write->second.value;
@@ -301,7 +304,7 @@ TEST_F(RealConfigFile, WriteThatFailsStopsTheRunAndKeepsTheBackup) {
   try {
     BackupAndWrite(RoadExample());
     ADD_FAILURE() << "the write into a locked file passed";
-  } catch (const Error& error) {
+  } catch (const platform::Error& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + config_);
   }
   CloseHandle(held);
@@ -328,7 +331,7 @@ TEST_F(RealConfigFile, FailedBackupWritesNothingAndStartsNothing) {
   try {
     RunCommand(RoadExample(), env);
     ADD_FAILURE() << "the run went on without a backup";
-  } catch (const Error& error) {
+  } catch (const platform::Error& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to back up " + config_);
   }
   EXPECT_TRUE(ReadBytes(config_) == original_);
@@ -336,4 +339,4 @@ TEST_F(RealConfigFile, FailedBackupWritesNothingAndStartsNothing) {
 }
 
 }  // namespace
-}  // namespace vantrel::run
+}  // namespace vantrel::platform

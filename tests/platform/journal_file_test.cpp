@@ -19,8 +19,11 @@
 #include "tests/support/fakes.h"
 #include "tests/support/files.h"
 
-namespace vantrel::run {
+namespace vantrel::platform {
 namespace {
+
+// The Run's own code, on the real platform.
+using namespace run;
 
 using test_support::ReadBytes;
 using test_support::WriteBytes;
@@ -166,7 +169,7 @@ class RunWithJournal : public ::testing::Test {
     try {
       run::BackupRecord backup;
       RunCommand(selections, {files_, profile_, docs_, dialog, question, screen, shell, backup, journal});
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       trace.error = error.what();
     }
     trace.started = shell.calls;
@@ -297,4 +300,4 @@ TEST(TwoAppenders, LoseNoLine) {
 }
 
 }  // namespace
-}  // namespace vantrel::run
+}  // namespace vantrel::platform

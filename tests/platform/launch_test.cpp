@@ -15,10 +15,13 @@
 #include "run/run_command.h"
 #include "tests/support/files.h"
 #include "tests/support/scoped_changes.h"
-#include "tests/support/stand_in_game.h"
+#include "tests/support/stand_in_watch.h"
 
-namespace vantrel::run {
+namespace vantrel::platform {
 namespace {
+
+// The Run's own code, on the real platform.
+using namespace run;
 
 using platform::win32::Win32FileSystem;
 using platform::win32::Win32Folders;
@@ -141,4 +144,4 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
 }
 
 }  // namespace
-}  // namespace vantrel::run
+}  // namespace vantrel::platform

@@ -83,7 +83,7 @@ TEST(WideText, TextWithoutTheOtherFormIsAnErrorThatShowsIt) {
     try {
       row.convert();
       ADD_FAILURE() << row.what << ": no error";
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       EXPECT_EQ(std::string(error.what()), row.message) << row.what;
     }
   }

@@ -69,7 +69,7 @@ TEST(DecodeJpeg, ABrokenPictureThrowsInsteadOfEndingTheProgram) {
     try {
       DecodeJpeg(c.bytes.data(), c.bytes.size());
       ADD_FAILURE() << c.name << ": decoded without an error";
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       EXPECT_NE(std::string(error.what()).find("The picture cannot be read: "), std::string::npos)
           << c.name << ": " << error.what();
     }

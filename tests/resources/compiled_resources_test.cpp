@@ -14,7 +14,7 @@
 #include "resources/resource_ids.h"
 #include "tests/support/files.h"
 
-namespace vantrel {
+namespace vantrel::resources {
 namespace {
 
 std::string SiblingPath(const std::string& file_name) {
@@ -213,4 +213,4 @@ TEST(BannerResource, DecodesFromTheProgram) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::resources

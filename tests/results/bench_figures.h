@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vantrel::test {
+namespace vantrel::results {
 
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -49,4 +49,4 @@ inline std::size_t CountLines(const std::vector<std::string>& files) {
   return lines;
 }
 
-}  // namespace vantrel::test
+}  // namespace vantrel::results

@@ -22,7 +22,7 @@
 namespace vantrel::results {
 namespace {
 
-using test::ReadFixture;
+
 
 constexpr const char* kStats = "C:\\Users\\me\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats";
 
@@ -49,7 +49,7 @@ class FakeChartFolder : public platform::ChartFolder {
   std::unique_ptr<platform::ChartFileContent> Open(const std::string& folder, const std::string& name) override {
     EXPECT_EQ(folder, kStats);
     reads.push_back(name);
-    if (const auto it = unreadable.find(name); it != unreadable.end()) throw Error(it->second);
+    if (const auto it = unreadable.find(name); it != unreadable.end()) throw platform::Error(it->second);
     if (const auto it = generated.find(name); it != generated.end()) return std::move(it->second);
     return std::make_unique<platform::ChartBytes>(files.at(name));
   }
@@ -225,7 +225,7 @@ TEST(ChartFolder, AFileThatMemoryRunsOutOnIsReportedInWordsAndTheRestIsListed) {
   huge->fail_after = 1 << 20;  // after some of its runs were read
   folder.generated["CTF-Huge-FPS-PC.log"] = std::move(huge);
   auto broken = std::make_unique<Generated>(ReadFixture("old_summary.log"), 1 << 20);
-  broken->fail = [] { throw Error("Unable to read CTF-Broken-FPS-PC.log"); };
+  broken->fail = [] { throw platform::Error("Unable to read CTF-Broken-FPS-PC.log"); };
   broken->fail_after = 1 << 16;
   folder.generated["CTF-Broken-FPS-PC.log"] = std::move(broken);
 
@@ -288,13 +288,13 @@ TEST(FolderReading, HandsOverTheResultOnceDoneAndStopsWhenDropped) {
   class Unlistable : public FakeChartFolder {
    public:
     std::optional<std::vector<std::string>> ListFiles(const std::string& path) override {
-      throw Error("Unable to list the folder " + path);
+      throw platform::Error("Unable to list the folder " + path);
     }
   } unlistable;
   {
     FolderReading reading(unlistable, kStats, on_done);
     wait_done(2);
-    EXPECT_THROW(reading.Take(), Error);
+    EXPECT_THROW(reading.Take(), platform::Error);
   }
 
   FakeChartFolder endless;

@@ -15,7 +15,7 @@ namespace vantrel::results {
 namespace {
 
 using namespace std::string_literals;
-using test::ReadFixture;
+
 
 struct ExpectedRun {
   std::size_t line;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantrel::test {
+namespace vantrel::results {
 
 using CsvRecords = std::vector<std::vector<std::string>>;
 
@@ -51,4 +51,4 @@ inline std::optional<CsvRecords> ReadCsv(std::string_view text) {
   return records;
 }
 
-}  // namespace vantrel::test
+}  // namespace vantrel::results

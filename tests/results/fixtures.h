@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vantrel::test {
+namespace vantrel::results {
 
 inline std::string ReadFixture(const std::string& name) {
   std::ifstream file(std::string(VANTREL_RESULTS_FIXTURES) + "/" + name, std::ios::binary);
@@ -15,4 +15,4 @@ inline std::string ReadFixture(const std::string& name) {
   return bytes.str();
 }
 
-}  // namespace vantrel::test
+}  // namespace vantrel::results

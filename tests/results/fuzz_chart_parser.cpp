@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(comparison.shared.size() + comparison.only_in_b.size() == b.buckets.size());
   }
 
-  const auto records = vantrel::test::ReadCsv(ExportCsv(list.runs));
+  const auto records = vantrel::results::ReadCsv(ExportCsv(list.runs));
   Check(records && records->size() == list.runs.size() + 1);
   for (std::size_t r = 0; r < list.runs.size(); ++r) {
     Check((*records)[r + 1].size() == kColumns.size());

@@ -22,7 +22,6 @@
 namespace {
 
 using namespace vantrel::results;
-using namespace vantrel::test;
 
 constexpr int kMaps = 24;
 constexpr int kLaunchEverySeconds = 150;  // runs of 60, 90 or 120 seconds, one after the other

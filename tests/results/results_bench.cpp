@@ -19,7 +19,6 @@
 namespace {
 
 using namespace vantrel::results;
-using namespace vantrel::test;
 
 constexpr int kFiles = 24;
 

@@ -189,7 +189,7 @@ TEST(CsvExport, ReadsBackToTheCellsWhateverTheLevelName) {
   runs[0].level = "DM-\"Deck\", the \"night\"\r\nversion";
   runs[1].level = ",";
   runs[2].level = "\"";
-  const auto records = test::ReadCsv(ExportCsv(runs));
+  const auto records = ReadCsv(ExportCsv(runs));
   ASSERT_TRUE(records.has_value());
   ASSERT_EQ(records->size(), runs.size() + 1);
   for (std::size_t r = 0; r < runs.size(); ++r) {
@@ -218,7 +218,7 @@ TEST(CsvExport, ALevelThatASpreadsheetWouldRunIsExportedAsText) {
       {"DM=1+2", "DM=1+2"},
       {"'=1", "'=1"},
   };
-  const std::string chart = test::ReadFixture("above_30.log");
+  const std::string chart = ReadFixture("above_30.log");
   for (const Case& c : cases) {
     const ChartList list = ParseChartFile(c.level + "-FPS-PC.log", chart);
     ASSERT_EQ(list.runs.size(), 1u) << c.level;

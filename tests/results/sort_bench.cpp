@@ -16,7 +16,6 @@
 namespace {
 
 using namespace vantrel::results;
-using namespace vantrel::test;
 
 // Most runs are of one level; two in three have their settings in the journal, in few values.
 ListedRuns MakeList(int count, Numbers& numbers) {

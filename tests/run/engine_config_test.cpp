@@ -270,7 +270,7 @@ TEST(BackupAndWrite, BackupThatIsNotWholeStopsBeforeAnyWrite) {
     try {
       BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record);
       ADD_FAILURE() << c.what << ": no error";
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       EXPECT_EQ(std::string(error.what()), std::string("Unable to back up ") + kConfig) << c.what;
     }
     EXPECT_TRUE(fake.profile.writes.empty()) << c.what;
@@ -306,7 +306,7 @@ TEST(BackupAndWrite, WritesThatDidNotReachTheDiskWholeAreReported) {
     std::string error;
     try {
       BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record);
-    } catch (const Error& e) {
+    } catch (const platform::Error& e) {
       error = e.what();
     }
     EXPECT_EQ(error, c.reported ? std::string("Unable to write to ") + kConfig : "") << c.what;
@@ -320,7 +320,7 @@ TEST_F(EngineConfigTest, FailedWriteStopsTheSequenceAndNamesTheFile) {
   try {
     Run(BenchmarkSelections{});
     FAIL() << "no error";
-  } catch (const Error& error) {
+  } catch (const platform::Error& error) {
     EXPECT_EQ(std::string(error.what()), std::string("Unable to write to ") + kConfig);
   }
   EXPECT_EQ(fake_.profile.writes.size(), 6u);  // nothing after the failed one
@@ -420,7 +420,7 @@ TEST(Restore, FileThatCantBeReplacedIsReportedAndTheBackupStays) {
     try {
       Restore(fake.files, fake.folders, record);
       ADD_FAILURE() << c.what << ": no error";
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       EXPECT_EQ(std::string(error.what()), std::string("Unable to restore ") + kConfig) << c.what;
     }
     EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig, kBackup})) << c.what;
@@ -473,7 +473,7 @@ TEST(Restore, LinkedFileGetsTheBackupWrittenThroughTheLink) {
     std::string error;
     try {
       Restore(fake.files, fake.folders, record);
-    } catch (const Error& e) {
+    } catch (const platform::Error& e) {
       error = e.what();
     }
     EXPECT_EQ(error, c.error) << c.what;
@@ -605,7 +605,7 @@ TEST(OldBackups, AFileThatCantBeKeptStopsTheRunBeforeAnyWrite) {
   fake.files.contents = {{kConfig, "mine"}, {kBackup, "older"}};
   fake.files.copy_cut_at = 2;
   BackupRecord record;
-  EXPECT_THROW(BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record), Error);
+  EXPECT_THROW(BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record), platform::Error);
   EXPECT_TRUE(fake.profile.writes.empty());
   EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig, kBackup}));
   EXPECT_EQ(fake.files.Bytes(kConfig), "mine");

@@ -94,7 +94,7 @@ class RunCommandTest : public ::testing::Test {
   std::string RunForError() {
     try {
       Run();
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       return error.what();
     }
     return "";
@@ -220,7 +220,7 @@ TEST_F(RunCommandTest, FailuresStopTheRunBeforeTheGameStarts) {
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
                                fake.screen, fake.shell, backup});
       ADD_FAILURE() << c.name << ": no error";
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       EXPECT_EQ(std::string(error.what()), c.message) << c.name;
     }
     EXPECT_EQ(fake.profile.writes.size(), c.writes) << c.name;

@@ -178,7 +178,7 @@ TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
     try {
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
                                fake.screen, fake.shell, backup, &journal});
-    } catch (const Error&) {
+    } catch (const platform::Error&) {
     }
     EXPECT_TRUE(fake.shell.calls.empty()) << c.name;
     EXPECT_TRUE(file.contents.empty()) << c.name;

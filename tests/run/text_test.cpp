@@ -71,7 +71,7 @@ TEST(StrToInt, NamesTheTextThatIsNoInteger) {
     try {
       StrToInt(text);
       ADD_FAILURE() << "no error for '" << text << "'";
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       EXPECT_STREQ(error.what(), ("'" + text + "' is not a valid integer value").c_str());
     }
   }

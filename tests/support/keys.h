@@ -14,17 +14,17 @@ inline void PressKey(WPARAM key) {
   message.hwnd = GetFocus();
   message.message = WM_KEYDOWN;
   message.wParam = key;
-  app::ui::Deliver(message);
+  ui::Deliver(message);
 }
 
 // Alt+letter on the form.
-inline void PressAlt(const app::ui::Form& form, char letter) {
+inline void PressAlt(const ui::Form& form, char letter) {
   MSG message{};
   message.hwnd = form.hwnd();
   message.message = WM_SYSCHAR;
   message.wParam = static_cast<WPARAM>(letter);
   message.lParam = 1 << 29;  // the context code: pressed with Alt
-  app::ui::Deliver(message);
+  ui::Deliver(message);
 }
 
 // A plain letter typed where the focus is.
@@ -33,7 +33,7 @@ inline void Type(char letter) {
   message.hwnd = GetFocus();
   message.message = WM_CHAR;
   message.wParam = static_cast<WPARAM>(letter);
-  app::ui::Deliver(message);
+  ui::Deliver(message);
 }
 
 }  // namespace vantrel::test_support

@@ -22,7 +22,7 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD limit_ms = kPatie
     if (GetTickCount64() >= deadline) return false;
     MSG message;
     if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      app::ui::Deliver(message);
+      ui::Deliver(message);
     } else {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }

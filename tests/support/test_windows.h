@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/customize_window.h"
-#include "app/error_text.h"
+#include "ui/error_text.h"
 #include "app/main_window.h"
-#include "app/program_name.h"
+#include "resources/program_name.h"
 #include "app/system_services.h"
 #include "tests/support/fakes.h"
 #include "ui/error_box.h"
@@ -16,7 +16,7 @@ namespace vantrel::test_support {
 // Unlike the program's, a test's Runs keep no journal unless it asks for one.
 struct ServicePicks : app::ServicePicks {
   ServicePicks() { journal = false; }
-  app::ui::Animation animation{};  // empty: the system's
+  ui::Animation animation{};  // empty: the system's
 };
 
 // Both windows as the program makes them, with the picked services, the system's own elsewhere.
@@ -24,7 +24,7 @@ class TestWindows {
  public:
   explicit TestWindows(const ServicePicks& picks)
       : system_(picks),
-        customize(picks.animation ? picks.animation : app::ui::Animation(app::ui::SystemAnimation)),
+        customize(picks.animation ? picks.animation : ui::Animation(ui::SystemAnimation)),
         main(system_.services(), customize) {
     system_.SetOwner(main.hwnd());
   }
@@ -32,7 +32,7 @@ class TestWindows {
  private:
   // As in the program, before the first window: the error box's title and text.
   struct ErrorBoxAsInTheProgram {
-    ErrorBoxAsInTheProgram() { app::ui::SetErrorBoxStyle({app::kProgramName, &app::ErrorBoxText}); }
+    ErrorBoxAsInTheProgram() { ui::SetErrorBoxStyle({resources::kProgramName, &ui::ErrorBoxText}); }
   } error_box_;
   app::SystemServices system_;
 

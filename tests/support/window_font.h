@@ -8,12 +8,12 @@ namespace vantrel::test_support {
 // its width and its own height, so the layouts scale as with Tahoma while every caption fits.
 // Tests that check controls at their exact designed places use it; under this system's wider
 // Tahoma some captions do not fit, and the caption rule moves them (caption_room.h).
-inline app::ui::WindowFont NarrowStandIn() { return {.face = "Tahoma", .points = 8, .width_percent = 75}; }
+inline ui::WindowFont NarrowStandIn() { return {.face = "Tahoma", .points = 8, .width_percent = 75}; }
 
 class ScopedWindowFont {
  public:
-  explicit ScopedWindowFont(const app::ui::WindowFont& font) { app::ui::UseWindowFont(font); }
-  ~ScopedWindowFont() { app::ui::UseWindowFont({}); }
+  explicit ScopedWindowFont(const ui::WindowFont& font) { ui::UseWindowFont(font); }
+  ~ScopedWindowFont() { ui::UseWindowFont({}); }
   ScopedWindowFont(const ScopedWindowFont&) = delete;
   ScopedWindowFont& operator=(const ScopedWindowFont&) = delete;
 };

@@ -8,7 +8,7 @@
 
 #include "ui/caption_room.h"
 
-namespace vantrel::app::ui::caption_room {
+namespace vantrel::ui::caption_room {
 
 void PrintTo(const Box& box, std::ostream* out) {
   *out << "{" << box.left << "," << box.top << " - " << box.right << "," << box.bottom << "}";
@@ -119,4 +119,4 @@ TEST(CaptionRoom, EachCaptionIsWholeByTheFirstStepThatMakesRoom) {
 }
 
 }  // namespace
-}  // namespace vantrel::app::ui::caption_room
+}  // namespace vantrel::ui::caption_room

@@ -21,7 +21,7 @@
 #include "ui/notebook.h"
 #include "ui/text_box.h"
 
-namespace vantrel::app {
+namespace vantrel::ui {
 namespace {
 
 // A level's name with a letter of Western Europe and two of Central Europe: "DM-Café Łódź".
@@ -163,4 +163,4 @@ TEST_F(ControlTextTest, ALetterBeyondAsciiIsNoMnemonic) {
 }
 
 }  // namespace
-}  // namespace vantrel::app
+}  // namespace vantrel::ui

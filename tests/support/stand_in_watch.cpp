@@ -1,4 +1,4 @@
-#include "tests/support/stand_in_game.h"
+#include "tests/support/stand_in_watch.h"
 
 #include "tests/support/files.h"
 #include "tests/support/pump.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/resultsui/placed_text.h"
+#include "tests/results_app/placed_text.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 constexpr int kText = 13;
@@ -135,4 +135,4 @@ TEST(BarChartLayout, AnAreaTooSmallGivesNoInvertedBoxes) {
 }
 
 }  // namespace
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -5,7 +5,7 @@
 
 #include "results_app/folder_report.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 results::BenchmarkRun MakeRun(double average, std::vector<results::Bucket> buckets) {
@@ -99,4 +99,4 @@ TEST(FolderReport, SaysHowManyRunsOrWhyNoneAndListsEveryProblem) {
 }
 
 }  // namespace
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

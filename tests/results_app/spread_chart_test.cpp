@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "results_app/series_charts.h"
-#include "tests/resultsui/placed_text.h"
+#include "tests/results_app/placed_text.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 constexpr int kText = 13;
@@ -293,4 +293,4 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
 }
 
 }  // namespace
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace vantrel::app {
+namespace vantrel::resources {
 
 // The title of both windows and of the error box.
 inline constexpr char kProgramName[] = "Vantrel";
 
-}  // namespace vantrel::app
+}  // namespace vantrel::resources

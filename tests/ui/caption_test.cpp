@@ -22,7 +22,7 @@
 #include "tests/support/test_windows.h"
 #include "tests/support/window_font.h"
 
-namespace vantrel::app {
+namespace vantrel::ui {
 namespace {
 
 std::string ClassOf(HWND hwnd) {
@@ -191,13 +191,13 @@ class Captions : public ::testing::Test {
   void Open() {
     windows_.emplace(fakes_.Pointers());
     results_folders_.documents = "C:\\Nowhere";
-    results_.emplace(ResultsServices{results_folders_, charts_, no_saving_, writer_});
+    results_.emplace(results_app::ResultsServices{results_folders_, charts_, no_saving_, writer_});
   }
 
   // Every page of the main window, the customize window and the results window; how many captions.
   int CheckEveryWindow() {
     int checked = 0;
-    MainWindow& main = windows_->main;
+    app::MainWindow& main = windows_->main;
     for (int page = 0; page < main.pages_.PageCount(); ++page) {
       SCOPED_TRACE(main.pages_.Caption(page));
       main.pages_.SelectPage(page);
@@ -231,7 +231,7 @@ class Captions : public ::testing::Test {
   platform::win32::Win32ChartFolder charts_;
   NoSaving no_saving_;
   platform::win32::Win32FileWriter writer_;
-  std::optional<ResultsWindow> results_;
+  std::optional<results_app::ResultsWindow> results_;
 };
 
 // The version, the labels on every page and their check boxes and buttons, the six value names,
@@ -277,4 +277,4 @@ TEST_F(Captions, InAFarWiderFontTheWindowsGrowAndEveryCaptionIsWhole) {
 }
 
 }  // namespace
-}  // namespace vantrel::app
+}  // namespace vantrel::ui

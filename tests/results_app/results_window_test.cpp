@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/error_text.h"
-#include "app/program_name.h"
+#include "ui/error_text.h"
+#include "resources/program_name.h"
 #include "platform/error.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
 #include "results/journal_record.h"
 #include "results_app/results_window.h"
 #include "results_app/run_charts.h"
-#include "tests/resultsui/placed_text.h"
+#include "tests/results_app/placed_text.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/fakes.h"
@@ -28,7 +28,7 @@
 #include "tests/support/pump.h"
 #include "ui/error_box.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 namespace {
 
 using test_support::PressKey;
@@ -94,7 +94,7 @@ class ResultsWindowTest : public ::testing::Test {
   static void SetUpTestSuite() {
     test_support::RegisterCommonControls();
     // As in the program, before the first window.
-    ui::SetErrorBoxStyle({kProgramName, &ErrorBoxText});
+    ui::SetErrorBoxStyle({resources::kProgramName, &ui::ErrorBoxText});
   }
 
   void Open() {
@@ -709,7 +709,7 @@ TEST_F(ResultsWindowTest, SaysSoWhenNoChartCouldBeRead) {
 class UnlistableFolder : public platform::ChartFolder {
  public:
   std::optional<std::vector<std::string>> ListFiles(const std::string& folder) override {
-    throw Error("Unable to list the folder " + folder);
+    throw platform::Error("Unable to list the folder " + folder);
   }
   std::unique_ptr<platform::ChartFileContent> Open(const std::string&, const std::string&) override {
     return std::make_unique<platform::ChartBytes>("");
@@ -746,4 +746,4 @@ TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
 }
 
 }  // namespace
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

@@ -95,7 +95,7 @@ TEST_F(Win32ChartFolderTest, AFileThatCannotBeOpenedIsAnErrorNamingIt) {
     try {
       folder_.Open(temp_.path(), name);
       ADD_FAILURE() << name << " was read";
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
       EXPECT_EQ(std::string(error.what()), "Unable to open " + temp_.File(name)) << name;
     }
   }

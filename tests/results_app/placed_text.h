@@ -4,7 +4,7 @@
 
 #include "results_app/bar_chart.h"
 
-namespace vantrel::app {
+namespace vantrel::results_app {
 
 template <typename Geometry>
 const PlacedText* FindText(const Geometry& geometry, const std::string& text) {
@@ -14,4 +14,4 @@ const PlacedText* FindText(const Geometry& geometry, const std::string& text) {
   return nullptr;
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::results_app

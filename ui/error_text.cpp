@@ -1,6 +1,6 @@
-#include "app/error_text.h"
+#include "ui/error_text.h"
 
-namespace vantrel::app {
+namespace vantrel::ui {
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
@@ -12,4 +12,4 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::ui
