@@ -58,8 +58,8 @@ class CustomizeTest : public ::testing::Test {
     test_support::RegisterCommonControls();
   }
 
-  test_support::ServicePicks Fakes() {
-    test_support::ServicePicks fakes;
+  test_support::WindowPicks Fakes() {
+    test_support::WindowPicks fakes;
     fakes.files = &files_;
     fakes.profile = &profile_;
     fakes.folders = &folders_;
@@ -71,7 +71,7 @@ class CustomizeTest : public ::testing::Test {
   }
 
   // Both windows as the program starts them; the main window has faded in when `faded_in`.
-  void Start(const test_support::ServicePicks& services, bool faded_in = true) {
+  void Start(const test_support::WindowPicks& services, bool faded_in = true) {
     windows_ = std::make_unique<test_support::TestWindows>(services);
     main_window_ = &windows_->main;
     customize_window_ = &windows_->customize;
@@ -84,14 +84,14 @@ class CustomizeTest : public ::testing::Test {
     windows_.reset();
   }
 
-  test_support::Journal journal_;
-  test_support::FakeFileSystem files_{journal_};
-  test_support::FakeProfile profile_{journal_, files_};
+  test_support::CallLog call_log_;
+  test_support::FakeFileSystem files_{call_log_};
+  test_support::FakeProfile profile_{call_log_, files_};
   test_support::FakeFolders folders_;
-  test_support::FakeGameDialog dialog_{journal_};
-  test_support::FakeQuestion question_{journal_};
+  test_support::FakeGameDialog dialog_{call_log_};
+  test_support::FakeQuestion question_{call_log_};
   test_support::FakeScreen screen_{1920, 1200};
-  test_support::FakeShell shell_{journal_};
+  test_support::FakeShell shell_{call_log_};
   std::unique_ptr<test_support::TestWindows> windows_;
   MainWindow* main_window_ = nullptr;
   CustomizeWindow* customize_window_ = nullptr;
@@ -245,7 +245,7 @@ TEST_F(CustomizeTest, SlidesOutRightwardAndBackLeftwardInASecond) {
     bool operator==(const Slide&) const = default;
   };
   std::vector<Slide> slides;
-  test_support::ServicePicks picks = Fakes();
+  test_support::WindowPicks picks = Fakes();
   picks.animation = [&](HWND window, DWORD milliseconds, DWORD flags) {
     slides.push_back({window, milliseconds, flags});
     return ui::SystemAnimation(window, milliseconds, flags);
@@ -417,8 +417,8 @@ class ExitTest : public CustomizeTest {
     DeleteFileA(g_backup.c_str());
   }
 
-  test_support::ServicePicks Real() {
-    test_support::ServicePicks real;  // the Win32 services, but a known screen size
+  test_support::WindowPicks Real() {
+    test_support::WindowPicks real;  // the Win32 services, but a known screen size
     real.screen = &screen_;
     return real;
   }

@@ -44,7 +44,7 @@ class MainWindowTest : public ::testing::Test {
     test_support::RegisterCommonControls();
   }
 
-  test_support::ServicePicks Fakes(platform::Screen* screen = nullptr) {
+  test_support::WindowPicks Fakes(platform::Screen* screen = nullptr) {
     return fakes_.Pointers(screen);
   }
 
@@ -596,7 +596,7 @@ TEST_F(MainWindowTest, RunStartsTheGameWithTheChoicesAndClosingPutsTheConfigurat
 
   {
     FakeScreen screen(1920, 1200);
-    test_support::ServicePicks real;  // the Win32 services, but a known screen size
+    test_support::WindowPicks real;  // the Win32 services, but a known screen size
     real.screen = &screen;
     test_support::TestWindows windows(real);
     MainWindow& form = windows.main;
@@ -641,9 +641,9 @@ TEST_F(MainWindowTest, AJournalThatCannotBeWrittenChangesNothingRunShowsOrWrites
     SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(backup.c_str());
     EXPECT_TRUE(test_support::CopyFixture(VANTREL_FIXTURE_INI, config));
-    test_support::FakeShell shell(fakes_.journal);  // nothing is started
+    test_support::FakeShell shell(fakes_.call_log);  // nothing is started
     FakeScreen screen(1280, 1024);                  // the resolution question is asked, and answered
-    test_support::ServicePicks picks;
+    test_support::WindowPicks picks;
     picks.shell = &shell;
     picks.screen = &screen;
     picks.question = &fakes_.question;
@@ -716,9 +716,9 @@ TEST_F(MainWindowTest, TheEndOfTheSessionPutsTheConfigurationBackWithoutAWord) {
     SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(backup.c_str());
     ASSERT_TRUE(test_support::CopyFixture(VANTREL_FIXTURE_INI, config)) << c.what;
-    test_support::FakeShell shell(fakes_.journal);  // nothing is started
+    test_support::FakeShell shell(fakes_.call_log);  // nothing is started
     FakeScreen screen(1920, 1200);
-    test_support::ServicePicks picks;
+    test_support::WindowPicks picks;
     picks.shell = &shell;
     picks.screen = &screen;
     picks.game_dialog = &fakes_.game_dialog;

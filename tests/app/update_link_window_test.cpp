@@ -139,8 +139,8 @@ class UpdateLinkWindowTest : public ::testing::Test {
   static void TearDownTestSuite() { WSACleanup(); }
 
   // The window's own Winsock connection unless a test gives another.
-  test_support::ServicePicks Services(const std::string& update_url, platform::Transport* transport = nullptr) {
-    test_support::ServicePicks services = fakes_.Pointers();
+  test_support::WindowPicks Services(const std::string& update_url, platform::Transport* transport = nullptr) {
+    test_support::WindowPicks services = fakes_.Pointers();
     services.transport = transport;
     services.update_url = update_url;
     return services;

@@ -23,7 +23,7 @@
 namespace vantrel::drills {
 namespace {
 
-using test_support::ServicePicks;
+using test_support::WindowPicks;
 using test_support::TestWindows;
 using app::MainWindow;
 using Boxes = std::vector<std::string>;
@@ -57,8 +57,8 @@ class ConfigDrill : public ::testing::Test {
 
   // The real services, but a known screen, and no game unless `real_game` (which is then found
   // in the current directory).
-  ServicePicks Services(bool real_game = false) {
-    ServicePicks services;
+  WindowPicks Services(bool real_game = false) {
+    WindowPicks services;
     services.screen = &screen_;
     if (!real_game) {
       services.shell = &shell_;
@@ -95,10 +95,10 @@ class ConfigDrill : public ::testing::Test {
   const std::string config_ = config_dir_ + "UTEngine.ini";
   const std::string backup_ = config_ + ".bak";
   const std::string replaced_ = config_ + ".replaced";
-  test_support::Journal journal_;
+  test_support::CallLog call_log_;
   test_support::FakeScreen screen_{1920, 1200};
-  test_support::FakeShell shell_{journal_};
-  test_support::FakeGameDialog dialog_{journal_};  // its pick is set in SetUp
+  test_support::FakeShell shell_{call_log_};
+  test_support::FakeGameDialog dialog_{call_log_};  // its pick is set in SetUp
 };
 
 // Wine run as root writes into a read-only file, where Windows refuses the write; both end with the
@@ -285,7 +285,7 @@ TEST_F(ConfigDrill, DocumentsFolderUnknown) {
   folders.current_directory = stand_in_documents.substr(0, stand_in_documents.size() - 1);
   ErrorBoxes boxes;
   {
-    ServicePicks services = Services();
+    WindowPicks services = Services();
     services.folders = &folders;
     TestWindows windows(services);
     MainWindow& form = windows.main;
@@ -375,7 +375,7 @@ TEST_F(ConfigDrill, RunAnsweredNoAtTheResolutionQuestion) {
   AnswerNo no;
   ErrorBoxes boxes;
   {
-    ServicePicks services = Services();
+    WindowPicks services = Services();
     services.screen = &small;
     services.question = &no;
     TestWindows windows(services);

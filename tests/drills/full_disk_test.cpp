@@ -55,7 +55,7 @@ class FullDiskDrill : public ::testing::Test {
     EXPECT_EQ(test_support::ReadBytes(config_), original) << "the file did not fit to begin with";
     test_support::ErrorBoxes boxes;
     {
-      test_support::ServicePicks services;
+      test_support::WindowPicks services;
       services.screen = &screen_;
       services.shell = &shell_;
       services.game_dialog = &dialog_;
@@ -72,10 +72,10 @@ class FullDiskDrill : public ::testing::Test {
   const std::string config_dir_ = MakeConfigDir(Documents());
   const std::string config_ = config_dir_ + "UTEngine.ini";
   const std::string backup_ = config_ + ".bak";
-  test_support::Journal journal_;
+  test_support::CallLog call_log_;
   test_support::FakeScreen screen_{1920, 1200};
-  test_support::FakeShell shell_{journal_};
-  test_support::FakeGameDialog dialog_{journal_};
+  test_support::FakeShell shell_{call_log_};
+  test_support::FakeGameDialog dialog_{call_log_};
 };
 
 // 40,069 bytes take 10 of the 16 pages: the backup can't fit, so nothing may be written.

@@ -136,7 +136,7 @@ TEST(Win32Clock, LocalTimeLessItsOffsetIsTheSystemsUtc) {
 
 // What a Run did, as far as it shows outside the journal.
 struct RunTrace {
-  test_support::Journal calls;  // questions, dialogs, starts
+  test_support::CallLog calls;  // questions, dialogs, starts
   std::vector<test_support::ShellCall> started;
   std::string config, backup;
   std::string error;

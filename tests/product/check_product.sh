@@ -3,7 +3,11 @@
 set -euo pipefail
 exe=$1
 fail() { echo "FAIL: $*"; exit 1; }
-[ -f "$exe" ] || fail "$exe does not exist"
+# The native tree checks what the Windows tree built; without it there is nothing to check yet.
+if [ ! -f "$exe" ]; then
+  echo "SKIPPED: $exe is not built yet (cmake --build --preset windows)"
+  exit 77
+fi
 objdump=i686-w64-mingw32-objdump
 $objdump -f "$exe" | grep -q 'file format pei-i386' || fail "not a 32-bit Windows executable"
 headers=$($objdump -p "$exe")

@@ -161,8 +161,8 @@ TEST_F(EngineConfigTest, PresetsOneAndOneWriteSixtyOneValuesInOrderThenFlushTwic
   EXPECT_EQ(Written(), expected);
   // Flushed when done and once more when the writer is released, both after the last write.
   EXPECT_EQ(fake_.profile.flushes, (std::vector<std::string>{kConfig, kConfig}));
-  EXPECT_EQ(fake_.journal.back(), std::string("flush ") + kConfig);
-  EXPECT_EQ(fake_.journal[fake_.journal.size() - 2], std::string("flush ") + kConfig);
+  EXPECT_EQ(fake_.call_log.back(), std::string("flush ") + kConfig);
+  EXPECT_EQ(fake_.call_log[fake_.call_log.size() - 2], std::string("flush ") + kConfig);
 }
 
 TEST_F(EngineConfigTest, CustomizeWithTextureThreeWritesTheCustomListBetweenEngineAndTextures) {
@@ -223,7 +223,7 @@ TEST_F(EngineConfigTest, BackupIsMadeOnceAndNeverReplaced) {
   // Copied under a name of its own, and given the backup's name only once whole.
   const std::string partial = std::string(kBackup) + ".partial";
   const auto at = [&](const std::string& line) {
-    return std::find(fake_.journal.begin(), fake_.journal.end(), line) - fake_.journal.begin();
+    return std::find(fake_.call_log.begin(), fake_.call_log.end(), line) - fake_.call_log.begin();
   };
   const auto copied = at(std::string("copy ") + kConfig + " -> " + partial);
   const auto named = at("move " + partial + " -> " + kBackup);
@@ -240,7 +240,7 @@ TEST_F(EngineConfigTest, BackupIsMadeOnceAndNeverReplaced) {
 TEST_F(EngineConfigTest, MissingConfigurationFileIsLeftAlone) {
   fake_.files.files.clear();
   Run(BenchmarkSelections{});
-  EXPECT_THAT(fake_.journal, ElementsAre());
+  EXPECT_THAT(fake_.call_log, ElementsAre());
 }
 
 // A backup that can't be made whole leaves nothing behind and lets nothing be written.
@@ -330,9 +330,9 @@ TEST_F(EngineConfigTest, FailedWriteStopsTheSequenceAndNamesTheFile) {
 }
 
 TEST(IniWriter, ReleasingFlushesEvenWithoutWrites) {
-  test_support::Journal journal;
-  test_support::FakeFileSystem files(journal);
-  test_support::FakeProfile profile(journal, files);
+  test_support::CallLog calls;
+  test_support::FakeFileSystem files(calls);
+  test_support::FakeProfile profile(calls, files);
   { IniWriter writer(profile, "x.ini"); }
   EXPECT_EQ(profile.flushes, (std::vector<std::string>{"x.ini"}));
 }
@@ -369,7 +369,7 @@ TEST(Restore, PutsTheBackupBackOnlyWhenThereIsOne) {
     if (c.made_here) record.made_with_size = 8;
     Restore(fake.files, fake.folders, record);
     EXPECT_EQ(fake.files.files, c.after) << c.what;
-    EXPECT_EQ(fake.journal, c.journal) << c.what;
+    EXPECT_EQ(fake.call_log, c.journal) << c.what;
     if (c.before.count(kBackup) > 0) {
       EXPECT_EQ(fake.files.Bytes(kConfig), "original") << c.what;
     }
@@ -478,7 +478,7 @@ TEST(Restore, LinkedFileGetsTheBackupWrittenThroughTheLink) {
     }
     EXPECT_EQ(error, c.error) << c.what;
     EXPECT_EQ(fake.files.files, c.after) << c.what;
-    EXPECT_EQ(fake.journal, c.journal) << c.what;
+    EXPECT_EQ(fake.call_log, c.journal) << c.what;
   }
 }
 

@@ -101,9 +101,9 @@ class RunCommandTest : public ::testing::Test {
   }
 
   std::size_t JournalIndex(const std::string& prefix) const {
-    const auto it = std::find_if(fake_.journal.begin(), fake_.journal.end(),
+    const auto it = std::find_if(fake_.call_log.begin(), fake_.call_log.end(),
                                  [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-    return static_cast<std::size_t>(it - fake_.journal.begin());
+    return static_cast<std::size_t>(it - fake_.call_log.begin());
   }
 
   test_support::FakePlatform fake_;
@@ -128,21 +128,21 @@ TEST_F(RunCommandTest, WritesTheConfigurationThenOpensTheGameInTheCurrentDirecto
                                           platform::kShowNormal}));
   EXPECT_EQ(fake_.profile.writes.size(), 61u);
   EXPECT_TRUE(fake_.files.Exists(kBackup));
-  EXPECT_EQ(JournalIndex("dialog"), fake_.journal.size());  // no dialog
-  EXPECT_EQ(JournalIndex("ask"), fake_.journal.size());     // fits the screen
-  EXPECT_EQ(JournalIndex("shell"), fake_.journal.size() - 1);  // last, after the flushes
+  EXPECT_EQ(JournalIndex("dialog"), fake_.call_log.size());  // no dialog
+  EXPECT_EQ(JournalIndex("ask"), fake_.call_log.size());     // fits the screen
+  EXPECT_EQ(JournalIndex("shell"), fake_.call_log.size() - 1);  // last, after the flushes
 }
 
 TEST_F(RunCommandTest, WithoutTheGameHereTheDialogsFileNameIsStartedWhateverItHolds) {
   fake_.files.files.erase("UT3.exe");
   for (const std::string picked : {"D:\\Picked\\UT3.exe", ""}) {  // a pick, or a cancel before any pick
-    fake_.journal.clear();
+    fake_.call_log.clear();
     fake_.shell.calls.clear();
     fake_.game_dialog.file_name = picked;
     Run();
     ASSERT_EQ(fake_.shell.calls.size(), 1u);
     EXPECT_EQ(fake_.shell.calls[0].file, picked);
-    EXPECT_EQ(fake_.journal.front(), "dialog");  // asked before anything is written
+    EXPECT_EQ(fake_.call_log.front(), "dialog");  // asked before anything is written
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(RunCommandTest, AsksOnlyWhenTheResolutionExceedsTheScreen) {
       RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
                                fake.screen, fake.shell, backup});
 
-      const auto asked = std::count(fake.journal.begin(), fake.journal.end(),
+      const auto asked = std::count(fake.call_log.begin(), fake.call_log.end(),
                                      std::string("ask The selected resolution is not supported. Continue?"));
       EXPECT_EQ(asked, cases[i].asks ? 1 : 0) << "case " << i;
       // "No" ends the run with the configuration written and the backup kept; nothing starts.

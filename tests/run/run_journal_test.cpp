@@ -106,7 +106,7 @@ class JournalInTheRun : public ::testing::Test {
   }
 
   test_support::FakePlatform fake_;
-  test_support::FakeAppendingFile file_{fake_.journal};
+  test_support::FakeAppendingFile file_{fake_.call_log};
   test_support::FakeClock clock_;
   const JournalServices journal_{file_, clock_, "1.2.0.4"};
   BenchmarkSelections selections_;
@@ -117,14 +117,14 @@ TEST_F(JournalInTheRun, OneLineJustBeforeTheGameStarts) {
   Run(&journal_);
   Run(&journal_);
 
-  const std::size_t n = fake_.journal.size();
+  const std::size_t n = fake_.call_log.size();
   ASSERT_GE(n, 3u);
-  EXPECT_EQ(fake_.journal[n - 3], std::string("create folders ") + kStats);
-  EXPECT_EQ(fake_.journal[n - 2], std::string("append to ") + kJournalPath);
-  EXPECT_EQ(fake_.journal[n - 1].rfind("shell open UT3.exe", 0), 0u);
-  const auto asked = std::find(fake_.journal.begin(), fake_.journal.end(),
+  EXPECT_EQ(fake_.call_log[n - 3], std::string("create folders ") + kStats);
+  EXPECT_EQ(fake_.call_log[n - 2], std::string("append to ") + kJournalPath);
+  EXPECT_EQ(fake_.call_log[n - 1].rfind("shell open UT3.exe", 0), 0u);
+  const auto asked = std::find(fake_.call_log.begin(), fake_.call_log.end(),
                                "ask The selected resolution is not supported. Continue?");
-  EXPECT_LT(asked - fake_.journal.begin(), static_cast<long>(n - 3));
+  EXPECT_LT(asked - fake_.call_log.begin(), static_cast<long>(n - 3));
 
   const results::Journal read = results::ReadJournal(file_.contents[kJournalPath]);
   EXPECT_TRUE(read.problems.empty());
@@ -153,7 +153,7 @@ TEST_F(JournalInTheRun, NoJournalWithoutTheDocumentsFolder) {
   Run(&journal_);
   EXPECT_EQ(fake_.shell.calls.size(), 1u);
   EXPECT_TRUE(file_.contents.empty());
-  EXPECT_EQ(std::count_if(fake_.journal.begin(), fake_.journal.end(),
+  EXPECT_EQ(std::count_if(fake_.call_log.begin(), fake_.call_log.end(),
                           [](const std::string& line) { return line.rfind("create", 0) == 0; }),
             0);
 }
@@ -171,7 +171,7 @@ TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
     fake.files.files = {"UT3.exe", kConfig};
     fake.question.answer = c.answer;
     fake.profile.fail_at = c.failing_write;
-    test_support::FakeAppendingFile file(fake.journal);
+    test_support::FakeAppendingFile file(fake.call_log);
     const JournalServices journal{file, clock_, "1"};
     selections_.resolution = "2560x1600";
     BackupRecord backup;
@@ -182,7 +182,7 @@ TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
     }
     EXPECT_TRUE(fake.shell.calls.empty()) << c.name;
     EXPECT_TRUE(file.contents.empty()) << c.name;
-    EXPECT_EQ(std::count_if(fake.journal.begin(), fake.journal.end(),
+    EXPECT_EQ(std::count_if(fake.call_log.begin(), fake.call_log.end(),
                             [](const std::string& line) { return line.rfind("append", 0) == 0; }),
               0)
         << c.name;
@@ -197,7 +197,7 @@ class BrokenClock : public platform::Clock {
 
 TEST_F(JournalInTheRun, AJournalThatCannotBeWrittenChangesNothingElse) {
   Run(nullptr);
-  const test_support::Journal without = fake_.journal;
+  const test_support::CallLog without = fake_.call_log;
   const std::vector<test_support::ShellCall> started = fake_.shell.calls;
 
   BrokenClock broken_clock;
@@ -214,7 +214,7 @@ TEST_F(JournalInTheRun, AJournalThatCannotBeWrittenChangesNothingElse) {
   for (const Case& c : cases) {
     test_support::FakePlatform fake;
     fake.files.files = {"UT3.exe", kConfig};
-    test_support::FakeAppendingFile file(fake.journal);
+    test_support::FakeAppendingFile file(fake.call_log);
     file.folders_fail = c.folders_fail;
     file.append_fails = c.append_fails;
     const JournalServices journal{file, *c.clock, "1"};
@@ -222,8 +222,8 @@ TEST_F(JournalInTheRun, AJournalThatCannotBeWrittenChangesNothingElse) {
     ASSERT_NO_THROW(RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog,
                                              fake.question, fake.screen, fake.shell, backup, &journal}))
         << c.name;
-    test_support::Journal others;
-    for (const std::string& line : fake.journal) {
+    test_support::CallLog others;
+    for (const std::string& line : fake.call_log) {
       if (line.rfind("create folders", 0) != 0 && line.rfind("append", 0) != 0) others.push_back(line);
     }
     EXPECT_EQ(others, without) << c.name;

@@ -1,6 +1,6 @@
 #pragma once
 // Recording stand-ins for the platform interfaces. Every call that changes something or talks to
-// the user lands in one shared journal as a readable line, so a test can check the order across
+// the user lands in one shared call log as a readable line, so a test can check the order across
 // interfaces (configuration written before the game starts, nothing after a failure).
 #include <algorithm>
 #include <cctype>
@@ -23,13 +23,13 @@
 
 namespace vantrel::test_support {
 
-using Journal = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 // A set of existing paths, each with its bytes (empty unless a test gives some). Copy and move keep
 // the platform's refusal to replace a file.
 class FakeFileSystem : public platform::FileSystem {
  public:
-  explicit FakeFileSystem(Journal& journal) : journal_(journal) {}
+  explicit FakeFileSystem(CallLog& log) : log_(log) {}
 
   std::set<std::string> files;
   std::map<std::string, std::string> contents;  // of the files in `files`; none given: empty
@@ -50,7 +50,7 @@ class FakeFileSystem : public platform::FileSystem {
   }
 
   bool CopyToNew(const std::string& from, const std::string& to) override {
-    journal_.push_back("copy " + from + " -> " + to);
+    log_.push_back("copy " + from + " -> " + to);
     if (copy_fails || !Exists(from) || Exists(to) || held_open.count(from) > 0) return false;
     files.insert(to);
     contents[to] = Bytes(from).substr(0, copy_cut_at.value_or(std::string::npos));
@@ -59,27 +59,27 @@ class FakeFileSystem : public platform::FileSystem {
   }
 
   bool Delete(const std::string& path) override {
-    journal_.push_back("delete " + path);
+    log_.push_back("delete " + path);
     if (read_only.count(path) > 0 || held_open.count(path) > 0 || held_for_reading.count(path) > 0) return false;
     contents.erase(path);
     return files.erase(path) > 0;
   }
 
   bool ClearReadOnly(const std::string& path) override {
-    journal_.push_back("clear read-only " + path);
+    log_.push_back("clear read-only " + path);
     read_only.erase(path);
     return Exists(path);
   }
 
   bool Move(const std::string& from, const std::string& to) override {
-    journal_.push_back("move " + from + " -> " + to);
+    log_.push_back("move " + from + " -> " + to);
     if (!Exists(from) || Exists(to) || held_open.count(from) > 0) return false;
     Rename(from, to);
     return true;
   }
 
   bool Replace(const std::string& from, const std::string& to) override {
-    journal_.push_back("replace " + to + " with " + from);
+    log_.push_back("replace " + to + " with " + from);
     if (!Exists(from) || held_open.count(from) > 0 || held_open.count(to) > 0 || read_only.count(to) > 0 ||
         replace_fails.count(from) > 0) {
       return false;
@@ -92,7 +92,7 @@ class FakeFileSystem : public platform::FileSystem {
   bool IsLink(const std::string& path) override { return links.count(path) > 0; }
 
   bool CopyInto(const std::string& from, const std::string& to) override {
-    journal_.push_back("copy " + from + " into " + to);
+    log_.push_back("copy " + from + " into " + to);
     if (!Exists(from) || !Exists(to) || held_open.count(to) > 0) return false;
     contents[to] = Bytes(from);
     return true;
@@ -112,7 +112,7 @@ class FakeFileSystem : public platform::FileSystem {
     if (read_only.erase(from) > 0) read_only.insert(to);
   }
 
-  Journal& journal_;
+  CallLog& log_;
 };
 
 struct ProfileWrite {
@@ -123,7 +123,7 @@ struct ProfileWrite {
 class FakeProfile : public platform::Profile {
  public:
   // The writes land in `disk`'s files, where the run reads them back.
-  FakeProfile(Journal& journal, FakeFileSystem& disk) : disk_(disk), journal_(journal) {}
+  FakeProfile(CallLog& log, FakeFileSystem& disk) : disk_(disk), log_(log) {}
 
   std::vector<ProfileWrite> writes;        // every attempt, the failed one included
   std::vector<std::string> flushes;        // the file of each flush
@@ -135,14 +135,14 @@ class FakeProfile : public platform::Profile {
              const std::string& value) override {
     const bool ok = !fail_at || writes.size() != *fail_at;
     writes.push_back({file, section, key, value});
-    journal_.push_back("write [" + section + "] " + key + "=" + value + (ok ? "" : " (failed)"));
+    log_.push_back("write [" + section + "] " + key + "=" + value + (ok ? "" : " (failed)"));
     if (ok) disk_.contents[file] = WithValue(disk_.Bytes(file), section, key, value);
     return ok;
   }
 
   void Flush(const std::string& file) override {
     flushes.push_back(file);
-    journal_.push_back("flush " + file);
+    log_.push_back("flush " + file);
     if (cut_at) disk_.contents[file] = disk_.Bytes(file).substr(0, *cut_at);
   }
 
@@ -196,7 +196,7 @@ class FakeProfile : public platform::Profile {
 
  private:
   FakeFileSystem& disk_;
-  Journal& journal_;
+  CallLog& log_;
 };
 
 class FakeFolders : public platform::Folders {
@@ -214,32 +214,32 @@ class FakeFolders : public platform::Folders {
 
 class FakeGameDialog : public platform::GameFileDialog {
  public:
-  explicit FakeGameDialog(Journal& journal) : journal_(journal) {}
+  explicit FakeGameDialog(CallLog& log) : log_(log) {}
 
   std::string file_name;  // what the dialog holds after it closes
 
   std::string Execute() override {
-    journal_.push_back("dialog");
+    log_.push_back("dialog");
     return file_name;
   }
 
  private:
-  Journal& journal_;
+  CallLog& log_;
 };
 
 class FakeQuestion : public platform::Question {
  public:
-  explicit FakeQuestion(Journal& journal) : journal_(journal) {}
+  explicit FakeQuestion(CallLog& log) : log_(log) {}
 
   bool answer = true;
 
   bool AskYesNo(const std::string& text) override {
-    journal_.push_back("ask " + text);
+    log_.push_back("ask " + text);
     return answer;
   }
 
  private:
-  Journal& journal_;
+  CallLog& log_;
 };
 
 class FakeScreen : public platform::Screen {
@@ -258,37 +258,37 @@ struct ShellCall {
 
 class FakeShell : public platform::Shell {
  public:
-  explicit FakeShell(Journal& journal) : journal_(journal) {}
+  explicit FakeShell(CallLog& log) : log_(log) {}
 
   std::vector<ShellCall> calls;
 
   void Execute(const std::string& verb, const std::string& file, const std::string& parameters,
                int show) override {
     calls.push_back({verb, file, parameters, show});
-    journal_.push_back("shell " + verb + " " + file + " " + parameters);
+    log_.push_back("shell " + verb + " " + file + " " + parameters);
   }
 
  private:
-  Journal& journal_;
+  CallLog& log_;
 };
 
 // Files kept as text, appended to as the real ones are; a failing folder or file takes nothing.
 class FakeAppendingFile : public platform::AppendingFile {
  public:
-  explicit FakeAppendingFile(Journal& journal) : journal_(journal) {}
+  explicit FakeAppendingFile(CallLog& log) : log_(log) {}
 
   std::map<std::string, std::string> contents;
   bool folders_fail = false;
   bool append_fails = false;  // read-only, locked, a full disk: nothing lands
 
   bool CreateFolders(const std::string& folder) override {
-    journal_.push_back("create folders " + folder);
+    log_.push_back("create folders " + folder);
     return !folders_fail;
   }
 
   bool Append(const std::string& path,
               const std::function<std::string(std::string_view tail)>& compose) override {
-    journal_.push_back("append to " + path);
+    log_.push_back("append to " + path);
     if (append_fails) return false;
     std::string& text = contents[path];
     text += compose(std::string_view(text).substr(text.size() < 2 ? 0 : text.size() - 2));
@@ -296,7 +296,7 @@ class FakeAppendingFile : public platform::AppendingFile {
   }
 
  private:
-  Journal& journal_;
+  CallLog& log_;
 };
 
 class FakeClock : public platform::Clock {
@@ -330,16 +330,16 @@ class FakeClaims : public platform::Claims {
   int program_;
 };
 
-// One of each, sharing a journal; the pieces are public so a test can set them up.
+// One of each, sharing a call log; the pieces are public so a test can set them up.
 struct FakePlatform {
-  Journal journal;
-  FakeFileSystem files{journal};
-  FakeProfile profile{journal, files};
+  CallLog call_log;
+  FakeFileSystem files{call_log};
+  FakeProfile profile{call_log, files};
   FakeFolders folders;
-  FakeGameDialog game_dialog{journal};
-  FakeQuestion question{journal};
+  FakeGameDialog game_dialog{call_log};
+  FakeQuestion question{call_log};
   FakeScreen screen;
-  FakeShell shell{journal};
+  FakeShell shell{call_log};
 };
 
 }  // namespace vantrel::test_support

@@ -12,17 +12,18 @@
 
 namespace vantrel::test_support {
 
-// What a test puts in place of the system's services; null (or empty) keeps the system's own.
-// Unlike the program's, a test's Runs keep no journal unless it asks for one.
-struct ServicePicks : app::ServicePicks {
-  ServicePicks() { journal = false; }
+// The services a test puts in place of the system's, and the windows' animation; null (or empty) keeps
+// the system's own.
+// Unlike the program's ServicePicks, a test's Runs keep no run journal unless it asks for one.
+struct WindowPicks : app::ServicePicks {
+  WindowPicks() { journal = false; }
   ui::Animation animation{};  // empty: the system's
 };
 
 // Both windows as the program makes them, with the picked services, the system's own elsewhere.
 class TestWindows {
  public:
-  explicit TestWindows(const ServicePicks& picks)
+  explicit TestWindows(const WindowPicks& picks)
       : system_(picks),
         customize(picks.animation ? picks.animation : ui::Animation(ui::SystemAnimation)),
         main(system_.services(), customize) {
@@ -49,8 +50,8 @@ struct FakeServices : FakePlatform {
     folders.current_directory = "C:\\Game";
     game_dialog.file_name = "C:\\Game\\UT3.exe";
   }
-  ServicePicks Pointers(platform::Screen* other_screen = nullptr) {
-    ServicePicks picks;
+  WindowPicks Pointers(platform::Screen* other_screen = nullptr) {
+    WindowPicks picks;
     picks.files = &files;
     picks.profile = &profile;
     picks.folders = &folders;
