@@ -6,6 +6,7 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_folders.h"
+#include "platform/win32/win32_machine.h"
 #include "platform/win32/win32_game_file_dialog.h"
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_question.h"
