@@ -42,11 +42,6 @@ class Peer {
     return sent == static_cast<int>(bytes.size());
   }
   bool Running() const { return !stop_; }
-  // Ends the connection with a reset instead of an orderly close.
-  void Reset() {
-    linger hard{1, 0};
-    setsockopt(socket_, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&hard), sizeof hard);
-  }
   unsigned long long sent() const { return sent_; }
 
  private:
@@ -163,15 +158,10 @@ const Drill kDrills[] = {
      }},
 };
 
-// A connection reset mid-body. Skipped under Wine, a known difference: Wine 8 hands the reset to
-// recv() as an orderly close (0, where Windows fails with WSAECONNRESET), and an early close
-// legitimately gives the body that arrived. How the client treats a receive that fails mid-body is
-// tested natively (reply_reader_test, http_client_test).
-const Drill kResetMidBody = {"a connection reset mid-body", [](Peer& peer) {
-                               peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0.2.0.45");
-                               Sleep(200);
-                               peer.Reset();
-                             }};
+// No drill resets the connection mid-body: Wine 8, where these run, hands a reset to recv() as an
+// orderly close (0, with SO_ERROR 0), whether the reset comes from a Winsock or a Linux socket, at
+// once or after a pause, so such a drill could not fail here. A receive that fails mid-body is
+// tested natively (reply_reader_test).
 
 std::optional<std::string> Check(const Drill& drill, unsigned long long& sent, ULONGLONG& took) {
   HostileServer server(drill.behaviour);
@@ -182,22 +172,6 @@ std::optional<std::string> Check(const Drill& drill, unsigned long long& sent, U
   took = GetTickCount64() - start;
   sent = server.Stop();
   return reply;
-}
-
-// Wine's ntdll exports wine_get_version; Windows' does not.
-bool RunsUnderWine() {
-  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-TEST(HostileUpdateServer, ResetMidBodyIsAFailure) {
-  if (RunsUnderWine()) {
-    GTEST_SKIP() << "Wine hands a connection reset to recv() as an orderly close, so the body that "
-                    "arrived before it is a legitimate reply there";
-  }
-  unsigned long long sent = 0;
-  ULONGLONG took = 0;
-  EXPECT_EQ(Check(kResetMidBody, sent, took), std::nullopt);
 }
 
 TEST(HostileUpdateServer, EveryMisbehaviourEndsAsAFailureInTimeWithLittleMemory) {

@@ -12,11 +12,14 @@ namespace {
 constexpr char kOwn[] = "0.2.0.45";
 const std::string kChecking = "  Current Version: 0.2.0.45\n\rAvailable Version: ";
 
+std::string CheckingFor(const std::string& own) { return "  Current Version: " + own + "\n\rAvailable Version: "; }
+
 struct CheckCase {
   const char* what;
   std::optional<std::string> reply;  // nullopt: the request failed
   bool update_available;
   std::optional<std::string> shown = std::nullopt;  // after "Available Version: "; nullopt: the reply
+  const char* own = kOwn;
 };
 
 TEST(UpdateLink, OneCheck) {
@@ -24,7 +27,10 @@ TEST(UpdateLink, OneCheck) {
       {"same version", "0.2.0.45", false},
       {"same version and a line break", "0.2.0.45\r\n", true, "0.2.0.45"},
       {"older version", "0.2.0.44", true},
-      {"letter case counts", "0.2.0.45a", true},
+      {"longer", "0.2.0.45a", true},
+      // Same length, only a letter's case differs: a case-blind comparison would see no update.
+      {"same version with a letter", "0.2.0.45b", false, std::nullopt, "0.2.0.45b"},
+      {"letter case counts", "0.2.0.45B", true, std::nullopt, "0.2.0.45b"},
       {"shorter", "0.2.0.4", true},
       {"an empty answer (204, empty 200) is an answer", "", true},
       {"failed request", std::nullopt, false},
@@ -39,9 +45,10 @@ TEST(UpdateLink, OneCheck) {
       {"\"&\" and high bytes are kept", "0.2&0.45 caf\xe9", true, "0.2&0.45 caf\xe9"},
   };
   for (const CheckCase& c : cases) {
-    UpdateLink link(kOwn);
-    EXPECT_EQ(link.CheckingText(), kChecking) << c.what;
-    EXPECT_EQ(link.FinishCheck(c.reply), kChecking + c.shown.value_or(c.reply.value_or(""))) << c.what;
+    UpdateLink link(c.own);
+    const std::string checking = CheckingFor(c.own);
+    EXPECT_EQ(link.CheckingText(), checking) << c.what;
+    EXPECT_EQ(link.FinishCheck(c.reply), checking + c.shown.value_or(c.reply.value_or(""))) << c.what;
     EXPECT_EQ(link.UpdateAvailable(), c.update_available) << c.what;
     EXPECT_STREQ(link.Caption(), c.update_available ? "Download now" : "Search for Update") << c.what;
   }
