@@ -447,6 +447,70 @@ TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
   }
 }
 
+// A menu's items as they stand once it is made ready to open: each text, and whether it can be
+// chosen. The hook takes no argument of its own: what it looks for and what it saw live here.
+HWND menu_owner_watched = nullptr;
+std::vector<std::pair<std::string, bool>> menu_items_seen;
+
+LRESULT CALLBACK NoteMenuItems(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
+  if (code == HC_ACTION && call->hwnd == menu_owner_watched && call->message == WM_INITMENUPOPUP) {
+    const auto menu = reinterpret_cast<HMENU>(call->wParam);
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      char text[64] = {};
+      if (GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION) == 0) continue;  // a separator
+      menu_items_seen.emplace_back(text, (GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// The items of the context menu `field` shows; the Escape already waiting closes it.
+std::vector<std::pair<std::string, bool>> ContextMenuItems(HWND field) {
+  menu_owner_watched = field;
+  menu_items_seen.clear();
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, NoteMenuItems, nullptr, GetCurrentThreadId());
+  PostMessageA(field, WM_KEYDOWN, VK_ESCAPE, 0);
+  RECT place;
+  GetWindowRect(field, &place);
+  SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field), MAKELPARAM(place.left + 4, place.top + 4));
+  UnhookWindowsHookEx(hook);
+  MSG left;
+  while (PeekMessageA(&left, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+  }
+  return menu_items_seen;
+}
+
+// The context menu stays for copying; what would change the text is greyed.
+TEST_F(MainWindowTest, SpinEditsKeepTheirContextMenuWithoutWhatChangesTheText) {
+  test_support::TestWindows windows(Fakes());
+  for (ui::SpinEdit* spin : {&windows.main.bots_spin_, &windows.main.time_spin_}) {
+    SendMessageA(spin->hwnd(), EM_SETSEL, 0, 1);  // part of it, so that copy and select all both apply
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"&Undo", false}, {"Cu&t", false}, {"&Copy", true}, {"&Paste", false}, {"&Delete", false}, {"Select &All", true}};
+    EXPECT_EQ(ContextMenuItems(spin->hwnd()), expected);
+  }
+
+  // What it offers works: all selected, then copied.
+  const HWND time = windows.main.time_spin_.hwnd();
+  SendMessageA(time, EM_SETSEL, 0, 0);
+  ChooseFromContextMenu(time, 'a');
+  DWORD start = 1, end = 0;
+  SendMessageA(time, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 2u) << "Select All";
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  CloseClipboard();
+  ChooseFromContextMenu(time, 'c');
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const HANDLE copied = GetClipboardData(CF_TEXT);
+  const std::string text = copied != nullptr ? static_cast<const char*>(GlobalLock(copied)) : "";
+  if (copied != nullptr) GlobalUnlock(copied);
+  CloseClipboard();
+  EXPECT_EQ(text, "60") << "Copy";
+}
+
 // Text set from outside the program (another program's WM_SETTEXT) is never run with.
 TEST_F(MainWindowTest, SelectionsKeepTheSecondsWithinTheirBounds) {
   test_support::TestWindows windows(Fakes());
