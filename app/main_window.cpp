@@ -9,6 +9,7 @@
 #include "app/choice_lists.h"
 #include "app/main_window.h"
 #include "app/program_name.h"
+#include "platform/win32/wide_text.h"
 #include "resources/resource_ids.h"
 #include "ui/startup_trace.h"
 
@@ -25,7 +26,7 @@ std::vector<std::string_view> Items(const std::array<std::string_view, N>& list)
 MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_window)
     : services_(services),
       customize_window_(customize_window),
-      update_state_(services_.version),
+      update_state_(services_.version, platform::win32::Utf8FromAnsi),
       http_client_(services_.transport) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
   Create({.class_name = L"VantrelMainWindow",
