@@ -91,7 +91,9 @@ void MainWindow::CreateControls() {
   level_detail_list_.Create(hardware, {.bounds = {104, 80, 145}},
                             {.items = Items(kLevelDetails), .selected = 0});
 
-  about_label_.Create(about, {.text = "", .bounds = {48, 12}});
+  // Created with the text each entry to the page sets again: the layout gives it the room it needs,
+  // since a text set later keeps the label's place and is cut where the room ends.
+  about_label_.Create(about, {.text = AboutText(VersionString(), kAuthors, kContact), .bounds = {48, 12}});
   homepage_link_.Create(about, {.text = EscapeMnemonics(kHomepageUrl), .bounds = {48, 64}});
   update_check_link_.Create(about, {.text = "Search for Update", .bounds = {48, 81}});
   update_result_label_.Create(about, {.text = "", .bounds = {142, 80}});

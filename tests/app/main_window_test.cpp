@@ -33,6 +33,12 @@
 namespace vantrel::app {
 namespace {
 
+// The About page's text, made anew on every entry to the page.
+std::string AboutPageText() {
+  return "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) + "\n\re-mail: " +
+         EscapeMnemonics(kContact) + "\n\r";
+}
+
 using test_support::FakeScreen;
 using test_support::PressAlt;
 using test_support::PressKey;
@@ -119,7 +125,8 @@ TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
       {"texture_detail_list_", form.texture_detail_list_, pages.Page(2).hwnd(), {104, 54, 145, 0}, "1"},
       {"level_detail_label_", form.level_detail_label_, pages.Page(2).hwnd(), {19, 83, 0, 0}, "Level Details"},
       {"level_detail_list_", form.level_detail_list_, pages.Page(2).hwnd(), {104, 80, 145, 0}, "1"},
-      {"about_label_", form.about_label_, pages.Page(3).hwnd(), {48, 12, 0, 0}, ""},
+      // With its text from the start: the layout gives it its room.
+      {"about_label_", form.about_label_, pages.Page(3).hwnd(), {48, 12, 0, 0}, AboutPageText()},
       {"homepage_link_", form.homepage_link_, pages.Page(3).hwnd(), {48, 64, 0, 0}, EscapeMnemonics(kHomepageUrl)},
       {"update_check_link_", form.update_check_link_, pages.Page(3).hwnd(), {48, 81, 0, 0}, "Search for Update"},
       {"update_result_label_", form.update_result_label_, pages.Page(3).hwnd(), {142, 80, 0, 0}, ""},
@@ -539,12 +546,13 @@ TEST_F(MainWindowTest, ResultOpensTheStatisticsFolderInExplorer) {
 TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
   test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
-  const std::string expected = "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) +
-                               "\n\re-mail: " + EscapeMnemonics(kContact) + "\n\r";
+  const std::string expected = AboutPageText();
+  form.about_label_.SetText("stale");
   form.pages_.Focus();
   PressKey(VK_LEFT);  // from the first page round to the last
   EXPECT_EQ(form.about_label_.Text(), expected);
   PressKey(VK_RIGHT);
+  form.about_label_.SetText("stale");
   PressKey(VK_LEFT);
   EXPECT_EQ(form.about_label_.Text(), expected);
   const RECT about = form.about_label_.BoundsInParent();
