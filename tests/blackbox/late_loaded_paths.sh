@@ -63,26 +63,8 @@ close_and_check "Run without the game"
 
 # 3. The update check against a server on the loopback that names another version.
 requests="$work/requests.txt"
-python3 - "$port" "$requests" <<'PY' &
-import socket, sys
-port, log = int(sys.argv[1]), sys.argv[2]
-server = socket.socket()
-server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-server.bind(("127.0.0.1", port))
-server.listen()
-while True:
-    connection, _ = server.accept()
-    request = b""
-    while b"\r\n\r\n" not in request:
-        chunk = connection.recv(4096)
-        if not chunk:
-            break
-        request += chunk
-    with open(log, "ab") as f:
-        f.write(request.split(b"\r\n")[0] + b"\n")
-    connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n9.9.9.9")
-    connection.close()
-PY
+printf '9.9.9.9' >"$work/reply.txt"
+python3 "$(dirname "${BASH_SOURCE[0]}")/version_service.py" "$port" "$work/reply.txt" "$requests" &
 server=$!
 fresh_config
 start_program "$work/game" "$loopback_program"
