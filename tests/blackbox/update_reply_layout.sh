@@ -56,12 +56,17 @@ for setting in 96 120 144; do
   printf '%s' "$own" >"$reply"
   click "Search for Update"
   wait_for 60 shown_after "$own" || fail "the check did not show the own version ($setting): $(probe text "$label")"
+  # The link takes clicks again only once the check's handler has returned, after the label.
+  still_answers "the check with the own version ($setting)"
   read -r left top right bottom page width < <(probe place "$label")
   [ "$right" -le "$page" ] || fail "the label ends at $right, past its page's $page ($setting)"
   [ "$width" = "$designed" ] || fail "the window's client area went from $designed to $width pixels wide ($setting)"
 
   printf '%s' "$long_reply" >"$reply"
-  click "Search for Update"
+  # Away from the first click's point: two presses on one spot soon after each other are a double
+  # click, which a link does not take as a click.
+  read -r x y < <(probe center "Search for Update") || fail "no link to check again ($setting)"
+  xdotool mousemove "$((x - 20))" "$y" click 1
   wait_for 60 probe center "Download now" || fail "the long reply did not end with \"Download now\" ($setting)"
   shown=$(probe text "$label")
   [[ "$shown" == *"Available Version: $long_shown" ]] || fail "the long reply showed: $shown ($setting)"
