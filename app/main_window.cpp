@@ -8,6 +8,7 @@
 #include "app/build_settings.h"
 #include "app/choice_lists.h"
 #include "app/main_window.h"
+#include "platform/win32/wide_text.h"
 #include "resources/program_name.h"
 #include "resources/resource_ids.h"
 #include "ui/startup_trace.h"
@@ -25,7 +26,7 @@ std::vector<std::string_view> Items(const std::array<std::string_view, N>& list)
 MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_window)
     : services_(services),
       customize_window_(customize_window),
-      update_state_(services_.version),
+      update_state_(services_.version, platform::win32::Utf8FromAnsi),
       http_client_(services_.transport) {
   // A caption without the window menu: no icon and no caption buttons, though minimizable.
   Create({.class_name = L"VantrelMainWindow",
@@ -90,7 +91,9 @@ void MainWindow::CreateControls() {
   level_detail_list_.Create(hardware, {.bounds = {104, 80, 145}},
                             {.items = Items(kLevelDetails), .selected = 0});
 
-  about_label_.Create(about, {.text = "", .bounds = {48, 12}});
+  // Created with the text each entry to the page sets again: the layout gives it the room it needs,
+  // since a text set later keeps the label's place and is cut where the room ends.
+  about_label_.Create(about, {.text = AboutText(VersionString(), kAuthors, kContact), .bounds = {48, 12}});
   homepage_link_.Create(about, {.text = EscapeMnemonics(kHomepageUrl), .bounds = {48, 64}});
   update_check_link_.Create(about, {.text = "Search for Update", .bounds = {48, 81}});
   update_result_label_.Create(about, {.text = "", .bounds = {142, 80}});

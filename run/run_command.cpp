@@ -67,8 +67,12 @@ void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env
 
   if (LargerThanScreen(parts, screen) && !env.question.AskYesNo(kResolutionQuestion)) return;
 
-  if (env.journal) WriteRunJournal(*env.journal, folders, selections, {parts.map, IsBotMatch(parts), command_line});
-  env.shell.Execute("open", exe, command_line, platform::kShowNormal);
+  // The shell's answer changes nothing the player sees; it only tells the journal whether a game
+  // started. A dialog cancelled before any pick leaves no name to start.
+  const bool started = env.shell.Execute("open", exe, command_line, platform::kShowNormal) && !exe.empty();
+  if (started && env.journal) {
+    WriteRunJournal(*env.journal, folders, selections, {parts.map, IsBotMatch(parts), command_line});
+  }
 }
 
 }  // namespace vantrel::run

@@ -33,7 +33,7 @@ inline constexpr const char* kResolutionQuestion = "The selected resolution is n
 std::string BuildCommandLine(const BenchmarkSelections& selections);
 
 // Locates the game, writes the configuration, asks before a resolution larger than the screen and
-// starts the game, noting the launch in the run journal just before. Throws Error on the failures
+// starts the game, noting the launch in the run journal once the shell has accepted it. Throws Error on the failures
 // the user must hear about. `env.backup` learns whether this Run made the configuration file's backup.
 void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env);
 

@@ -28,7 +28,6 @@ std::string Control::Text() const {
 void Control::SetText(const std::string& text) {
   SetWindowTextW(hwnd(), platform::win32::Utf16Replacing(text).c_str());
   TextChanged();
-  if (Covers() == caption_room::Covers::kCaption || CaptionWidth() > 0) NotifyCaptionChanged();
 }
 
 caption_room::Box Control::RoomBox() const {
@@ -53,10 +52,6 @@ void Control::SetDesignedSize(int width, int height) {
   if (placed_by_window_) return;
   designed_.right = designed_.left + width;
   designed_.bottom = designed_.top + height;
-}
-
-void Control::NotifyCaptionChanged() {
-  if (container_ != nullptr) container_->CaptionChanged();
 }
 
 int Control::TextWidth(const std::string& text, HFONT font) const {
@@ -102,7 +97,6 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
     else Attach(created);
   }
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(kind.font ? kind.font : metrics.font), FALSE);
-  container_ = &parent;
   const Bounds& b = args.bounds;
   placed_by_window_ = b.left == 0 && b.top == 0 && b.width == 0 && b.height == 0;
   placed_ = kind.sizes_itself ? BoundsInParent() : rect;

@@ -21,8 +21,6 @@ class Container {
   virtual const Metrics& metrics() const = 0;
   // Hears of each control created on it, for the top-level window's keyboard handling.
   virtual void Adopt(Control& control) = 0;
-  // A caption on it has a new text: its window keeps it whole (Form::FitCaptions).
-  virtual void CaptionChanged() = 0;
 };
 
 // What every control is created from: the text it shows (its caption; empty where it has none)
@@ -85,7 +83,9 @@ class Control : public Window {
   // text's); otherwise the bounds' size, scaled.
   void CreateWindowOf(Container& parent, const CreateArgs& args, const WindowKind& kind,
                       std::optional<SIZE> size = std::nullopt);
-  // Called after every text change made with SetText; labels size themselves here.
+  // Called after every text change made with SetText; labels size themselves here. A text set
+  // later never moves another control or resizes the window: the caption rule belongs to the
+  // window's layout (Form::FitCaptions).
   virtual void TextChanged() {}
   // What the control draws on within its box, and the width its caption needs from its left
   // edge (0 without a caption).
@@ -94,13 +94,10 @@ class Control : public Window {
   // A label's size follows its text: its designed place keeps the corner and takes the size, and
   // the window, resized by the label, has it.
   void SetDesignedSize(int width, int height);
-  // Tells its window that a caption's text changed.
-  void NotifyCaptionChanged();
   // The width of `text` drawn in `font` on one line, in pixels.
   int TextWidth(const std::string& text, HFONT font) const;
 
  private:
-  Container* container_ = nullptr;
   RECT designed_{};
   // Where it is now: where it was created or last moved by MoveTo (nothing else moves a control),
   // so a move is not preceded by asking the system.

@@ -26,12 +26,7 @@ caption_room::Fitted FitGroup(const Group& group, HWND parent, int margin) {
 
 }  // namespace
 
-void Form::CaptionChanged() {
-  if (captions_fitted_) FitCaptions();
-}
-
 void Form::FitCaptions() {
-  captions_fitted_ = true;
   std::map<HWND, Group> by_parent;
   for (Control* control : controls_) by_parent[GetParent(control->hwnd())].controls.push_back(control);
   const int margin = metrics_.Scale(kEdgeMargin);

@@ -46,12 +46,12 @@ class Form : public Window, public Container {
   HWND container_hwnd() const override { return hwnd(); }
   const Metrics& metrics() const override { return metrics_; }
   void Adopt(Control& control) override { controls_.push_back(&control); }
-  void CaptionChanged() override;
 
   // Keeps every caption of the window whole by the caption rule (caption_room.h): a caption that
   // fits stays where the layout puts it; one that does not moves, moves its neighbours or makes
-  // the window wider. Each window calls it once its controls are made; it runs again whenever a
-  // caption's text changes, each time from the designed places.
+  // the window wider. Each window calls it once its controls are made: that is its layout, and its
+  // only one, since the program takes the system's pixels per inch once, at its start. A text set
+  // later keeps its control's place and never resizes the window (Label).
   void FitCaptions();
 
   void Show() { ShowWindow(hwnd(), SW_SHOWNORMAL); }
@@ -106,7 +106,6 @@ class Form : public Window, public Container {
   Metrics metrics_;
   int designed_client_width_ = 0;  // pixels
   int grown_by_ = 0;
-  bool captions_fitted_ = false;
   std::vector<Control*> controls_;
   HWND saved_focus_ = nullptr;
   bool shown_once_ = false;

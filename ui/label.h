@@ -1,6 +1,8 @@
 #pragma once
 // A static text that sizes itself to its text: several lines where the text breaks lines, "&"
-// underlines the next letter and "&&" shows one "&".
+// underlines the next letter and "&&" shows one "&". A text set after creation keeps the label's
+// place and takes its size up to the room left in its parent; a line that does not fit ends in an
+// ellipsis where it is cut.
 #include "ui/control.h"
 
 namespace vantrel::ui {
@@ -18,6 +20,7 @@ class Label : public Control {
   std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void TextChanged() override;
   caption_room::Covers Covers() const override { return caption_room::Covers::kCaption; }
   // Its size is its text's.
@@ -27,11 +30,14 @@ class Label : public Control {
   virtual HFONT Font() const;
   // The size of `text` drawn in Font(): one line per line of the text.
   SIZE TextSize(const std::string& text) const;
-  void CreateAs(Container& parent, const CreateArgs& args, const Options& options, DWORD extra_style,
-                bool subclass);
+  void CreateAs(Container& parent, const CreateArgs& args, const Options& options, DWORD extra_style);
 
  private:
+  // Each line of the text on its own, cut with an ellipsis where it leaves the label.
+  void PaintCut(HDC dc);
+
   Container* parent_ = nullptr;
+  bool cut_ = false;  // the text needs more room than the label has
   std::optional<COLORREF> background_;
   HBRUSH background_brush_ = nullptr;
 

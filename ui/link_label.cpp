@@ -14,7 +14,7 @@ void LinkLabel::Create(Container& parent, const CreateArgs& args) {
   font.lfUnderline = TRUE;
   underlined_ = CreateFontIndirectW(&font);
   // SS_NOTIFY: a static control is otherwise transparent to the mouse.
-  CreateAs(parent, args, {}, SS_NOTIFY, true);
+  CreateAs(parent, args, {}, SS_NOTIFY);
 }
 
 void LinkLabel::SetFontColor(COLORREF color) {
@@ -22,7 +22,7 @@ void LinkLabel::SetFontColor(COLORREF color) {
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-std::optional<LRESULT> LinkLabel::HandleMessage(UINT message, WPARAM, LPARAM lparam) {
+std::optional<LRESULT> LinkLabel::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SETCURSOR:
       SetCursor(LoadCursor(nullptr, IDC_HAND));
@@ -53,7 +53,7 @@ std::optional<LRESULT> LinkLabel::HandleMessage(UINT message, WPARAM, LPARAM lpa
       left_down_ = false;
       return std::nullopt;
     default:
-      return std::nullopt;
+      return Label::HandleMessage(message, wparam, lparam);
   }
 }
 

@@ -16,7 +16,6 @@ class Panel : public Control, public Container {
   HWND container_hwnd() const override { return hwnd(); }
   const Metrics& metrics() const override { return parent_->metrics(); }
   void Adopt(Control& control) override { parent_->Adopt(control); }
-  void CaptionChanged() override { parent_->CaptionChanged(); }
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

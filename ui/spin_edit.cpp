@@ -1,6 +1,7 @@
 #include "ui/spin_edit.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <charconv>
@@ -29,6 +30,38 @@ void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& 
   SendMessageW(arrows_, UDM_SETPOS32, 0, 50);
   SendMessageW(hwnd(), EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
   SetValue(options.value);
+}
+
+void SpinEdit::ShowContextMenu(LPARAM at) {
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const bool selected = start != end;
+  const bool all_selected = start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(hwnd()));
+  struct Item {
+    UINT id;
+    const wchar_t* text;  // nullptr: a separator
+    bool enabled;
+  };
+  const Item items[] = {{WM_UNDO, L"&Undo", false},   {0, nullptr, false},           {WM_CUT, L"Cu&t", false},
+                        {WM_COPY, L"&Copy", selected}, {WM_PASTE, L"&Paste", false}, {WM_CLEAR, L"&Delete", false},
+                        {0, nullptr, false},           {EM_SETSEL, L"Select &All", !all_selected}};
+  HMENU menu = CreatePopupMenu();
+  for (const Item& item : items) {
+    const UINT flags = item.text == nullptr ? MF_SEPARATOR : MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED);
+    AppendMenuW(menu, flags, item.id, item.text);
+  }
+  POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  if (at == -1) {  // from the keyboard: at the field
+    RECT field;
+    GetWindowRect(hwnd(), &field);
+    point = {field.left + 4, field.top + 4};
+  }
+  SetFocus(hwnd());
+  const UINT chosen = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0,
+                                     hwnd(), nullptr);
+  DestroyMenu(menu);
+  if (chosen == WM_COPY) SendMessageW(hwnd(), WM_COPY, 0, 0);
+  if (chosen == EM_SETSEL) SendMessageW(hwnd(), EM_SETSEL, 0, -1);
 }
 
 int SpinEdit::Clamped(int value) const {
@@ -64,9 +97,10 @@ std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPAR
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_COMPOSITION:
     case WM_IME_CHAR:
-    // Its Paste, Cut, Delete and Undo: no menu at all rather than one whose items do nothing.
-    case WM_CONTEXTMENU:
     case WM_DROPFILES:
+      return 0;
+    case WM_CONTEXTMENU:
+      ShowContextMenu(lparam);
       return 0;
     case WM_KEYDOWN:
       if (wparam == VK_UP || wparam == VK_DOWN) {

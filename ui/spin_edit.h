@@ -2,8 +2,10 @@
 // A number field with up/down arrows. Only the arrows change it: the arrow keys and the arrow
 // buttons step the value by 1, within the bounds unless both bounds are 0, and never past the
 // largest or smallest int. Every way the user could put text in is refused: typed keys, paste
-// (WM_PASTE, Shift+Insert, Ctrl+V), cut, delete, undo, the context menu, dropped files and the
-// input method's text.
+// (WM_PASTE, Shift+Insert, Ctrl+V), cut, delete, undo, dropped files and the input method's text.
+// The context menu stays for copying and selecting, its undo, cut, paste and delete greyed: it is
+// our own, with the edit field's items, since the field's own (in Wine) opens without asking its
+// owner, so its items cannot be greyed from here.
 #include "ui/control.h"
 
 namespace vantrel::ui {
@@ -31,6 +33,8 @@ class SpinEdit : public Control {
 
  private:
   int Clamped(int value) const;
+  // At `at` (screen coordinates; -1 from the keyboard).
+  void ShowContextMenu(LPARAM at);
 
   HWND arrows_ = nullptr;
   int min_ = 0;

@@ -18,12 +18,12 @@ std::string Utf8Converted(std::wstring_view utf16, DWORD flags) {
   return utf8;
 }
 
-std::wstring Utf16Converted(std::string_view utf8, DWORD flags) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, flags, utf8.data(), size, nullptr, 0);
+std::wstring Utf16Converted(std::string_view bytes, DWORD flags, UINT code_page = CP_UTF8) {
+  if (bytes.empty()) return {};
+  const int size = static_cast<int>(bytes.size());
+  const int length = MultiByteToWideChar(code_page, flags, bytes.data(), size, nullptr, 0);
   std::wstring utf16(length, L'\0');
-  if (length > 0) MultiByteToWideChar(CP_UTF8, flags, utf8.data(), size, utf16.data(), length);
+  if (length > 0) MultiByteToWideChar(code_page, flags, bytes.data(), size, utf16.data(), length);
   return utf16;
 }
 
@@ -36,6 +36,8 @@ std::wstring Utf16(std::string_view utf8) {
 }
 
 std::wstring Utf16Replacing(std::string_view utf8) { return Utf16Converted(utf8, 0); }
+
+std::string Utf8FromAnsi(std::string_view ansi) { return Utf8Converted(Utf16Converted(ansi, 0, CP_ACP), 0); }
 
 std::string Utf8(std::wstring_view utf16) {
   std::string utf8 = Utf8Converted(utf16, WC_ERR_INVALID_CHARS);

@@ -12,19 +12,37 @@ namespace {
 // The lock covers one byte far beyond any real journal: it keeps appenders in turn without ever
 // keeping a reader from the bytes that are there.
 constexpr DWORD kLockOffsetHigh = 0x100;  // 1 TiB
-constexpr int kLockTries = 40;
-constexpr DWORD kLockRetryMs = 25;
+// Another appender holds it only for one short write. One that holds it longer (a program that hung
+// in that moment) costs the Run no more than this; then the line is skipped.
+constexpr LONGLONG kLockPatienceMicroseconds = 5000;
+
+LONGLONG MicrosecondsSince(const LARGE_INTEGER& start) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return (now.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart;
+}
 
 class AppendLock {
  public:
   explicit AppendLock(HANDLE file) : file_(file) {
-    // Another appender holds it only for one short write; if it stays taken (a program that hung
-    // in that moment), the append goes ahead all the same: one write at the end is whole anyway.
-    for (int i = 0; i < kLockTries && !locked_; ++i) {
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
+    for (;;) {
       OVERLAPPED at{};
       at.OffsetHigh = kLockOffsetHigh;
-      locked_ = LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
-      if (!locked_) Sleep(kLockRetryMs);
+      if (LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        locked_ = true;
+        return;
+      }
+      // A file system without locks: one write at the end is whole anyway.
+      if (GetLastError() != ERROR_LOCK_VIOLATION) return;
+      if (MicrosecondsSince(start) >= kLockPatienceMicroseconds) {
+        held_elsewhere_ = true;
+        return;
+      }
+      // A timed sleep could last a whole scheduler tick (15.6 ms on Windows): yield instead.
+      SwitchToThread();
     }
   }
   ~AppendLock() {
@@ -36,9 +54,13 @@ class AppendLock {
   AppendLock(const AppendLock&) = delete;
   AppendLock& operator=(const AppendLock&) = delete;
 
+  // Another appender kept it past the patience: nothing may be written now.
+  bool HeldElsewhere() const { return held_elsewhere_; }
+
  private:
   HANDLE file_;
   bool locked_ = false;
+  bool held_elsewhere_ = false;
 };
 
 std::string Tail(HANDLE file) {
@@ -68,6 +90,7 @@ bool TryAppend(const std::string& path, const std::function<std::string(std::str
   if (opened == INVALID_HANDLE_VALUE) return false;
   const Handle file(opened);
   const AppendLock lock(file.get());
+  if (lock.HeldElsewhere()) return false;
   const std::string text = compose(Tail(file.get()));
   OVERLAPPED at_the_end{};
   at_the_end.Offset = 0xFFFFFFFF;

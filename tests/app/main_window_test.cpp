@@ -33,6 +33,12 @@
 namespace vantrel::app {
 namespace {
 
+// The About page's text, made anew on every entry to the page.
+std::string AboutPageText() {
+  return "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) + "\n\re-mail: " +
+         EscapeMnemonics(kContact) + "\n\r";
+}
+
 using test_support::FakeScreen;
 using test_support::PressAlt;
 using test_support::PressKey;
@@ -119,7 +125,8 @@ TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
       {"texture_detail_list_", form.texture_detail_list_, pages.Page(2).hwnd(), {104, 54, 145, 0}, "1"},
       {"level_detail_label_", form.level_detail_label_, pages.Page(2).hwnd(), {19, 83, 0, 0}, "Level Details"},
       {"level_detail_list_", form.level_detail_list_, pages.Page(2).hwnd(), {104, 80, 145, 0}, "1"},
-      {"about_label_", form.about_label_, pages.Page(3).hwnd(), {48, 12, 0, 0}, ""},
+      // With its text from the start: the layout gives it its room.
+      {"about_label_", form.about_label_, pages.Page(3).hwnd(), {48, 12, 0, 0}, AboutPageText()},
       {"homepage_link_", form.homepage_link_, pages.Page(3).hwnd(), {48, 64, 0, 0}, EscapeMnemonics(kHomepageUrl)},
       {"update_check_link_", form.update_check_link_, pages.Page(3).hwnd(), {48, 81, 0, 0}, "Search for Update"},
       {"update_result_label_", form.update_result_label_, pages.Page(3).hwnd(), {142, 80, 0, 0}, ""},
@@ -447,6 +454,70 @@ TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
   }
 }
 
+// A menu's items as they stand once it is made ready to open: each text, and whether it can be
+// chosen. The hook takes no argument of its own: what it looks for and what it saw live here.
+HWND menu_owner_watched = nullptr;
+std::vector<std::pair<std::string, bool>> menu_items_seen;
+
+LRESULT CALLBACK NoteMenuItems(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
+  if (code == HC_ACTION && call->hwnd == menu_owner_watched && call->message == WM_INITMENUPOPUP) {
+    const auto menu = reinterpret_cast<HMENU>(call->wParam);
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      char text[64] = {};
+      if (GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION) == 0) continue;  // a separator
+      menu_items_seen.emplace_back(text, (GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// The items of the context menu `field` shows; the Escape already waiting closes it.
+std::vector<std::pair<std::string, bool>> ContextMenuItems(HWND field) {
+  menu_owner_watched = field;
+  menu_items_seen.clear();
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, NoteMenuItems, nullptr, GetCurrentThreadId());
+  PostMessageA(field, WM_KEYDOWN, VK_ESCAPE, 0);
+  RECT place;
+  GetWindowRect(field, &place);
+  SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field), MAKELPARAM(place.left + 4, place.top + 4));
+  UnhookWindowsHookEx(hook);
+  MSG left;
+  while (PeekMessageA(&left, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+  }
+  return menu_items_seen;
+}
+
+// The context menu stays for copying; what would change the text is greyed.
+TEST_F(MainWindowTest, SpinEditsKeepTheirContextMenuWithoutWhatChangesTheText) {
+  test_support::TestWindows windows(Fakes());
+  for (ui::SpinEdit* spin : {&windows.main.bots_spin_, &windows.main.time_spin_}) {
+    SendMessageA(spin->hwnd(), EM_SETSEL, 0, 1);  // part of it, so that copy and select all both apply
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"&Undo", false}, {"Cu&t", false}, {"&Copy", true}, {"&Paste", false}, {"&Delete", false}, {"Select &All", true}};
+    EXPECT_EQ(ContextMenuItems(spin->hwnd()), expected);
+  }
+
+  // What it offers works: all selected, then copied.
+  const HWND time = windows.main.time_spin_.hwnd();
+  SendMessageA(time, EM_SETSEL, 0, 0);
+  ChooseFromContextMenu(time, 'a');
+  DWORD start = 1, end = 0;
+  SendMessageA(time, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 2u) << "Select All";
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  CloseClipboard();
+  ChooseFromContextMenu(time, 'c');
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const HANDLE copied = GetClipboardData(CF_TEXT);
+  const std::string text = copied != nullptr ? static_cast<const char*>(GlobalLock(copied)) : "";
+  if (copied != nullptr) GlobalUnlock(copied);
+  CloseClipboard();
+  EXPECT_EQ(text, "60") << "Copy";
+}
+
 // Text set from outside the program (another program's WM_SETTEXT) is never run with.
 TEST_F(MainWindowTest, SelectionsKeepTheSecondsWithinTheirBounds) {
   test_support::TestWindows windows(Fakes());
@@ -475,12 +546,13 @@ TEST_F(MainWindowTest, ResultOpensTheStatisticsFolderInExplorer) {
 TEST_F(MainWindowTest, AboutTextIsReplacedOnEveryEntry) {
   test_support::TestWindows windows(Fakes());
   MainWindow& form = windows.main;
-  const std::string expected = "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) +
-                               "\n\re-mail: " + EscapeMnemonics(kContact) + "\n\r";
+  const std::string expected = AboutPageText();
+  form.about_label_.SetText("stale");
   form.pages_.Focus();
   PressKey(VK_LEFT);  // from the first page round to the last
   EXPECT_EQ(form.about_label_.Text(), expected);
   PressKey(VK_RIGHT);
+  form.about_label_.SetText("stale");
   PressKey(VK_LEFT);
   EXPECT_EQ(form.about_label_.Text(), expected);
   const RECT about = form.about_label_.BoundsInParent();

@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/registry_value.h"
+#include "tests/support/rendering.h"
 #include "tests/support/scoped_changes.h"
 #include "tests/support/test_windows.h"
 
@@ -281,8 +282,15 @@ TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie
   EXPECT_NE(seen[1].request.find("\r\nCookie: sid=7\r\n"), std::string::npos) << seen[1].request;
 }
 
-// Replies no honest service sends: the label shows what it can of them safely, and a cookie that
-// could break the next request, or that belongs elsewhere, does not go with it.
+std::string Times(std::size_t count, const std::string& text) {
+  std::string repeated;
+  for (std::size_t i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
+
+// Replies no honest service sends: the label shows what it can of them safely, where it stands and
+// with the window as wide as it was, and a cookie that could break the next request, or that
+// belongs elsewhere, does not go with it.
 TEST_F(UpdateLinkWindowTest, HostileTextIsShownSafely) {
   const struct {
     const char* name;
@@ -294,6 +302,9 @@ TEST_F(UpdateLinkWindowTest, HostileTextIsShownSafely) {
       {"10,000 characters", std::string(10000, '9'), std::string(64, '9')},
       // Doubled, the label's "&" shows as itself instead of underlining the next letter.
       {"ampersands", "&Download & run", "&&Download && run"},
+      // The system's 8-bit text (Western under the test's Wine): 0xE9 is e-acute.
+      {"a byte of the system's text", "caf\xe9", "caf\xc3\xa9"},
+      {"64 of them and more", std::string(70, '\xe9'), Times(64, "\xc3\xa9")},
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
@@ -301,13 +312,60 @@ TEST_F(UpdateLinkWindowTest, HostileTextIsShownSafely) {
     test_support::TestWindows windows(Services(service.Url()));
     MainWindow& form = windows.main;
     service.Start(form);
+    const RECT designed = form.update_result_label_.BoundsInParent();
+    RECT window_before;
+    GetClientRect(form.hwnd(), &window_before);
     Click(form.update_check_link_);
     EXPECT_EQ(form.update_result_label_.Text(), kChecking + row.shown);
-    RECT label;
-    GetWindowRect(form.update_result_label_.hwnd(), &label);
+    const RECT label = form.update_result_label_.BoundsInParent();
     EXPECT_LT(label.bottom - label.top, 3 * form.metrics().text_height) << "more than the label's two lines";
+    EXPECT_EQ(label.left, designed.left);
+    EXPECT_EQ(label.top, designed.top);
+    RECT page, window_after;
+    GetClientRect(GetParent(form.update_result_label_.hwnd()), &page);
+    EXPECT_LE(label.right, page.right) << "past its page's edge";
+    GetClientRect(form.hwnd(), &window_after);
+    EXPECT_EQ(window_after.right, window_before.right) << "the window grew";
     // The answer as it came names another version.
     EXPECT_TRUE(form.UpdateAvailable());
+  }
+}
+
+// A reply longer than the room to the page's edge: the label ends there, and its second line ends in
+// an ellipsis, not in a digit cut in two.
+TEST_F(UpdateLinkWindowTest, ALongReplyIsCutWithAnEllipsisAtThePagesEdge) {
+  VersionService service({Answer(std::string(64, '9'))});
+  test_support::TestWindows windows(Services(service.Url()));
+  MainWindow& form = windows.main;
+  service.Start(form);
+  Click(form.update_check_link_);
+  const HWND label = form.update_result_label_.hwnd();
+  RECT page;
+  GetClientRect(GetParent(label), &page);
+  EXPECT_EQ(form.update_result_label_.BoundsInParent().right, page.right);
+
+  const test_support::Rendering drawn = test_support::Rendering::Of(label);
+  TEXTMETRICW tm{};
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, form.metrics().font);
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  const COLORREF background = GetSysColor(COLOR_BTNFACE);
+  const int line = tm.tmHeight;  // the second line's top
+  ASSERT_GE(drawn.height(), 2 * line);
+  const auto ink_in = [&](int x, int from, int to) {
+    for (int y = from; y < to; ++y) {
+      if (drawn.At(x, y) != background) return true;
+    }
+    return false;
+  };
+  int last = drawn.width() - 1;  // the rightmost column with ink on the second line
+  while (last > 0 && !ink_in(last, line, 2 * line)) --last;
+  ASSERT_GT(last, drawn.width() / 2) << "the second line ends early";
+  // A dot sits on the baseline; a digit reaches up to the top of its letters.
+  for (int x = last - 1; x <= last; ++x) {
+    EXPECT_FALSE(ink_in(x, line, line + tm.tmAscent / 2)) << "column " << x << " is not a dot";
   }
 }
 

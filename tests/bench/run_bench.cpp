@@ -43,7 +43,10 @@ class RecordingProfile : public platform::Profile {
 
 class NoLaunch : public platform::Shell {
  public:
-  void Execute(const std::string&, const std::string&, const std::string&, int) override { ++launches; }
+  bool Execute(const std::string&, const std::string&, const std::string&, int) override {
+    ++launches;
+    return true;
+  }
   int launches = 0;
 };
 

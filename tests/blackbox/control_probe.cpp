@@ -6,7 +6,11 @@
 //                               focused control and level detail; whether customize shows)
 //   control_probe center TEXT   prints the screen point in the middle of the visible control whose
 //                               text is TEXT ("x y"), for a real click there
-//   control_probe text PREFIX   prints the text of the visible control that starts with PREFIX
+//   control_probe text PREFIX   prints the text of the visible control that starts with PREFIX,
+//                               in UTF-8
+//   control_probe place PREFIX  prints where that control is: "left top right bottom" in its
+//                               parent's client area, then its parent's client width and the main
+//                               window's, in pixels
 //   control_probe answers       exits 0 when the main window answers messages (a program stopped
 //                               in a crash dialog does not)
 //   control_probe alt LETTER    presses Alt+LETTER as the keyboard delivers it once the key is
@@ -98,7 +102,7 @@ int MainWindowVerb(const std::string& verb, int argc, char** argv) {
     constexpr LPARAM kAltDown = 1 << 29;  // the context code of a key pressed with Alt
     return PostMessageA(window, WM_SYSCHAR, static_cast<unsigned char>(argv[2][0]), kAltDown) ? 0 : 1;
   }
-  HWND control = probe::FindControl(window, argv[2], verb == "text");
+  HWND control = probe::FindControl(window, argv[2], verb == "text" || verb == "place");
   if (control == nullptr) return 1;
   if (verb == "center") {
     RECT bounds;
@@ -106,8 +110,19 @@ int MainWindowVerb(const std::string& verb, int argc, char** argv) {
     std::printf("%ld %ld\n", (bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
     return 0;
   }
-  char text[512] = {};
-  GetWindowTextA(control, text, sizeof text);
+  if (verb == "place") {
+    RECT box, parent, client;
+    GetWindowRect(control, &box);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&box), 2);
+    GetClientRect(GetParent(control), &parent);
+    GetClientRect(window, &client);
+    std::printf("%ld %ld %ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom, parent.right, client.right);
+    return 0;
+  }
+  wchar_t wide[512] = {};
+  const int length = GetWindowTextW(control, wide, 512);
+  char text[2048] = {};
+  WideCharToMultiByte(CP_UTF8, 0, wide, length, text, sizeof text - 1, nullptr, nullptr);
   std::printf("%s\n", text);
   return 0;
 }
@@ -163,7 +178,7 @@ int main(int argc, char** argv) {
     if (verb == titled) return argc >= 3 ? TitledWindowVerb(verb, argc, argv) : 2;
   }
   if (verb == "close" && argc >= 3) return TitledWindowVerb(verb, argc, argv);
-  for (const char* on_main : {"answers", "close", "alt", "center", "text"}) {
+  for (const char* on_main : {"answers", "close", "alt", "center", "text", "place"}) {
     if (verb == on_main) return MainWindowVerb(verb, argc, argv);
   }
   return 2;

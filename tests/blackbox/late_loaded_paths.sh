@@ -3,7 +3,8 @@
 # first use. Drives each path that reaches one of them from outside and checks that the program
 # did its work and still answers afterwards:
 #   1. Run with the game beside the program (Documents folder, shell), then Result (shell);
-#   2. Run without the game: the file dialog opens, is cancelled, and the run goes on;
+#   2. Run without the game: the file dialog opens, is cancelled, and the run goes on, with no line
+#      in the run journal for a game that never started;
 #   3. the update check, in a build of the same program whose update address is a loopback server.
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
@@ -40,6 +41,10 @@ close_and_check "Run and Result"
 # 2. Run without the game beside the program: the file dialog asks for it; a cancel goes on with
 # no game, and the configuration is written all the same.
 fresh_config
+fresh_stats
+journal="$stats/Vantrel runs.csv"
+printf 'launch time,version,level entry,map\r\n2026-12-14T20:15:03+01:00,0.2.0.45,CTF-Coret_bot,CTF-Coret\r\n' >"$journal"
+cp "$journal" "$work/journal.before"
 mkdir -p "$work/empty"
 start_program "$work/empty"
 click "&Run"
@@ -52,30 +57,14 @@ wait_for 60 bash -c "! xdotool search --onlyvisible --name '^UT3\$'" || fail "th
 wait_for 60 bash -c "! cmp -s '$fixture' '$config'" || fail "the run did not go on after the cancel"
 [ ! -e "$log" ] || fail "a game was started although none was picked"
 still_answers "cancelling the file dialog"
+# The Run's handler has returned once the window answers: a line would be there by now.
+cmp -s "$work/journal.before" "$journal" || fail "the cancelled Run wrote to the run journal: $(tail -n 1 "$journal")"
 close_and_check "Run without the game"
 
 # 3. The update check against a server on the loopback that names another version.
 requests="$work/requests.txt"
-python3 - "$port" "$requests" <<'PY' &
-import socket, sys
-port, log = int(sys.argv[1]), sys.argv[2]
-server = socket.socket()
-server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-server.bind(("127.0.0.1", port))
-server.listen()
-while True:
-    connection, _ = server.accept()
-    request = b""
-    while b"\r\n\r\n" not in request:
-        chunk = connection.recv(4096)
-        if not chunk:
-            break
-        request += chunk
-    with open(log, "ab") as f:
-        f.write(request.split(b"\r\n")[0] + b"\n")
-    connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n9.9.9.9")
-    connection.close()
-PY
+printf '9.9.9.9' >"$work/reply.txt"
+python3 "$(dirname "${BASH_SOURCE[0]}")/version_service.py" "$port" "$work/reply.txt" "$requests" &
 server=$!
 fresh_config
 start_program "$work/game" "$loopback_program"

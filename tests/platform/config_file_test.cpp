@@ -318,7 +318,10 @@ struct NoLaunch : platform::GameFileDialog, platform::Question, platform::Screen
   std::string Execute() override { return "UT3.exe"; }
   bool AskYesNo(const std::string&) override { return true; }
   platform::ScreenSize PrimarySize() override { return {1920, 1200}; }
-  void Execute(const std::string&, const std::string&, const std::string&, int) override { ++launches; }
+  bool Execute(const std::string&, const std::string&, const std::string&, int) override {
+    ++launches;
+    return true;
+  }
 };
 
 TEST_F(RealConfigFile, FailedBackupWritesNothingAndStartsNothing) {

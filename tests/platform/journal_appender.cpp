@@ -2,7 +2,8 @@
 // <count> <ready event> <start event>. It sets its ready event and waits for the start event, so
 // both start together once both are loaded, then appends
 // <count> records of map <name> with seconds 0, 1, ..., as the Run appends its one record. Exit
-// status 0 when every append succeeded.
+// status 0 when every record was appended. An append refused because the other kept its turn too
+// long (a Run skips its line then) is tried again: every line must arrive, to show none is torn.
 #include <windows.h>
 
 #include <cstdlib>
@@ -28,13 +29,14 @@ int main(int argc, char** argv) {
   record.launch_time = "2026-12-14T20:15:03+01:00";
   record.map = argv[2];
   record.command_line = std::string(200, 'x');  // a line long enough to be torn if writes interleaved
-  int failures = 0;
+  constexpr int kTries = 1000;  // ends a writer that can never append
   for (int i = 0; i < count; ++i) {
     record.seconds = std::to_string(i);
     const std::string line = vantrel::results::JournalLine(record);
-    if (!file.Append(path, [&line](std::string_view tail) { return vantrel::run::JournalAppendText(tail, line); })) {
-      ++failures;
+    int tries = 0;
+    while (!file.Append(path, [&line](std::string_view tail) { return vantrel::run::JournalAppendText(tail, line); })) {
+      if (++tries == kTries) return 1;
     }
   }
-  return failures == 0 ? 0 : 1;
+  return 0;
 }

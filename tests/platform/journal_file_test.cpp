@@ -236,6 +236,16 @@ TEST_F(RunWithJournal, AJournalThatCannotBeWrittenChangesNothingInTheRun) {
   EXPECT_EQ(Run(&journal_), without) << "a locked journal";
   CloseHandle(held);
   EXPECT_EQ(ReadBytes(journal_path_), previous_journal);
+
+  // Another appender that keeps its turn (a program stopped in the middle of its write): the Run
+  // does not wait for it, and its line is skipped.
+  RunTrace during_turn;
+  ASSERT_TRUE(platform::win32::Win32AppendingFile().Append(journal_path_, [&](std::string_view) {
+    during_turn = Run(&journal_);
+    return std::string();
+  }));
+  EXPECT_EQ(during_turn, without) << "a journal whose turn another appender keeps";
+  EXPECT_EQ(ReadBytes(journal_path_), previous_journal);
 }
 
 TEST_F(RunWithJournal, AWorkingJournalGetsTheRunsLineAndTheRunIsTheSame) {

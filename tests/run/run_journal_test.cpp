@@ -112,16 +112,16 @@ class JournalInTheRun : public ::testing::Test {
   BenchmarkSelections selections_;
 };
 
-TEST_F(JournalInTheRun, OneLineJustBeforeTheGameStarts) {
+TEST_F(JournalInTheRun, OneLineOnceTheGameHasStarted) {
   selections_.resolution = "2560x1600";  // asks first
   Run(&journal_);
   Run(&journal_);
 
   const std::size_t n = fake_.call_log.size();
   ASSERT_GE(n, 3u);
-  EXPECT_EQ(fake_.call_log[n - 3], std::string("create folders ") + kStats);
-  EXPECT_EQ(fake_.call_log[n - 2], std::string("append to ") + kJournalPath);
-  EXPECT_EQ(fake_.call_log[n - 1].rfind("shell open UT3.exe", 0), 0u);
+  EXPECT_EQ(fake_.call_log[n - 3].rfind("shell open UT3.exe", 0), 0u);
+  EXPECT_EQ(fake_.call_log[n - 2], std::string("create folders ") + kStats);
+  EXPECT_EQ(fake_.call_log[n - 1], std::string("append to ") + kJournalPath);
   const auto asked = std::find(fake_.call_log.begin(), fake_.call_log.end(),
                                "ask The selected resolution is not supported. Continue?");
   EXPECT_LT(asked - fake_.call_log.begin(), static_cast<long>(n - 3));
@@ -182,6 +182,35 @@ TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
     }
     EXPECT_TRUE(fake.shell.calls.empty()) << c.name;
     EXPECT_TRUE(file.contents.empty()) << c.name;
+    EXPECT_EQ(std::count_if(fake.call_log.begin(), fake.call_log.end(),
+                            [](const std::string& line) { return line.rfind("append", 0) == 0; }),
+              0)
+        << c.name;
+  }
+}
+
+// The game is started all the same (the player hears of nothing), but no game ran to note.
+TEST_F(JournalInTheRun, NoLineForAGameThatDidNotStart) {
+  struct Case {
+    const char* name;
+    bool game_beside;          // else the file dialog asks, and is cancelled before any pick
+    bool shell_accepts;
+  };
+  const Case cases[] = {{"the shell refuses the start", true, false},
+                        {"the file dialog cancelled, nothing picked before", false, true}};
+  for (const Case& c : cases) {
+    test_support::FakePlatform fake;
+    fake.files.files = {kConfig};
+    if (c.game_beside) fake.files.files.insert("UT3.exe");
+    fake.shell.accepts = c.shell_accepts;
+    test_support::FakeAppendingFile file(fake.call_log);
+    file.contents[kJournalPath] = std::string(kHeader) + "earlier\r\n";
+    const JournalServices journal{file, clock_, "1"};
+    BackupRecord backup;
+    RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question, fake.screen,
+                             fake.shell, backup, &journal});
+    EXPECT_EQ(fake.shell.calls.size(), 1u) << c.name;
+    EXPECT_EQ(file.contents[kJournalPath], std::string(kHeader) + "earlier\r\n") << c.name;
     EXPECT_EQ(std::count_if(fake.call_log.begin(), fake.call_log.end(),
                             [](const std::string& line) { return line.rfind("append", 0) == 0; }),
               0)

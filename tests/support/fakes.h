@@ -261,11 +261,13 @@ class FakeShell : public platform::Shell {
   explicit FakeShell(CallLog& log) : log_(log) {}
 
   std::vector<ShellCall> calls;
+  bool accepts = true;  // false: as the shell answers a file it cannot open
 
-  void Execute(const std::string& verb, const std::string& file, const std::string& parameters,
+  bool Execute(const std::string& verb, const std::string& file, const std::string& parameters,
                int show) override {
     calls.push_back({verb, file, parameters, show});
     log_.push_back("shell " + verb + " " + file + " " + parameters);
+    return accepts;
   }
 
  private:

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "update/update_link.h"
 
@@ -13,6 +14,27 @@ constexpr char kOwn[] = "0.2.0.45";
 const std::string kChecking = "  Current Version: 0.2.0.45\n\rAvailable Version: ";
 
 std::string CheckingFor(const std::string& own) { return "  Current Version: " + own + "\n\rAvailable Version: "; }
+
+// A code page of the system's kind where each byte is the character of its number (Latin-1).
+std::string Latin1(std::string_view bytes) {
+  std::string utf8;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | byte >> 6);
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+std::string Times(std::size_t count, const std::string& text) {
+  std::string repeated;
+  for (std::size_t i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
 
 struct CheckCase {
   const char* what;
@@ -42,10 +64,13 @@ TEST(UpdateLink, OneCheck) {
       {"10,000 characters", std::string(10000, '9'), true, std::string(64, '9')},
       {"control characters count for nothing", std::string(30, '\n') + std::string(70, '9'), true,
        std::string(64, '9')},
-      {"\"&\" and high bytes are kept", "0.2&0.45 caf\xe9", true, "0.2&0.45 caf\xe9"},
+      // Read as the system's 8-bit text: a byte above 127 is the code page's character.
+      {"\"&\" and high bytes are kept", "0.2&0.45 caf\xe9", true, "0.2&0.45 caf\xc3\xa9"},
+      {"the cut counts characters", std::string(70, '\xe9'), true, Times(64, "\xc3\xa9")},
+      {"C1 controls go, a no-break space stays", "0.2\x85.0\x9f.45\xa0", true, "0.2.0.45\xc2\xa0"},
   };
   for (const CheckCase& c : cases) {
-    UpdateLink link(c.own);
+    UpdateLink link(c.own, Latin1);
     const std::string checking = CheckingFor(c.own);
     EXPECT_EQ(link.CheckingText(), checking) << c.what;
     EXPECT_EQ(link.FinishCheck(c.reply), checking + c.shown.value_or(c.reply.value_or(""))) << c.what;
@@ -54,8 +79,15 @@ TEST(UpdateLink, OneCheck) {
   }
 }
 
+// A code page of more than one byte a character (here each byte reads as one three-byte
+// character): the cut never splits one.
+TEST(UpdateLink, TheCutKeepsWholeCharacters) {
+  UpdateLink link(kOwn, [](std::string_view bytes) { return Times(bytes.size(), "\xe6\x97\xa5"); });
+  EXPECT_EQ(link.FinishCheck(std::string(100, 'x')), kChecking + Times(64, "\xe6\x97\xa5"));
+}
+
 TEST(UpdateLink, LaterChecksRewriteTheText) {
-  UpdateLink link(kOwn);
+  UpdateLink link(kOwn, Latin1);
   EXPECT_STREQ(link.Caption(), "Search for Update");
   EXPECT_EQ(link.FinishCheck(std::nullopt), kChecking);
   EXPECT_EQ(link.FinishCheck("0.2.0.45"), kChecking + "0.2.0.45");
