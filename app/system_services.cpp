@@ -17,7 +17,7 @@ Service& Pick(Service* picked, std::type_identity_t<Service>& own) {
 }  // namespace
 
 SystemServices::SystemServices(const ServicePicks& picks)
-    : journal_{journal_file_, clock_, platform::OwnFileVersionString()},
+    : journal_{journal_file_, clock_, platform::OwnFileVersionString(), &machine_},
       services_{{Pick(picks.files, files_), Pick(picks.profile, profile_), Pick(picks.folders, folders_),
                  Pick(picks.game_dialog, game_dialog_), Pick(picks.question, question_),
                  Pick(picks.screen, screen_), Pick(picks.shell, shell_), backup_,

@@ -48,6 +48,7 @@ class SystemServices {
   platform::win32::Win32Shell shell_;
   platform::win32::Win32AppendingFile journal_file_;
   platform::win32::Win32Clock clock_;
+  platform::win32::Win32Machine machine_;
   // Winsock loads with the first update check, not with the program.
   platform::win32::WinsockOnFirstUse transport_;
   // Read once: the executable does not change while it runs.

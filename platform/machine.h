@@ -27,10 +27,20 @@ struct MachineParts {
   bool operator==(const MachineParts&) const = default;
 };
 
+// The game a Run starts: its file version ("1.5.0.0", empty without a version resource) and its
+// full path, kept so that the same game can be started again.
+struct GameFile {
+  std::string version;
+  std::string path;
+  bool operator==(const GameFile&) const = default;
+};
+
 class Machine {
  public:
   virtual ~Machine() = default;
   virtual MachineParts Parts() = 0;
+  // `executable` as the Run starts it: a name relative to the current directory, or a full path.
+  virtual GameFile Game(const std::string& executable) = 0;
 };
 
 }  // namespace vantrel::platform

@@ -34,7 +34,7 @@ std::string Line(FieldOf field_of) {
 
 }  // namespace
 
-const std::array<JournalField, 15> kJournalFields = {{
+const std::array<JournalField, 29> kJournalFields = {{
     {"launch time", &JournalRecord::launch_time},
     {"version", &JournalRecord::version},
     {"level entry", &JournalRecord::level_entry},
@@ -50,6 +50,20 @@ const std::array<JournalField, 15> kJournalFields = {{
     {"level detail", &JournalRecord::level_detail},
     {"custom detail", &JournalRecord::custom_detail},
     {"command line", &JournalRecord::command_line},
+    {"graphics adapter", &JournalRecord::graphics_adapter},
+    {"graphics driver", &JournalRecord::graphics_driver},
+    {"graphics vendor id", &JournalRecord::graphics_vendor_id},
+    {"graphics device id", &JournalRecord::graphics_device_id},
+    {"desktop", &JournalRecord::desktop},
+    {"refresh rate", &JournalRecord::refresh_hz},
+    {"processor", &JournalRecord::processor},
+    {"logical processors", &JournalRecord::logical_processors},
+    {"memory MiB", &JournalRecord::memory_mib},
+    {"Windows", &JournalRecord::windows},
+    {"Wine", &JournalRecord::wine},
+    {"Wine build", &JournalRecord::wine_build},
+    {"game version", &JournalRecord::game_version},
+    {"game path", &JournalRecord::game_path},
 }};
 
 std::string LocalTimeText(const LocalTime& time) {

@@ -44,6 +44,23 @@ struct JournalRecord {
   std::string level_detail;    // "1".."5" or "Customize..."
   std::string custom_detail;   // "name=value; name=value..." for "Customize...", else empty
   std::string command_line;
+  // What it ran on (the system's own words; empty where it did not tell): the display adapter the
+  // game uses, its driver and ids, the desktop, the processor, memory, the system and Wine.
+  std::string graphics_adapter;
+  std::string graphics_driver;
+  std::string graphics_vendor_id;
+  std::string graphics_device_id;
+  std::string desktop;     // "1920x1080"
+  std::string refresh_hz;
+  std::string processor;
+  std::string logical_processors;
+  std::string memory_mib;
+  std::string windows;     // "10.0.19045"
+  std::string wine;        // "8.0"; "none" on Windows
+  std::string wine_build;  // as Wine names its build ("wine-8.0 (Debian 8.0~repack-4)"), a Proton build too
+  // The game started: its file version and its full path.
+  std::string game_version;
+  std::string game_path;
   // Fields of a later version that this one does not know, by their header names, in file order.
   std::vector<std::pair<std::string, std::string>> other;
   friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
@@ -55,7 +72,7 @@ struct JournalField {
 };
 
 // Every field this version knows, in the order it writes them.
-extern const std::array<JournalField, 15> kJournalFields;
+extern const std::array<JournalField, 29> kJournalFields;
 
 // "2026-12-14T20:15:03+01:00".
 std::string LocalTimeText(const LocalTime& time);

@@ -27,7 +27,8 @@ std::string CustomText(const CustomDetailSettings& custom) {
 }  // namespace
 
 results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
-                                        const platform::ClockTime& now, const std::string& version) {
+                                        const platform::ClockTime& now, const std::string& version,
+                                        const RanOn& ran_on) {
   const bool custom = selections.level_detail == kCustomizePosition;
   results::JournalRecord record;
   record.launch_time = results::LocalTimeText(
@@ -47,6 +48,21 @@ results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, c
   record.level_detail = custom ? "Customize..." : PresetText(selections.level_detail);
   if (custom) record.custom_detail = CustomText(selections.custom);
   record.command_line = launch.command_line;
+  const platform::MachineParts& parts = ran_on.parts;
+  record.graphics_adapter = parts.adapter;
+  record.graphics_driver = parts.driver_version;
+  record.graphics_vendor_id = parts.vendor_id;
+  record.graphics_device_id = parts.device_id;
+  record.desktop = parts.desktop;
+  record.refresh_hz = parts.refresh_hz;
+  record.processor = parts.processor;
+  record.logical_processors = parts.logical_processors;
+  record.memory_mib = parts.memory_mib;
+  record.windows = parts.windows;
+  record.wine = parts.wine;
+  record.wine_build = parts.wine_build;
+  record.game_version = ran_on.game.version;
+  record.game_path = ran_on.game.path;
   return record;
 }
 
@@ -63,7 +79,10 @@ void WriteRunJournal(const JournalServices& journal, platform::Folders& folders,
     // folder, where no chart lands: no journal then, rather than folders made there.
     if (!folders.SpecialFolder(platform::kCsidlPersonal)) return;
     const std::string folder = StatsDir(folders);
-    const std::string line = results::JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version));
+    RanOn ran_on;
+    if (journal.machine) ran_on = {journal.machine->Parts(), journal.machine->Game(launch.executable)};
+    const std::string line =
+        results::JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version, ran_on));
     // A failure here shows in the Append that follows; either way the Run goes on.
     journal.file.CreateFolders(folder);
     journal.file.Append(folder + results::kJournalFileName,

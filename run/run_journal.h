@@ -9,6 +9,7 @@
 #include "platform/appending_file.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/machine.h"
 #include "results/journal_record.h"
 #include "run/selections.h"
 
@@ -18,6 +19,8 @@ struct JournalServices {
   platform::AppendingFile& file;
   platform::Clock& clock;
   std::string version;  // of the program's own executable
+  // What the game runs on, read at every Run; none: the line leaves it empty.
+  platform::Machine* machine = nullptr;
 };
 
 // What the game is started with, besides the selections.
@@ -25,10 +28,18 @@ struct Launch {
   std::string map;
   bool bot_match = false;  // by the command line's rule
   std::string command_line;
+  std::string executable;  // as it was started: "UT3.exe" or a full path
+};
+
+// What the game ran on, as the machine told at the Run.
+struct RanOn {
+  platform::MachineParts parts;
+  platform::GameFile game;
 };
 
 results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
-                                        const platform::ClockTime& now, const std::string& version);
+                                        const platform::ClockTime& now, const std::string& version,
+                                        const RanOn& ran_on = {});
 
 // What goes to the end of a journal whose last bytes are `tail`: the header line first in a new
 // file, and a line end first after a line that was cut short, so the record never joins it.

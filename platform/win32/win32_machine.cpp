@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/version_info.h"
 #include "platform/win32/system_function.h"
 #include "platform/win32/wide_text.h"
 
@@ -131,6 +132,23 @@ std::string HardwareIdPart(const std::string& hardware_id, const char* tag) {
     at += tag_text.size();
   }
   return "";
+}
+
+GameFile Win32Machine::Game(const std::string& executable) {
+  GameFile game;
+  if (executable.empty()) return game;
+  try {
+    const std::wstring relative = Utf16(executable);
+    wchar_t full[MAX_PATH * 4] = {};
+    const DWORD length = GetFullPathNameW(relative.c_str(), MAX_PATH * 4, full, nullptr);
+    if (length == 0 || length >= MAX_PATH * 4) return game;
+    game.path = Utf8(full);
+    // "0" stands for a file without a version: here that is no version at all.
+    game.version = GetFileVersionString(game.path);
+    if (game.version == "0") game.version.clear();
+  } catch (const Error&) {
+  }
+  return game;
 }
 
 MachineParts Win32Machine::Parts() {

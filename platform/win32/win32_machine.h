@@ -8,6 +8,7 @@ namespace vantrel::platform::win32 {
 class Win32Machine : public Machine {
  public:
   MachineParts Parts() override;
+  GameFile Game(const std::string& executable) override;
 };
 
 // "VEN_10DE" and "DEV_2484" out of a hardware id such as "PCI\VEN_10DE&DEV_2484&SUBSYS_...": the

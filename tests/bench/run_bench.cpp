@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
   // The Run as the program makes it, its journal line included.
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;
-  const run::JournalServices journal{journal_file, clock, "0"};
+  // What the game runs on is read at every Run, as the program does.
+  platform::win32::Win32Machine machine;
+  const run::JournalServices journal{journal_file, clock, "0", &machine};
   run::BackupRecord record;
   const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell, record, &journal};
   // The journal of this Wine user gets hundreds of lines here; it is put back as it was at the end.

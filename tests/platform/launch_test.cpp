@@ -121,7 +121,8 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   DeleteFileA(chart_file.c_str());
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;
-  const JournalServices journal{journal_file, clock, "1.2.3.4"};
+  platform::win32::Win32Machine machine;
+  const JournalServices journal{journal_file, clock, "1.2.3.4", &machine};
   FakeGameFileDialog dialog("");
 
   BenchmarkSelections selections;
@@ -141,6 +142,29 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   ASSERT_TRUE(join.entry_of_run[0]);
   EXPECT_EQ(*join.entry_of_run[0], read.entries.size() - 1) << "the last line, this Run's";
   EXPECT_EQ(read.entries.back().record.seconds, "75");
+
+  // What it ran on, as Wine tells it, and the stand-in's own version and path; nothing of the
+  // person or the computer outside the game's path.
+  const results::JournalRecord& record = read.entries.back().record;
+  EXPECT_FALSE(record.graphics_adapter.empty());
+  EXPECT_FALSE(record.processor.empty());
+  EXPECT_FALSE(record.memory_mib.empty());
+  EXPECT_FALSE(record.windows.empty());
+  EXPECT_FALSE(record.wine.empty());
+  EXPECT_NE(record.wine, "none");
+  EXPECT_EQ(record.game_version, "1.5.0.0");
+  EXPECT_EQ(_stricmp(record.game_path.c_str(), (StandInFolder() + "\\UT3.exe").c_str()), 0) << record.game_path;
+  char user[256] = {};
+  DWORD user_size = sizeof user;
+  ASSERT_TRUE(GetUserNameA(user, &user_size));
+  char computer[256] = {};
+  DWORD computer_size = sizeof computer;
+  ASSERT_TRUE(GetComputerNameA(computer, &computer_size));
+  results::JournalRecord without_path = record;
+  without_path.game_path.clear();
+  const std::string line = results::JournalLine(without_path);
+  EXPECT_EQ(line.find(user), std::string::npos) << line;
+  EXPECT_EQ(line.find(computer), std::string::npos) << line;
 }
 
 }  // namespace

@@ -23,15 +23,26 @@ constexpr const char* kJournalPath =
 constexpr const char* kConfig = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
 constexpr const char* kHeader =
     "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,"
-    "level detail,custom detail,command line\r\n";
+    "level detail,custom detail,command line,graphics adapter,graphics driver,graphics vendor id,graphics device id,"
+    "desktop,refresh rate,processor,logical processors,memory MiB,Windows,Wine,Wine build,game version,game path\r\n";
 
 TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   const platform::ClockTime now{2026, 3, 9, 7, 5, 1, -330};
   BenchmarkSelections bot;  // CTF-Coret_bot, 12 bots, 60 s, 1024x768, no sound, windowed
-  const results::JournalRecord record = JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4");
+  const RanOn ran_on{{"GeForce RTX 3060, Ti", "31.0.15.3623", "10DE", "2487", "2560x1440", "144",
+                       "AMD Ryzen 7 5800X 8-Core Processor", "16", "32692", "10.0.19045", "9.0",
+                       "wine-9.0 (Proton 9.0-2)"},
+                      {"1.5.0.0", "C:\\Games\\UT3\\Binaries\\UT3.exe"}};
+  const results::JournalRecord record =
+      JournalRecordFor(bot, {"CTF-Coret", true, "the line", "UT3.exe"}, now, "1.2.0.4", ran_on);
   EXPECT_EQ(results::JournalLine(record),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
-            "1,1,,the line\r\n");
+            "1,1,,the line,\"GeForce RTX 3060, Ti\",31.0.15.3623,10DE,2487,2560x1440,144,AMD Ryzen 7 5800X 8-Core "
+            "Processor,16,32692,10.0.19045,9.0,wine-9.0 (Proton 9.0-2),1.5.0.0,C:\\Games\\UT3\\Binaries\\UT3.exe\r\n");
+  // A machine that told nothing leaves every field of it empty.
+  EXPECT_EQ(results::JournalLine(JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4")),
+            "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
+            "1,1,,the line" + std::string(14, ',') + "\r\n");
 
   struct Case {
     const char* name;
@@ -56,7 +67,7 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   };
   for (const Case& c : cases) {
     const std::string line = results::JournalLine(JournalRecordFor(c.selections, {"M", c.bot_match, "x"}, now, "1"));
-    EXPECT_NE(line.find(std::string(",M,") + c.expected + ",,x\r\n"), std::string::npos) << c.name << ": " << line;
+    EXPECT_NE(line.find(std::string(",M,") + c.expected + ",,x,"), std::string::npos) << c.name << ": " << line;
   }
 }
 
@@ -108,7 +119,8 @@ class JournalInTheRun : public ::testing::Test {
   test_support::FakePlatform fake_;
   test_support::FakeAppendingFile file_{fake_.call_log};
   test_support::FakeClock clock_;
-  const JournalServices journal_{file_, clock_, "1.2.0.4"};
+  test_support::FakeMachine machine_;
+  const JournalServices journal_{file_, clock_, "1.2.0.4", &machine_};
   BenchmarkSelections selections_;
 };
 
@@ -132,6 +144,24 @@ TEST_F(JournalInTheRun, OneLineOnceTheGameHasStarted) {
   EXPECT_EQ(read.entries[1].record.command_line, fake_.shell.calls[1].parameters);
   EXPECT_EQ(read.entries[1].record.launch_time, "2026-12-14T20:15:03+01:00");
   EXPECT_EQ(read.entries[1].line, 3u);
+}
+
+// The machine is read at every Run: a driver updated between two Runs shows in the second line.
+TEST_F(JournalInTheRun, EachLineSaysWhatItsRunRanOn) {
+  Run(&journal_);
+  machine_.parts.driver_version = "2.0";
+  Run(&journal_);
+  const results::Journal read = results::ReadJournal(file_.contents[kJournalPath]);
+  ASSERT_EQ(read.entries.size(), 2u);
+  EXPECT_EQ(read.entries[0].record.graphics_driver, "1.0");
+  EXPECT_EQ(read.entries[1].record.graphics_driver, "2.0");
+  const results::JournalRecord& record = read.entries[1].record;
+  EXPECT_EQ(record.graphics_adapter, "Wine Adapter");
+  EXPECT_EQ(record.processor, "Stand-in CPU");
+  EXPECT_EQ(record.wine_build, "wine-8.0");
+  EXPECT_EQ(machine_.games, (std::vector<std::string>{"UT3.exe", "UT3.exe"}));  // the game as it was started
+  EXPECT_EQ(record.game_version, "1.5.0.0");
+  EXPECT_EQ(record.game_path, "C:\\Game\\UT3.exe");
 }
 
 // One lookup of the Documents folder serves a whole Run, its configuration file and journal alike;

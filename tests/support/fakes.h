@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/folders.h"
+#include "platform/machine.h"
 #include "platform/profile.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -299,6 +300,19 @@ class FakeAppendingFile : public platform::AppendingFile {
 
  private:
   CallLog& log_;
+};
+
+// A machine that tells what a test gives it, and a driver that may change between two reads.
+class FakeMachine : public platform::Machine {
+ public:
+  platform::MachineParts parts{"Wine Adapter", "1.0", "0000", "0000", "1920x1200", "60", "Stand-in CPU", "2",
+                               "4096", "6.1.7601", "8.0", "wine-8.0"};
+  std::vector<std::string> games;  // each executable asked about
+  platform::MachineParts Parts() override { return parts; }
+  platform::GameFile Game(const std::string& executable) override {
+    games.push_back(executable);
+    return {"1.5.0.0", "C:\\Game\\" + executable};
+  }
 };
 
 class FakeClock : public platform::Clock {
