@@ -128,11 +128,10 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
   for (const std::size_t run : order) {
     fields.clear();
     for (const auto& info : kColumns) {
-      const std::string text = ListedCellText(listed, run, info.column);
-      fields.push_back(info.numeric && !listed.ChartMissing(run) ? text : InertText(text));
+      fields.push_back(ExportedCell(ListedCellText(listed, run, info.column), info.numeric && !listed.ChartMissing(run)));
     }
     for (const auto& info : kSettingColumns) {
-      fields.push_back(InertText(SettingText(listed.SettingsOf(run), info.column)));
+      fields.push_back(ExportedCell(SettingText(listed.SettingsOf(run), info.column), false));
     }
     csv += CsvLine(fields);
   }

@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 
+#include "results/columns.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {
@@ -55,8 +56,10 @@ std::string Advice(const SeriesStats& stats) {
 
 std::string OneDecimal(double value) {
   // Rounded the same way on every system, as the list's figures are (DecimalText).
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  char text[64];
+  const bool fixed = !(value >= kLongestFixed || value <= -kLongestFixed);
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value,
+                                          fixed ? std::chars_format::fixed : std::chars_format::scientific, 1);
   if (error != std::errc()) return "?";
   const std::string written(text, end);
   return written == "-0.0" ? "0.0" : written;
