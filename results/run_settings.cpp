@@ -51,7 +51,7 @@ Mode ModeOf(std::string_view text) {
   return Mode::kUnknown;
 }
 
-ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const RunJoin& join) {
+ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const Journal> journal, const RunJoin& join) {
   ListedRuns listed;
   listed.chart_runs = chart_runs.size();
   listed.runs = std::move(chart_runs);
@@ -62,14 +62,14 @@ ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const
     if (const JournalRecord* record = listed.SettingsOf(run)) listed.runs[run].mode = ModeOf(record->mode);
   }
   for (const std::size_t at : join.entries_without_chart) {
-    const JournalEntry& entry = listed.journal.entries[at];
+    const JournalEntry& entry = listed.journal->entries[at];
     BenchmarkRun run;
     // The journal's line finds the run again after a refresh, as a chart's file and line do.
     run.file = kJournalFileName;
     run.line = entry.line;
     run.time = entry.launched.local;
-    run.level = entry.record.map;
-    run.mode = ModeOf(entry.record.mode);
+    run.level = entry.settings->map;
+    run.mode = ModeOf(entry.settings->mode);
     listed.runs.push_back(std::move(run));
     listed.entry_of_run.push_back(at);
   }
@@ -100,14 +100,14 @@ std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column col
 }
 
 std::string DetailsText(const ListedRuns& listed, std::size_t run) {
-  const JournalRecord* record = listed.SettingsOf(run);
-  if (record == nullptr) {
+  if (listed.SettingsOf(run) == nullptr) {
     return "No settings are known for this run: the run journal (" + std::string(kJournalFileName) +
            ") holds no launch of this map before its chart.";
   }
   std::string text = listed.ChartMissing(run) ? "The chart of this run never came (the game may have crashed or "
                                                 "been closed). "
                                               : "";
+  const JournalRecord record = listed.journal->entries[*listed.entry_of_run[run]].Record();
   text += "Started with ";
   bool first = true;
   const auto add = [&](std::string_view name, const std::string& value) {
@@ -115,8 +115,8 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
     first = false;
     text += std::string(name) + ": " + (value.empty() ? "-" : value);
   };
-  for (const JournalField& field : kJournalFields) add(field.name, record->*field.member);
-  for (const auto& [name, value] : record->other) add(name, value);
+  for (const JournalField& field : kJournalFields) add(field.name, record.*field.member);
+  for (const auto& [name, value] : record.other) add(name, value);
   return text;
 }
 

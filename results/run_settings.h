@@ -4,6 +4,7 @@
 // the player sees they failed.
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,17 +39,17 @@ struct ListedRuns {
   std::vector<BenchmarkRun> runs;
   std::vector<std::optional<std::size_t>> entry_of_run;  // by run: its journal entry
   std::size_t chart_runs = 0;                            // the runs before this have a chart
-  Journal journal;
+  std::shared_ptr<const Journal> journal;  // none without a journal
 
   bool ChartMissing(std::size_t run) const { return run >= chart_runs; }
   const JournalRecord* SettingsOf(std::size_t run) const {
-    return entry_of_run[run] ? &journal.entries[*entry_of_run[run]].record : nullptr;
+    return entry_of_run[run] ? journal->entries[*entry_of_run[run]].settings.get() : nullptr;
   }
 };
 
 // The runs of `join` (JoinRuns of the same runs and journal) with the launches without a chart; a
 // joined run takes the journal's mode.
-ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const RunJoin& join);
+ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const Journal> journal, const RunJoin& join);
 
 // The journal's mode text as a mode; unknown for anything else.
 Mode ModeOf(std::string_view text);

@@ -112,7 +112,7 @@ std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<con
   std::vector<Series> series;
   std::map<std::string, std::size_t> by_key;
   for (const std::size_t r : joined) {
-    const JournalRecord& record = entries[*join.entry_of_run[r]].record;
+    const JournalRecord& record = *entries[*join.entry_of_run[r]].settings;
     const auto [it, added] = by_key.try_emplace(SettingsKey(record), series.size());
     if (added) series.push_back({record, {}, {}});
     series[it->second].runs.push_back(r);

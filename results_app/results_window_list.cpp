@@ -49,7 +49,7 @@ void ResultsWindow::Refresh() {
   reading_ = std::make_unique<results::FolderReading>(
       services_.charts, folder_, [window] { PostMessageW(window, kReadingDone, 0, 0); },
       // Reading is background work: the window's thread goes first whenever both want the processor.
-      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
+      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }, listed_.journal);
   // Until the first list is read there is nothing to export.
   export_button_.SetEnabled(!listed_.runs.empty());
   export_series_button_.SetEnabled(!series_.empty());
@@ -86,32 +86,41 @@ void ResultsWindow::ReadingDone() {
   try {
     charts = reading->Take();
   } catch (...) {
-    ShowReport("");
+    // The list read before stays, with its report.
+    ShowReport(folder_report_);
     if (order_.empty()) chart_.ShowMessage("");
     throw;
   }
   try {
-    empty_message_ = results::EmptyListMessage(charts, folder_);
-    folder_report_ = FolderReport(charts, folder_);
-    ShowReport(folder_report_);
-    listed_ = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
+    // Made aside first: when memory runs out on them, the list read before stays as it was.
+    std::string empty_message = results::EmptyListMessage(charts, folder_);
+    std::string folder_report = FolderReport(charts, folder_);
+    results::ListedRuns listed = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
+    std::vector<std::size_t> order(listed.runs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    empty_message_ = std::move(empty_message);
+    folder_report_ = std::move(folder_report);
+    listed_ = std::move(listed);
     series_ = std::move(charts.series);
-    order_.resize(listed_.runs.size());
-    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    order_ = std::move(order);
+  } catch (const std::bad_alloc&) {
+    ShowReport(folder_report_);
+    throw Error("Out of memory while reading the statistics folder " + folder_);
+  }
+  ShowReport(folder_report_);
+  // The new list is whole in its file order when memory runs out on its sort.
+  bool sorted = true;
+  try {
     Sort();
   } catch (const std::bad_alloc&) {
-    listed_ = {};
-    series_.clear();
-    order_.clear();
-    series_list_.SetRowCount(0);
-    run_list_.SetRowCount(0);
-    throw Error("Out of memory while reading the statistics folder " + folder_);
+    sorted = false;
   }
   export_button_.SetEnabled(!listed_.runs.empty());
   export_series_button_.SetEnabled(!series_.empty());
   series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
+  if (!sorted) throw Error("Out of memory while sorting the runs of the statistics folder " + folder_);
 }
 
 void ResultsWindow::SortBy(results::Column column) { SortByListColumn(ColumnIndex(column)); }

@@ -137,7 +137,7 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   const results::RunJoin join = results::JoinRuns(charts.runs, read.entries);
   ASSERT_TRUE(join.entry_of_run[0]);
   EXPECT_EQ(*join.entry_of_run[0], read.entries.size() - 1) << "the last line, this Run's";
-  EXPECT_EQ(read.entries.back().record.seconds, "75");
+  EXPECT_EQ(read.entries.back().settings->seconds, "75");
 }
 
 }  // namespace

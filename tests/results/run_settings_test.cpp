@@ -13,18 +13,18 @@ namespace vantrel::results {
 namespace {
 
 JournalEntry Entry(std::size_t line, const char* map, const char* mode, const char* resolution, const char* texture,
-                   const char* level_detail, const char* bots) {
-  JournalEntry entry;
-  entry.line = line;
-  entry.launched = {{2026, 12, 14, 20, static_cast<int>(line), 0}, 60};
-  entry.record.launch_time = "2026-12-14T20:0" + std::to_string(line % 10) + ":00+01:00";
-  entry.record.map = map;
-  entry.record.mode = mode;
-  entry.record.resolution = resolution;
-  entry.record.texture_detail = texture;
-  entry.record.level_detail = level_detail;
-  entry.record.bots = bots;
-  return entry;
+                   const char* level_detail, const char* bots, std::string command_line = "",
+                   std::vector<std::pair<std::string, std::string>> other = {}) {
+  JournalRecord record;
+  record.map = map;
+  record.mode = mode;
+  record.resolution = resolution;
+  record.texture_detail = texture;
+  record.level_detail = level_detail;
+  record.bots = bots;
+  record.command_line = std::move(command_line);
+  record.other = std::move(other);
+  return MakeJournalEntry(line, {{2026, 12, 14, 20, static_cast<int>(line), 0}, 60}, std::move(record));
 }
 
 BenchmarkRun Chart(const char* level, std::size_t line) {
@@ -42,13 +42,14 @@ BenchmarkRun Chart(const char* level, std::size_t line) {
 // not start; journal line 4 got no chart.
 ListedRuns Listed() {
   Journal journal;
-  journal.entries = {Entry(2, "DM-Deck", "bot match", "1024x768", "5", "Customize...", "10"),
+  journal.entries = {Entry(2, "DM-Deck", "bot match", "1024x768", "5", "Customize...", "10",
+                           "UT3.exe DM-Deck?numplay=10 -seconds=60", {{"later field", "its value"}}),
                      Entry(3, "VCTF-Suspense", "fly-through", "800x600", "3", "4", "0"),
                      Entry(4, "DM-Deck", "bot match", "1280x1024", "2", "1", "9")};
   RunJoin join;
   join.entry_of_run = {0, 1, std::nullopt};
   join.entries_without_chart = {2};
-  return ListRuns({Chart("DM-Deck", 1), Chart("VCTF-Suspense", 20), Chart("WAR-Torlan", 1)}, std::move(journal),
+  return ListRuns({Chart("DM-Deck", 1), Chart("VCTF-Suspense", 20), Chart("WAR-Torlan", 1)}, std::make_shared<const Journal>(std::move(journal)),
                   join);
 }
 
@@ -91,14 +92,13 @@ TEST(ListRuns, NoJournalLeavesEveryRunUnknown) {
 }
 
 TEST(DetailsText, EveryJournalFieldOfTheRun) {
-  ListedRuns listed = Listed();
-  listed.journal.entries[0].record.command_line = "UT3.exe DM-Deck?numplay=10 -seconds=60";
-  listed.journal.entries[0].record.other = {{"later field", "its value"}};
+  const ListedRuns listed = Listed();
   const std::string details = DetailsText(listed, 0);
   for (const JournalField& field : kJournalFields) {
     EXPECT_NE(details.find(std::string(field.name) + ": "), std::string::npos) << field.name;
   }
-  for (const char* value : {"1024x768", "Customize...", "UT3.exe DM-Deck?numplay=10 -seconds=60", "later field: its value"}) {
+  for (const char* value : {"launch time: 2026-12-14T20:02:00+01:00", "1024x768", "Customize...",
+                            "UT3.exe DM-Deck?numplay=10 -seconds=60", "later field: its value"}) {
     EXPECT_NE(details.find(value), std::string::npos) << value;
   }
   EXPECT_NE(DetailsText(listed, 3).find("never came"), std::string::npos);
@@ -147,7 +147,7 @@ TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
   RunJoin join;
   join.entry_of_run = {0, 1, 2, 3};
   const ListedRuns listed = ListRuns(
-      {Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)}, std::move(journal), join);
+      {Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)}, std::make_shared<const Journal>(std::move(journal)), join);
   const OrderCase cases[] = {
       {SettingColumn::kBots, Direction::kAscending, {1, 0, 2, 3}},
       {SettingColumn::kBots, Direction::kDescending, {0, 2, 3, 1}},

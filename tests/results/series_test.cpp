@@ -118,12 +118,12 @@ TEST(SeriesStatsOf, SlowTailIsTheBucketWhereTheSlowestPercentOfTimeEnds) {
 }
 
 JournalEntry EntryOf(const char* resolution, const char* version = "1") {
-  JournalEntry entry;
-  entry.record.map = "DM-Deck";
-  entry.record.mode = "bot match";
-  entry.record.resolution = resolution;
-  entry.record.version = version;
-  return entry;
+  JournalRecord record;
+  record.map = "DM-Deck";
+  record.mode = "bot match";
+  record.resolution = resolution;
+  record.version = version;
+  return MakeJournalEntry(0, {}, std::move(record));
 }
 
 TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {

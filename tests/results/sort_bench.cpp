@@ -42,18 +42,17 @@ ListedRuns MakeList(int count, Numbers& numbers) {
       join.entry_of_run.push_back(std::nullopt);
       continue;
     }
-    JournalEntry entry;
-    entry.line = static_cast<std::size_t>(i) + 2;
-    entry.record.map = "DM-Series";
-    entry.record.mode = "bot match";
-    entry.record.resolution = resolutions[numbers.Next(std::size(resolutions))];
-    entry.record.texture_detail = details[numbers.Next(5)];
-    entry.record.level_detail = details[numbers.Next(std::size(details))];
-    entry.record.bots = std::to_string(numbers.Next(17));
+    JournalRecord record;
+    record.map = "DM-Series";
+    record.mode = "bot match";
+    record.resolution = resolutions[numbers.Next(std::size(resolutions))];
+    record.texture_detail = details[numbers.Next(5)];
+    record.level_detail = details[numbers.Next(std::size(details))];
+    record.bots = std::to_string(numbers.Next(17));
     join.entry_of_run.push_back(journal.entries.size());
-    journal.entries.push_back(std::move(entry));
+    journal.entries.push_back(MakeJournalEntry(static_cast<std::size_t>(i) + 2, {}, std::move(record)));
   }
-  return ListRuns(std::move(runs), std::move(journal), join);
+  return ListRuns(std::move(runs), std::make_shared<const Journal>(std::move(journal)), join);
 }
 
 // One click: the list's order sorted by the list's column `column` (the chart's, then the settings').

@@ -129,8 +129,8 @@ TEST_F(JournalInTheRun, OneLineJustBeforeTheGameStarts) {
   const results::Journal read = results::ReadJournal(file_.contents[kJournalPath]);
   EXPECT_TRUE(read.problems.empty());
   ASSERT_EQ(read.entries.size(), 2u);
-  EXPECT_EQ(read.entries[1].record.command_line, fake_.shell.calls[1].parameters);
-  EXPECT_EQ(read.entries[1].record.launch_time, "2026-12-14T20:15:03+01:00");
+  EXPECT_EQ(read.entries[1].settings->command_line, fake_.shell.calls[1].parameters);
+  EXPECT_EQ(read.entries[1].Record().launch_time, "2026-12-14T20:15:03+01:00");
   EXPECT_EQ(read.entries[1].line, 3u);
 }
 
