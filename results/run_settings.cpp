@@ -53,7 +53,6 @@ Mode ModeOf(std::string_view text) {
 
 ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const Journal> journal, const RunJoin& join) {
   ListedRuns listed;
-  listed.chart_runs = chart_runs.size();
   listed.runs = std::move(chart_runs);
   listed.journal = std::move(journal);
   listed.entry_of_run = join.entry_of_run;
@@ -61,19 +60,38 @@ ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const 
   for (std::size_t run = 0; run < listed.runs.size(); ++run) {
     if (const JournalRecord* record = listed.SettingsOf(run)) listed.runs[run].mode = ModeOf(record->mode);
   }
-  for (const std::size_t at : join.entries_without_chart) {
-    const JournalEntry& entry = listed.journal->entries[at];
-    BenchmarkRun run;
-    // The journal's line finds the run again after a refresh, as a chart's file and line do.
-    run.file = kJournalFileName;
-    run.line = entry.line;
-    run.time = entry.launched.local;
-    run.level = entry.settings->map;
-    run.mode = ModeOf(entry.settings->mode);
-    listed.runs.push_back(std::move(run));
-    listed.entry_of_run.push_back(at);
-  }
+  if (listed.journal) listed.launches = join.entries_without_chart;
   return listed;
+}
+
+BenchmarkRun ListedRuns::RunAt(std::size_t place) const {
+  if (!ChartMissing(place)) return runs[place];
+  const JournalEntry& entry = journal->entries[*EntryAt(place)];
+  BenchmarkRun run;
+  run.file = kJournalFileName;
+  run.line = entry.line;
+  run.time = entry.launched.local;
+  run.level = entry.settings->map;
+  run.mode = ModeOf(entry.settings->mode);
+  return run;
+}
+
+std::string_view ListedRuns::FileAt(std::size_t place) const {
+  return ChartMissing(place) ? std::string_view(kJournalFileName) : std::string_view(runs[place].file);
+}
+
+std::size_t ListedRuns::LineAt(std::size_t place) const {
+  return ChartMissing(place) ? journal->entries[*EntryAt(place)].line : runs[place].line;
+}
+
+RunKeys ListedRuns::KeysAt(std::size_t place) const {
+  if (!ChartMissing(place)) return KeysOf(runs[place]);
+  const JournalEntry& entry = journal->entries[*EntryAt(place)];
+  RunKeys keys;
+  keys.time = entry.launched.local;
+  keys.level = entry.settings->map;
+  keys.mode = ModeOf(entry.settings->mode);
+  return keys;
 }
 
 std::string SettingText(const JournalRecord* record, SettingColumn column) {
@@ -93,7 +111,7 @@ std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column col
   switch (column) {
     case Column::kTime:
     case Column::kLevel:
-    case Column::kMode: return CellText(listed.runs[run], column);
+    case Column::kMode: return CellText(listed.RunAt(run), column);
     case Column::kAverage: return std::string(kNoChartText);
     default: return "";
   }
@@ -107,7 +125,7 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
   std::string text = listed.ChartMissing(run) ? "The chart of this run never came (the game may have crashed or "
                                                 "been closed). "
                                               : "";
-  const JournalRecord record = listed.journal->entries[*listed.entry_of_run[run]].Record();
+  const JournalRecord record = listed.journal->entries[*listed.EntryAt(run)].Record();
   text += "Started with ";
   bool first = true;
   const auto add = [&](std::string_view name, const std::string& value) {
@@ -136,6 +154,10 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
     csv += CsvLine(fields);
   }
   return csv;
+}
+
+void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction) {
+  SortOrderByKeys(order, [&listed](std::size_t place) { return listed.KeysAt(place); }, column, direction);
 }
 
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,

@@ -52,7 +52,7 @@ class ResultsWindow : public ui::Form {
   void SortBy(results::SettingColumn column);
 
   // The run on a row of the list, and the number of rows.
-  const results::BenchmarkRun& RunAt(int row) const { return listed_.runs[order_[row]]; }
+  results::BenchmarkRun RunAt(int row) const { return listed_.RunAt(order_[row]); }
   // The row's run came from the journal alone: its chart never came.
   bool ChartMissingAt(int row) const { return listed_.ChartMissing(order_[row]); }
   int RunCount() const { return static_cast<int>(order_.size()); }
@@ -92,19 +92,28 @@ class ResultsWindow : public ui::Form {
   void ShowProgress();
   void ShowReport(const std::string& text);
   void ReadingDone();
-  std::vector<const results::BenchmarkRun*> SelectedRuns() const;
+  // What a reading's thread makes ready for the window to take over: everything that costs time
+  // on a long list, so that the window's thread only moves it in.
+  struct PreparedList {
+    std::string empty_message, folder_report;
+    results::ListedRuns listed;
+    std::vector<std::size_t> order;  // sorted by `column` in `direction`
+    int column = 0;
+    results::Direction direction = results::Direction::kDescending;
+  };
   std::vector<std::size_t> SelectedPlacesInRuns() const;
   std::set<RunPlace> SelectedPlaces() const;
 
   ResultsServices services_;
   std::string folder_;
   results::ListedRuns listed_;     // charts as read (newest first), then launches without a chart
-  std::vector<std::size_t> order_;  // the list's rows: places in listed_.runs
+  std::vector<std::size_t> order_;  // the list's rows: places in listed_
   std::string empty_message_;
   std::string folder_report_;
   std::string report_text_;  // the report as last shown
   std::vector<results::Series> series_;
   std::set<RunPlace> selected_before_reading_;
+  std::shared_ptr<PreparedList> prepared_;  // the reading's, filled on its thread before it is done
   int sort_list_column_ = 0;  // the date and time
   results::Direction sort_direction_ = results::Direction::kDescending;
 

@@ -32,6 +32,17 @@ int ColumnIndex(results::SettingColumn column) {
   return -1;
 }
 
+// Sorts `order` by the list's column `column` (the chart's columns, then the settings').
+void SortListed(std::vector<std::size_t>& order, const results::ListedRuns& listed, int column,
+                results::Direction direction) {
+  const auto at = static_cast<std::size_t>(column);
+  if (at < results::kColumns.size()) {
+    results::SortOrder(order, listed, results::kColumns[at].column, direction);
+  } else {
+    results::SortOrderBySetting(order, listed, results::kSettingColumns[at - results::kColumns.size()].column, direction);
+  }
+}
+
 std::string Megabytes(std::uint64_t bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
@@ -46,12 +57,24 @@ void ResultsWindow::Refresh() {
   reading_.reset();
   folder_ = run::StatsDir(services_.folders);
   HWND window = hwnd();
+  auto prepared = std::make_shared<PreparedList>();
+  prepared->column = sort_list_column_;
+  prepared->direction = sort_direction_;
   reading_ = std::make_unique<results::FolderReading>(
       services_.charts, folder_, [window] { PostMessageW(window, kReadingDone, 0, 0); },
       // Reading is background work: the window's thread goes first whenever both want the processor.
-      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }, listed_.journal);
+      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }, listed_.journal,
+      [prepared, folder = folder_](results::FolderCharts& charts) {
+        prepared->empty_message = results::EmptyListMessage(charts, folder);
+        prepared->folder_report = FolderReport(charts, folder);
+        prepared->listed = results::ListRuns(std::move(charts.list.runs), charts.journal, charts.join);
+        prepared->order.resize(prepared->listed.size());
+        std::iota(prepared->order.begin(), prepared->order.end(), std::size_t{0});
+        SortListed(prepared->order, prepared->listed, prepared->column, prepared->direction);
+      });
+  prepared_ = std::move(prepared);
   // Until the first list is read there is nothing to export.
-  export_button_.SetEnabled(!listed_.runs.empty());
+  export_button_.SetEnabled(!listed_.empty());
   export_series_button_.SetEnabled(!series_.empty());
   ShowProgress();
   progress_timer_.Start();
@@ -91,31 +114,26 @@ void ResultsWindow::ReadingDone() {
     if (order_.empty()) chart_.ShowMessage("");
     throw;
   }
-  try {
-    // Made aside first: when memory runs out on them, the list read before stays as it was.
-    std::string empty_message = results::EmptyListMessage(charts, folder_);
-    std::string folder_report = FolderReport(charts, folder_);
-    results::ListedRuns listed = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
-    std::vector<std::size_t> order(listed.runs.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    empty_message_ = std::move(empty_message);
-    folder_report_ = std::move(folder_report);
-    listed_ = std::move(listed);
-    series_ = std::move(charts.series);
-    order_ = std::move(order);
-  } catch (const std::bad_alloc&) {
-    ShowReport(folder_report_);
-    throw Error("Out of memory while reading the statistics folder " + folder_);
-  }
+  // Made ready on the reading's thread (when memory ran out there, Take() threw and the list read
+  // before stays): only moved in here.
+  const std::shared_ptr<PreparedList> prepared = std::move(prepared_);
+  empty_message_ = std::move(prepared->empty_message);
+  folder_report_ = std::move(prepared->folder_report);
+  listed_ = std::move(prepared->listed);
+  series_ = std::move(charts.series);
+  order_ = std::move(prepared->order);
   ShowReport(folder_report_);
-  // The new list is whole in its file order when memory runs out on its sort.
+  // A header clicked during the reading: sorted anew. The new list is whole in the reading's order
+  // when memory runs out on it.
   bool sorted = true;
-  try {
-    Sort();
-  } catch (const std::bad_alloc&) {
-    sorted = false;
+  if (prepared->column != sort_list_column_ || prepared->direction != sort_direction_) {
+    try {
+      Sort();
+    } catch (const std::bad_alloc&) {
+      sorted = false;
+    }
   }
-  export_button_.SetEnabled(!listed_.runs.empty());
+  export_button_.SetEnabled(!listed_.empty());
   export_series_button_.SetEnabled(!series_.empty());
   series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
@@ -141,15 +159,7 @@ void ResultsWindow::SortByListColumn(int column) {
   ShowRuns(selected);
 }
 
-void ResultsWindow::Sort() {
-  const auto at = static_cast<std::size_t>(sort_list_column_);
-  if (at < results::kColumns.size()) {
-    results::SortOrder(order_, listed_.runs, results::kColumns[at].column, sort_direction_);
-  } else {
-    results::SortOrderBySetting(order_, listed_, results::kSettingColumns[at - results::kColumns.size()].column,
-                                sort_direction_);
-  }
-}
+void ResultsWindow::Sort() { SortListed(order_, listed_, sort_list_column_, sort_direction_); }
 
 void ResultsWindow::ExportList() {
   const auto path = services_.save_dialog.AskSavePath(kSuggestedExportName);
@@ -164,8 +174,9 @@ void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
     std::set<std::size_t> lines;
     for (const RunPlace& place : keep_selected) lines.insert(place.second);
     for (std::size_t row = 0; row < order_.size(); ++row) {
-      const results::BenchmarkRun& run = listed_.runs[order_[row]];
-      if (lines.contains(run.line) && keep_selected.contains({run.file, run.line})) {
+      const std::size_t place = order_[row];
+      const std::size_t line = listed_.LineAt(place);
+      if (lines.contains(line) && keep_selected.contains({std::string(listed_.FileAt(place)), line})) {
         select.push_back(static_cast<int>(row));
       }
     }
@@ -183,44 +194,39 @@ std::vector<std::size_t> ResultsWindow::SelectedPlacesInRuns() const {
   return selected;
 }
 
-std::vector<const results::BenchmarkRun*> ResultsWindow::SelectedRuns() const {
-  std::vector<const results::BenchmarkRun*> selected;
-  for (std::size_t at : SelectedPlacesInRuns()) selected.push_back(&listed_.runs[at]);
-  return selected;
-}
-
 std::set<ResultsWindow::RunPlace> ResultsWindow::SelectedPlaces() const {
   std::set<RunPlace> places;
-  for (const results::BenchmarkRun* run : SelectedRuns()) places.insert({run->file, run->line});
+  for (std::size_t at : SelectedPlacesInRuns()) places.insert({std::string(listed_.FileAt(at)), listed_.LineAt(at)});
   return places;
 }
 
 void ResultsWindow::ShowSelection() {
   const std::vector<std::size_t> places = SelectedPlacesInRuns();
-  const std::vector<const results::BenchmarkRun*> selected = SelectedRuns();
   // The selected run's every setting above what the folder's reading found.
   if (!reading_) {
     ShowReport(places.size() == 1 ? results::DetailsText(listed_, places.front()) + "\n" + folder_report_
                                   : folder_report_);
   }
   const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_.ChartMissing(at); });
-  if (listed_.runs.empty()) {
+  if (listed_.empty()) {
     if (!reading_) chart_.ShowMessage(empty_message_);
-  } else if (selected.empty()) {
+  } else if (places.empty()) {
     chart_.ShowMessage("Select a run to see its frame-rate chart, or two runs (Ctrl+click) to compare them.");
-  } else if (missing > 0 && selected.size() <= 2) {
-    chart_.ShowMessage(selected.size() == 1
+  } else if (missing > 0 && places.size() <= 2) {
+    chart_.ShowMessage(places.size() == 1
                            ? "The chart of this run never came: the game was started, but wrote no frame-rate "
                              "chart (it may have crashed or been closed)."
                            : "One of the two runs has no chart (the game wrote none), so they cannot be compared.");
-  } else if (selected.size() == 1) {
-    chart_.ShowChart(RunChart(*selected.front()));
-  } else if (selected.size() == 2) {
+  } else if (places.size() == 1) {
+    chart_.ShowChart(RunChart(listed_.runs[places[0]]));
+  } else if (places.size() == 2) {
     // The older run is A, so that B - A tells how the later run did, whatever the list's order.
-    const bool second_older = selected[1]->time < selected[0]->time;
-    chart_.ShowChart(ComparisonChart(*selected[second_older ? 1 : 0], *selected[second_older ? 0 : 1]));
+    const results::BenchmarkRun& first = listed_.runs[places[0]];
+    const results::BenchmarkRun& second = listed_.runs[places[1]];
+    const bool second_older = second.time < first.time;
+    chart_.ShowChart(ComparisonChart(second_older ? second : first, second_older ? first : second));
   } else {
-    chart_.ShowMessage(std::to_string(selected.size()) +
+    chart_.ShowMessage(std::to_string(places.size()) +
                        " runs are selected. Select one run to see its chart, or two to compare them.");
   }
 }

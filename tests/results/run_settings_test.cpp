@@ -64,8 +64,8 @@ std::vector<std::string> Row(const ListedRuns& listed, std::size_t run) {
 
 TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
   const ListedRuns listed = Listed();
-  ASSERT_EQ(listed.runs.size(), 4u);
-  EXPECT_EQ(listed.chart_runs, 3u);
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed.runs.size(), 3u);  // the launch without a chart is made when asked for
   using Cells = std::vector<std::string>;
   // Level, mode, seconds, frames, average, above 30; resolution, texture, level detail, bots.
   const Cells expected[] = {
@@ -74,19 +74,26 @@ TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
       {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown"},
       {"DM-Deck", "bot match", "", "", "no chart", "", "1280x1024", "2", "1", "9"},
   };
-  for (std::size_t run = 0; run < listed.runs.size(); ++run) {
+  for (std::size_t run = 0; run < listed.size(); ++run) {
     EXPECT_EQ(Row(listed, run), expected[run]) << "run " << run;
     EXPECT_EQ(listed.ChartMissing(run), run == 3) << "run " << run;
   }
   // The launch's own time, and its journal line to find it again after a refresh.
   EXPECT_EQ(ListedCellText(listed, 3, Column::kTime), "2026-12-14 20:04:00");
-  EXPECT_EQ(listed.runs[3].file, kJournalFileName);
-  EXPECT_EQ(listed.runs[3].line, 4u);
+  const BenchmarkRun launch = listed.RunAt(3);
+  EXPECT_EQ(launch.file, kJournalFileName);
+  EXPECT_EQ(launch.line, 4u);
+  EXPECT_EQ(listed.FileAt(3), kJournalFileName);
+  EXPECT_EQ(listed.LineAt(3), 4u);
+  EXPECT_EQ(launch.level, "DM-Deck");
+  EXPECT_EQ(launch.mode, Mode::kBotMatch);
+  EXPECT_EQ(launch.time, (Timestamp{2026, 12, 14, 20, 4, 0}));
+  EXPECT_EQ(listed.RunAt(1).file, "VCTF-Suspense-FPS-PC.log");
 }
 
 TEST(ListRuns, NoJournalLeavesEveryRunUnknown) {
   const ListedRuns listed = ListRuns({Chart("DM-Deck", 1)}, {}, {});
-  ASSERT_EQ(listed.runs.size(), 1u);
+  ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed.SettingsOf(0), nullptr);
   EXPECT_EQ(ListedCellText(listed, 0, Column::kMode), "unknown");
 }
@@ -114,9 +121,32 @@ struct OrderCase {
 
 void ExpectOrders(const ListedRuns& listed, std::span<const OrderCase> cases) {
   for (const OrderCase& c : cases) {
-    std::vector<std::size_t> order(listed.runs.size());
+    std::vector<std::size_t> order(listed.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     SortOrderBySetting(order, listed, c.column, c.direction);
+    EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
+  }
+}
+
+// A launch without a chart sorts by its launch's time, map and mode, and as nothing measured.
+TEST(SortOrder, ALaunchWithoutAChartSortsAsItIsShown) {
+  const ListedRuns listed = Listed();  // the charts have no time; the launch was at 20:04
+  const struct {
+    Column column;
+    Direction direction;
+    std::vector<std::size_t> expected;
+  } cases[] = {
+      {Column::kTime, Direction::kAscending, {0, 1, 2, 3}},
+      {Column::kTime, Direction::kDescending, {3, 0, 1, 2}},
+      {Column::kLevel, Direction::kAscending, {0, 3, 1, 2}},
+      {Column::kMode, Direction::kDescending, {2, 1, 0, 3}},
+      {Column::kAverage, Direction::kAscending, {3, 0, 1, 2}},
+      {Column::kAbove30, Direction::kAscending, {0, 1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::size_t> order(listed.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    SortOrder(order, listed, c.column, c.direction);
     EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
   }
 }

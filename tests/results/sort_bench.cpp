@@ -59,7 +59,7 @@ ListedRuns MakeList(int count, Numbers& numbers) {
 void SortByListColumn(std::vector<std::size_t>& order, const ListedRuns& listed, std::size_t column,
                       Direction direction) {
   if (column < kColumns.size()) {
-    SortOrder(order, listed.runs, kColumns[column].column, direction);
+    SortOrder(order, listed, kColumns[column].column, direction);
   } else {
     SortOrderBySetting(order, listed, kSettingColumns[column - kColumns.size()].column, direction);
   }
@@ -72,13 +72,13 @@ int main(int argc, char** argv) {
   const int count = argc > 2 ? std::max(2, std::atoi(argv[2])) : 67830;
   Numbers numbers(23);
   const ListedRuns listed = MakeList(count, numbers);
-  std::vector<double> plain(listed.runs.size());
+  std::vector<double> plain(listed.size());
   for (double& value : plain) value = numbers.Next(1000000) / 100.0;
 
   const std::size_t columns = kColumns.size() + kSettingColumns.size();
   std::vector<std::vector<double>> sort_ms(columns * 2);
   std::vector<double> reference_ms;
-  std::vector<std::size_t> order(listed.runs.size());
+  std::vector<std::size_t> order(listed.size());
   for (int round = -1; round < rounds; ++round) {  // round -1 warms the caches and the heap
     for (std::size_t column = 0; column < columns; ++column) {
       for (const Direction direction : {Direction::kAscending, Direction::kDescending}) {
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   const std::string title(column < kColumns.size() ? kColumns[column].title
                                                    : kSettingColumns[column - kColumns.size()].title);
   const double a = Median(sort_ms[slowest]), b = Median(reference_ms);
-  std::printf("sort: %d rounds, %zu runs, %zu columns both ways; the slowest: \"%s\" %s\n", rounds, listed.runs.size(),
+  std::printf("sort: %d rounds, %zu runs, %zu columns both ways; the slowest: \"%s\" %s\n", rounds, listed.size(),
               columns, title.c_str(), slowest % 2 ? "descending" : "ascending");
   std::printf("slowest_column_ms_median=%.3f spread=%.3f\n", a, Spread(sort_ms[slowest]));
   std::printf("std_sort_of_numbers_ms_median=%.3f spread=%.3f\n", b, Spread(reference_ms));
