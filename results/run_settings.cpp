@@ -138,12 +138,16 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
   return text;
 }
 
-std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order) {
+std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order, TaskProgress* progress) {
   std::vector<std::string> fields;
   for (const auto& info : kColumns) fields.emplace_back(info.title);
   for (const auto& info : kSettingColumns) fields.emplace_back(info.title);
   std::string csv = CsvLine(fields);
   for (const std::size_t run : order) {
+    if (progress != nullptr) {
+      if (progress->cancel) break;
+      ++progress->done;
+    }
     fields.clear();
     for (const auto& info : kColumns) {
       fields.push_back(ExportedCell(ListedCellText(listed, run, info.column), info.numeric && !listed.ChartMissing(run)));

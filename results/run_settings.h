@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "results/background_task.h"
 #include "results/chart.h"
 #include "results/column_info.h"
 #include "results/columns.h"
@@ -80,7 +81,9 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run);
 
 // The runs at the places given, as the list shows them: the chart's columns, then the settings'; as
 // ExportCsv writes the run list.
-std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order);
+// With `progress`, counts the runs written in it and stops (the text then cut short) when told to.
+std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order,
+                            TaskProgress* progress = nullptr);
 
 // The places in `order` sorted by a chart column (the runs without a chart as made by RunAt).
 void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction);

@@ -83,10 +83,10 @@ void ResultsWindow::CreateControls() {
                       const std::size_t run = order_[row];
                       const auto at = static_cast<std::size_t>(column);
                       if (at < results::kColumns.size()) {
-                        return results::ListedCellText(listed_, run, results::kColumns[at].column);
+                        return results::ListedCellText(*listed_, run, results::kColumns[at].column);
                       }
                       if (at - results::kColumns.size() < results::kSettingColumns.size()) {
-                        return results::SettingText(listed_.SettingsOf(run),
+                        return results::SettingText(listed_->SettingsOf(run),
                                                     results::kSettingColumns[at - results::kColumns.size()].column);
                       }
                       return std::string();
@@ -105,6 +105,7 @@ void ResultsWindow::CreateControls() {
   report_.Create(*this, {});
   chart_.Create(*this, {});
   progress_timer_.on_tick = [this] { ShowProgress(); };
+  export_timer_.on_tick = [this] { ShowExportProgress(); };
 }
 
 // The run list takes a quarter of the height below the buttons, the series list a fifth, the report
@@ -138,9 +139,14 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case kReadingDone:
       ReadingDone();
       return 0;
+    case kExportDone:
+      ExportDone();
+      return 0;
     case WM_DESTROY:
-      // The window closes at once; the reading stops after the piece in hand.
+      // The window closes at once; the reading stops after the piece in hand, an export before it
+      // writes.
       if (reading_) reading_->Stop();
+      if (export_) export_->Stop();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();
@@ -155,6 +161,14 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     default:
       return Form::HandleMessage(message, wparam, lparam);
   }
+}
+
+bool ResultsWindow::OnKey(const MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && export_ && !export_->Stopped()) {
+    export_->Stop();
+    return true;
+  }
+  return Form::OnKey(message);
 }
 
 }  // namespace vantrel::app

@@ -63,19 +63,19 @@ void ResultsWindow::Refresh() {
   reading_ = std::make_unique<results::FolderReading>(
       services_.charts, folder_, [window] { PostMessageW(window, kReadingDone, 0, 0); },
       // Reading is background work: the window's thread goes first whenever both want the processor.
-      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }, listed_.journal,
+      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }, listed_->journal,
       [prepared, folder = folder_](results::FolderCharts& charts) {
         prepared->empty_message = results::EmptyListMessage(charts, folder);
         prepared->folder_report = FolderReport(charts, folder);
-        prepared->listed = results::ListRuns(std::move(charts.list.runs), charts.journal, charts.join);
-        prepared->order.resize(prepared->listed.size());
+        prepared->listed = std::make_shared<const results::ListedRuns>(
+            results::ListRuns(std::move(charts.list.runs), charts.journal, charts.join));
+        prepared->order.resize(prepared->listed->size());
         std::iota(prepared->order.begin(), prepared->order.end(), std::size_t{0});
-        SortListed(prepared->order, prepared->listed, prepared->column, prepared->direction);
+        SortListed(prepared->order, *prepared->listed, prepared->column, prepared->direction);
       });
   prepared_ = std::move(prepared);
   // Until the first list is read there is nothing to export.
-  export_button_.SetEnabled(!listed_.empty());
-  export_series_button_.SetEnabled(!series_.empty());
+  EnableExports();
   ShowProgress();
   progress_timer_.Start();
 }
@@ -96,9 +96,22 @@ void ResultsWindow::ShowProgress() {
 // Laying out a long text anew costs the edit box far more than a comparison: a text already shown
 // (the folder's report again once the list is filled, the same progress) is left as it is.
 void ResultsWindow::ShowReport(const std::string& text) {
-  if (text == report_text_) return;
-  report_.SetContent(text);
-  report_text_ = text;
+  report_base_ = text;
+  const std::string shown = task_line_.empty() ? text : task_line_ + "\n" + text;
+  if (shown == report_text_) return;
+  report_.SetContent(shown);
+  report_text_ = shown;
+}
+
+void ResultsWindow::ShowTaskLine(std::string line) {
+  task_line_ = std::move(line);
+  ShowReport(report_base_);
+}
+
+void ResultsWindow::EnableExports() {
+  // One export at a time: a second would wait for the first's writing.
+  export_button_.SetEnabled(!listed_->empty() && !export_);
+  export_series_button_.SetEnabled(!series_.empty());
 }
 
 void ResultsWindow::ReadingDone() {
@@ -133,8 +146,7 @@ void ResultsWindow::ReadingDone() {
       sorted = false;
     }
   }
-  export_button_.SetEnabled(!listed_.empty());
-  export_series_button_.SetEnabled(!series_.empty());
+  EnableExports();
   series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
@@ -159,12 +171,44 @@ void ResultsWindow::SortByListColumn(int column) {
   ShowRuns(selected);
 }
 
-void ResultsWindow::Sort() { SortListed(order_, listed_, sort_list_column_, sort_direction_); }
+void ResultsWindow::Sort() { SortListed(order_, *listed_, sort_list_column_, sort_direction_); }
 
 void ResultsWindow::ExportList() {
+  if (export_) return;
   const auto path = services_.save_dialog.AskSavePath(kSuggestedExportName);
   if (!path) return;
-  services_.writer.WriteAll(*path, results::ExportListedCsv(listed_, order_));
+  HWND window = hwnd();
+  export_path_ = *path;
+  // The list as shown now: its runs shared, its order copied, whatever a Refresh or a sort does
+  // meanwhile.
+  export_ = std::make_unique<results::BackgroundTask>(
+      order_.size(),
+      [listed = listed_, order = order_, path = *path, &writer = services_.writer](results::TaskProgress& progress) {
+        const std::string csv = results::ExportListedCsv(*listed, order, &progress);
+        if (!progress.cancel) writer.WriteAll(path, csv);
+      },
+      [window] { PostMessageW(window, kExportDone, 0, 0); });
+  EnableExports();
+  ShowExportProgress();
+  export_timer_.Start();
+}
+
+void ResultsWindow::ShowExportProgress() {
+  if (!export_) return;
+  const results::TaskProgress& progress = export_->progress();
+  const std::size_t done = progress.done;
+  ShowTaskLine(done < progress.total ? "Exporting the list to " + export_path_ + "... " + std::to_string(done) +
+                                           " of " + std::to_string(progress.total) + " runs (Esc stops it)"
+                                     : "Writing " + export_path_ + "...");
+}
+
+void ResultsWindow::ExportDone() {
+  if (!export_ || !export_->Done()) return;
+  const std::unique_ptr<results::BackgroundTask> task = std::move(export_);
+  export_timer_.Stop();
+  EnableExports();
+  ShowTaskLine("");
+  if (!task->Finish()) ShowTaskLine("The export to " + export_path_ + " was stopped; nothing was written.");
 }
 
 void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
@@ -175,8 +219,8 @@ void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
     for (const RunPlace& place : keep_selected) lines.insert(place.second);
     for (std::size_t row = 0; row < order_.size(); ++row) {
       const std::size_t place = order_[row];
-      const std::size_t line = listed_.LineAt(place);
-      if (lines.contains(line) && keep_selected.contains({std::string(listed_.FileAt(place)), line})) {
+      const std::size_t line = listed_->LineAt(place);
+      if (lines.contains(line) && keep_selected.contains({std::string(listed_->FileAt(place)), line})) {
         select.push_back(static_cast<int>(row));
       }
     }
@@ -196,7 +240,7 @@ std::vector<std::size_t> ResultsWindow::SelectedPlacesInRuns() const {
 
 std::set<ResultsWindow::RunPlace> ResultsWindow::SelectedPlaces() const {
   std::set<RunPlace> places;
-  for (std::size_t at : SelectedPlacesInRuns()) places.insert({std::string(listed_.FileAt(at)), listed_.LineAt(at)});
+  for (std::size_t at : SelectedPlacesInRuns()) places.insert({std::string(listed_->FileAt(at)), listed_->LineAt(at)});
   return places;
 }
 
@@ -204,11 +248,11 @@ void ResultsWindow::ShowSelection() {
   const std::vector<std::size_t> places = SelectedPlacesInRuns();
   // The selected run's every setting above what the folder's reading found.
   if (!reading_) {
-    ShowReport(places.size() == 1 ? results::DetailsText(listed_, places.front()) + "\n" + folder_report_
+    ShowReport(places.size() == 1 ? results::DetailsText(*listed_, places.front()) + "\n" + folder_report_
                                   : folder_report_);
   }
-  const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_.ChartMissing(at); });
-  if (listed_.empty()) {
+  const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_->ChartMissing(at); });
+  if (listed_->empty()) {
     if (!reading_) chart_.ShowMessage(empty_message_);
   } else if (places.empty()) {
     chart_.ShowMessage("Select a run to see its frame-rate chart, or two runs (Ctrl+click) to compare them.");
@@ -218,11 +262,11 @@ void ResultsWindow::ShowSelection() {
                              "chart (it may have crashed or been closed)."
                            : "One of the two runs has no chart (the game wrote none), so they cannot be compared.");
   } else if (places.size() == 1) {
-    chart_.ShowChart(RunChart(listed_.runs[places[0]]));
+    chart_.ShowChart(RunChart(listed_->runs[places[0]]));
   } else if (places.size() == 2) {
     // The older run is A, so that B - A tells how the later run did, whatever the list's order.
-    const results::BenchmarkRun& first = listed_.runs[places[0]];
-    const results::BenchmarkRun& second = listed_.runs[places[1]];
+    const results::BenchmarkRun& first = listed_->runs[places[0]];
+    const results::BenchmarkRun& second = listed_->runs[places[1]];
     const bool second_older = second.time < first.time;
     chart_.ShowChart(ComparisonChart(second_older ? second : first, second_older ? first : second));
   } else {

@@ -198,6 +198,20 @@ TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
             "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown\r\n");
 }
 
+// An export on a thread of its own counts the runs it wrote, and stops when told to.
+TEST(ExportListedCsv, CountsItsRunsAndStopsWhenTold) {
+  const ListedRuns listed = Listed();
+  const std::vector<std::size_t> order = {3, 2, 1, 0};
+  TaskProgress progress(order.size());
+  EXPECT_EQ(ExportListedCsv(listed, order, &progress), ExportListedCsv(listed, order));
+  EXPECT_EQ(progress.done, 4u);
+
+  TaskProgress stopped(order.size());
+  stopped.cancel = true;
+  EXPECT_EQ(ExportListedCsv(listed, order, &stopped).find("2026-12-14"), std::string::npos);
+  EXPECT_EQ(stopped.done, 0u);
+}
+
 TEST(ModeOf, TheJournalsTextsAndNothingElse) {
   EXPECT_EQ(ModeOf("bot match"), Mode::kBotMatch);
   EXPECT_EQ(ModeOf("fly-through"), Mode::kFlyThrough);

@@ -610,6 +610,7 @@ TEST_F(ResultsWindowTest, TheKeyboardAloneSelectsRefreshesAndExports) {
   test_support::TempFolder out;
   save_dialog_.answer = out.File("runs.csv");
   test_support::PressAlt(window(), 'e');
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Exporting(); }));
   EXPECT_EQ(test_support::CrlfLines(ReadBytes(out.File("runs.csv"))).size(), 4u);
   EXPECT_TRUE(window().run_list_.HasFocus());
 }
@@ -622,6 +623,9 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   ClickHeader(1);
   SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);
   EXPECT_EQ(save_dialog_.offered, std::vector<std::string>{"Frame-rate charts.csv"});
+  // Written on a thread of its own, while the window answers.
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Exporting(); }));
+  EXPECT_TRUE(window().export_button_.Enabled());
 
   const std::string bytes = ReadBytes(out.File("runs.csv"));
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
