@@ -54,11 +54,12 @@ RunKeys KeysOf(const BenchmarkRun& run) {
 namespace {
 
 template <typename KeysAt>
-void SortPlaces(std::vector<std::size_t>& order, const KeysAt& keys_at, Column column, Direction direction) {
+void SortPlaces(std::vector<std::size_t>& order, const KeysAt& keys_at, Column column, Direction direction,
+                const std::atomic<bool>* stop = nullptr) {
   // The same order as Before's, from keys computed once per run.
   const bool descending = direction == Direction::kDescending;
   const auto by = [&](auto value_of) {
-    SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, value_of(keys_at(at))}; });
+    SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, value_of(keys_at(at))}; }, stop);
   };
   switch (column) {
     case Column::kTime: return by([](const RunKeys& run) { return run.time; });
@@ -66,17 +67,20 @@ void SortPlaces(std::vector<std::size_t>& order, const KeysAt& keys_at, Column c
       return SortPlacesByText(
           order, descending, [&](std::size_t at) { return keys_at(at).level; },
           [](std::string_view a, std::string_view b) { return ascii::CompareIgnoreCase(a, b) < 0; },
-          [](std::size_t) { return false; });
+          [](std::size_t) { return false; }, stop);
     case Column::kMode: return by([](const RunKeys& run) { return static_cast<int>(run.mode); });
     case Column::kSeconds: return by([](const RunKeys& run) { return run.seconds; });
     case Column::kFrames: return by([](const RunKeys& run) { return run.frames; });
     case Column::kAverage: return by([](const RunKeys& run) { return run.average_fps; });
     case Column::kAbove30:
       // Runs without the share last, either way.
-      return SortPlacesByKey(order, descending, [&](std::size_t at) {
-        const std::optional<double> share = keys_at(at).percent_above_30;
-        return SortKey{!share.has_value(), share.value_or(0)};
-      });
+      return SortPlacesByKey(
+          order, descending,
+          [&](std::size_t at) {
+            const std::optional<double> share = keys_at(at).percent_above_30;
+            return SortKey{!share.has_value(), share.value_or(0)};
+          },
+          stop);
   }
 }
 
@@ -88,8 +92,8 @@ void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> ru
 }
 
 void SortOrderByKeys(std::vector<std::size_t>& order, const std::function<RunKeys(std::size_t)>& keys_at,
-                     Column column, Direction direction) {
-  SortPlaces(order, keys_at, column, direction);
+                     Column column, Direction direction, const std::atomic<bool>* stop) {
+  SortPlaces(order, keys_at, column, direction, stop);
 }
 
 void SortNewestFirst(std::vector<BenchmarkRun>& runs) { SortRuns(runs, Column::kTime, Direction::kDescending); }

@@ -1,6 +1,7 @@
 #pragma once
 // Sorting the run list by a column. Sorts are stable, so a click on a second column keeps the
 // order of the first among equal values.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -36,8 +37,9 @@ struct RunKeys {
 RunKeys KeysOf(const BenchmarkRun& run);
 // The same for places whose keys `keys_at(place)` gives, asked once per place; the level's text
 // must outlive the sort. For a list whose runs are not all kept as BenchmarkRun.
+// With `stop`, throws SortStopped (sort_keys.h) once it says so, `order` as it was.
 void SortOrderByKeys(std::vector<std::size_t>& order, const std::function<RunKeys(std::size_t)>& keys_at,
-                     Column column, Direction direction);
+                     Column column, Direction direction, const std::atomic<bool>* stop = nullptr);
 // The order a list starts in: newest first.
 void SortNewestFirst(std::vector<BenchmarkRun>& runs);
 

@@ -160,12 +160,13 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
   return csv;
 }
 
-void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction) {
-  SortOrderByKeys(order, [&listed](std::size_t place) { return listed.KeysAt(place); }, column, direction);
+void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction,
+               const std::atomic<bool>* stop) {
+  SortOrderByKeys(order, [&listed](std::size_t place) { return listed.KeysAt(place); }, column, direction, stop);
 }
 
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
-                        Direction direction) {
+                        Direction direction, const std::atomic<bool>* stop) {
   // Each text is made and read as a number once, not at every comparison.
   SortPlacesByText(
       order, direction == Direction::kDescending,
@@ -174,7 +175,7 @@ void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& liste
         return record != nullptr ? SettingText(record, column) : std::string();
       },
       [column](std::string_view a, std::string_view b) { return CompareSetting(a, b, column) < 0; },
-      [&](std::size_t at) { return listed.SettingsOf(at) == nullptr; });
+      [&](std::size_t at) { return listed.SettingsOf(at) == nullptr; }, stop);
 }
 
 }  // namespace vantrel::results

@@ -86,9 +86,11 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
                             TaskProgress* progress = nullptr);
 
 // The places in `order` sorted by a chart column (the runs without a chart as made by RunAt).
-void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction);
+// With `stop`, either sort throws SortStopped (sort_keys.h) once it says so, `order` as it was.
+void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction,
+               const std::atomic<bool>* stop = nullptr);
 // The places in `order` sorted by a setting; numbers by value, runs without a record last.
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
-                        Direction direction);
+                        Direction direction, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace vantrel::results

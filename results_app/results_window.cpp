@@ -106,6 +106,7 @@ void ResultsWindow::CreateControls() {
   chart_.Create(*this, {});
   progress_timer_.on_tick = [this] { ShowProgress(); };
   export_timer_.on_tick = [this] { ShowExportProgress(); };
+  sort_timer_.on_tick = [this] { ShowSortProgress(); };
 }
 
 // The run list takes a quarter of the height below the buttons, the series list a fifth, the report
@@ -142,11 +143,15 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case kExportDone:
       ExportDone();
       return 0;
+    case kSortDone:
+      SortDone();
+      return 0;
     case WM_DESTROY:
       // The window closes at once; the reading stops after the piece in hand, an export before it
       // writes.
       if (reading_) reading_->Stop();
       if (export_) export_->Stop();
+      if (sort_) sort_->Stop();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();
@@ -164,9 +169,18 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
 }
 
 bool ResultsWindow::OnKey(const MSG& message) {
-  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && export_ && !export_->Stopped()) {
-    export_->Stop();
-    return true;
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+    // The export first, then the sort: the list stays in the order it is shown in.
+    if (export_ && !export_->Stopped()) {
+      export_->Stop();
+      return true;
+    }
+    if (sort_ && !sort_->Stopped()) {
+      sort_->Stop();
+      sort_list_column_ = sorted_column_;
+      sort_direction_ = sorted_direction_;
+      return true;
+    }
   }
   return Form::OnKey(message);
 }

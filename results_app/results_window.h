@@ -51,9 +51,13 @@ class ResultsWindow : public ui::Form {
   bool Exporting() const { return export_ != nullptr; }
   // Asks where to save the series table, and writes it there.
   void ExportSeries();
-  // As a click on the column's header: the first click sorts ascending, the next one reverses.
+  // As a click on the column's header: the first click sorts ascending, the next one reverses. The
+  // list is sorted on a thread of its own and shown in its new order once that is done; a sort
+  // under way gives way to the next click, a new list, or Esc.
   void SortBy(results::Column column);
   void SortBy(results::SettingColumn column);
+  // A sort of the list is under way.
+  bool Sorting() const { return sort_ != nullptr; }
 
   // The run on a row of the list, and the number of rows.
   results::BenchmarkRun RunAt(int row) const { return listed_->RunAt(order_[row]); }
@@ -85,6 +89,8 @@ class ResultsWindow : public ui::Form {
   static constexpr UINT kReadingDone = WM_APP + 20;
   // Posted by the export's thread once it has ended.
   static constexpr UINT kExportDone = WM_APP + 21;
+  // Posted by the sort's thread once it has ended.
+  static constexpr UINT kSortDone = WM_APP + 22;
 
   void CreateControls();
   void LayOut();
@@ -92,7 +98,10 @@ class ResultsWindow : public ui::Form {
   using RunPlace = std::pair<std::string, std::size_t>;
   // Sorts by the list's column `column` (the chart's columns, then the settings').
   void SortByListColumn(int column);
-  void Sort();
+  // Sorts by the column asked for last, on a thread of its own.
+  void StartSort();
+  void ShowSortProgress();
+  void SortDone();
   void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
   void ShowSeriesSelection();
@@ -129,13 +138,19 @@ class ResultsWindow : public ui::Form {
   std::vector<results::Series> series_;
   std::set<RunPlace> selected_before_reading_;
   std::shared_ptr<PreparedList> prepared_;  // the reading's, filled on its thread before it is done
+  // The sort asked for last, and the one order_ is in (they differ while a sort is under way).
   int sort_list_column_ = 0;  // the date and time
   results::Direction sort_direction_ = results::Direction::kDescending;
+  int sorted_column_ = 0;
+  results::Direction sorted_direction_ = results::Direction::kDescending;
 
   ui::Timer progress_timer_{*this, 250};
   ui::Timer export_timer_{*this, 250};
   std::string export_path_;
   std::unique_ptr<results::BackgroundTask> export_;
+  ui::Timer sort_timer_{*this, 250};
+  std::shared_ptr<std::vector<std::size_t>> sorted_;  // the sort's order, filled on its thread
+  std::unique_ptr<results::BackgroundTask> sort_;
   // Last: stopped and joined before anything it may post to goes.
   std::unique_ptr<results::FolderReading> reading_;
 };

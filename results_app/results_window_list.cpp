@@ -1,6 +1,7 @@
 // The run list of the results window: reading the folder off the window's thread, sorting, what the
 // selection shows, and the export.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <new>
 #include <numeric>
@@ -8,6 +9,7 @@
 #include "platform/error.h"
 #include "results/chart_folder_reader.h"
 #include "results/csv_export.h"
+#include "results/sort_keys.h"
 #include "results_app/folder_report.h"
 #include "results_app/results_window.h"
 #include "results_app/run_charts.h"
@@ -34,13 +36,20 @@ int ColumnIndex(results::SettingColumn column) {
 
 // Sorts `order` by the list's column `column` (the chart's columns, then the settings').
 void SortListed(std::vector<std::size_t>& order, const results::ListedRuns& listed, int column,
-                results::Direction direction) {
+                results::Direction direction, const std::atomic<bool>* stop = nullptr) {
   const auto at = static_cast<std::size_t>(column);
   if (at < results::kColumns.size()) {
-    results::SortOrder(order, listed, results::kColumns[at].column, direction);
+    results::SortOrder(order, listed, results::kColumns[at].column, direction, stop);
   } else {
-    results::SortOrderBySetting(order, listed, results::kSettingColumns[at - results::kColumns.size()].column, direction);
+    results::SortOrderBySetting(order, listed, results::kSettingColumns[at - results::kColumns.size()].column, direction,
+                                stop);
   }
+}
+
+std::string ColumnTitle(int column) {
+  const auto at = static_cast<std::size_t>(column);
+  return std::string(at < results::kColumns.size() ? results::kColumns[at].title
+                                                   : results::kSettingColumns[at - results::kColumns.size()].title);
 }
 
 std::string Megabytes(std::uint64_t bytes) {
@@ -128,29 +137,25 @@ void ResultsWindow::ReadingDone() {
     throw;
   }
   // Made ready on the reading's thread (when memory ran out there, Take() threw and the list read
-  // before stays): only moved in here.
+  // before stays): only moved in here. A sort of the list before is of no use now.
+  sort_.reset();
+  sort_timer_.Stop();
+  if (!export_) ShowTaskLine("");
   const std::shared_ptr<PreparedList> prepared = std::move(prepared_);
   empty_message_ = std::move(prepared->empty_message);
   folder_report_ = std::move(prepared->folder_report);
   listed_ = std::move(prepared->listed);
   series_ = std::move(charts.series);
   order_ = std::move(prepared->order);
+  sorted_column_ = prepared->column;
+  sorted_direction_ = prepared->direction;
   ShowReport(folder_report_);
-  // A header clicked during the reading: sorted anew. The new list is whole in the reading's order
-  // when memory runs out on it.
-  bool sorted = true;
-  if (prepared->column != sort_list_column_ || prepared->direction != sort_direction_) {
-    try {
-      Sort();
-    } catch (const std::bad_alloc&) {
-      sorted = false;
-    }
-  }
   EnableExports();
   series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
-  if (!sorted) throw Error("Out of memory while sorting the runs of the statistics folder " + folder_);
+  // A header clicked during the reading: sorted anew.
+  if (sorted_column_ != sort_list_column_ || sorted_direction_ != sort_direction_) StartSort();
 }
 
 void ResultsWindow::SortBy(results::Column column) { SortByListColumn(ColumnIndex(column)); }
@@ -166,12 +171,54 @@ void ResultsWindow::SortByListColumn(int column) {
     sort_list_column_ = column;
     sort_direction_ = results::Direction::kAscending;
   }
-  const std::set<RunPlace> selected = SelectedPlaces();
-  Sort();
-  ShowRuns(selected);
+  StartSort();
 }
 
-void ResultsWindow::Sort() { SortListed(order_, *listed_, sort_list_column_, sort_direction_); }
+void ResultsWindow::StartSort() {
+  sort_.reset();  // a sort under way stops at once
+  auto sorted = std::make_shared<std::vector<std::size_t>>(order_);
+  HWND window = hwnd();
+  sort_ = std::make_unique<results::BackgroundTask>(
+      order_.size(),
+      [listed = listed_, sorted, column = sort_list_column_, direction = sort_direction_](results::TaskProgress& progress) {
+        try {
+          SortListed(*sorted, *listed, column, direction, &progress.cancel);
+        } catch (const results::SortStopped&) {
+        }
+      },
+      [window] { PostMessageW(window, kSortDone, 0, 0); });
+  sorted_ = std::move(sorted);
+  sort_timer_.Start();
+}
+
+// Shown once a sort has taken a moment: a quick one shows nothing.
+void ResultsWindow::ShowSortProgress() {
+  if (!sort_ || export_) return;
+  ShowTaskLine("Sorting " + std::to_string(order_.size()) + " runs by " + ColumnTitle(sort_list_column_) +
+               "... (Esc stops it)");
+}
+
+void ResultsWindow::SortDone() {
+  if (!sort_ || !sort_->Done()) return;  // news of a sort since stopped
+  const std::unique_ptr<results::BackgroundTask> task = std::move(sort_);
+  sort_timer_.Stop();
+  if (!export_) ShowTaskLine("");
+  bool whole = false;
+  try {
+    whole = task->Finish();
+  } catch (...) {
+    // Memory ran out on it, say: the list stays in the order it is shown in.
+    sort_list_column_ = sorted_column_;
+    sort_direction_ = sorted_direction_;
+    throw;
+  }
+  if (!whole) return;
+  const std::set<RunPlace> selected = SelectedPlaces();
+  order_ = std::move(*sorted_);
+  sorted_column_ = sort_list_column_;
+  sorted_direction_ = sort_direction_;
+  ShowRuns(selected);
+}
 
 void ResultsWindow::ExportList() {
   if (export_) return;
@@ -226,7 +273,7 @@ void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
     }
   }
   run_list_.SetRowCount(static_cast<int>(order_.size()));
-  run_list_.SetSortMark(sort_list_column_, sort_direction_ == results::Direction::kAscending);
+  run_list_.SetSortMark(sorted_column_, sorted_direction_ == results::Direction::kAscending);
   run_list_.Select(select);
 }
 

@@ -2,12 +2,14 @@
 // came show, the details of a run, and sorting by a setting.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numeric>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "results/run_settings.h"
+#include "results/sort_keys.h"
 
 namespace vantrel::results {
 namespace {
@@ -149,6 +151,26 @@ TEST(SortOrder, ALaunchWithoutAChartSortsAsItIsShown) {
     SortOrder(order, listed, c.column, c.direction);
     EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
   }
+}
+
+// A sort on a thread of its own is stopped by its flag, leaving the order as it was.
+TEST(SortOrder, StopsWhenToldAndLeavesTheOrder) {
+  std::vector<BenchmarkRun> runs;
+  for (std::size_t i = 0; i < 20000; ++i) runs.push_back(Chart(i % 2 ? "DM-Deck" : "WAR-Torlan", i));
+  const ListedRuns listed = ListRuns(std::move(runs), nullptr, {});
+  std::vector<std::size_t> order(listed.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const std::vector<std::size_t> before = order;
+  const std::atomic<bool> stop{true};
+  EXPECT_THROW(SortOrder(order, listed, Column::kLevel, Direction::kAscending, &stop), SortStopped);
+  EXPECT_THROW(SortOrder(order, listed, Column::kAverage, Direction::kDescending, &stop), SortStopped);
+  EXPECT_THROW(SortOrderBySetting(order, listed, SettingColumn::kBots, Direction::kAscending, &stop), SortStopped);
+  EXPECT_EQ(order, before);
+
+  const std::atomic<bool> go_on{false};
+  SortOrder(order, listed, Column::kLevel, Direction::kAscending, &go_on);
+  EXPECT_EQ(listed.RunAt(order.front()).level, "DM-Deck");
+  EXPECT_EQ(listed.RunAt(order.back()).level, "WAR-Torlan");
 }
 
 TEST(SortOrderBySetting, NumbersByValueAndRunsWithoutSettingsLast) {
