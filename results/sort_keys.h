@@ -78,11 +78,19 @@ void SortPlacesByKey(std::vector<std::size_t>& order, bool descending, KeyOf key
     steps.Step();
     keyed.emplace_back(key_of(at), at);
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [descending, &steps](const auto& a, const auto& b) {
-    steps.Step();
+  const auto before = [descending](const auto& a, const auto& b) {
     if (a.first.last != b.first.last) return b.first.last;
     return descending ? b.first.value < a.first.value : a.first.value < b.first.value;
-  });
+  };
+  // A sort that cannot be stopped does not count its steps.
+  if (stop == nullptr) {
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+  } else {
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+      steps.Step();
+      return before(a, b);
+    });
+  }
   for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].second;
 }
 

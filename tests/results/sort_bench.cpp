@@ -24,7 +24,9 @@ ListedRuns MakeList(int count, Numbers& numbers) {
   const char* resolutions[] = {"1024x768", "1280x1024", "800x600", "1920x1200"};
   const char* details[] = {"1", "2", "3", "4", "5", "Customize..."};
   std::vector<BenchmarkRun> runs;
-  Journal journal;
+  // Read as the program reads it, so that launches of the same settings share them.
+  std::string journal_text = JournalHeaderLine();
+  std::size_t entries = 0;
   RunJoin join;
   for (int i = 0; i < count; ++i) {
     BenchmarkRun run;
@@ -43,16 +45,22 @@ ListedRuns MakeList(int count, Numbers& numbers) {
       continue;
     }
     JournalRecord record;
+    record.launch_time = LocalTimeText({runs.back().time, 60});
     record.map = "DM-Series";
     record.mode = "bot match";
     record.resolution = resolutions[numbers.Next(std::size(resolutions))];
     record.texture_detail = details[numbers.Next(5)];
     record.level_detail = details[numbers.Next(std::size(details))];
     record.bots = std::to_string(numbers.Next(17));
-    join.entry_of_run.push_back(journal.entries.size());
-    journal.entries.push_back(MakeJournalEntry(static_cast<std::size_t>(i) + 2, {}, std::move(record)));
+    join.entry_of_run.push_back(entries++);
+    journal_text += JournalLine(record);
   }
-  return ListRuns(std::move(runs), std::make_shared<const Journal>(std::move(journal)), join);
+  auto journal = std::make_shared<const Journal>(ReadJournal(journal_text));
+  if (journal->entries.size() != entries) {
+    std::fprintf(stderr, "sort_bench: the journal read back %zu of %zu launches\n", journal->entries.size(), entries);
+    std::exit(1);
+  }
+  return ListRuns(std::move(runs), std::move(journal), join);
 }
 
 // One click: the list's order sorted by the list's column `column` (the chart's, then the settings').
