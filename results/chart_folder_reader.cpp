@@ -79,40 +79,46 @@ bool ReadOneFile(platform::ChartFolder& folder, const std::string& path, const s
 
 // Reads the run journal when the folder holds one; false when the reading was cancelled.
 bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, const std::vector<std::string>& listed,
-                     std::vector<char>& piece, ReadingProgress& progress, FolderCharts& charts) {
+                     std::vector<char>& piece, ReadingProgress& progress, FolderCharts& charts,
+                     const std::shared_ptr<const Journal>& previous) {
   // Windows file names do not tell letter case apart.
   const auto found = std::find_if(listed.begin(), listed.end(), [](const std::string& name) {
     return text::EqualsIgnoreCase(name, kJournalFileName);
   });
   if (found == listed.end()) return true;
+  // A journal that cannot be read now was read before: the runs keep the settings known then.
+  const std::string kept = previous ? "; the settings read before are kept" : "";
   try {
     const std::unique_ptr<platform::ChartFileContent> content = folder.Open(path, *found);
-    std::string bytes;
+    auto journal = std::make_shared<Journal>();
+    JournalReader reader(*journal);
     while (const std::size_t count = content->Read(piece.data(), piece.size())) {
-      bytes.append(piece.data(), count);
+      reader.Add(std::string_view(piece.data(), count));
       progress.bytes_read += count;
       if (progress.cancel) return false;
     }
-    charts.journal = ReadJournal(bytes);
+    reader.End();
+    for (Problem& problem : journal->problems) charts.list.problems.push_back(std::move(problem));
+    journal->problems = {};
+    charts.journal = std::move(journal);
   } catch (const platform::Error& error) {
     const std::string what = error.what();
-    charts.list.problems.push_back({*found, 0, what.empty() ? "the file cannot be read" : what, false});
-    return true;
+    charts.list.problems.push_back({*found, 0, (what.empty() ? "the file cannot be read" : what) + kept, false});
+    charts.journal = previous;
   } catch (const std::bad_alloc&) {
-    charts.journal = {};
-    charts.list.problems.push_back({*found, 0, "Out of memory while reading " + *found, false, true});
-    return true;
+    charts.list.problems.push_back({*found, 0, "Out of memory while reading " + *found + kept, false, true});
+    charts.journal = previous;
   }
-  for (Problem& problem : charts.journal.problems) charts.list.problems.push_back(std::move(problem));
-  charts.journal.problems.clear();
-  charts.join = JoinRuns(charts.list.runs, charts.journal.entries);
-  charts.series = FormSeries(charts.list.runs, charts.journal.entries, charts.join);
+  if (!charts.journal) return true;
+  charts.join = JoinRuns(charts.list.runs, charts.journal->entries);
+  charts.series = FormSeries(charts.list.runs, charts.journal->entries, charts.join);
   return true;
 }
 
 }  // namespace
 
-FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path, ReadingProgress* progress) {
+FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path, ReadingProgress* progress,
+                             std::shared_ptr<const Journal> previous_journal) {
   ReadingProgress own;
   ReadingProgress& shared = progress != nullptr ? *progress : own;
   FolderCharts charts;
@@ -136,7 +142,7 @@ FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& p
     ++shared.files_read;
   }
   SortNewestFirst(charts.list.runs);
-  if (shared.cancel || !ReadJournalFile(folder, path, *listed, piece, shared, charts)) charts.cancelled = true;
+  if (shared.cancel || !ReadJournalFile(folder, path, *listed, piece, shared, charts, previous_journal)) charts.cancelled = true;
   return charts;
 }
 

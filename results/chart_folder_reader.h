@@ -2,6 +2,7 @@
 // All the charts of the statistics folder in one list, newest first.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,10 @@ struct FolderCharts {
   bool folder_found = false;
   bool cancelled = false;  // the reading was stopped before its end; the list is not whole
   ChartList list;  // runs newest first; problems by file name, then line, the journal's last
-  Journal journal;  // the run journal beside the charts; empty when there is none
-  RunJoin join;     // of list.runs and journal.entries
+  // The run journal beside the charts, without its problems (they are the list's); none when there
+  // is none.
+  std::shared_ptr<const Journal> journal;
+  RunJoin join;     // of list.runs and journal->entries
   std::vector<Series> series;  // of the joined runs
   // The most bytes of one line held while reading, waiting for its end.
   std::size_t largest_held_line = 0;
@@ -52,10 +55,12 @@ ChartList MergeChartFiles(std::span<const ChartFileBytes> files);
 // Lists the folder, reads its chart files a piece at a time in the order of their names and
 // merges them, then reads the run journal and joins it to the runs. A file that cannot be read, or that memory runs out on, is a problem of its own
 // and none of its runs are listed; the others are read all the same. Throws Error when the folder
-// exists but cannot be listed. A journal that cannot be read is a problem; the runs are listed
-// without their settings.
+// exists but cannot be listed. A journal that cannot be read (memory runs out on it, say) is a
+// problem, and the runs are joined to `previous_journal` instead (the journal an earlier reading
+// read), or listed without their settings when there is none.
 FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path,
-                             ReadingProgress* progress = nullptr);
+                             ReadingProgress* progress = nullptr,
+                             std::shared_ptr<const Journal> previous_journal = nullptr);
 
 // The bytes the list takes in memory, from its containers' capacities.
 std::size_t HeldBytes(const ChartList& list);

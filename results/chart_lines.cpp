@@ -160,6 +160,7 @@ std::optional<Summary> ParseSummaryLine(std::string_view line) {
   if (!disregarded || !scan.Words("seconds for a")) return std::nullopt;
   const auto average = scan.Number();
   if (!average || !scan.Words("FPS average")) return std::nullopt;
+  if (*average > kMostFps || *seconds > kMostSeconds || *disregarded > kMostSeconds) return std::nullopt;
   summary.frames = *frames;
   summary.seconds = *seconds;
   summary.disregarded_seconds = *disregarded;

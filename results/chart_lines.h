@@ -26,6 +26,13 @@ Mode ChartStartMode(std::string_view line);
 // percentages from 0 to 100.
 std::optional<Bucket> ParseBucketLine(std::string_view line);
 
+// The most frames per second and the most seconds a summary line may give. No game renders more
+// than kMostFps, and no run lasts longer than a Run can ask for (an int of seconds); a value beyond
+// either is damage, like "nan", and is reported instead of listed: sums, means and cells of
+// readable values then stay short and finite however many runs there are.
+inline constexpr double kMostFps = 10000;
+inline constexpr double kMostSeconds = 1e10;
+
 struct Summary {
   std::int64_t frames = 0;
   double seconds = 0;
@@ -36,7 +43,8 @@ struct Summary {
   bool unread_tail = false;
 };
 
-// nullopt when the part up to the average cannot be read.
+// nullopt when the part up to the average cannot be read or gives a value beyond kMostFps or
+// kMostSeconds.
 std::optional<Summary> ParseSummaryLine(std::string_view line);
 
 }  // namespace vantrel::results

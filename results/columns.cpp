@@ -1,15 +1,22 @@
 #include "results/columns.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace vantrel::results {
 
 std::string DecimalText(double value) {
-  // Room for the largest double written out in full.
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+  char text[64];
+  const bool fixed = !(value >= kLongestFixed || value <= -kLongestFixed);
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value,
+                                          fixed ? std::chars_format::fixed : std::chars_format::scientific, 2);
   if (error != std::errc()) return "?";
   return std::string(text, end);
+}
+
+std::optional<double> PercentOf(double part, double whole) {
+  if (!(std::fabs(whole) >= 0.005)) return std::nullopt;
+  return part / whole * 100;
 }
 
 std::string CellText(const BenchmarkRun& run, Column column) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "results/columns.h"
+
 namespace vantrel::results {
 namespace {
 
@@ -16,7 +18,7 @@ std::uint64_t Key(const Bucket& bucket) {
 Comparison CompareRuns(const BenchmarkRun& a, const BenchmarkRun& b) {
   Comparison result;
   result.average_difference = b.average_fps - a.average_fps;
-  if (a.average_fps != 0) result.average_percent = result.average_difference / a.average_fps * 100;
+  result.average_percent = PercentOf(result.average_difference, a.average_fps);
 
   // B's buckets of each range, in B's order: `first` holds the next one not yet matched, `next`
   // the one after it. A's buckets each take the next of their range, in one pass over each run.

@@ -24,7 +24,7 @@ struct BucketDifference {
 
 struct Comparison {
   double average_difference = 0;                  // B - A, frames per second
-  std::optional<double> average_percent;          // (B - A) / A * 100; none when A averaged 0
+  std::optional<double> average_percent;          // (B - A) / A * 100; none when A averaged 0.00
   std::vector<BucketDifference> shared;           // in A's order
   std::vector<BucketRange> only_in_a, only_in_b;  // each in its run's order
 };

@@ -38,6 +38,12 @@ std::string InertText(std::string_view text) {
   return std::string(text);
 }
 
+std::string ExportedCell(std::string_view text, bool numeric) {
+  std::string cell(text);
+  std::erase(cell, '\0');
+  return numeric ? cell : InertText(cell);
+}
+
 std::string ExportCsv(std::span<const BenchmarkRun> runs) {
   std::vector<const BenchmarkRun*> places;
   places.reserve(runs.size());
@@ -54,12 +60,11 @@ std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs) {
     }
     csv += kLineEnd;
   };
-  add_line([](const auto& info) { return std::string(info.title); });
+  add_line([](const auto& info) { return ExportedCell(info.title, true); });
   for (const BenchmarkRun* run_at : runs) {
     const BenchmarkRun& run = *run_at;
     add_line([&run](const auto& info) {
-      const std::string text = CellText(run, info.column);
-      return info.numeric ? text : InertText(text);
+      return ExportedCell(CellText(run, info.column), info.numeric);
     });
   }
   return csv;

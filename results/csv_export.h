@@ -20,6 +20,10 @@ std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs);
 std::string CsvLine(std::span<const std::string> fields);
 // One field as it stands in the CSV text.
 std::string CsvField(std::string_view text);
+// A cell of an export as it goes to CsvField: without NUL bytes (a spreadsheet may end the cell, or
+// the whole file, at one, and a NUL hides a formula's first character from InertText), and, unless
+// `numeric`, through InertText.
+std::string ExportedCell(std::string_view text, bool numeric);
 // `text` with a "'" before it when it begins with '=', '+', '-', '@', a tab or a CR, which
 // spreadsheets read as the start of a formula (a map's name comes from a file's name, so anyone
 // can choose it); else unchanged.

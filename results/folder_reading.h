@@ -4,6 +4,7 @@
 // stopped at any time and stops after the piece of a file in hand.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,9 +20,14 @@ class FolderReading {
   // Starts reading at once. `on_start` runs first on the reading thread (to lower its priority,
   // say, so that a window's thread always goes first). `on_done` runs on the reading thread once the
   // result can be taken (not when the reading was stopped); it must only pass the news on, for
-  // example by posting a message. `folder` must outlive the reading.
+  // example by posting a message. `folder` must outlive the reading. `previous_journal`, the journal
+  // of the reading before, stands in for a journal that cannot be read now (ReadChartFolder).
+  // `prepare` runs on the reading thread with the result before it is handed over, for the work a
+  // window would otherwise do on its own thread (the list put together and sorted, say); what it
+  // throws is what Take() throws.
   FolderReading(platform::ChartFolder& folder, std::string path, std::function<void()> on_done,
-                std::function<void()> on_start = {});
+                std::function<void()> on_start = {}, std::shared_ptr<const Journal> previous_journal = nullptr,
+                std::function<void(FolderCharts&)> prepare = {});
   // Stops the reading and waits for its thread.
   ~FolderReading();
   FolderReading(const FolderReading&) = delete;
@@ -41,6 +47,8 @@ class FolderReading {
 
   std::string path_;
   std::function<void()> on_done_;
+  std::shared_ptr<const Journal> previous_journal_;
+  std::function<void(FolderCharts&)> prepare_;
   ReadingProgress progress_;
   mutable std::mutex mutex_;
   std::optional<FolderCharts> result_;  // under mutex_

@@ -45,7 +45,7 @@ long long SecondsOf(const Timestamp& time) {
 RunJoin JoinRuns(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries) {
   std::unordered_map<std::string, std::vector<Launch>> launches;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    launches[MapKey(entries[i].record.map)].push_back({SecondsOf(entries[i].launched.local), i});
+    launches[MapKey(entries[i].settings->map)].push_back({SecondsOf(entries[i].launched.local), i});
   }
   // By time; of two launches in the same second, the later line is the later launch.
   for (auto& [map, list] : launches) {
@@ -69,7 +69,7 @@ RunJoin JoinRuns(std::span<const BenchmarkRun> runs, std::span<const JournalEntr
                                         [](long long at, const Launch& launch) { return at < launch.at; });
     if (after == list.begin()) continue;  // a dump before any launch of the map
     const Launch& latest = *(after - 1);
-    if (dump - latest.at > RunSeconds(entries[latest.entry].record) + kDumpGraceSeconds) continue;
+    if (dump - latest.at > RunSeconds(*entries[latest.entry].settings) + kDumpGraceSeconds) continue;
     if (taken[latest.entry]) continue;
     taken[latest.entry] = true;
     join.entry_of_run[r] = latest.entry;

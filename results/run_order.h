@@ -1,8 +1,13 @@
 #pragma once
 // Sorting the run list by a column. Sorts are stable, so a click on a second column keeps the
 // order of the first among equal values.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "results/chart.h"
@@ -19,6 +24,22 @@ void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction directio
 // a long list sorts quickly.
 void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column,
                Direction direction);
+// What a sort by a column looks at of a run.
+struct RunKeys {
+  Timestamp time;
+  std::string_view level;
+  Mode mode = Mode::kUnknown;
+  double seconds = 0;
+  std::int64_t frames = 0;
+  double average_fps = 0;
+  std::optional<double> percent_above_30;
+};
+RunKeys KeysOf(const BenchmarkRun& run);
+// The same for places whose keys `keys_at(place)` gives, asked once per place; the level's text
+// must outlive the sort. For a list whose runs are not all kept as BenchmarkRun.
+// With `stop`, throws SortStopped (sort_keys.h) once it says so, `order` as it was.
+void SortOrderByKeys(std::vector<std::size_t>& order, const std::function<RunKeys(std::size_t)>& keys_at,
+                     Column column, Direction direction, const std::atomic<bool>* stop = nullptr);
 // The order a list starts in: newest first.
 void SortNewestFirst(std::vector<BenchmarkRun>& runs);
 

@@ -51,9 +51,8 @@ Mode ModeOf(std::string_view text) {
   return Mode::kUnknown;
 }
 
-ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const RunJoin& join) {
+ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const Journal> journal, const RunJoin& join) {
   ListedRuns listed;
-  listed.chart_runs = chart_runs.size();
   listed.runs = std::move(chart_runs);
   listed.journal = std::move(journal);
   listed.entry_of_run = join.entry_of_run;
@@ -61,19 +60,38 @@ ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const
   for (std::size_t run = 0; run < listed.runs.size(); ++run) {
     if (const JournalRecord* record = listed.SettingsOf(run)) listed.runs[run].mode = ModeOf(record->mode);
   }
-  for (const std::size_t at : join.entries_without_chart) {
-    const JournalEntry& entry = listed.journal.entries[at];
-    BenchmarkRun run;
-    // The journal's line finds the run again after a refresh, as a chart's file and line do.
-    run.file = kJournalFileName;
-    run.line = entry.line;
-    run.time = entry.launched.local;
-    run.level = entry.record.map;
-    run.mode = ModeOf(entry.record.mode);
-    listed.runs.push_back(std::move(run));
-    listed.entry_of_run.push_back(at);
-  }
+  if (listed.journal) listed.launches = join.entries_without_chart;
   return listed;
+}
+
+BenchmarkRun ListedRuns::RunAt(std::size_t place) const {
+  if (!ChartMissing(place)) return runs[place];
+  const JournalEntry& entry = journal->entries[*EntryAt(place)];
+  BenchmarkRun run;
+  run.file = kJournalFileName;
+  run.line = entry.line;
+  run.time = entry.launched.local;
+  run.level = entry.settings->map;
+  run.mode = ModeOf(entry.settings->mode);
+  return run;
+}
+
+std::string_view ListedRuns::FileAt(std::size_t place) const {
+  return ChartMissing(place) ? std::string_view(kJournalFileName) : std::string_view(runs[place].file);
+}
+
+std::size_t ListedRuns::LineAt(std::size_t place) const {
+  return ChartMissing(place) ? journal->entries[*EntryAt(place)].line : runs[place].line;
+}
+
+RunKeys ListedRuns::KeysAt(std::size_t place) const {
+  if (!ChartMissing(place)) return KeysOf(runs[place]);
+  const JournalEntry& entry = journal->entries[*EntryAt(place)];
+  RunKeys keys;
+  keys.time = entry.launched.local;
+  keys.level = entry.settings->map;
+  keys.mode = ModeOf(entry.settings->mode);
+  return keys;
 }
 
 std::string SettingText(const JournalRecord* record, SettingColumn column) {
@@ -93,21 +111,21 @@ std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column col
   switch (column) {
     case Column::kTime:
     case Column::kLevel:
-    case Column::kMode: return CellText(listed.runs[run], column);
+    case Column::kMode: return CellText(listed.RunAt(run), column);
     case Column::kAverage: return std::string(kNoChartText);
     default: return "";
   }
 }
 
 std::string DetailsText(const ListedRuns& listed, std::size_t run) {
-  const JournalRecord* record = listed.SettingsOf(run);
-  if (record == nullptr) {
+  if (listed.SettingsOf(run) == nullptr) {
     return "No settings are known for this run: the run journal (" + std::string(kJournalFileName) +
            ") holds no launch of this map before its chart.";
   }
   std::string text = listed.ChartMissing(run) ? "The chart of this run never came (the game may have crashed or "
                                                 "been closed). "
                                               : "";
+  const JournalRecord record = listed.journal->entries[*listed.EntryAt(run)].Record();
   text += "Started with ";
   bool first = true;
   const auto add = [&](std::string_view name, const std::string& value) {
@@ -115,32 +133,40 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
     first = false;
     text += std::string(name) + ": " + (value.empty() ? "-" : value);
   };
-  for (const JournalField& field : kJournalFields) add(field.name, record->*field.member);
-  for (const auto& [name, value] : record->other) add(name, value);
+  for (const JournalField& field : kJournalFields) add(field.name, record.*field.member);
+  for (const auto& [name, value] : record.other) add(name, value);
   return text;
 }
 
-std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order) {
+std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order, TaskProgress* progress) {
   std::vector<std::string> fields;
   for (const auto& info : kColumns) fields.emplace_back(info.title);
   for (const auto& info : kSettingColumns) fields.emplace_back(info.title);
   std::string csv = CsvLine(fields);
   for (const std::size_t run : order) {
+    if (progress != nullptr) {
+      if (progress->cancel) break;
+      ++progress->done;
+    }
     fields.clear();
     for (const auto& info : kColumns) {
-      const std::string text = ListedCellText(listed, run, info.column);
-      fields.push_back(info.numeric && !listed.ChartMissing(run) ? text : InertText(text));
+      fields.push_back(ExportedCell(ListedCellText(listed, run, info.column), info.numeric && !listed.ChartMissing(run)));
     }
     for (const auto& info : kSettingColumns) {
-      fields.push_back(InertText(SettingText(listed.SettingsOf(run), info.column)));
+      fields.push_back(ExportedCell(SettingText(listed.SettingsOf(run), info.column), false));
     }
     csv += CsvLine(fields);
   }
   return csv;
 }
 
+void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction,
+               const std::atomic<bool>* stop) {
+  SortOrderByKeys(order, [&listed](std::size_t place) { return listed.KeysAt(place); }, column, direction, stop);
+}
+
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
-                        Direction direction) {
+                        Direction direction, const std::atomic<bool>* stop) {
   // Each text is made and read as a number once, not at every comparison.
   SortPlacesByText(
       order, direction == Direction::kDescending,
@@ -149,7 +175,7 @@ void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& liste
         return record != nullptr ? SettingText(record, column) : std::string();
       },
       [column](std::string_view a, std::string_view b) { return CompareSetting(a, b, column) < 0; },
-      [&](std::size_t at) { return listed.SettingsOf(at) == nullptr; });
+      [&](std::size_t at) { return listed.SettingsOf(at) == nullptr; }, stop);
 }
 
 }  // namespace vantrel::results

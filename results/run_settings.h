@@ -4,12 +4,14 @@
 // the player sees they failed.
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "results/background_task.h"
 #include "results/chart.h"
 #include "results/column_info.h"
 #include "results/columns.h"
@@ -32,23 +34,37 @@ inline constexpr std::array<ColumnInfo<SettingColumn>, 4> kSettingColumns{{
 // The text a chart column's cell shows when the run's chart never came.
 inline constexpr std::string_view kNoChartText = "no chart";
 
+// The listed runs by place: first the charts' runs in the order given, then one per launch without
+// a chart, in the journal's order. Such a run has the launch's time, map and mode and nothing
+// measured, and is found again after a refresh by the journal's name and its line, as a chart's
+// run by its file and line. It is made from its journal entry when asked for, not kept: a journal
+// of a million launches lists a million of them.
 struct ListedRuns {
-  // The charts' runs in the order given, then one run per launch without a chart, in the
-  // journal's order; such a run has the launch's time, map and mode and nothing measured.
-  std::vector<BenchmarkRun> runs;
-  std::vector<std::optional<std::size_t>> entry_of_run;  // by run: its journal entry
-  std::size_t chart_runs = 0;                            // the runs before this have a chart
-  Journal journal;
+  std::vector<BenchmarkRun> runs;                        // the charts'
+  std::vector<std::optional<std::size_t>> entry_of_run;  // by chart run: its journal entry
+  std::vector<std::size_t> launches;                     // the entries without a chart
+  std::shared_ptr<const Journal> journal;                // none without a journal
 
-  bool ChartMissing(std::size_t run) const { return run >= chart_runs; }
-  const JournalRecord* SettingsOf(std::size_t run) const {
-    return entry_of_run[run] ? &journal.entries[*entry_of_run[run]].record : nullptr;
+  std::size_t size() const { return runs.size() + launches.size(); }
+  bool empty() const { return size() == 0; }
+  bool ChartMissing(std::size_t place) const { return place >= runs.size(); }
+  std::optional<std::size_t> EntryAt(std::size_t place) const {
+    return ChartMissing(place) ? std::optional<std::size_t>(launches[place - runs.size()]) : entry_of_run[place];
   }
+  const JournalRecord* SettingsOf(std::size_t place) const {
+    const auto entry = EntryAt(place);
+    return entry ? journal->entries[*entry].settings.get() : nullptr;
+  }
+  BenchmarkRun RunAt(std::size_t place) const;
+  // The file and line it is found again by.
+  std::string_view FileAt(std::size_t place) const;
+  std::size_t LineAt(std::size_t place) const;
+  RunKeys KeysAt(std::size_t place) const;
 };
 
 // The runs of `join` (JoinRuns of the same runs and journal) with the launches without a chart; a
 // joined run takes the journal's mode.
-ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, Journal journal, const RunJoin& join);
+ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const Journal> journal, const RunJoin& join);
 
 // The journal's mode text as a mode; unknown for anything else.
 Mode ModeOf(std::string_view text);
@@ -65,10 +81,16 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run);
 
 // The runs at the places given, as the list shows them: the chart's columns, then the settings'; as
 // ExportCsv writes the run list.
-std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order);
+// With `progress`, counts the runs written in it and stops (the text then cut short) when told to.
+std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order,
+                            TaskProgress* progress = nullptr);
 
+// The places in `order` sorted by a chart column (the runs without a chart as made by RunAt).
+// With `stop`, either sort throws SortStopped (sort_keys.h) once it says so, `order` as it was.
+void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction,
+               const std::atomic<bool>* stop = nullptr);
 // The places in `order` sorted by a setting; numbers by value, runs without a record last.
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,
-                        Direction direction);
+                        Direction direction, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace vantrel::results

@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 
+#include "results/columns.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {
@@ -55,8 +56,10 @@ std::string Advice(const SeriesStats& stats) {
 
 std::string OneDecimal(double value) {
   // Rounded the same way on every system, as the list's figures are (DecimalText).
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  char text[64];
+  const bool fixed = !(value >= kLongestFixed || value <= -kLongestFixed);
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value,
+                                          fixed ? std::chars_format::fixed : std::chars_format::scientific, 1);
   if (error != std::errc()) return "?";
   const std::string written(text, end);
   return written == "-0.0" ? "0.0" : written;
@@ -109,7 +112,7 @@ std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<con
   std::vector<Series> series;
   std::map<std::string, std::size_t> by_key;
   for (const std::size_t r : joined) {
-    const JournalRecord& record = entries[*join.entry_of_run[r]].record;
+    const JournalRecord& record = *entries[*join.entry_of_run[r]].settings;
     const auto [it, added] = by_key.try_emplace(SettingsKey(record), series.size());
     if (added) series.push_back({record, {}, {}});
     series[it->second].runs.push_back(r);

@@ -50,8 +50,7 @@ std::string ExportSeriesCsv(std::span<const Series> series) {
   for (const Series& one : series) {
     fields.clear();
     for (const auto& info : kSeriesColumns) {
-      const std::string text = SeriesCellText(one, info.column);
-      fields.push_back(info.numeric ? text : InertText(text));
+      fields.push_back(ExportedCell(SeriesCellText(one, info.column), info.numeric));
     }
     csv += CsvLine(fields);
   }

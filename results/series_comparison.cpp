@@ -20,7 +20,10 @@ WelchTest Welch(const SeriesStats& a, const SeriesStats& b) {
     test.t = difference == 0 ? 0 : std::copysign(std::numeric_limits<double>::infinity(), difference);
   } else {
     test.t = difference / std::sqrt(va + vb);
-    test.degrees_of_freedom = (va + vb) * (va + vb) / (va * va / (na - 1) + vb * vb / (nb - 1));
+    // As shares of their sum, so that variances near the ends of the doubles neither square to 0
+    // nor to infinity: the same value, and always between the smaller n - 1 and the sum of both.
+    const double share_a = va / (va + vb), share_b = vb / (va + vb);
+    test.degrees_of_freedom = 1 / (share_a * share_a / (na - 1) + share_b * share_b / (nb - 1));
   }
   test.critical_t = StudentTQuantile(1 - (1 - kConfidence) / 2, test.degrees_of_freedom);
   test.beyond_noise = std::fabs(test.t) > test.critical_t;
@@ -52,7 +55,7 @@ std::string Words(const SeriesComparison& c) {
 SeriesComparison CompareSeries(const SeriesStats& a, const SeriesStats& b) {
   SeriesComparison comparison;
   comparison.difference_fps = b.mean_fps - a.mean_fps;
-  if (a.mean_fps != 0) comparison.difference_percent = comparison.difference_fps / a.mean_fps * 100;
+  comparison.difference_percent = PercentOf(comparison.difference_fps, a.mean_fps);
   if (a.runs >= 2 && b.runs >= 2 && a.sd_fps && b.sd_fps) comparison.test = Welch(a, b);
   comparison.words = Words(comparison);
   return comparison;

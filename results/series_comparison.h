@@ -19,7 +19,7 @@ struct WelchTest {
 
 struct SeriesComparison {
   double difference_fps = 0;                 // mean B - mean A
-  std::optional<double> difference_percent;  // of A's mean; none when A's mean is 0
+  std::optional<double> difference_percent;  // of A's mean; none when A's mean is 0.00
   std::optional<WelchTest> test;             // none below 2 runs in either series
   std::string words;                         // the finding in plain words
 };

@@ -3,6 +3,7 @@
 // numbers read out of their texts, made at every step of a sort, costs a list of tens of thousands
 // of runs far more than the sort itself.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <numeric>
 #include <string_view>
@@ -39,6 +40,23 @@ std::vector<int> TextRanks(const std::vector<std::string_view>& texts, Less less
   return ranks;
 }
 
+// Thrown out of a sort told to stop by its `stop` flag; the order it had is then lost.
+struct SortStopped {};
+
+// Counts the steps of a sort and throws SortStopped, every few thousand of them, once `stop` says
+// so: a sort of a million runs can be stopped at once, at no cost worth naming to one that cannot.
+class SortSteps {
+ public:
+  explicit SortSteps(const std::atomic<bool>* stop) : stop_(stop) {}
+  void Step() {
+    if (stop_ != nullptr && (++steps_ & 0xFFF) == 0 && stop_->load(std::memory_order_relaxed)) throw SortStopped();
+  }
+
+ private:
+  const std::atomic<bool>* stop_;
+  std::size_t steps_ = 0;
+};
+
 // A run's key: runs marked `last` go after all others in either direction, in the order they had.
 template <typename Value>
 struct SortKey {
@@ -48,16 +66,31 @@ struct SortKey {
 };
 
 // Sorts the places in `order` stably by `key_of(place)`, a SortKey computed once for each place.
+// With `stop`, throws SortStopped once it says so (`order` is then as it was).
 template <typename KeyOf>
-void SortPlacesByKey(std::vector<std::size_t>& order, bool descending, KeyOf key_of) {
+void SortPlacesByKey(std::vector<std::size_t>& order, bool descending, KeyOf key_of,
+                     const std::atomic<bool>* stop = nullptr) {
   using Key = decltype(key_of(std::size_t{}));
+  SortSteps steps(stop);
   std::vector<std::pair<Key, std::size_t>> keyed;
   keyed.reserve(order.size());
-  for (const std::size_t at : order) keyed.emplace_back(key_of(at), at);
-  std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+  for (const std::size_t at : order) {
+    steps.Step();
+    keyed.emplace_back(key_of(at), at);
+  }
+  const auto before = [descending](const auto& a, const auto& b) {
     if (a.first.last != b.first.last) return b.first.last;
     return descending ? b.first.value < a.first.value : a.first.value < b.first.value;
-  });
+  };
+  // A sort that cannot be stopped does not count its steps.
+  if (stop == nullptr) {
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+  } else {
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+      steps.Step();
+      return before(a, b);
+    });
+  }
   for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].second;
 }
 
@@ -65,14 +98,20 @@ void SortPlacesByKey(std::vector<std::size_t>& order, bool descending, KeyOf key
 // `less` gives texts; places `last_of(place)` holds true for go after all others either way. Each
 // text is made once and `less` compares only distinct texts.
 template <typename TextOf, typename Less, typename LastOf>
-void SortPlacesByText(std::vector<std::size_t>& order, bool descending, TextOf text_of, Less less, LastOf last_of) {
+void SortPlacesByText(std::vector<std::size_t>& order, bool descending, TextOf text_of, Less less, LastOf last_of,
+                      const std::atomic<bool>* stop = nullptr) {
+  SortSteps steps(stop);
   std::vector<std::decay_t<decltype(text_of(std::size_t{}))>> texts;
   texts.reserve(order.size());
-  for (const std::size_t at : order) texts.push_back(text_of(at));
+  for (const std::size_t at : order) {
+    steps.Step();
+    texts.push_back(text_of(at));
+  }
   const std::vector<int> ranks = TextRanks(std::vector<std::string_view>(texts.begin(), texts.end()), less);
   std::vector<int> rank_of(order.empty() ? 0 : *std::max_element(order.begin(), order.end()) + 1);
   for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
-  SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{static_cast<bool>(last_of(at)), rank_of[at]}; });
+  SortPlacesByKey(
+      order, descending, [&](std::size_t at) { return SortKey{static_cast<bool>(last_of(at)), rank_of[at]}; }, stop);
 }
 
 }  // namespace vantrel::results

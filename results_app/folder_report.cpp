@@ -1,5 +1,8 @@
 #include "results_app/folder_report.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace vantrel::results_app {
 
 std::string FolderReport(const results::FolderCharts& charts, const std::string& folder) {
@@ -15,18 +18,34 @@ std::string FolderReport(const results::FolderCharts& charts, const std::string&
   if (charts.list.problems.empty()) return report;
   report += "\nNot everything could be read:";
   const auto& problems = charts.list.problems;
-  for (std::size_t i = 0; i < problems.size(); ++i) {
+  std::unordered_map<std::string_view, std::size_t> left_out;  // by file
+  for (const results::ProblemsLeftOut& left : charts.list.left_out) left_out[left.file] += left.count;
+  const auto last_of_its_file = [&](std::size_t i) {
+    return i + 1 == problems.size() || problems[i + 1].file != problems[i].file;
+  };
+  std::size_t lines = 0, i = 0;
+  for (; i < problems.size() && lines < kMostProblemLines; ++i) {
     report += '\n';
     report += results::ProblemText(problems[i]);
     if (problems[i].run_kept) report += " (the run is listed all the same)";
+    ++lines;
     // After the last problem kept of a file, how many more it has.
-    if (i + 1 < problems.size() && problems[i + 1].file == problems[i].file) continue;
-    for (const results::ProblemsLeftOut& left : charts.list.left_out) {
-      if (left.file != problems[i].file) continue;
-      report += "\n" + left.file + ": " + std::to_string(left.count) +
-                (left.count == 1 ? " more problem" : " more problems") + " not listed";
+    if (!last_of_its_file(i)) continue;
+    if (const auto left = left_out.find(problems[i].file); left != left_out.end()) {
+      report += "\n" + problems[i].file + ": " + std::to_string(left->second) +
+                (left->second == 1 ? " more problem" : " more problems") + " not listed";
+      ++lines;
     }
   }
+  // A folder of thousands of damaged files: the edit box would take seconds to lay out their lines.
+  std::size_t more = 0;
+  for (std::size_t j = i; j < problems.size(); ++j) {
+    ++more;
+    if (last_of_its_file(j)) {
+      if (const auto left = left_out.find(problems[j].file); left != left_out.end()) more += left->second;
+    }
+  }
+  if (more > 0) report += "\n..." + std::to_string(more) + (more == 1 ? " more problem" : " more problems") + " not listed";
   return report;
 }
 

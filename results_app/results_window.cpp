@@ -83,10 +83,10 @@ void ResultsWindow::CreateControls() {
                       const std::size_t run = order_[row];
                       const auto at = static_cast<std::size_t>(column);
                       if (at < results::kColumns.size()) {
-                        return results::ListedCellText(listed_, run, results::kColumns[at].column);
+                        return results::ListedCellText(*listed_, run, results::kColumns[at].column);
                       }
                       if (at - results::kColumns.size() < results::kSettingColumns.size()) {
-                        return results::SettingText(listed_.SettingsOf(run),
+                        return results::SettingText(listed_->SettingsOf(run),
                                                     results::kSettingColumns[at - results::kColumns.size()].column);
                       }
                       return std::string();
@@ -105,6 +105,8 @@ void ResultsWindow::CreateControls() {
   report_.Create(*this, {});
   chart_.Create(*this, {});
   progress_timer_.on_tick = [this] { ShowProgress(); };
+  export_timer_.on_tick = [this] { ShowExportProgress(); };
+  sort_timer_.on_tick = [this] { ShowSortProgress(); };
 }
 
 // The run list takes a quarter of the height below the buttons, the series list a fifth, the report
@@ -138,9 +140,18 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case kReadingDone:
       ReadingDone();
       return 0;
+    case kExportDone:
+      ExportDone();
+      return 0;
+    case kSortDone:
+      SortDone();
+      return 0;
     case WM_DESTROY:
-      // The window closes at once; the reading stops after the piece in hand.
+      // The window closes at once; the reading stops after the piece in hand, an export before it
+      // writes.
       if (reading_) reading_->Stop();
+      if (export_) export_->Stop();
+      if (sort_) sort_->Stop();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();
@@ -155,6 +166,23 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     default:
       return Form::HandleMessage(message, wparam, lparam);
   }
+}
+
+bool ResultsWindow::OnKey(const MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+    // The export first, then the sort: the list stays in the order it is shown in.
+    if (export_ && !export_->Stopped()) {
+      export_->Stop();
+      return true;
+    }
+    if (sort_ && !sort_->Stopped()) {
+      sort_->Stop();
+      sort_list_column_ = sorted_column_;
+      sort_direction_ = sorted_direction_;
+      return true;
+    }
+  }
+  return Form::OnKey(message);
 }
 
 }  // namespace vantrel::results_app

@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "results/chart.h"
 #include "results/columns.h"
+#include "results/background_task.h"
 #include "results/folder_reading.h"
 #include "results/run_order.h"
 #include "results/run_settings.h"
@@ -43,18 +44,25 @@ class ResultsWindow : public ui::Form {
   void Refresh();
   // A reading of the folder is under way.
   bool Reading() const { return reading_ != nullptr; }
-  // Asks where to save the list as shown, and writes it there.
+  // Asks where to save the list as shown, and writes it there on a thread of its own, its progress
+  // in the report; Esc stops it before anything is written.
   void ExportList();
+  // An export of the list is under way.
+  bool Exporting() const { return export_ != nullptr; }
   // Asks where to save the series table, and writes it there.
   void ExportSeries();
-  // As a click on the column's header: the first click sorts ascending, the next one reverses.
+  // As a click on the column's header: the first click sorts ascending, the next one reverses. The
+  // list is sorted on a thread of its own and shown in its new order once that is done; a sort
+  // under way gives way to the next click, a new list, or Esc.
   void SortBy(results::Column column);
   void SortBy(results::SettingColumn column);
+  // A sort of the list is under way.
+  bool Sorting() const { return sort_ != nullptr; }
 
   // The run on a row of the list, and the number of rows.
-  const results::BenchmarkRun& RunAt(int row) const { return listed_.runs[order_[row]]; }
+  results::BenchmarkRun RunAt(int row) const { return listed_->RunAt(order_[row]); }
   // The row's run came from the journal alone: its chart never came.
-  bool ChartMissingAt(int row) const { return listed_.ChartMissing(order_[row]); }
+  bool ChartMissingAt(int row) const { return listed_->ChartMissing(order_[row]); }
   int RunCount() const { return static_cast<int>(order_.size()); }
   const std::string& folder() const { return folder_; }
   // Runs of the same level, mode and settings, in the order of their first runs.
@@ -74,10 +82,15 @@ class ResultsWindow : public ui::Form {
   std::vector<ui::Control*> FocusOrder() override { return {&run_list_, &series_list_, &report_}; }
   void OnShow() override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool OnKey(const MSG& message) override;
 
  private:
   // Posted by the reading thread once its list can be taken.
   static constexpr UINT kReadingDone = WM_APP + 20;
+  // Posted by the export's thread once it has ended.
+  static constexpr UINT kExportDone = WM_APP + 21;
+  // Posted by the sort's thread once it has ended.
+  static constexpr UINT kSortDone = WM_APP + 22;
 
   void CreateControls();
   void LayOut();
@@ -85,30 +98,59 @@ class ResultsWindow : public ui::Form {
   using RunPlace = std::pair<std::string, std::size_t>;
   // Sorts by the list's column `column` (the chart's columns, then the settings').
   void SortByListColumn(int column);
-  void Sort();
+  // Sorts by the column asked for last, on a thread of its own.
+  void StartSort();
+  void ShowSortProgress();
+  void SortDone();
   void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
   void ShowSeriesSelection();
   void ShowProgress();
+  // The report under the lists: `text`, after the line of a task under way when there is one.
   void ShowReport(const std::string& text);
+  void ShowTaskLine(std::string line);
+  void ShowExportProgress();
+  void ExportDone();
+  void EnableExports();
   void ReadingDone();
-  std::vector<const results::BenchmarkRun*> SelectedRuns() const;
+  // What a reading's thread makes ready for the window to take over: everything that costs time
+  // on a long list, so that the window's thread only moves it in.
+  struct PreparedList {
+    std::string empty_message, folder_report;
+    std::shared_ptr<const results::ListedRuns> listed;
+    std::vector<std::size_t> order;  // sorted by `column` in `direction`
+    int column = 0;
+    results::Direction direction = results::Direction::kDescending;
+  };
   std::vector<std::size_t> SelectedPlacesInRuns() const;
   std::set<RunPlace> SelectedPlaces() const;
 
   ResultsServices services_;
   std::string folder_;
-  results::ListedRuns listed_;     // charts as read (newest first), then launches without a chart
-  std::vector<std::size_t> order_;  // the list's rows: places in listed_.runs
+  // Charts as read (newest first), then launches without a chart; shared with an export under way.
+  std::shared_ptr<const results::ListedRuns> listed_ = std::make_shared<const results::ListedRuns>();
+  std::vector<std::size_t> order_;  // the list's rows: places in listed_
   std::string empty_message_;
   std::string folder_report_;
   std::string report_text_;  // the report as last shown
+  std::string report_base_;  // ... without the task's line
+  std::string task_line_;
   std::vector<results::Series> series_;
   std::set<RunPlace> selected_before_reading_;
+  std::shared_ptr<PreparedList> prepared_;  // the reading's, filled on its thread before it is done
+  // The sort asked for last, and the one order_ is in (they differ while a sort is under way).
   int sort_list_column_ = 0;  // the date and time
   results::Direction sort_direction_ = results::Direction::kDescending;
+  int sorted_column_ = 0;
+  results::Direction sorted_direction_ = results::Direction::kDescending;
 
   ui::Timer progress_timer_{*this, 250};
+  ui::Timer export_timer_{*this, 250};
+  std::string export_path_;
+  std::unique_ptr<results::BackgroundTask> export_;
+  ui::Timer sort_timer_{*this, 250};
+  std::shared_ptr<std::vector<std::size_t>> sorted_;  // the sort's order, filled on its thread
+  std::unique_ptr<results::BackgroundTask> sort_;
   // Last: stopped and joined before anything it may post to goes.
   std::unique_ptr<results::FolderReading> reading_;
 };

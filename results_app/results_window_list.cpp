@@ -1,6 +1,7 @@
 // The run list of the results window: reading the folder off the window's thread, sorting, what the
 // selection shows, and the export.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <new>
 #include <numeric>
@@ -8,6 +9,7 @@
 #include "platform/error.h"
 #include "results/chart_folder_reader.h"
 #include "results/csv_export.h"
+#include "results/sort_keys.h"
 #include "results_app/folder_report.h"
 #include "results_app/results_window.h"
 #include "results_app/run_charts.h"
@@ -32,6 +34,24 @@ int ColumnIndex(results::SettingColumn column) {
   return -1;
 }
 
+// Sorts `order` by the list's column `column` (the chart's columns, then the settings').
+void SortListed(std::vector<std::size_t>& order, const results::ListedRuns& listed, int column,
+                results::Direction direction, const std::atomic<bool>* stop = nullptr) {
+  const auto at = static_cast<std::size_t>(column);
+  if (at < results::kColumns.size()) {
+    results::SortOrder(order, listed, results::kColumns[at].column, direction, stop);
+  } else {
+    results::SortOrderBySetting(order, listed, results::kSettingColumns[at - results::kColumns.size()].column, direction,
+                                stop);
+  }
+}
+
+std::string ColumnTitle(int column) {
+  const auto at = static_cast<std::size_t>(column);
+  return std::string(at < results::kColumns.size() ? results::kColumns[at].title
+                                                   : results::kSettingColumns[at - results::kColumns.size()].title);
+}
+
 std::string Megabytes(std::uint64_t bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
@@ -46,13 +66,25 @@ void ResultsWindow::Refresh() {
   reading_.reset();
   folder_ = run::StatsDir(services_.folders);
   HWND window = hwnd();
+  auto prepared = std::make_shared<PreparedList>();
+  prepared->column = sort_list_column_;
+  prepared->direction = sort_direction_;
   reading_ = std::make_unique<results::FolderReading>(
       services_.charts, folder_, [window] { PostMessageW(window, kReadingDone, 0, 0); },
       // Reading is background work: the window's thread goes first whenever both want the processor.
-      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); });
+      [] { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }, listed_->journal,
+      [prepared, folder = folder_](results::FolderCharts& charts) {
+        prepared->empty_message = results::EmptyListMessage(charts, folder);
+        prepared->folder_report = FolderReport(charts, folder);
+        prepared->listed = std::make_shared<const results::ListedRuns>(
+            results::ListRuns(std::move(charts.list.runs), charts.journal, charts.join));
+        prepared->order.resize(prepared->listed->size());
+        std::iota(prepared->order.begin(), prepared->order.end(), std::size_t{0});
+        SortListed(prepared->order, *prepared->listed, prepared->column, prepared->direction);
+      });
+  prepared_ = std::move(prepared);
   // Until the first list is read there is nothing to export.
-  export_button_.SetEnabled(!listed_.runs.empty());
-  export_series_button_.SetEnabled(!series_.empty());
+  EnableExports();
   ShowProgress();
   progress_timer_.Start();
 }
@@ -73,9 +105,22 @@ void ResultsWindow::ShowProgress() {
 // Laying out a long text anew costs the edit box far more than a comparison: a text already shown
 // (the folder's report again once the list is filled, the same progress) is left as it is.
 void ResultsWindow::ShowReport(const std::string& text) {
-  if (text == report_text_) return;
-  report_.SetContent(text);
-  report_text_ = text;
+  report_base_ = text;
+  const std::string shown = task_line_.empty() ? text : task_line_ + "\n" + text;
+  if (shown == report_text_) return;
+  report_.SetContent(shown);
+  report_text_ = shown;
+}
+
+void ResultsWindow::ShowTaskLine(std::string line) {
+  task_line_ = std::move(line);
+  ShowReport(report_base_);
+}
+
+void ResultsWindow::EnableExports() {
+  // One export at a time: a second would wait for the first's writing.
+  export_button_.SetEnabled(!listed_->empty() && !export_);
+  export_series_button_.SetEnabled(!series_.empty());
 }
 
 void ResultsWindow::ReadingDone() {
@@ -86,32 +131,31 @@ void ResultsWindow::ReadingDone() {
   try {
     charts = reading->Take();
   } catch (...) {
-    ShowReport("");
+    // The list read before stays, with its report.
+    ShowReport(folder_report_);
     if (order_.empty()) chart_.ShowMessage("");
     throw;
   }
-  try {
-    empty_message_ = results::EmptyListMessage(charts, folder_);
-    folder_report_ = FolderReport(charts, folder_);
-    ShowReport(folder_report_);
-    listed_ = results::ListRuns(std::move(charts.list.runs), std::move(charts.journal), charts.join);
-    series_ = std::move(charts.series);
-    order_.resize(listed_.runs.size());
-    std::iota(order_.begin(), order_.end(), std::size_t{0});
-    Sort();
-  } catch (const std::bad_alloc&) {
-    listed_ = {};
-    series_.clear();
-    order_.clear();
-    series_list_.SetRowCount(0);
-    run_list_.SetRowCount(0);
-    throw platform::Error("Out of memory while reading the statistics folder " + folder_);
-  }
-  export_button_.SetEnabled(!listed_.runs.empty());
-  export_series_button_.SetEnabled(!series_.empty());
+  // Made ready on the reading's thread (when memory ran out there, Take() threw and the list read
+  // before stays): only moved in here. A sort of the list before is of no use now.
+  sort_.reset();
+  sort_timer_.Stop();
+  if (!export_) ShowTaskLine("");
+  const std::shared_ptr<PreparedList> prepared = std::move(prepared_);
+  empty_message_ = std::move(prepared->empty_message);
+  folder_report_ = std::move(prepared->folder_report);
+  listed_ = std::move(prepared->listed);
+  series_ = std::move(charts.series);
+  order_ = std::move(prepared->order);
+  sorted_column_ = prepared->column;
+  sorted_direction_ = prepared->direction;
+  ShowReport(folder_report_);
+  EnableExports();
   series_list_.SetRowCount(static_cast<int>(series_.size()));
   ShowRuns(selected_before_reading_);
   selected_before_reading_.clear();
+  // A header clicked during the reading: sorted anew.
+  if (sorted_column_ != sort_list_column_ || sorted_direction_ != sort_direction_) StartSort();
 }
 
 void ResultsWindow::SortBy(results::Column column) { SortByListColumn(ColumnIndex(column)); }
@@ -127,25 +171,91 @@ void ResultsWindow::SortByListColumn(int column) {
     sort_list_column_ = column;
     sort_direction_ = results::Direction::kAscending;
   }
+  StartSort();
+}
+
+void ResultsWindow::StartSort() {
+  sort_.reset();  // a sort under way stops at once
+  auto sorted = std::make_shared<std::vector<std::size_t>>(order_);
+  HWND window = hwnd();
+  sort_ = std::make_unique<results::BackgroundTask>(
+      order_.size(),
+      [listed = listed_, sorted, column = sort_list_column_, direction = sort_direction_](results::TaskProgress& progress) {
+        try {
+          SortListed(*sorted, *listed, column, direction, &progress.cancel);
+        } catch (const results::SortStopped&) {
+        }
+      },
+      [window] { PostMessageW(window, kSortDone, 0, 0); });
+  sorted_ = std::move(sorted);
+  sort_timer_.Start();
+}
+
+// Shown once a sort has taken a moment: a quick one shows nothing.
+void ResultsWindow::ShowSortProgress() {
+  if (!sort_ || export_) return;
+  ShowTaskLine("Sorting " + std::to_string(order_.size()) + " runs by " + ColumnTitle(sort_list_column_) +
+               "... (Esc stops it)");
+}
+
+void ResultsWindow::SortDone() {
+  if (!sort_ || !sort_->Done()) return;  // news of a sort since stopped
+  const std::unique_ptr<results::BackgroundTask> task = std::move(sort_);
+  sort_timer_.Stop();
+  if (!export_) ShowTaskLine("");
+  bool whole = false;
+  try {
+    whole = task->Finish();
+  } catch (...) {
+    // Memory ran out on it, say: the list stays in the order it is shown in.
+    sort_list_column_ = sorted_column_;
+    sort_direction_ = sorted_direction_;
+    throw;
+  }
+  if (!whole) return;
   const std::set<RunPlace> selected = SelectedPlaces();
-  Sort();
+  order_ = std::move(*sorted_);
+  sorted_column_ = sort_list_column_;
+  sorted_direction_ = sort_direction_;
   ShowRuns(selected);
 }
 
-void ResultsWindow::Sort() {
-  const auto at = static_cast<std::size_t>(sort_list_column_);
-  if (at < results::kColumns.size()) {
-    results::SortOrder(order_, listed_.runs, results::kColumns[at].column, sort_direction_);
-  } else {
-    results::SortOrderBySetting(order_, listed_, results::kSettingColumns[at - results::kColumns.size()].column,
-                                sort_direction_);
-  }
-}
-
 void ResultsWindow::ExportList() {
+  if (export_) return;
   const auto path = services_.save_dialog.AskSavePath(kSuggestedExportName);
   if (!path) return;
-  services_.writer.WriteAll(*path, results::ExportListedCsv(listed_, order_));
+  HWND window = hwnd();
+  export_path_ = *path;
+  // The list as shown now: its runs shared, its order copied, whatever a Refresh or a sort does
+  // meanwhile.
+  export_ = std::make_unique<results::BackgroundTask>(
+      order_.size(),
+      [listed = listed_, order = order_, path = *path, &writer = services_.writer](results::TaskProgress& progress) {
+        const std::string csv = results::ExportListedCsv(*listed, order, &progress);
+        if (!progress.cancel) writer.WriteAll(path, csv);
+      },
+      [window] { PostMessageW(window, kExportDone, 0, 0); });
+  EnableExports();
+  ShowExportProgress();
+  export_timer_.Start();
+}
+
+void ResultsWindow::ShowExportProgress() {
+  if (!export_) return;
+  const results::TaskProgress& progress = export_->progress();
+  const std::size_t done = progress.done;
+  ShowTaskLine(done < progress.total ? "Exporting the list to " + export_path_ + "... " + std::to_string(done) +
+                                           " of " + std::to_string(progress.total) + " runs (Esc stops it)"
+                                     : "Writing " + export_path_ + "...");
+}
+
+void ResultsWindow::ExportDone() {
+  if (!export_ || !export_->Done()) return;
+  const std::unique_ptr<results::BackgroundTask> task = std::move(export_);
+  export_timer_.Stop();
+  EnableExports();
+  ShowTaskLine("");
+  if (!task->Finish()) ShowTaskLine("The export to " + export_path_ + " was stopped; nothing was written.");
 }
 
 void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
@@ -155,14 +265,15 @@ void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
     std::set<std::size_t> lines;
     for (const RunPlace& place : keep_selected) lines.insert(place.second);
     for (std::size_t row = 0; row < order_.size(); ++row) {
-      const results::BenchmarkRun& run = listed_.runs[order_[row]];
-      if (lines.contains(run.line) && keep_selected.contains({run.file, run.line})) {
+      const std::size_t place = order_[row];
+      const std::size_t line = listed_->LineAt(place);
+      if (lines.contains(line) && keep_selected.contains({std::string(listed_->FileAt(place)), line})) {
         select.push_back(static_cast<int>(row));
       }
     }
   }
   run_list_.SetRowCount(static_cast<int>(order_.size()));
-  run_list_.SetSortMark(sort_list_column_, sort_direction_ == results::Direction::kAscending);
+  run_list_.SetSortMark(sorted_column_, sorted_direction_ == results::Direction::kAscending);
   run_list_.Select(select);
 }
 
@@ -174,44 +285,39 @@ std::vector<std::size_t> ResultsWindow::SelectedPlacesInRuns() const {
   return selected;
 }
 
-std::vector<const results::BenchmarkRun*> ResultsWindow::SelectedRuns() const {
-  std::vector<const results::BenchmarkRun*> selected;
-  for (std::size_t at : SelectedPlacesInRuns()) selected.push_back(&listed_.runs[at]);
-  return selected;
-}
-
 std::set<ResultsWindow::RunPlace> ResultsWindow::SelectedPlaces() const {
   std::set<RunPlace> places;
-  for (const results::BenchmarkRun* run : SelectedRuns()) places.insert({run->file, run->line});
+  for (std::size_t at : SelectedPlacesInRuns()) places.insert({std::string(listed_->FileAt(at)), listed_->LineAt(at)});
   return places;
 }
 
 void ResultsWindow::ShowSelection() {
   const std::vector<std::size_t> places = SelectedPlacesInRuns();
-  const std::vector<const results::BenchmarkRun*> selected = SelectedRuns();
   // The selected run's every setting above what the folder's reading found.
   if (!reading_) {
-    ShowReport(places.size() == 1 ? results::DetailsText(listed_, places.front()) + "\n" + folder_report_
+    ShowReport(places.size() == 1 ? results::DetailsText(*listed_, places.front()) + "\n" + folder_report_
                                   : folder_report_);
   }
-  const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_.ChartMissing(at); });
-  if (listed_.runs.empty()) {
+  const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_->ChartMissing(at); });
+  if (listed_->empty()) {
     if (!reading_) chart_.ShowMessage(empty_message_);
-  } else if (selected.empty()) {
+  } else if (places.empty()) {
     chart_.ShowMessage("Select a run to see its frame-rate chart, or two runs (Ctrl+click) to compare them.");
-  } else if (missing > 0 && selected.size() <= 2) {
-    chart_.ShowMessage(selected.size() == 1
+  } else if (missing > 0 && places.size() <= 2) {
+    chart_.ShowMessage(places.size() == 1
                            ? "The chart of this run never came: the game was started, but wrote no frame-rate "
                              "chart (it may have crashed or been closed)."
                            : "One of the two runs has no chart (the game wrote none), so they cannot be compared.");
-  } else if (selected.size() == 1) {
-    chart_.ShowChart(RunChart(*selected.front()));
-  } else if (selected.size() == 2) {
+  } else if (places.size() == 1) {
+    chart_.ShowChart(RunChart(listed_->runs[places[0]]));
+  } else if (places.size() == 2) {
     // The older run is A, so that B - A tells how the later run did, whatever the list's order.
-    const bool second_older = selected[1]->time < selected[0]->time;
-    chart_.ShowChart(ComparisonChart(*selected[second_older ? 1 : 0], *selected[second_older ? 0 : 1]));
+    const results::BenchmarkRun& first = listed_->runs[places[0]];
+    const results::BenchmarkRun& second = listed_->runs[places[1]];
+    const bool second_older = second.time < first.time;
+    chart_.ShowChart(ComparisonChart(second_older ? second : first, second_older ? first : second));
   } else {
-    chart_.ShowMessage(std::to_string(selected.size()) +
+    chart_.ShowMessage(std::to_string(places.size()) +
                        " runs are selected. Select one run to see its chart, or two to compare them.");
   }
 }

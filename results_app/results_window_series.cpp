@@ -25,11 +25,11 @@ void ResultsWindow::ShowSeriesSelection() {
     if (!reading_) ShowReport(text + "\n" + folder_report_);
   };
   if (rows.size() == 1) {
-    chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_.runs));
-    report(results::SeriesSummary(series_[rows[0]], listed_.runs));
+    chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_->runs));
+    report(results::SeriesSummary(series_[rows[0]], listed_->runs));
   } else if (rows.size() == 2) {
     // The series listed first began first: it is A, so that B - A tells how the later one did.
-    chart_.ShowSpreadChart(SeriesComparisonChart(series_[rows[0]], series_[rows[1]], listed_.runs));
+    chart_.ShowSpreadChart(SeriesComparisonChart(series_[rows[0]], series_[rows[1]], listed_->runs));
     report(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]]));
   } else if (rows.size() > 2) {
     chart_.ShowMessage(std::to_string(rows.size()) +

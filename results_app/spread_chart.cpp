@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "results/columns.h"
 
@@ -11,10 +12,19 @@ namespace {
 
 // The least span of the axis: runs all alike, or one run, still stand in a range, not on an edge.
 constexpr double kLeastSpanFps = 1.0;
-constexpr int kMostGridSteps = 12;
 
 struct Axis {
   double low = 0, high = 1, step = 0.2;
+  int steps = 5;
+  // Frame rates near the ends of the doubles are worked out scaled by `scale`: the grid's lines
+  // are `scaled_low` and steps of `scaled_step`, scaled back.
+  double scale = 1, scaled_low = 0, scaled_step = 0.2;
+
+  // The frame rate of the grid's line `i`, from 0 at the bottom to `steps` at the top.
+  double Line(int i) const {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return i == steps ? high : std::clamp((scaled_low + i * scaled_step) / scale, -kLargest, kLargest);
+  }
 };
 
 // 1, 2 or 5 times a power of ten, at least `raw`.
@@ -25,7 +35,9 @@ double RoundStep(double raw) {
 }
 
 // Every point and both ends of every band, with a tenth of the span as room on either side, out to
-// round steps. Frame rates are never negative: the axis stops at 0 when the values do.
+// round steps. Frame rates are never negative: the axis stops at 0 when the values do. Whatever the
+// values, the axis holds them all: frame rates near the ends of the doubles, whose span the
+// arithmetic cannot hold, are worked out scaled down and the axis's ends kept to the largest double.
 Axis AxisOf(const SpreadChart& chart) {
   bool any = false;
   double low = 0, high = 0;
@@ -50,37 +62,56 @@ Axis AxisOf(const SpreadChart& chart) {
       take(series.mean + *series.sd);
     }
   }
-  if (high - low < kLeastSpanFps) {
+  constexpr double kLargeValues = 1e300, kScaleDown = 0x1p-20;
+  const double scale = std::max(std::fabs(low), std::fabs(high)) > kLargeValues ? kScaleDown : 1.0;
+  low *= scale;
+  high *= scale;
+  // Runs all alike still stand in a range: 1 FPS, or where 1 FPS is lost in the values' own
+  // rounding, a billionth of them.
+  const double least_span = std::max(kLeastSpanFps * scale, std::max(std::fabs(low), std::fabs(high)) * 1e-9);
+  if (high - low < least_span) {
     const double centre = low / 2 + high / 2;
-    low = centre - kLeastSpanFps / 2;
-    high = centre + kLeastSpanFps / 2;
+    low = centre - least_span / 2;
+    high = centre + least_span / 2;
   }
   const double room = (high - low) / 10;
   low -= room;
   high += room;
   if (never_negative) low = std::max(low, 0.0);
+  const double step = RoundStep((high - low) / 4);
   Axis axis;
-  axis.step = RoundStep((high - low) / 4);
-  axis.low = std::floor(low / axis.step) * axis.step;
-  axis.high = std::ceil(high / axis.step) * axis.step;
-  // Frame rates far beyond any game's, whose span the arithmetic cannot hold: a plain axis, the
-  // points on its edge, rather than no chart.
-  const double steps = (axis.high - axis.low) / axis.step;
-  if (!std::isfinite(steps) || !(axis.high > axis.low) || steps > kMostGridSteps) return {};
+  axis.scale = scale;
+  axis.scaled_step = step;
+  axis.scaled_low = std::floor(low / step) * step;
+  axis.steps = static_cast<int>(std::lround(std::ceil(high / step) - std::floor(low / step)));
+  axis.low = axis.Line(0);
+  axis.high = std::clamp((axis.scaled_low + axis.steps * step) / scale, axis.low, std::numeric_limits<double>::max());
+  axis.step = std::min(step / scale, std::numeric_limits<double>::max());
   return axis;
 }
 
+// The share of the way from `low` to `high` that `value` stands at, in halves so that no difference
+// of two doubles overflows.
+double ShareOf(double value, double low, double high) { return (value / 2 - low / 2) / (high / 2 - low / 2); }
+
 // The place of `fps` between the plot's bottom and top, kept inside it.
 int YOf(double fps, const Axis& axis, const Box& plot) {
-  double share = (fps - axis.low) / (axis.high - axis.low);
+  double share = ShareOf(fps, axis.low, axis.high);
   if (std::isnan(share)) share = 0;
   share = std::clamp(share, 0.0, 1.0);
   return plot.bottom - static_cast<int>(std::lround(share * plot.Height()));
 }
 
+// Whole frame rates, or tenths on a fine axis; values too large to write out are written with as
+// many digits as the step tells apart.
 std::string AxisText(double fps, double step) {
   char text[64];
-  std::snprintf(text, sizeof text, step >= 1 ? "%.0f" : "%.1f", fps);
+  if (std::fabs(fps) >= results::kLongestFixed) {
+    const int digits = static_cast<int>(std::floor(std::log10(std::fabs(fps))) - std::floor(std::log10(step)));
+    std::snprintf(text, sizeof text, "%.*e", std::clamp(digits, 0, 15), fps);
+  } else {
+    std::snprintf(text, sizeof text, step >= 1 ? "%.0f" : "%.1f", fps);
+  }
   return text;
 }
 
@@ -119,9 +150,8 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
   geometry.axis_low = axis.low;
   geometry.axis_high = axis.high;
 
-  const int steps = static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
-  for (int i = 0; i <= steps; ++i) {
-    const double fps = i == steps ? axis.high : axis.low + i * axis.step;
+  for (int i = 0; i <= axis.steps; ++i) {
+    const double fps = axis.Line(i);
     const int y = YOf(fps, axis, plot);
     geometry.grid.push_back({y, fps});
     geometry.texts.push_back({{left, y - line / 2, plot.left - margin, y - line / 2 + line}, AxisText(fps, axis.step),

@@ -244,6 +244,42 @@ if want results; then
     "$(printf '%s\n' "${peaks[@]}" | spread)"
   awk -v p="$peak" -v t="$text" 'BEGIN {printf "  ratio %.2f (goal <= 3)\n", p * 1024 / t}'
   echo
+
+  # The same on a run journal of 1,000,000 launches (about 130 MB) and one chart: the peak once the
+  # list is shown, and again once a Refresh has read it all again (the list before stays shown
+  # meanwhile, so both are held for a while). Three rounds: each reads the journal twice.
+  echo "Results program on a run journal of 1,000,000 launches, peak working set once the list is shown, and after a Refresh:"
+  rm -rf "$stats"
+  mkdir -p "$stats"
+  write_long_journal "$stats" 1000000
+  text=$(stat -c %s "$stats/Vantrel runs.csv")
+  shown=() refreshed=()
+  ask() {  # verb: until the window answered through a whole reading (a try that met a freeze again)
+    until "$VANTREL_WINE" "$win/tests/blackbox/control_probe.exe" "$1" "Vantrel Results" Reading >"$keep.results" 2>/dev/null; do
+      kill -0 "$results_pid" 2>/dev/null || { echo "  the results program ended early"; exit 1; }
+      sleep 0.2
+    done
+    sed -nE 's/.*peak_ws_kib=([0-9]+).*/\1/p' "$keep.results"
+  }
+  for _ in 1 2 3; do
+    "$VANTREL_WINE" "$win/VantrelResults.exe" </dev/null >/dev/null 2>&1 &
+    results_pid=$!
+    shown+=("$(ask started-answering)")
+    "$VANTREL_WINE" "$win/tests/blackbox/control_probe.exe" click "Vantrel Results" "&Refresh" >/dev/null 2>&1
+    refreshed+=("$(ask answering)")
+    "$VANTREL_WINE" "$win/tests/blackbox/control_probe.exe" close "Vantrel Results" >/dev/null 2>&1 || true
+    wait "$results_pid" 2>/dev/null || true
+    results_pid=""
+  done
+  rm -f "$keep.results"
+  for which in shown refreshed; do
+    declare -n peaks_of=$which
+    peak=$(printf '%s\n' "${peaks_of[@]}" | median)
+    printf '  %-9s journal %d KiB; peak working set median %s KiB, spread %s; ratio %s (goal <= 3)\n' "$which" \
+      "$((text / 1024))" "$peak" "$(printf '%s\n' "${peaks_of[@]}" | spread)" \
+      "$(awk -v p="$peak" -v t="$text" 'BEGIN {printf "%.2f", p * 1024 / t}')"
+  done
+  echo
 fi
 
 if want reader; then

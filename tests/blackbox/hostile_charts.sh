@@ -37,3 +37,25 @@ write_wide_charts() {  # folder
     }
   }' >"$1/DM-Wide-FPS-PC.log"
 }
+
+# A run journal of LINES launches of DM-Deck, about 130 bytes each (1,000,000: about 130 MB), every
+# 150 s from 2026 on in months of 28 days, then one launch of DM-Journal in 1920x1200 after all of
+# them, whose chart DM-Journal-FPS-PC.log holds: the newest run, and the only one with a chart.
+write_long_journal() {  # folder lines
+  awk -v lines="$2" 'BEGIN {
+    printf "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,level detail,custom detail,command line\r\n"
+    for (i = 0; i <= lines; i++) {
+      s = i * 150; day = int(s / 86400)
+      printf "%04d-%02d-%02dT%02d:%02d:%02d+01:00,", 2026 + int(day / 336), 1 + int(day / 28) % 12, 1 + day % 28,
+        int(s / 3600) % 24, int(s / 60) % 60, s % 60
+      if (i < lines) printf "0.2.0.45,DM-Deck_bot,DM-Deck,bot match,12,60,1024x768,off,windowed,off,%d,3,,DM-Deck?numplay=12 -seconds=60\r\n", 1 + i % 5
+      else printf "0.2.0.45,DM-Journal_bot,DM-Journal,bot match,12,60,1920x1200,off,windowed,off,5,3,,DM-Journal?numplay=12 -seconds=60\r\n"
+    }
+    s = lines * 150 + 65; day = int(s / 86400)
+    chart = sprintf("Dumping FPS chart at %04d.%02d.%02d-%02d.%02d.%02d\r\n", 2026 + int(day / 336), 1 + int(day / 28) % 12,
+      1 + day % 28, int(s / 3600) % 24, int(s / 60) % 60, s % 60)
+    for (b = 0; b < 13; b++) chart = chart sprintf("Bucket: %2d - %2d  Time: %5.2f  Frame: %5.2f\r\n", b * 5, b == 12 ? 999 : b * 5 + 5, b == 6 ? 88 : 1, b == 6 ? 88 : 1)
+    chart = chart "2400 frames collected over 60.00 seconds, disregarding 5.00 seconds for a 40.00 FPS average\r\n"
+    printf "%s", chart >"/dev/stderr"
+  }' >"$1/Vantrel runs.csv" 2>"$1/DM-Journal-FPS-PC.log"
+}

@@ -255,9 +255,9 @@ TEST_F(RunWithJournal, AWorkingJournalGetsTheRunsLineAndTheRunIsTheSame) {
   const results::Journal journal = results::ReadJournal(ReadBytes(journal_path_));
   EXPECT_TRUE(journal.problems.empty());
   ASSERT_EQ(journal.entries.size(), 2u);
-  EXPECT_EQ(journal.entries[1].record.command_line, without.started.at(0).parameters);
-  EXPECT_EQ(journal.entries[1].record.level_detail, "Customize...");
-  EXPECT_EQ(journal.entries[1].record.resolution, "1920x1200");
+  EXPECT_EQ(journal.entries[1].settings->command_line, without.started.at(0).parameters);
+  EXPECT_EQ(journal.entries[1].settings->level_detail, "Customize...");
+  EXPECT_EQ(journal.entries[1].settings->resolution, "1920x1200");
   EXPECT_EQ(test_support::CrlfLines(ReadBytes(journal_path_)).size(), 3u);
 }
 
@@ -303,7 +303,7 @@ TEST(TwoAppenders, LoseNoLine) {
   const results::Journal journal = results::ReadJournal(bytes);
   EXPECT_TRUE(journal.problems.empty()) << results::ProblemText(journal.problems.at(0));
   std::set<std::pair<std::string, std::string>> seen;
-  for (const results::JournalEntry& entry : journal.entries) seen.emplace(entry.record.map, entry.record.seconds);
+  for (const results::JournalEntry& entry : journal.entries) seen.emplace(entry.settings->map, entry.settings->seconds);
   EXPECT_EQ(journal.entries.size(), 2u * kEach);
   EXPECT_EQ(seen.size(), 2u * kEach) << "every record once";
   EXPECT_EQ(test_support::CrlfLines(bytes).size(), 2u * kEach + 1) << "one header";

@@ -141,11 +141,11 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   const results::RunJoin join = results::JoinRuns(charts.runs, read.entries);
   ASSERT_TRUE(join.entry_of_run[0]);
   EXPECT_EQ(*join.entry_of_run[0], read.entries.size() - 1) << "the last line, this Run's";
-  EXPECT_EQ(read.entries.back().record.seconds, "75");
+  EXPECT_EQ(read.entries.back().settings->seconds, "75");
 
   // What it ran on, as Wine tells it, and the stand-in's own version and path; nothing of the
   // person or the computer outside the game's path.
-  const results::JournalRecord& record = read.entries.back().record;
+  const results::JournalRecord record = read.entries.back().Record();
   EXPECT_FALSE(record.graphics_adapter.empty());
   EXPECT_FALSE(record.processor.empty());
   EXPECT_FALSE(record.memory_mib.empty());

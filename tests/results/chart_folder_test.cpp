@@ -331,7 +331,8 @@ TEST(ChartFolder, ReadsTheRunJournalBesideTheChartsAndJoinsIt) {
                                      JournalLine(Launch("2008-03-13T08:00:00+01:00", "DM-Deck"));
   const FolderCharts charts = ReadChartFolder(folder, kStats);
   ASSERT_EQ(charts.list.runs.size(), 4u);
-  ASSERT_EQ(charts.journal.entries.size(), 2u);
+  ASSERT_TRUE(charts.journal);
+  ASSERT_EQ(charts.journal->entries.size(), 2u);
   // Newest first: the oldest chart, 2008-03-10 21:00:00, is the first launch's.
   EXPECT_EQ(charts.join.entry_of_run,
             (std::vector<std::optional<std::size_t>>{std::nullopt, std::nullopt, std::nullopt, 0}));
@@ -347,10 +348,71 @@ TEST(ChartFolder, AJournalThatCannotBeReadIsReportedAndTheRunsAreListedWithoutIt
   folder.unreadable[kJournalFileName] = "Vantrel runs.csv is in use by another program.";
   const FolderCharts charts = ReadChartFolder(folder, kStats);
   EXPECT_EQ(charts.list.runs.size(), 4u);
-  EXPECT_TRUE(charts.journal.entries.empty());
+  EXPECT_FALSE(charts.journal);
   std::vector<std::string> problems;
   for (const Problem& problem : charts.list.problems) problems.push_back(ProblemText(problem));
   EXPECT_EQ(problems, std::vector<std::string>{"Vantrel runs.csv: Vantrel runs.csv is in use by another program."});
+}
+
+// A refresh never loses what the reading before it knew: when the journal cannot be read again
+// (held by another program, or memory runs out on it), the new charts are joined to the journal
+// read before, and the failure is reported as it is.
+TEST(ChartFolder, AJournalThatCannotBeReadAgainKeepsTheOneReadBefore) {
+  struct Case {
+    const char* what;
+    std::function<void(FakeChartFolder&)> spoil;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"held by another program",
+       [](FakeChartFolder& folder) {
+         folder.files.erase(kJournalFileName);
+         folder.unreadable[kJournalFileName] = "Vantrel runs.csv is in use by another program.";
+       },
+       "Vantrel runs.csv: Vantrel runs.csv is in use by another program.; the settings read before are kept"},
+      {"out of memory half way",
+       [](FakeChartFolder& folder) {
+         auto journal = std::make_unique<Generated>("2008-03-10T20:59:00+01:00,", 1ull << 30);
+         journal->fail_after = 64 * 1024;
+         journal->fail = [] { throw std::bad_alloc(); };
+         folder.files.erase(kJournalFileName);
+         folder.generated[kJournalFileName] = std::move(journal);
+       },
+       "Out of memory while reading Vantrel runs.csv; the settings read before are kept"},
+  };
+  const auto folder_of = [] {
+    auto folder = std::make_unique<FakeChartFolder>();
+    folder->files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
+    folder->files[kJournalFileName] = JournalHeaderLine() + JournalLine(Launch("2008-03-10T20:59:00+01:00", "DM-Deck"));
+    return folder;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto folder = folder_of();
+    const FolderCharts before = ReadChartFolder(*folder, kStats);
+    ASSERT_TRUE(before.journal);
+
+    c.spoil(*folder);
+    // One chart more since: the runs are joined anew, to the journal read before.
+    folder->files["DM-Deck-FPS-PC.log"] += ReadFixture("old_summary.log");
+    const FolderCharts again = ReadChartFolder(*folder, kStats, nullptr, before.journal);
+    EXPECT_EQ(again.journal, before.journal);
+    ASSERT_EQ(again.list.runs.size(), 5u);
+    EXPECT_EQ(again.join.entry_of_run,
+              (std::vector<std::optional<std::size_t>>{std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt}));
+    std::vector<std::string> problems;
+    for (const Problem& problem : again.list.problems) {
+      if (problem.file == kJournalFileName) problems.push_back(ProblemText(problem));
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+
+    // Without a reading before, there is nothing to keep.
+    const auto fresh = folder_of();
+    c.spoil(*fresh);
+    const FolderCharts first = ReadChartFolder(*fresh, kStats);
+    EXPECT_FALSE(first.journal);
+    EXPECT_EQ(first.join.entry_of_run, std::vector<std::optional<std::size_t>>{});
+  }
 }
 
 }  // namespace

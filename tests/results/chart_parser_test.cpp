@@ -202,6 +202,49 @@ TEST(ChartFile, SmallCases) {
   }
 }
 
+// Frame rates no game renders and times no run lasts are damage, exactly as "nan" is: the chart is
+// not listed and its summary line is reported, so no sum, mean, cell or axis meets them. The limits
+// themselves are still read.
+TEST(ChartFile, AbsurdNumbersAreDamageLikeNan) {
+  const auto summary = [](std::string seconds, std::string disregarded, std::string average) {
+    return "2467 frames collected over " + seconds + " seconds, disregarding " + disregarded + " seconds for a " +
+           average + " FPS average\r\n";
+  };
+  const std::string largest = "1" + std::string(308, '0');  // 1e308 written out, as a sum may overflow on it
+  struct Case {
+    const char* what;
+    std::string summary;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"nan", summary("60.02", "5.00", "nan"), false},
+      {"an average of 10,000 FPS", summary("60.02", "5.00", "10000.00"), true},
+      {"an average just above 10,000 FPS", summary("60.02", "5.00", "10000.01"), false},
+      {"an average of 1e308 FPS", summary("60.02", "5.00", largest + ".00"), false},
+      {"an average beyond any double", summary("60.02", "5.00", largest + "0000"), false},
+      {"an average of a thousand digits after the point", summary("60.02", "5.00", "41." + std::string(1000, '1')), true},
+      {"10,000,000,000 seconds", summary("10000000000", "5.00", "41.10"), true},
+      {"measured seconds beyond any run", summary("10000000000.01", "5.00", "41.10"), false},
+      {"measured seconds of 1e308", summary(largest, "5.00", "41.10"), false},
+      {"disregarded seconds of 1e308", summary("60.02", largest, "41.10"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ChartList list = ParseChartFile("DM-Deck-FPS-PC.log", kStart + kBuckets13 + c.summary);
+    ASSERT_EQ(list.runs.size(), c.listed ? 1u : 0u);
+    if (c.listed) {
+      EXPECT_TRUE(list.problems.empty());
+      EXPECT_LE(list.runs[0].average_fps, 10000);
+      continue;
+    }
+    ASSERT_EQ(list.problems.size(), 1u);
+    EXPECT_EQ(list.problems[0].line, 15u);
+    EXPECT_FALSE(list.problems[0].run_kept);
+    EXPECT_EQ(list.problems[0].what.rfind("the summary line cannot be read: \"2467 frames collected", 0), 0u)
+        << list.problems[0].what;
+  }
+}
+
 TEST(ChartFile, ModeFromTheFileNameAndTheChartUnknownWhenTheyDisagree) {
   struct Case {
     const char* name;

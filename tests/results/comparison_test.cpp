@@ -37,6 +37,8 @@ TEST(CompareRuns, AveragesAndSharesByRange) {
       {"B slower", WithBuckets(50, {{0, 30, 10, 5}}), WithBuckets(40, {{0, 30, 20, 10}}), -10, -20,
        {{0, 30, 10, 20}}, {}, {}},
       {"A averaged 0: no percentage", WithBuckets(0, {}), WithBuckets(12.5, {}), 12.5, std::nullopt, {}, {}, {}},
+      {"A averaged next to nothing: no percentage of it", WithBuckets(1e-300, {}), WithBuckets(10000, {}), 10000,
+       std::nullopt, {}, {}, {}},
       {"different layouts: the shared ranges, the rest reported",
        WithBuckets(40, {{0, 30, 20, 10}, {30, 60, 50, 45}, {60, 999, 30, 45}}),
        WithBuckets(40, {{0, 30, 25, 10}, {30, 60, 45, 45}, {60, 90, 20, 30}, {90, 999, 10, 15}}), 0, 0,

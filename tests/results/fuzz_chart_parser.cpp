@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "results/chart_folder_reader.h"
+#include "results/chart_lines.h"
 #include "results/chart_parser.h"
 #include "results/columns.h"
 #include "results/comparison.h"
@@ -32,6 +33,7 @@ void CheckRun(const BenchmarkRun& run, std::size_t lines) {
   Check(run.time.month >= 1 && run.time.month <= 12 && run.time.day >= 1 && run.time.day <= 31);
   Check(run.time.hour <= 23 && run.time.minute <= 59 && run.time.second <= 60);
   Check(run.frames >= 0 && run.seconds >= 0 && run.disregarded_seconds >= 0 && run.average_fps >= 0);
+  Check(run.average_fps <= kMostFps && run.seconds <= kMostSeconds && run.disregarded_seconds <= kMostSeconds);
   if (run.percent_above_30) Check(*run.percent_above_30 >= 0 && *run.percent_above_30 <= 100);
   for (const Bucket& b : run.buckets) {
     Check(b.low >= 0 && b.low < b.high);
@@ -90,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t r = 0; r < list.runs.size(); ++r) {
     Check((*records)[r + 1].size() == kColumns.size());
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-      const std::string cell = CellText(list.runs[r], kColumns[i].column);
+      std::string cell = CellText(list.runs[r], kColumns[i].column);
+      std::erase(cell, '\0');
       const bool formula = !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
       Check((*records)[r + 1][i] == (formula && !kColumns[i].numeric ? "'" + cell : cell));
     }

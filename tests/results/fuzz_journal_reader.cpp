@@ -32,23 +32,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const JournalEntry& entry = journal.entries[i];
     Check(entry.line >= 1 && entry.line <= lines);
     if (i > 0) Check(entry.line > journal.entries[i - 1].line);
-    Check(!entry.record.map.empty());
-    Check(ReadLocalTime(entry.record.launch_time) == entry.launched);
-    Check(LocalTimeText(entry.launched) == entry.record.launch_time || entry.record.launch_time.back() == 'Z');
+    const JournalRecord record = entry.Record();
+    Check(!record.map.empty());
+    Check(ReadLocalTime(record.launch_time) == entry.launched);
 
-    const Journal again = ReadJournal(JournalHeaderLine() + JournalLine(entry.record));
+    const Journal again = ReadJournal(JournalHeaderLine() + JournalLine(record));
     Check(again.problems.empty() && again.entries.size() == 1);
-    JournalRecord known = entry.record;
+    JournalRecord known = record;
     known.other.clear();
-    Check(again.entries[0].record == known);
+    Check(again.entries[0].Record() == known);
   }
   for (const Problem& problem : journal.problems) Check(problem.line >= 1 && problem.line <= lines && !problem.what.empty());
+
+  // Read in pieces of any size, the journal is the same.
+  Journal pieces;
+  JournalReader reader(pieces);
+  const std::size_t piece = 1 + size % 13;
+  for (std::size_t at = 0; at < bytes.size(); at += piece) reader.Add(bytes.substr(at, piece));
+  reader.End();
+  Check(pieces.entries.size() == journal.entries.size() && pieces.problems.size() == journal.problems.size());
+  for (std::size_t i = 0; i < journal.entries.size(); ++i) {
+    Check(pieces.entries[i].line == journal.entries[i].line && pieces.entries[i].Record() == journal.entries[i].Record());
+  }
+  for (std::size_t i = 0; i < journal.problems.size(); ++i) {
+    Check(pieces.problems[i].line == journal.problems[i].line && pieces.problems[i].what == journal.problems[i].what);
+  }
 
   // A chart for each entry, dumped when its run would have ended.
   std::vector<BenchmarkRun> runs;
   for (const JournalEntry& entry : journal.entries) {
     BenchmarkRun run;
-    run.level = entry.record.map;
+    run.level = entry.settings->map;
     run.time = entry.launched.local;
     run.average_fps = static_cast<double>(entry.line % 97);
     runs.push_back(run);

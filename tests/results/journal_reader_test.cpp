@@ -71,8 +71,8 @@ TEST(ReadJournal, ReadsWhatTheWriterWritesQuotedFieldsIncluded) {
   const Journal journal = ReadJournal(bytes);
   EXPECT_TRUE(journal.problems.empty());
   ASSERT_EQ(journal.entries.size(), 3u);
-  EXPECT_EQ(journal.entries[0].record, Example());
-  EXPECT_EQ(journal.entries[1].record, tricky);
+  EXPECT_EQ(journal.entries[0].Record(), Example());
+  EXPECT_EQ(journal.entries[1].Record(), tricky);
   EXPECT_EQ(journal.entries[0].launched, (LocalTime{{2026, 12, 14, 20, 15, 3}, 60}));
   EXPECT_EQ(Lines(journal), (std::vector<std::size_t>{2, 3, 5}));  // the quoted line end counts
 }
@@ -99,16 +99,54 @@ TEST(ReadJournal, DamagedLinesAreSkippedAndTheRestRead) {
       {"no header: nothing can be read", good + good, {}, {1, 2}},
       {"a byte-order mark from a spreadsheet", "\xEF\xBB\xBF" + JournalHeaderLine() + good, {2}, {}},
       {"NUL bytes where a crash left a hole", JournalHeaderLine() + std::string(40, '\0') + "\r\n" + good, {3}, {2}},
+      // What is held waiting for a record's end is bounded, whatever the file holds.
+      {"a record longer than any the program writes",
+       JournalHeaderLine() + "2026-12-14T20:15:03+01:00,1,\"" + std::string(kLongestRecord, 'x') + "\"\r\n" + good, {3}, {2}},
+      {"a line without an end, longer than any record", JournalHeaderLine() + std::string(3 * kLongestRecord, 'x'), {}, {2}},
+      {"an overlong line, then a record",
+       JournalHeaderLine() + std::string(3 * kLongestRecord, 'x') + "\r\n" + good, {3}, {2}},
+      {"an open quote that never closes", JournalHeaderLine() + "\"" + std::string(3 * kLongestRecord, '\n') + good,
+       {3 * kLongestRecord + 2}, {2}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const Journal journal = ReadJournal(c.bytes);
-    EXPECT_EQ(Lines(journal), c.entries) << c.name;
-    EXPECT_EQ(ProblemLines(journal), c.problems) << c.name;
+    EXPECT_EQ(Lines(journal), c.entries);
+    EXPECT_EQ(ProblemLines(journal), c.problems);
     for (const Problem& problem : journal.problems) {
       EXPECT_EQ(problem.file, "Vantrel runs.csv");
       EXPECT_FALSE(problem.what.empty());
     }
+    // Read a piece at a time, as the folder's reading does, the file gives the same. (A record is
+    // looked at anew as each piece comes until its end has come: tiny pieces only for small files.)
+    for (const std::size_t size : {1, 2, 5, 4096, 65536, 100000}) {
+      if (size < 4096 && c.bytes.size() > 4096) continue;
+      Journal pieces;
+      JournalReader reader(pieces);
+      for (std::size_t at = 0; at < c.bytes.size(); at += size) reader.Add(std::string_view(c.bytes).substr(at, size));
+      reader.End();
+      EXPECT_EQ(Lines(pieces), c.entries) << size;
+      ASSERT_EQ(pieces.problems.size(), journal.problems.size()) << size;
+      for (std::size_t i = 0; i < journal.problems.size(); ++i) {
+        EXPECT_EQ(pieces.problems[i].line, journal.problems[i].line) << size;
+        EXPECT_EQ(pieces.problems[i].what, journal.problems[i].what) << size;
+      }
+    }
   }
+}
+
+// A journal repeats a few settings over thousands of launches: each is kept once.
+TEST(ReadJournal, LaunchesWithTheSameSettingsShareThem) {
+  JournalRecord other = Example("2026-12-14T20:20:00+01:00");
+  other.texture_detail = "2";
+  const Journal journal = ReadJournal(JournalHeaderLine() + JournalLine(Example("2026-12-14T20:15:03+01:00")) +
+                                      JournalLine(other) + JournalLine(Example("2026-12-14T20:25:00Z")));
+  ASSERT_EQ(journal.entries.size(), 3u);
+  EXPECT_EQ(journal.entries[0].settings, journal.entries[2].settings);
+  EXPECT_NE(journal.entries[0].settings, journal.entries[1].settings);
+  EXPECT_EQ(journal.entries[0].Record(), Example("2026-12-14T20:15:03+01:00"));
+  EXPECT_EQ(journal.entries[1].Record(), other);
+  EXPECT_EQ(journal.entries[2].Record(), Example("2026-12-14T20:25:00+00:00"));
 }
 
 TEST(ReadJournal, FieldsAreFoundByTheirHeaderNames) {
@@ -126,16 +164,16 @@ TEST(ReadJournal, FieldsAreFoundByTheirHeaderNames) {
   const Journal journal = ReadJournal(bytes);
   EXPECT_TRUE(journal.problems.empty());
   ASSERT_EQ(journal.entries.size(), 4u);
-  EXPECT_EQ(journal.entries[0].record.map, "DM-Deck");
-  EXPECT_EQ(journal.entries[0].record.seconds, "90");
-  EXPECT_EQ(journal.entries[0].record.mode, "");
-  EXPECT_EQ(journal.entries[1].record.map, "DM-Deck");
-  EXPECT_EQ(journal.entries[1].record.other,
+  EXPECT_EQ(journal.entries[0].settings->map, "DM-Deck");
+  EXPECT_EQ(journal.entries[0].settings->seconds, "90");
+  EXPECT_EQ(journal.entries[0].settings->mode, "");
+  EXPECT_EQ(journal.entries[1].settings->map, "DM-Deck");
+  EXPECT_EQ(journal.entries[1].settings->other,
             (std::vector<std::pair<std::string, std::string>>{{"field 4", "extra"}}));
-  EXPECT_EQ(journal.entries[2].record.mode, "fly-through");
-  EXPECT_EQ(journal.entries[2].record.bots, "0");
-  EXPECT_EQ(journal.entries[3].record.mode, "fly-through");
-  EXPECT_EQ(journal.entries[3].record.other,
+  EXPECT_EQ(journal.entries[2].settings->mode, "fly-through");
+  EXPECT_EQ(journal.entries[2].settings->bots, "0");
+  EXPECT_EQ(journal.entries[3].settings->mode, "fly-through");
+  EXPECT_EQ(journal.entries[3].settings->other,
             (std::vector<std::pair<std::string, std::string>>{{"frame limit", "62"}}));
 }
 

@@ -23,11 +23,10 @@ struct Dumped {
 };
 
 JournalEntry Entry(const Launched& launch) {
-  JournalEntry entry;
-  entry.launched = {launch.at, 60};
-  entry.record.map = launch.map;
-  entry.record.seconds = launch.seconds;
-  return entry;
+  JournalRecord record;
+  record.map = launch.map;
+  record.seconds = launch.seconds;
+  return MakeJournalEntry(0, {launch.at, 60}, std::move(record));
 }
 
 BenchmarkRun ChartOf(const Dumped& dump) {

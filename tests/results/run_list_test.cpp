@@ -150,10 +150,11 @@ TEST(DecimalText, TwoDecimalsWithAPoint) {
   };
   const Case cases[] = {
       {0, "0.00"}, {5, "5.00"}, {0.1, "0.10"}, {41.1, "41.10"}, {99.999, "100.00"}, {1234567.25, "1234567.25"},
-      {1e20, "100000000000000000000.00"},
+      {999999999999999.5, "999999999999999.50"},
+      // Beyond, no value is written out to hundreds of digits.
+      {1e15, "1.00e+15"}, {1e20, "1.00e+20"}, {-1.7e308, "-1.70e+308"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecimalText(c.value), c.text) << c.value;
-  EXPECT_EQ(DecimalText(1.7e308).size(), 309u + 3);  // the largest values still fit
 }
 
 TEST(CsvExport, HeaderThenTheRunsInTheOrderGivenWithCrLf) {
@@ -182,6 +183,33 @@ TEST(CsvExport, FieldsQuotedOnlyWhenTheyNeedIt) {
       {"DM;Deck 'x'", "DM;Deck 'x'"},
   };
   for (const Case& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
+// A NUL byte never reaches the file, and one before a formula's first character does not hide it.
+TEST(CsvExport, CellsDropNulBytes) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    bool numeric;
+    std::string cell;
+  };
+  const Case cases[] = {
+      {"DM\0Deck"s, false, "DMDeck"},
+      {"\0\0"s, false, ""},
+      {"\0=HYPERLINK(1)"s, false, "'=HYPERLINK(1)"},
+      {"=\0SUM(1)"s, false, "'=SUM(1)"},
+      {"41.\0""10"s, true, "41.10"},
+      {"-1\0"s, true, "-1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExportedCell(c.text, c.numeric), c.cell) << c.cell;
+
+  std::vector<BenchmarkRun> runs = Runs();
+  runs[0].level = "\0=cmd|' /C calc'!A0"s;
+  const std::string csv = ExportCsv(runs);
+  EXPECT_EQ(csv.find('\0'), std::string::npos);
+  const auto records = ReadCsv(csv);
+  ASSERT_TRUE(records.has_value());
+  EXPECT_EQ((*records)[1][1], "'=cmd|' /C calc'!A0");
 }
 
 TEST(CsvExport, ReadsBackToTheCellsWhateverTheLevelName) {

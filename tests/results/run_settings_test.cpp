@@ -2,29 +2,31 @@
 // came show, the details of a run, and sorting by a setting.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numeric>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "results/run_settings.h"
+#include "results/sort_keys.h"
 
 namespace vantrel::results {
 namespace {
 
 JournalEntry Entry(std::size_t line, const char* map, const char* mode, const char* resolution, const char* texture,
-                   const char* level_detail, const char* bots) {
-  JournalEntry entry;
-  entry.line = line;
-  entry.launched = {{2026, 12, 14, 20, static_cast<int>(line), 0}, 60};
-  entry.record.launch_time = "2026-12-14T20:0" + std::to_string(line % 10) + ":00+01:00";
-  entry.record.map = map;
-  entry.record.mode = mode;
-  entry.record.resolution = resolution;
-  entry.record.texture_detail = texture;
-  entry.record.level_detail = level_detail;
-  entry.record.bots = bots;
-  return entry;
+                   const char* level_detail, const char* bots, std::string command_line = "",
+                   std::vector<std::pair<std::string, std::string>> other = {}) {
+  JournalRecord record;
+  record.map = map;
+  record.mode = mode;
+  record.resolution = resolution;
+  record.texture_detail = texture;
+  record.level_detail = level_detail;
+  record.bots = bots;
+  record.command_line = std::move(command_line);
+  record.other = std::move(other);
+  return MakeJournalEntry(line, {{2026, 12, 14, 20, static_cast<int>(line), 0}, 60}, std::move(record));
 }
 
 BenchmarkRun Chart(const char* level, std::size_t line) {
@@ -42,13 +44,14 @@ BenchmarkRun Chart(const char* level, std::size_t line) {
 // not start; journal line 4 got no chart.
 ListedRuns Listed() {
   Journal journal;
-  journal.entries = {Entry(2, "DM-Deck", "bot match", "1024x768", "5", "Customize...", "10"),
+  journal.entries = {Entry(2, "DM-Deck", "bot match", "1024x768", "5", "Customize...", "10",
+                           "UT3.exe DM-Deck?numplay=10 -seconds=60", {{"later field", "its value"}}),
                      Entry(3, "VCTF-Suspense", "fly-through", "800x600", "3", "4", "0"),
                      Entry(4, "DM-Deck", "bot match", "1280x1024", "2", "1", "9")};
   RunJoin join;
   join.entry_of_run = {0, 1, std::nullopt};
   join.entries_without_chart = {2};
-  return ListRuns({Chart("DM-Deck", 1), Chart("VCTF-Suspense", 20), Chart("WAR-Torlan", 1)}, std::move(journal),
+  return ListRuns({Chart("DM-Deck", 1), Chart("VCTF-Suspense", 20), Chart("WAR-Torlan", 1)}, std::make_shared<const Journal>(std::move(journal)),
                   join);
 }
 
@@ -63,8 +66,8 @@ std::vector<std::string> Row(const ListedRuns& listed, std::size_t run) {
 
 TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
   const ListedRuns listed = Listed();
-  ASSERT_EQ(listed.runs.size(), 4u);
-  EXPECT_EQ(listed.chart_runs, 3u);
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed.runs.size(), 3u);  // the launch without a chart is made when asked for
   using Cells = std::vector<std::string>;
   // Level, mode, seconds, frames, average, above 30; resolution, texture, level detail, bots.
   const Cells expected[] = {
@@ -73,32 +76,38 @@ TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
       {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown"},
       {"DM-Deck", "bot match", "", "", "no chart", "", "1280x1024", "2", "1", "9"},
   };
-  for (std::size_t run = 0; run < listed.runs.size(); ++run) {
+  for (std::size_t run = 0; run < listed.size(); ++run) {
     EXPECT_EQ(Row(listed, run), expected[run]) << "run " << run;
     EXPECT_EQ(listed.ChartMissing(run), run == 3) << "run " << run;
   }
   // The launch's own time, and its journal line to find it again after a refresh.
   EXPECT_EQ(ListedCellText(listed, 3, Column::kTime), "2026-12-14 20:04:00");
-  EXPECT_EQ(listed.runs[3].file, kJournalFileName);
-  EXPECT_EQ(listed.runs[3].line, 4u);
+  const BenchmarkRun launch = listed.RunAt(3);
+  EXPECT_EQ(launch.file, kJournalFileName);
+  EXPECT_EQ(launch.line, 4u);
+  EXPECT_EQ(listed.FileAt(3), kJournalFileName);
+  EXPECT_EQ(listed.LineAt(3), 4u);
+  EXPECT_EQ(launch.level, "DM-Deck");
+  EXPECT_EQ(launch.mode, Mode::kBotMatch);
+  EXPECT_EQ(launch.time, (Timestamp{2026, 12, 14, 20, 4, 0}));
+  EXPECT_EQ(listed.RunAt(1).file, "VCTF-Suspense-FPS-PC.log");
 }
 
 TEST(ListRuns, NoJournalLeavesEveryRunUnknown) {
   const ListedRuns listed = ListRuns({Chart("DM-Deck", 1)}, {}, {});
-  ASSERT_EQ(listed.runs.size(), 1u);
+  ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed.SettingsOf(0), nullptr);
   EXPECT_EQ(ListedCellText(listed, 0, Column::kMode), "unknown");
 }
 
 TEST(DetailsText, EveryJournalFieldOfTheRun) {
-  ListedRuns listed = Listed();
-  listed.journal.entries[0].record.command_line = "UT3.exe DM-Deck?numplay=10 -seconds=60";
-  listed.journal.entries[0].record.other = {{"later field", "its value"}};
+  const ListedRuns listed = Listed();
   const std::string details = DetailsText(listed, 0);
   for (const JournalField& field : kJournalFields) {
     EXPECT_NE(details.find(std::string(field.name) + ": "), std::string::npos) << field.name;
   }
-  for (const char* value : {"1024x768", "Customize...", "UT3.exe DM-Deck?numplay=10 -seconds=60", "later field: its value"}) {
+  for (const char* value : {"launch time: 2026-12-14T20:02:00+01:00", "1024x768", "Customize...",
+                            "UT3.exe DM-Deck?numplay=10 -seconds=60", "later field: its value"}) {
     EXPECT_NE(details.find(value), std::string::npos) << value;
   }
   EXPECT_NE(DetailsText(listed, 3).find("never came"), std::string::npos);
@@ -114,11 +123,54 @@ struct OrderCase {
 
 void ExpectOrders(const ListedRuns& listed, std::span<const OrderCase> cases) {
   for (const OrderCase& c : cases) {
-    std::vector<std::size_t> order(listed.runs.size());
+    std::vector<std::size_t> order(listed.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     SortOrderBySetting(order, listed, c.column, c.direction);
     EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
   }
+}
+
+// A launch without a chart sorts by its launch's time, map and mode, and as nothing measured.
+TEST(SortOrder, ALaunchWithoutAChartSortsAsItIsShown) {
+  const ListedRuns listed = Listed();  // the charts have no time; the launch was at 20:04
+  const struct {
+    Column column;
+    Direction direction;
+    std::vector<std::size_t> expected;
+  } cases[] = {
+      {Column::kTime, Direction::kAscending, {0, 1, 2, 3}},
+      {Column::kTime, Direction::kDescending, {3, 0, 1, 2}},
+      {Column::kLevel, Direction::kAscending, {0, 3, 1, 2}},
+      {Column::kMode, Direction::kDescending, {2, 1, 0, 3}},
+      {Column::kAverage, Direction::kAscending, {3, 0, 1, 2}},
+      {Column::kAbove30, Direction::kAscending, {0, 1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::size_t> order(listed.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    SortOrder(order, listed, c.column, c.direction);
+    EXPECT_EQ(order, c.expected) << static_cast<int>(c.column) << " " << static_cast<int>(c.direction);
+  }
+}
+
+// A sort on a thread of its own is stopped by its flag, leaving the order as it was.
+TEST(SortOrder, StopsWhenToldAndLeavesTheOrder) {
+  std::vector<BenchmarkRun> runs;
+  for (std::size_t i = 0; i < 20000; ++i) runs.push_back(Chart(i % 2 ? "DM-Deck" : "WAR-Torlan", i));
+  const ListedRuns listed = ListRuns(std::move(runs), nullptr, {});
+  std::vector<std::size_t> order(listed.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const std::vector<std::size_t> before = order;
+  const std::atomic<bool> stop{true};
+  EXPECT_THROW(SortOrder(order, listed, Column::kLevel, Direction::kAscending, &stop), SortStopped);
+  EXPECT_THROW(SortOrder(order, listed, Column::kAverage, Direction::kDescending, &stop), SortStopped);
+  EXPECT_THROW(SortOrderBySetting(order, listed, SettingColumn::kBots, Direction::kAscending, &stop), SortStopped);
+  EXPECT_EQ(order, before);
+
+  const std::atomic<bool> go_on{false};
+  SortOrder(order, listed, Column::kLevel, Direction::kAscending, &go_on);
+  EXPECT_EQ(listed.RunAt(order.front()).level, "DM-Deck");
+  EXPECT_EQ(listed.RunAt(order.back()).level, "WAR-Torlan");
 }
 
 TEST(SortOrderBySetting, NumbersByValueAndRunsWithoutSettingsLast) {
@@ -147,7 +199,7 @@ TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
   RunJoin join;
   join.entry_of_run = {0, 1, 2, 3};
   const ListedRuns listed = ListRuns(
-      {Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)}, std::move(journal), join);
+      {Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)}, std::make_shared<const Journal>(std::move(journal)), join);
   const OrderCase cases[] = {
       {SettingColumn::kBots, Direction::kAscending, {1, 0, 2, 3}},
       {SettingColumn::kBots, Direction::kDescending, {0, 2, 3, 1}},
@@ -166,6 +218,20 @@ TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
             "Level detail,Bots\r\n"
             "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9\r\n"
             "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown\r\n");
+}
+
+// An export on a thread of its own counts the runs it wrote, and stops when told to.
+TEST(ExportListedCsv, CountsItsRunsAndStopsWhenTold) {
+  const ListedRuns listed = Listed();
+  const std::vector<std::size_t> order = {3, 2, 1, 0};
+  TaskProgress progress(order.size());
+  EXPECT_EQ(ExportListedCsv(listed, order, &progress), ExportListedCsv(listed, order));
+  EXPECT_EQ(progress.done, 4u);
+
+  TaskProgress stopped(order.size());
+  stopped.cancel = true;
+  EXPECT_EQ(ExportListedCsv(listed, order, &stopped).find("2026-12-14"), std::string::npos);
+  EXPECT_EQ(stopped.done, 0u);
 }
 
 TEST(ModeOf, TheJournalsTextsAndNothingElse) {

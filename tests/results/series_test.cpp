@@ -2,11 +2,14 @@
 // hand (and the Student-t quantiles against the printed tables).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "results/series.h"
+#include "results/series_columns.h"
 #include "results/series_comparison.h"
 #include "results/student_t.h"
 #include "tests/results/printers.h"
@@ -115,12 +118,12 @@ TEST(SeriesStatsOf, SlowTailIsTheBucketWhereTheSlowestPercentOfTimeEnds) {
 }
 
 JournalEntry EntryOf(const char* resolution, const char* version = "1") {
-  JournalEntry entry;
-  entry.record.map = "DM-Deck";
-  entry.record.mode = "bot match";
-  entry.record.resolution = resolution;
-  entry.record.version = version;
-  return entry;
+  JournalRecord record;
+  record.map = "DM-Deck";
+  record.mode = "bot match";
+  record.resolution = resolution;
+  record.version = version;
+  return MakeJournalEntry(0, {}, std::move(record));
 }
 
 TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {
@@ -195,6 +198,59 @@ TEST(CompareSeries, NoiseTooFewRunsAndNoSpread) {
       EXPECT_EQ(comparison.test->beyond_noise, c.beyond) << c.name;
     }
     EXPECT_EQ(comparison.words.rfind(c.words_start, 0), 0u) << c.name << ": " << comparison.words;
+  }
+}
+
+// The longest run of digits in `text`.
+std::size_t LongestDigits(const std::string& text) {
+  std::size_t longest = 0, run = 0;
+  for (char c : text) {
+    run = std::isdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// Whatever frame rates the reader lets through (0 to 10,000 FPS, any number of digits), the
+// statistics, their cells and the comparison's words stay finite and short: no "inf", no "nan", no
+// number hundreds of digits long.
+TEST(CompareSeries, AbsurdButReadableFrameRatesGiveShortFiniteTexts) {
+  const struct {
+    const char* name;
+    std::vector<double> a, b;
+    bool percent;  // B - A is given in percent of A
+  } cases[] = {
+      {"A next to nothing", {1e-300, 1e-300}, {10000, 10000}, false},
+      {"A below what the list shows", {0.004, 0.004}, {41, 42}, false},
+      {"A at the least the list shows", {0.005, 0.005}, {10000, 10000}, true},
+      {"variances that square to nothing", {1e-150, 3e-150}, {2e-150, 5e-150}, false},
+      {"a spread of a hair", {40, 40 + 1e-13}, {41, 41 + 1e-13}, true},
+      {"the most and the least", {10000, 10000, 9999.99}, {0.01, 0.02, 0}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<BenchmarkRun> a, b;
+    for (double fps : c.a) a.push_back(RunOf(fps));
+    for (double fps : c.b) b.push_back(RunOf(fps));
+    Series series_a{{}, {}, StatsOf(a)}, series_b{{}, {}, StatsOf(b)};
+    const SeriesComparison comparison = CompareSeries(series_a.stats, series_b.stats);
+    EXPECT_EQ(comparison.difference_percent.has_value(), c.percent);
+    if (comparison.test) {
+      EXPECT_TRUE(std::isfinite(comparison.test->degrees_of_freedom));
+      EXPECT_TRUE(std::isfinite(comparison.test->critical_t));
+    }
+    std::vector<std::string> texts = {comparison.words, SeriesDifferenceText(comparison),
+                                      SeriesComparisonText(series_a, series_b)};
+    for (const Series* one : {&series_a, &series_b}) {
+      for (const auto& info : kSeriesColumns) texts.push_back(SeriesCellText(*one, info.column));
+    }
+    for (const std::string& text : texts) {
+      EXPECT_EQ(text.find("inf "), std::string::npos) << text;
+      EXPECT_EQ(text.find("inf)"), std::string::npos) << text;
+      EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+      EXPECT_LE(LongestDigits(text), 16u) << text;
+      if (text == "inf" || text == "-inf") ADD_FAILURE() << "a cell says " << text;
+    }
   }
 }
 

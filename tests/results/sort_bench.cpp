@@ -23,7 +23,9 @@ ListedRuns MakeList(int count, Numbers& numbers) {
   const char* resolutions[] = {"1024x768", "1280x1024", "800x600", "1920x1200"};
   const char* details[] = {"1", "2", "3", "4", "5", "Customize..."};
   std::vector<BenchmarkRun> runs;
-  Journal journal;
+  // Read as the program reads it, so that launches of the same settings share them.
+  std::string journal_text = JournalHeaderLine();
+  std::size_t entries = 0;
   RunJoin join;
   for (int i = 0; i < count; ++i) {
     BenchmarkRun run;
@@ -41,16 +43,21 @@ ListedRuns MakeList(int count, Numbers& numbers) {
       join.entry_of_run.push_back(std::nullopt);
       continue;
     }
-    JournalEntry entry;
-    entry.line = static_cast<std::size_t>(i) + 2;
-    entry.record.map = "DM-Series";
-    entry.record.mode = "bot match";
-    entry.record.resolution = resolutions[numbers.Next(std::size(resolutions))];
-    entry.record.texture_detail = details[numbers.Next(5)];
-    entry.record.level_detail = details[numbers.Next(std::size(details))];
-    entry.record.bots = std::to_string(numbers.Next(17));
-    join.entry_of_run.push_back(journal.entries.size());
-    journal.entries.push_back(std::move(entry));
+    JournalRecord record;
+    record.launch_time = LocalTimeText({runs.back().time, 60});
+    record.map = "DM-Series";
+    record.mode = "bot match";
+    record.resolution = resolutions[numbers.Next(std::size(resolutions))];
+    record.texture_detail = details[numbers.Next(5)];
+    record.level_detail = details[numbers.Next(std::size(details))];
+    record.bots = std::to_string(numbers.Next(17));
+    join.entry_of_run.push_back(entries++);
+    journal_text += JournalLine(record);
+  }
+  auto journal = std::make_shared<const Journal>(ReadJournal(journal_text));
+  if (journal->entries.size() != entries) {
+    std::fprintf(stderr, "sort_bench: the journal read back %zu of %zu launches\n", journal->entries.size(), entries);
+    std::exit(1);
   }
   return ListRuns(std::move(runs), std::move(journal), join);
 }
@@ -59,7 +66,7 @@ ListedRuns MakeList(int count, Numbers& numbers) {
 void SortByListColumn(std::vector<std::size_t>& order, const ListedRuns& listed, std::size_t column,
                       Direction direction) {
   if (column < kColumns.size()) {
-    SortOrder(order, listed.runs, kColumns[column].column, direction);
+    SortOrder(order, listed, kColumns[column].column, direction);
   } else {
     SortOrderBySetting(order, listed, kSettingColumns[column - kColumns.size()].column, direction);
   }
@@ -72,13 +79,13 @@ int main(int argc, char** argv) {
   const int count = argc > 2 ? std::max(2, std::atoi(argv[2])) : 67830;
   Numbers numbers(23);
   const ListedRuns listed = MakeList(count, numbers);
-  std::vector<double> plain(listed.runs.size());
+  std::vector<double> plain(listed.size());
   for (double& value : plain) value = numbers.Next(1000000) / 100.0;
 
   const std::size_t columns = kColumns.size() + kSettingColumns.size();
   std::vector<std::vector<double>> sort_ms(columns * 2);
   std::vector<double> reference_ms;
-  std::vector<std::size_t> order(listed.runs.size());
+  std::vector<std::size_t> order(listed.size());
   for (int round = -1; round < rounds; ++round) {  // round -1 warms the caches and the heap
     for (std::size_t column = 0; column < columns; ++column) {
       for (const Direction direction : {Direction::kAscending, Direction::kDescending}) {
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
   const std::string title(column < kColumns.size() ? kColumns[column].title
                                                    : kSettingColumns[column - kColumns.size()].title);
   const double a = Median(sort_ms[slowest]), b = Median(reference_ms);
-  std::printf("sort: %d rounds, %zu runs, %zu columns both ways; the slowest: \"%s\" %s\n", rounds, listed.runs.size(),
+  std::printf("sort: %d rounds, %zu runs, %zu columns both ways; the slowest: \"%s\" %s\n", rounds, listed.size(),
               columns, title.c_str(), slowest % 2 ? "descending" : "ascending");
   std::printf("slowest_column_ms_median=%.3f spread=%.3f\n", a, Spread(sort_ms[slowest]));
   std::printf("std_sort_of_numbers_ms_median=%.3f spread=%.3f\n", b, Spread(reference_ms));

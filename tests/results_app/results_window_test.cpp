@@ -132,13 +132,16 @@ class ResultsWindowTest : public ::testing::Test {
     for (const std::string& time : times) ListView_SetItemState(list, RowOf(time), LVIS_SELECTED, LVIS_SELECTED);
   }
   // A real click on the column's header.
-  void ClickHeader(int column) {
+  // The click, and unless told otherwise, the wait for the sort it starts.
+  void ClickHeader(int column, bool wait = true) {
     HWND header = ListView_GetHeader(window().run_list_.hwnd());
     RECT rect{};
     ASSERT_TRUE(Header_GetItemRect(header, column, &rect));
     const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(header, WM_LBUTTONUP, 0, at);
+    // Sorted on a thread of its own, while the window answers.
+    if (wait) ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Sorting(); }));
   }
   // The chart view as the screen shows it.
   COLORREF PixelOfChart(POINT at) {
@@ -286,6 +289,7 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
 
   // Sorting by a setting: numbers by value, runs without settings last.
   window().SortBy(results::SettingColumn::kBots);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Sorting(); }));
   EXPECT_EQ(Column(0), (std::vector<std::string>{"2008-01-18 09:00:00", kTorlan, kSuspense, kDeckLater, kDeckEarlier}));
   // A refresh finds the selected launch again by its journal line.
   window().Refresh();
@@ -523,6 +527,26 @@ TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {
   }
 }
 
+// A sort under way gives way to the next click; Esc stops it and the list stays as shown.
+TEST_F(ResultsWindowTest, ASortGivesWayToTheNextClickAndEscStopsIt) {
+  AddAllFixtures();
+  Open();
+  // Two clicks before either sort's news comes: the list ends in the second one's order.
+  ClickHeader(1, false);
+  ClickHeader(4, false);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Sorting(); }));
+  const std::vector<std::string> by_frames = {kTorlan, kDeckLater, kDeckEarlier, kSuspense};
+  EXPECT_EQ(Column(0), by_frames);
+
+  ClickHeader(1, false);
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Sorting(); }));
+  EXPECT_EQ(Column(0), by_frames);
+  // The sort asked for is the one shown again: the next click on it reverses it.
+  ClickHeader(4);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{kSuspense, kDeckEarlier, kDeckLater, kTorlan}));
+}
+
 TEST_F(ResultsWindowTest, SortingKeepsTheSelectedRunSelected) {
   AddAllFixtures();
   Open();
@@ -610,6 +634,7 @@ TEST_F(ResultsWindowTest, TheKeyboardAloneSelectsRefreshesAndExports) {
   test_support::TempFolder out;
   save_dialog_.answer = out.File("runs.csv");
   test_support::PressAlt(window(), 'e');
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Exporting(); }));
   EXPECT_EQ(test_support::CrlfLines(ReadBytes(out.File("runs.csv"))).size(), 4u);
   EXPECT_TRUE(window().run_list_.HasFocus());
 }
@@ -622,6 +647,9 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   ClickHeader(1);
   SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);
   EXPECT_EQ(save_dialog_.offered, std::vector<std::string>{"Frame-rate charts.csv"});
+  // Written on a thread of its own, while the window answers.
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Exporting(); }));
+  EXPECT_TRUE(window().export_button_.Enabled());
 
   const std::string bytes = ReadBytes(out.File("runs.csv"));
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "results_app/folder_report.h"
 
 namespace vantrel::results_app {
@@ -96,6 +99,20 @@ TEST(FolderReport, SaysHowManyRunsOrWhyNoneAndListsEveryProblem) {
             "B-FPS-PC.log: 1 more problem not listed\n"
             "C-FPS-PC.log: the file holds no chart\n"
             "Out of memory while reading D-FPS-PC.log");
+
+  // Thousands of damaged files: the report lists the first lines of them and counts the rest,
+  // the problems a file's list left out among them.
+  charts.list.problems.clear();
+  charts.list.left_out = {{"F-0205-PC.log", 7}};
+  for (int f = 0; f < 300; ++f) {
+    char name[32];
+    std::snprintf(name, sizeof name, "F-%04d-PC.log", f);
+    charts.list.problems.push_back({name, 0, "the file holds no chart", false});
+  }
+  const std::string report = FolderReport(charts, "C:\\Stats\\");
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2 + static_cast<long>(kMostProblemLines));
+  EXPECT_NE(report.find("F-0199-PC.log: the file holds no chart\n...107 more problems not listed"), std::string::npos)
+      << report.substr(report.size() - 200);
 }
 
 }  // namespace

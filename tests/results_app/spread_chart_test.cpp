@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -126,6 +127,10 @@ TEST(SpreadChartLayout, SeriesWithoutSpreadOrBeyondReasonDrawSensibly) {
       {"a span beyond the arithmetic", Spread({kLargest, -kLargest}, 0, kLargest), false, false},
       {"equal runs too large for a span of 1 FPS", Spread({1e17, 1e17}, 1e17, 0.0), true, false},
       {"a spread beyond the arithmetic", Spread({10, 20}, 15, kInfinite), false, false},
+      {"10,000 FPS, the most a chart is read with", Spread({10000, 9999.5}, 9999.75, 0.35), false, false},
+      {"runs of 1e308 FPS", Spread({1e308, 1e308}, 1e308, 0.0), true, false},
+      {"the largest doubles", Spread({kLargest, kLargest}, kLargest, 0.0), true, false},
+      {"0 and 1e308 FPS", Spread({0, 1e308}, 5e307, 7e307), false, false},
       {"no runs at all", Spread({}, 0, std::nullopt), false, false},
   };
   for (const Case& c : cases) {
@@ -134,6 +139,22 @@ TEST(SpreadChartLayout, SeriesWithoutSpreadOrBeyondReasonDrawSensibly) {
     EXPECT_TRUE(std::isfinite(geometry.axis_low) && std::isfinite(geometry.axis_high)) << c.name;
     EXPECT_GE(geometry.grid.size(), 2u) << c.name;
     ASSERT_EQ(geometry.points.size(), c.series.averages.size()) << c.name;
+    // The axis holds its dots: each stands within a pixel of where the axis reads its frame rate,
+    // and no axis number is written out to hundreds of digits.
+    for (std::size_t r = 0; r < c.series.averages.size(); ++r) {
+      const double fps = c.series.averages[r];
+      EXPECT_LE(geometry.axis_low, fps) << c.name;
+      EXPECT_GE(geometry.axis_high, fps) << c.name;
+      const double share = (fps / 2 - geometry.axis_low / 2) / (geometry.axis_high / 2 - geometry.axis_low / 2);
+      EXPECT_NEAR(geometry.plot.bottom - geometry.points[r].y, share * geometry.plot.Height(), 1.0) << c.name;
+    }
+    for (const FpsGridLine& grid_line : geometry.grid) {
+      const auto text = std::find_if(geometry.texts.begin(), geometry.texts.end(), [&](const PlacedText& t) {
+        return std::abs((t.box.top + t.box.bottom) / 2 - grid_line.y) <= 1 && t.box.right <= geometry.plot.left;
+      });
+      ASSERT_NE(text, geometry.texts.end()) << c.name;
+      EXPECT_LE(text->text.size(), 24u) << c.name << ": " << text->text;
+    }
     for (const PlacedPoint& point : geometry.points) EXPECT_TRUE(Inside(point.x, point.y, geometry.plot)) << c.name;
     for (const PlacedSpread& spread : geometry.spreads) {
       EXPECT_LE(spread.band_top, spread.mean_y) << c.name;

@@ -141,8 +141,8 @@ TEST_F(JournalInTheRun, OneLineOnceTheGameHasStarted) {
   const results::Journal read = results::ReadJournal(file_.contents[kJournalPath]);
   EXPECT_TRUE(read.problems.empty());
   ASSERT_EQ(read.entries.size(), 2u);
-  EXPECT_EQ(read.entries[1].record.command_line, fake_.shell.calls[1].parameters);
-  EXPECT_EQ(read.entries[1].record.launch_time, "2026-12-14T20:15:03+01:00");
+  EXPECT_EQ(read.entries[1].settings->command_line, fake_.shell.calls[1].parameters);
+  EXPECT_EQ(read.entries[1].Record().launch_time, "2026-12-14T20:15:03+01:00");
   EXPECT_EQ(read.entries[1].line, 3u);
 }
 
@@ -153,9 +153,9 @@ TEST_F(JournalInTheRun, EachLineSaysWhatItsRunRanOn) {
   Run(&journal_);
   const results::Journal read = results::ReadJournal(file_.contents[kJournalPath]);
   ASSERT_EQ(read.entries.size(), 2u);
-  EXPECT_EQ(read.entries[0].record.graphics_driver, "1.0");
-  EXPECT_EQ(read.entries[1].record.graphics_driver, "2.0");
-  const results::JournalRecord& record = read.entries[1].record;
+  EXPECT_EQ(read.entries[0].settings->graphics_driver, "1.0");
+  EXPECT_EQ(read.entries[1].settings->graphics_driver, "2.0");
+  const results::JournalRecord record = read.entries[1].Record();
   EXPECT_EQ(record.graphics_adapter, "Wine Adapter");
   EXPECT_EQ(record.processor, "Stand-in CPU");
   EXPECT_EQ(record.wine_build, "wine-8.0");
