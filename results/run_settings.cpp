@@ -1,5 +1,7 @@
 #include "results/run_settings.h"
 
+#include "results/machine_fields.h"
+
 #include <algorithm>
 #include <charconv>
 #include <compare>
@@ -102,6 +104,10 @@ std::string SettingText(const JournalRecord* record, SettingColumn column) {
     case SettingColumn::kLevelDetail:
       return record->level_detail == kCustomLevelDetail ? "custom" : record->level_detail;
     case SettingColumn::kBots: return record->bots;
+    case SettingColumn::kGraphics: return MachineText(record->graphics_adapter);
+    case SettingColumn::kDriver: return MachineText(record->graphics_driver);
+    case SettingColumn::kProcessor: return MachineText(record->processor);
+    case SettingColumn::kSystem: return SystemText(*record);
   }
   return "";
 }

@@ -21,14 +21,18 @@
 
 namespace vantrel::results {
 
-// The journal's settings shown beside the chart's columns.
-enum class SettingColumn { kResolution, kTextureDetail, kLevelDetail, kBots };
+// The journal's settings shown beside the chart's columns, then what the run ran on.
+enum class SettingColumn { kResolution, kTextureDetail, kLevelDetail, kBots, kGraphics, kDriver, kProcessor, kSystem };
 
-inline constexpr std::array<ColumnInfo<SettingColumn>, 4> kSettingColumns{{
+inline constexpr std::array<ColumnInfo<SettingColumn>, 8> kSettingColumns{{
     {SettingColumn::kResolution, "Resolution", false, 80},
     {SettingColumn::kTextureDetail, "Texture detail", true, 75},
     {SettingColumn::kLevelDetail, "Level detail", true, 75},
     {SettingColumn::kBots, "Bots", true, 75},
+    {SettingColumn::kGraphics, "Graphics", false, 140},
+    {SettingColumn::kDriver, "Driver", false, 90},
+    {SettingColumn::kProcessor, "Processor", false, 160},
+    {SettingColumn::kSystem, "System", false, 150},
 }};
 
 // The text a chart column's cell shows when the run's chart never came.

@@ -7,13 +7,14 @@
 #include <numeric>
 
 #include "results/columns.h"
+#include "results/machine_fields.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {
 namespace {
 
 // What makes two runs the same benchmark: everything the game was started with but the moment and
-// the program's version. The map's letter case does not count (see the join).
+// the program's version, on the same machine. The map's letter case does not count (see the join).
 std::string SettingsKey(const JournalRecord& r) {
   const std::string map = text::Lower(r.map);
   std::string key;
@@ -22,7 +23,8 @@ std::string SettingsKey(const JournalRecord& r) {
     key += *field;
     key += '\x1f';  // no field of a CSV line written by us holds it
   }
-  return key;
+  // And what it ran on: the same settings on another driver are another series.
+  return key + MachineKey(r);
 }
 
 std::optional<BucketRange> SlowTail(std::span<const BenchmarkRun* const> runs) {

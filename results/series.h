@@ -1,5 +1,6 @@
 #pragma once
-// Series: runs of the journal started with the same level, mode and settings, and what their
+// Series: runs of the journal started with the same level, mode and settings on the same machine
+// (the same graphics card, driver, processor, memory, system, Wine and game), and what their
 // averages say together. A series is settled when it has at least kSettledRuns runs and their
 // sample standard deviation is at most kSettledSpreadPercent of their mean.
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include "results/columns.h"
 #include "results/csv_export.h"
+#include "results/machine_fields.h"
 
 namespace vantrel::results {
 
@@ -39,6 +40,10 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
     case SeriesColumn::kAbove30: return s.mean_percent_above_30 ? DecimalText(*s.mean_percent_above_30) : "";
     case SeriesColumn::kSlowTail: return s.slow_tail ? BucketLabel({s.slow_tail->low, s.slow_tail->high}) : "";
     case SeriesColumn::kVerdict: return s.advice;
+    case SeriesColumn::kGraphics: return MachineText(series.settings.graphics_adapter);
+    case SeriesColumn::kDriver: return MachineText(series.settings.graphics_driver);
+    case SeriesColumn::kProcessor: return MachineText(series.settings.processor);
+    case SeriesColumn::kSystem: return SystemText(series.settings);
   }
   return "";
 }
@@ -101,10 +106,20 @@ std::string SeriesDifferenceText(const SeriesComparison& comparison) {
 
 std::string SeriesComparisonText(const Series& a, const Series& b) {
   const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
-  const std::string difference = SeriesDifferenceText(comparison);
-  return "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " + DecimalText(a.stats.mean_fps) +
-         " FPS\nB: " + SeriesTitle(b) + ", " + std::to_string(b.stats.runs) + " runs, mean " +
-         DecimalText(b.stats.mean_fps) + " FPS\n" + difference + "\n" + comparison.words + ".";
+  const std::vector<Difference> differences = Differences(a.settings, b.settings);
+  std::string difference = SeriesDifferenceText(comparison);
+  // One field apart: the difference is that field's, and the line says which.
+  if (differences.size() == 1) {
+    const Difference& d = differences.front();
+    const std::string what = d.what.rfind("the ", 0) == 0 ? d.what.substr(4) : d.what;
+    difference.insert(std::string_view("B - A").size(), ", " + what + " " + d.b + " against " + d.a);
+  }
+  std::string text = "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " +
+                     DecimalText(a.stats.mean_fps) + " FPS\nB: " + SeriesTitle(b) + ", " +
+                     std::to_string(b.stats.runs) + " runs, mean " + DecimalText(b.stats.mean_fps) + " FPS\n" +
+                     difference + "\n" + comparison.words + ".";
+  if (differences.size() > 1) text += "\n" + DifferencesSentence(differences);
+  return text;
 }
 
 }  // namespace vantrel::results

@@ -13,10 +13,11 @@
 namespace vantrel::results {
 
 enum class SeriesColumn {
-  kLevel, kMode, kSettings, kRuns, kMean, kSdFps, kSdPercent, kVerdict, kMin, kMax, kAbove30, kSlowTail
+  kLevel, kMode, kSettings, kRuns, kMean, kSdFps, kSdPercent, kVerdict, kMin, kMax, kAbove30, kSlowTail,
+  kGraphics, kDriver, kProcessor, kSystem
 };
 
-inline constexpr std::array<ColumnInfo<SeriesColumn>, 12> kSeriesColumns{{
+inline constexpr std::array<ColumnInfo<SeriesColumn>, 16> kSeriesColumns{{
     {SeriesColumn::kLevel, "Level", false, 100},
     {SeriesColumn::kMode, "Mode", false, 75},
     {SeriesColumn::kSettings, "Settings", false, 220},
@@ -29,6 +30,10 @@ inline constexpr std::array<ColumnInfo<SeriesColumn>, 12> kSeriesColumns{{
     {SeriesColumn::kMax, "Max FPS", true, 70},
     {SeriesColumn::kAbove30, "Time above 30 FPS (%)", true, 130},
     {SeriesColumn::kSlowTail, "Slowest 1 % (FPS)", false, 110},
+    {SeriesColumn::kGraphics, "Graphics", false, 140},
+    {SeriesColumn::kDriver, "Driver", false, 90},
+    {SeriesColumn::kProcessor, "Processor", false, 160},
+    {SeriesColumn::kSystem, "System", false, 150},
 }};
 
 // "1024x768, texture 5, level detail custom, 12 bots, 60 s", and what else sets it apart: sound,

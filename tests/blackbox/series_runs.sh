@@ -90,11 +90,16 @@ CTF-Coret | bot match | 1.00 | 21 | 21.50 | 0.00 | $resolution | 1 | 1 | 12
 CTF-Coret | bot match | 1.00 | 21 | 21.00 | 0.00 | $resolution | 1 | 1 | 12
 ROWS
 )
-shown=$(rows 0 | sed 's/^[^|]* | //')
+shown=$(rows 0 | sed 's/^[^|]* | //' | awk -F' [|] ' '{ out = $1; for (i = 2; i <= 10; ++i) out = out " | " $i; print out }')
 [ "$shown" = "$expected" ] || fail "the run list shows:
 $shown
 expected:
 $expected"
+
+# Then what each run ran on, as Wine told the main program: its graphics adapter and its Wine.
+machine=$(rows 0 | awk -F' [|] ' '{ print $12 " | " $15 }' | sort -u)
+[[ "$machine" != *unknown* && "$machine" == *" | wine-"* && $(echo "$machine" | wc -l) -eq 1 ]] ||
+  fail "the runs' machine: $machine"
 
 # The series: level, mode, settings, runs, mean, SD in FPS and in % of the mean, whether settled.
 series=$(rows 1 | awk -F' [|] ' '{ print $1 " | " $2 " | " $4 " | " $5 " | " $6 " | " $7 " | " $8 }')

@@ -177,6 +177,40 @@ TEST(ReadJournal, FieldsAreFoundByTheirHeaderNames) {
             (std::vector<std::pair<std::string, std::string>>{{"frame limit", "62"}}));
 }
 
+// The fields of what a run ran on, at the end of the line: a journal begun by the version before
+// them, one begun with them, and a later version's line with a field after them.
+TEST(ReadJournal, WhatARunRanOnInEveryLayout) {
+  const std::string previous_header =
+      "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,"
+      "level detail,custom detail,command line\r\n";
+  const std::string previous_line =
+      "2026-12-14T20:15:03+01:00,0.2.0.45,DM-Deck_bot,DM-Deck,bot match,12,60,1024x768,off,windowed,off,1,1,,x\r\n";
+  JournalRecord with_machine = Example();
+  with_machine.graphics_adapter = "GeForce RTX 3060";
+  with_machine.graphics_driver = "31.0.15.3623";
+  with_machine.wine = "9.0";
+  with_machine.wine_build = "wine-9.0 (Proton 9.0-2)";
+  with_machine.game_path = "C:\\Games\\UT3\\Binaries\\UT3.exe";
+  std::string later = JournalLine(with_machine);
+  later.insert(later.size() - 2, ",a later field");
+  const Journal journal =
+      ReadJournal(previous_header + previous_line + JournalLine(with_machine) + JournalHeaderLine() + later);
+  EXPECT_TRUE(journal.problems.empty());
+  ASSERT_EQ(journal.entries.size(), 3u);
+  // A line of the previous layout: its machine unknown, read as empty.
+  EXPECT_EQ(journal.entries[0].settings->graphics_adapter, "");
+  EXPECT_EQ(journal.entries[0].settings->resolution, "1024x768");
+  // Under the previous header, a longer line of this version: its fields past the header are this
+  // version's, in their order.
+  EXPECT_EQ(journal.entries[1].Record(), with_machine);
+  // Under this version's header, every field; a later one's past them kept.
+  EXPECT_EQ(journal.entries[2].settings->graphics_driver, "31.0.15.3623");
+  EXPECT_EQ(journal.entries[2].settings->wine_build, "wine-9.0 (Proton 9.0-2)");
+  EXPECT_EQ(journal.entries[2].settings->game_path, "C:\\Games\\UT3\\Binaries\\UT3.exe");
+  ASSERT_EQ(journal.entries[2].settings->other.size(), 1u);
+  EXPECT_EQ(journal.entries[2].settings->other[0].second, "a later field");
+}
+
 TEST(ReadJournal, AHeaderWithoutTheNeededFieldsReadsNothing) {
   const Journal journal = ReadJournal("when,where\r\n2026-12-14T20:15:03+01:00,DM-Deck\r\n");
   EXPECT_TRUE(journal.entries.empty());

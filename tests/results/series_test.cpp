@@ -145,6 +145,50 @@ TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {
   EXPECT_DOUBLE_EQ(series[1].stats.mean_fps, 42.5);
 }
 
+// The same settings on another machine are another series; lines of an earlier version, which do not
+// say what they ran on, form series among themselves.
+TEST(FormSeries, TheMachineIsPartOfTheSeries) {
+  const auto on = [](const char* driver, const char* wine, const char* windows = "10.0.19045") {
+    JournalRecord record;
+    record.map = "DM-Deck";
+    record.mode = "bot match";
+    record.resolution = "1024x768";
+    record.graphics_adapter = "GeForce RTX 3060";
+    record.graphics_driver = driver;
+    record.processor = "Ryzen 7";
+    record.memory_mib = "32692";
+    record.windows = windows;
+    record.wine = wine;
+    record.game_version = "1.5.0.0";
+    return record;
+  };
+  JournalRecord unknown;
+  unknown.map = "DM-Deck";
+  unknown.mode = "bot match";
+  unknown.resolution = "1024x768";
+  const struct {
+    const char* name;
+    JournalRecord a, b;
+    bool one_series;
+  } kCases[] = {
+      {"same settings, same machine", on("31.0.15.3623", "none"), on("31.0.15.3623", "none"), true},
+      {"another driver", on("31.0.15.3623", "none"), on("31.0.15.2698", "none"), false},
+      {"another Wine version", on("1", "8.0"), on("1", "9.0"), false},
+      {"Windows against Wine", on("1", "none"), on("1", "8.0"), false},
+      {"another Windows", on("1", "none", "10.0.19045"), on("1", "none", "10.0.22631"), false},
+      {"both of an earlier version: the machine unknown", unknown, unknown, true},
+      {"an earlier version against a known machine", unknown, on("1", "none"), false},
+  };
+  for (const auto& c : kCases) {
+    std::vector<BenchmarkRun> runs = {RunOf(40), RunOf(41)};
+    runs[1].time = {2026, 12, 14, 20, 1, 0};
+    const std::vector<JournalEntry> entries = {MakeJournalEntry(2, {}, c.a), MakeJournalEntry(3, {}, c.b)};
+    RunJoin join;
+    join.entry_of_run = {0, 1};
+    EXPECT_EQ(FormSeries(runs, entries, join).size(), c.one_series ? 1u : 2u) << c.name;
+  }
+}
+
 TEST(CompareSeries, WelchsTestWorkedOutByHand) {
   const SeriesStats a = StatsOf({RunOf(40), RunOf(42), RunOf(44)});
   const SeriesStats b = StatsOf({RunOf(45), RunOf(46), RunOf(47), RunOf(48)});

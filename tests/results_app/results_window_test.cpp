@@ -181,11 +181,14 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   EXPECT_EQ(window().report_.Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
       << window().report_.Content();
   WaitForReading(window());
-  ASSERT_EQ(window().run_list_.ColumnCount(), 11);
+  ASSERT_EQ(window().run_list_.ColumnCount(), 15);
   EXPECT_EQ(window().run_list_.ColumnTitle(0), "Date and time");
   EXPECT_EQ(window().run_list_.ColumnTitle(6), "Time above 30 FPS (%)");
   EXPECT_EQ(window().run_list_.ColumnTitle(7), "Resolution");
   EXPECT_EQ(window().run_list_.ColumnTitle(10), "Bots");
+  // What each run ran on, after its settings.
+  EXPECT_EQ(window().run_list_.ColumnTitle(11), "Graphics");
+  EXPECT_EQ(window().run_list_.ColumnTitle(14), "System");
   const std::vector<std::vector<std::string>> expected = {
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", ""},
       {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10"},
@@ -250,7 +253,8 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
                                                "Customize...", "12")) +
                    results::JournalLine(Launch("2008-01-18T09:00:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
   Open();
-  const std::vector<std::vector<std::string>> expected = {
+  // Lines that do not say what they ran on: the last four columns, their machine, are unknown.
+  std::vector<std::vector<std::string>> expected = {
       {"2008-01-18 09:00:00", "DM-Deck", "bot match", "", "", "no chart", "", "1024x768", "5", "3", "6"},
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", "", "unknown", "unknown", "unknown",
        "unknown"},
@@ -261,6 +265,7 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
       // The chart does not say its mode; the journal does.
       {kTorlan, "WAR-Torlan", "bot match", "60.00", "1725", "28.75", "42.00", "1280x1024", "4", "custom", "12"},
   };
+  for (auto& row : expected) row.insert(row.end(), 4, "unknown");
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
   for (int row = 0; row < window().run_list_.Count(); ++row) {
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
@@ -307,12 +312,15 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   Open();
   ui::ListView& series = window().series_list_;
   ASSERT_EQ(series.Count(), 2);
-  ASSERT_EQ(series.ColumnCount(), 12);
+  ASSERT_EQ(series.ColumnCount(), 16);
+  // Lines that do not say what they ran on: their machine is unknown.
   const std::vector<std::vector<std::string>> expected = {
       {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1",
-       "28.75", "", "", "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", ""},
+       "28.75", "", "", "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", "",
+       "unknown", "unknown", "unknown", "unknown"},
       {"DM-Deck", "bot match", "1024x768, texture 5, level detail 3, 6 bots, 60 s", "2", "38.36",
-       "3.87", "10.10", "run it again: 2 runs so far, 3 are needed to judge the spread", "35.62", "41.10", "71.25", ""},
+       "3.87", "10.10", "run it again: 2 runs so far, 3 are needed to judge the spread", "35.62", "41.10", "71.25", "",
+       "unknown", "unknown", "unknown", "unknown"},
   };
   for (int row = 0; row < series.Count(); ++row) {
     for (int column = 0; column < series.ColumnCount(); ++column) {
@@ -657,7 +665,7 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   ASSERT_EQ(lines.size(), 5u);  // a header and four runs
   EXPECT_EQ(lines[0],
             "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots");
+            "Level detail,Bots,Graphics,Driver,Processor,System");
   for (int row = 0; row < 4; ++row) {
     std::string shown;
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {

@@ -1,0 +1,88 @@
+#include "results/machine_fields.h"
+
+#include "text/ascii.h"
+
+namespace vantrel::results {
+
+namespace {
+
+struct Named {
+  const char* what;
+  std::string JournalRecord::*member;
+};
+
+// In the order a player reads a run's settings, then what it ran on.
+constexpr Named kCompared[] = {
+    {"the level", &JournalRecord::map},
+    {"the mode", &JournalRecord::mode},
+    {"the bots", &JournalRecord::bots},
+    {"the seconds", &JournalRecord::seconds},
+    {"the resolution", &JournalRecord::resolution},
+    {"the sound", &JournalRecord::sound},
+    {"the window", &JournalRecord::window},
+    {"DX10", &JournalRecord::dx10},
+    {"the texture detail", &JournalRecord::texture_detail},
+    {"the level detail", &JournalRecord::level_detail},
+    {"the custom detail", &JournalRecord::custom_detail},
+    {"the graphics card", &JournalRecord::graphics_adapter},
+    {"the driver", &JournalRecord::graphics_driver},
+    {"the processor", &JournalRecord::processor},
+    {"the memory", &JournalRecord::memory_mib},
+    {"Windows", &JournalRecord::windows},
+    {"Wine", &JournalRecord::wine_build},
+    {"the game's version", &JournalRecord::game_version},
+};
+
+constexpr std::string_view kSeparator = "\x1f";  // no field of a CSV line written by us holds it
+
+}  // namespace
+
+std::string MachineText(const std::string& value) { return value.empty() ? std::string(kUnknownMachine) : value; }
+
+std::string SystemText(const JournalRecord& record) {
+  if (!record.wine.empty() && record.wine != "none") {
+    return !record.wine_build.empty() && record.wine_build != "none" ? record.wine_build : "Wine " + record.wine;
+  }
+  if (!record.windows.empty()) return "Windows " + record.windows;
+  return std::string(kUnknownMachine);
+}
+
+std::string MachineKey(const JournalRecord& r) {
+  std::string key;
+  for (const std::string* field : {&r.graphics_adapter, &r.graphics_driver, &r.processor, &r.memory_mib, &r.windows,
+                                   &r.wine, &r.wine_build, &r.game_version}) {
+    key += *field;
+    key += kSeparator;
+  }
+  return key;
+}
+
+std::vector<Difference> Differences(const JournalRecord& a, const JournalRecord& b) {
+  std::vector<Difference> differences;
+  for (const Named& field : kCompared) {
+    const std::string& x = a.*field.member;
+    const std::string& y = b.*field.member;
+    // The map's letter case does not count, as in the series.
+    const bool same = field.member == &JournalRecord::map ? text::EqualsIgnoreCase(x, y) : x == y;
+    if (!same) differences.push_back({field.what, MachineText(x), MachineText(y)});
+  }
+  // Wine's build names its version; without a build, its version tells.
+  if (a.wine_build == b.wine_build && a.wine != b.wine) differences.push_back({"Wine", MachineText(a.wine), MachineText(b.wine)});
+  return differences;
+}
+
+std::string DifferencesSentence(const std::vector<Difference>& differences) {
+  if (differences.empty()) return "";
+  if (differences.size() == 1) {
+    const Difference& d = differences.front();
+    return "These series differ in " + d.what + " (B: " + d.b + ", A: " + d.a + ").";
+  }
+  std::string names;
+  for (std::size_t i = 0; i < differences.size(); ++i) {
+    if (i > 0) names += i + 1 == differences.size() ? " and " : ", ";
+    names += differences[i].what;
+  }
+  return "These series differ in " + names + ": the difference cannot be put down to one of them.";
+}
+
+}  // namespace vantrel::results

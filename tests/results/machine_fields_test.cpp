@@ -1,0 +1,80 @@
+// What a run ran on, as the results name it: the system's cell, and what two series differ in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "results/machine_fields.h"
+
+namespace vantrel::results {
+namespace {
+
+TEST(SystemText, WineByItsBuildThenWindowsThenUnknown) {
+  const struct {
+    const char* windows;
+    const char* wine;
+    const char* build;
+    const char* shown;
+  } kCases[] = {
+      {"10.0.19045", "none", "none", "Windows 10.0.19045"},
+      {"6.1.7601", "8.0", "wine-8.0 (Debian 8.0~repack-4)", "wine-8.0 (Debian 8.0~repack-4)"},
+      {"10.0.19045", "9.0", "wine-9.0 (Proton 9.0-2)", "wine-9.0 (Proton 9.0-2)"},
+      {"6.1.7601", "8.0", "", "Wine 8.0"},
+      {"", "", "", "unknown"},  // a line of an earlier version
+  };
+  for (std::size_t row = 0; row < std::size(kCases); ++row) {
+    JournalRecord record;
+    record.windows = kCases[row].windows;
+    record.wine = kCases[row].wine;
+    record.wine_build = kCases[row].build;
+    EXPECT_EQ(SystemText(record), kCases[row].shown) << "row " << row;
+  }
+}
+
+TEST(Differences, EveryFieldApartAndTheWordsForOneOrSeveral) {
+  JournalRecord a;
+  a.map = "DM-Deck";
+  a.resolution = "1024x768";
+  a.graphics_driver = "31.0.15.2698";
+  a.wine = "none";
+  a.wine_build = "none";
+  a.game_path = "C:\\Games\\A\\UT3.exe";
+  a.launch_time = "2026-12-14T20:00:00+01:00";
+
+  JournalRecord same = a;
+  same.map = "dm-deck";                       // the map's letter case does not count
+  same.game_path = "D:\\Other\\UT3.exe";      // where the game lies is no setting
+  same.launch_time = "2026-12-15T20:00:00+01:00";
+  EXPECT_TRUE(Differences(a, same).empty());
+  EXPECT_EQ(DifferencesSentence({}), "");
+
+  JournalRecord driver = a;
+  driver.graphics_driver = "31.0.15.3623";
+  const std::vector<Difference> one = Differences(a, driver);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].what, "the driver");
+  EXPECT_EQ(DifferencesSentence(one), "These series differ in the driver (B: 31.0.15.3623, A: 31.0.15.2698).");
+
+  JournalRecord two = driver;
+  two.resolution = "1920x1080";
+  EXPECT_EQ(DifferencesSentence(Differences(a, two)),
+            "These series differ in the resolution and the driver: the difference cannot be put down to one of them.");
+
+  JournalRecord wine = a;
+  wine.wine = "8.0";
+  wine.wine_build = "wine-8.0";
+  const std::vector<Difference> system = Differences(a, wine);
+  ASSERT_EQ(system.size(), 1u);  // Wine's build and version are one thing to the player
+  EXPECT_EQ(system[0].a, "none");
+  EXPECT_EQ(system[0].b, "wine-8.0");
+
+  JournalRecord earlier;  // a line of an earlier version: its machine is unknown
+  earlier.map = "DM-Deck";
+  earlier.resolution = "1024x768";
+  const std::vector<Difference> unknown = Differences(earlier, driver);
+  ASSERT_FALSE(unknown.empty());
+  EXPECT_EQ(unknown[0].a, "unknown");
+}
+
+}  // namespace
+}  // namespace vantrel::results
