@@ -21,9 +21,10 @@ struct TaskProgress {
 
 class BackgroundTask {
  public:
-  // Starts `work` at once on a thread of its own. `on_done` runs on that thread once the work has
-  // ended, stopped or not; it must only pass the news on, for example by posting a message.
-  BackgroundTask(std::size_t total, std::function<void(TaskProgress&)> work, std::function<void()> on_done = {});
+  // Starts `work` at once on a thread of its own; it returns whether it did what it was for (false
+  // when it stopped before, say). `on_done` runs on that thread once the work has ended, stopped or
+  // not; it must only pass the news on, for example by posting a message.
+  BackgroundTask(std::size_t total, std::function<bool(TaskProgress&)> work, std::function<void()> on_done = {});
   // Stops the work and waits for its thread.
   ~BackgroundTask();
   BackgroundTask(const BackgroundTask&) = delete;
@@ -33,7 +34,7 @@ class BackgroundTask {
   void Stop() { progress_.cancel = true; }
   bool Stopped() const { return progress_.cancel; }
   bool Done() const;
-  // Once Done(): throws what the work threw; false when it was stopped before its end.
+  // Once Done(): throws what the work threw, else returns what it returned.
   bool Finish();
 
  private:
@@ -41,6 +42,7 @@ class BackgroundTask {
   std::function<void()> on_done_;
   mutable std::mutex mutex_;
   bool done_ = false;              // under mutex_
+  bool whole_ = false;             // under mutex_
   std::exception_ptr error_;       // under mutex_
   std::thread thread_;             // last: started once everything else is there
 };

@@ -185,6 +185,8 @@ void ResultsWindow::StartSort() {
           SortListed(*sorted, *listed, column, direction, &progress.cancel);
         } catch (const results::SortStopped&) {
         }
+        // A stop that comes even after the sort still means the list stays as shown.
+        return !progress.cancel;
       },
       [window] { PostMessageW(window, kSortDone, 0, 0); });
   sorted_ = std::move(sorted);
@@ -232,7 +234,10 @@ void ResultsWindow::ExportList() {
       order_.size(),
       [listed = listed_, order = order_, path = *path, &writer = services_.writer](results::TaskProgress& progress) {
         const std::string csv = results::ExportListedCsv(*listed, order, &progress);
-        if (!progress.cancel) writer.WriteAll(path, csv);
+        if (progress.cancel) return false;
+        // Written whole, however late a stop comes now.
+        writer.WriteAll(path, csv);
+        return true;
       },
       [window] { PostMessageW(window, kExportDone, 0, 0); });
   EnableExports();

@@ -15,11 +15,13 @@ TEST(BackgroundTask, EndsStopsAndPassesOnWhatTheWorkThrew) {
     const char* what;
     bool throws;     // the work throws
     bool stopped;    // the task is stopped while the work waits for it
+    bool stopped_late;  // ... or once the work has ended: it did its job all the same
   };
   const Case cases[] = {
-      {"ends", false, false},
-      {"throws", true, false},
-      {"stopped", false, true},
+      {"ends", false, false, false},
+      {"throws", true, false, false},
+      {"stopped", false, true, false},
+      {"stopped after its end", false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -32,10 +34,11 @@ TEST(BackgroundTask, EndsStopsAndPassesOnWhatTheWorkThrew) {
           started = true;
           if (c.stopped) {
             while (!progress.cancel) std::this_thread::yield();
-            return;
+            return false;
           }
           progress.done = 3;
           if (c.throws) throw std::runtime_error("the disk is full");
+          return true;
         },
         [&] { ++done_news; });
     while (!started) std::this_thread::yield();
@@ -43,6 +46,7 @@ TEST(BackgroundTask, EndsStopsAndPassesOnWhatTheWorkThrew) {
     // The news comes once the result can be taken, as a window takes it on the posted message.
     while (done_news == 0) std::this_thread::yield();
     EXPECT_TRUE(task.Done());
+    if (c.stopped_late) task.Stop();
     if (c.throws) {
       EXPECT_THROW(task.Finish(), std::runtime_error);
     } else {
@@ -59,6 +63,7 @@ TEST(BackgroundTask, ADroppedTaskStopsItsWorkAndWaitsForIt) {
       started = true;
       while (!progress.cancel) std::this_thread::yield();
       ended = true;
+      return false;
     });
     while (!started) std::this_thread::yield();
   }

@@ -677,6 +677,23 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   EXPECT_EQ(Column(1), (std::vector<std::string>{"DM-Deck", "DM-Deck", "VCTF-Suspense", "WAR-Torlan"}));
 }
 
+// Esc right after Export: whether the export stopped before writing or had written already, the
+// report says what happened to the file.
+TEST_F(ResultsWindowTest, EscStopsAnExportAndTheReportSaysWhatBecameOfTheFile) {
+  AddAllFixtures();
+  Open();
+  test_support::TempFolder out;
+  save_dialog_.answer = out.File("runs.csv");
+  SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(window().export_button_.Enabled());  // one export at a time
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Exporting(); }));
+  const bool said_stopped = window().report_.Content().find("was stopped; nothing was written") != std::string::npos;
+  EXPECT_EQ(said_stopped, GetFileAttributesA(out.File("runs.csv").c_str()) == INVALID_FILE_ATTRIBUTES)
+      << window().report_.Content();
+  EXPECT_TRUE(window().export_button_.Enabled());
+}
+
 TEST_F(ResultsWindowTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy) {
   AddAllFixtures();
   Open();
