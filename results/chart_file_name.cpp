@@ -1,6 +1,6 @@
 #include "results/chart_file_name.h"
 
-#include "results/text_scan.h"
+#include "text/text_scan.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {

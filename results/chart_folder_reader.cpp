@@ -7,7 +7,7 @@
 
 #include "platform/error.h"
 #include "results/run_order.h"
-#include "results/text_scan.h"
+#include "text/text_scan.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {

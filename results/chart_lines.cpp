@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "results/text_scan.h"
+#include "text/text_scan.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {
@@ -61,20 +61,20 @@ std::optional<Timestamp> TakeTimestamp(std::string_view& text) {
 // The text after the start phrase and "at".
 std::string_view AfterStartPhrase(std::string_view line) {
   std::size_t end = 0;
-  if (FindWords(line, kStartPhrase, &end) == std::string_view::npos) return {};
-  TextScan scan(line.substr(end));
+  if (text::FindWords(line, kStartPhrase, &end) == std::string_view::npos) return {};
+  text::TextScan scan(line.substr(end));
   scan.Words("at");
   scan.AtEnd();  // skips the blanks
   return scan.Rest();
 }
 
-std::optional<double> Percentage(TextScan& scan) {
+std::optional<double> Percentage(text::TextScan& scan) {
   const auto value = scan.Number();
   if (!value || *value > 100) return std::nullopt;
   return value;
 }
 
-std::optional<double> PercentAbove30(TextScan& scan) {
+std::optional<double> PercentAbove30(text::TextScan& scan) {
   if (!scan.Words(",")) return std::nullopt;
   const auto percent = Percentage(scan);
   if (!percent || !scan.Words("percent of time spent >")) return std::nullopt;
@@ -86,15 +86,15 @@ std::optional<double> PercentAbove30(TextScan& scan) {
 }  // namespace
 
 bool IsChartStart(std::string_view line) {
-  return FindWords(line, kStartPhrase) != std::string_view::npos;
+  return text::FindWords(line, kStartPhrase) != std::string_view::npos;
 }
 
 bool IsBucketLine(std::string_view line) {
-  return FindWords(line, kBucketPhrase) != std::string_view::npos;
+  return text::FindWords(line, kBucketPhrase) != std::string_view::npos;
 }
 
 bool IsSummaryLine(std::string_view line) {
-  return FindWords(line, kSummaryPhrase) != std::string_view::npos;
+  return text::FindWords(line, kSummaryPhrase) != std::string_view::npos;
 }
 
 std::optional<Timestamp> ChartStartTime(std::string_view line) {
@@ -124,8 +124,8 @@ Mode ChartStartMode(std::string_view line) {
 
 std::optional<Bucket> ParseBucketLine(std::string_view line) {
   std::size_t end = 0;
-  if (FindWords(line, kBucketPhrase, &end) == std::string_view::npos) return std::nullopt;
-  TextScan scan(line.substr(end));
+  if (text::FindWords(line, kBucketPhrase, &end) == std::string_view::npos) return std::nullopt;
+  text::TextScan scan(line.substr(end));
   constexpr std::int64_t kMostBound = std::numeric_limits<int>::max();
   const auto low = scan.Integer();
   if (!low || *low > kMostBound || !scan.Words("-")) return std::nullopt;
@@ -139,7 +139,7 @@ std::optional<Bucket> ParseBucketLine(std::string_view line) {
 }
 
 std::optional<Summary> ParseSummaryLine(std::string_view line) {
-  const std::size_t at = FindWords(line, kSummaryPhrase);
+  const std::size_t at = text::FindWords(line, kSummaryPhrase);
   if (at == std::string_view::npos) return std::nullopt;
   // The frame count stands just before the phrase; whatever precedes it is a prefix.
   std::size_t begin = at;
@@ -149,7 +149,7 @@ std::optional<Summary> ParseSummaryLine(std::string_view line) {
   if (digits > 0 && !text::IsBlank(line[digits - 1])) return std::nullopt;  // "x12 frames"
 
   Summary summary;
-  TextScan scan(line.substr(digits));
+  text::TextScan scan(line.substr(digits));
   const auto frames = scan.Integer();
   if (!frames || !scan.Words(kSummaryPhrase)) return std::nullopt;
   const auto seconds = scan.Number();

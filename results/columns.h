@@ -26,10 +26,6 @@ inline constexpr std::array<ColumnInfo<Column>, 7> kColumns{{
 // Seconds, averages and percentages with two decimals and a '.', whatever the user's locale;
 // empty for a share above 30 FPS the file does not give.
 std::string CellText(const BenchmarkRun& run, Column column);
-// `value` with two decimals and a '.' as the decimal point; from kLongestFixed on, in scientific
-// notation ("1.00e+20"), so that no value, however absurd, becomes a text hundreds of digits long.
-std::string DecimalText(double value);
-inline constexpr double kLongestFixed = 1e15;
 // `part` in percent of `whole`; none when `whole` shows as 0.00 (below 0.005), since a share of
 // next to nothing can take any size up to infinity.
 std::optional<double> PercentOf(double part, double whole);

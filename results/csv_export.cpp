@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "results/columns.h"
+#include "text/csv.h"
 
 namespace vantrel::results {
 namespace {
@@ -10,25 +11,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
-
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string field = "\"";
-  for (char c : text) {
-    if (c == '"') field += '"';
-    field += c;
-  }
-  return field + '"';
-}
-
-std::string CsvLine(std::span<const std::string> fields) {
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += ',';
-    line += CsvField(fields[i]);
-  }
-  return line += kLineEnd;
-}
 
 std::string InertText(std::string_view text) {
   if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
@@ -56,7 +38,7 @@ std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs) {
   const auto add_line = [&csv](auto&& field_of) {
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
       if (i > 0) csv += ',';
-      csv += CsvField(field_of(kColumns[i]));
+      csv += text::CsvField(field_of(kColumns[i]));
     }
     csv += kLineEnd;
   };

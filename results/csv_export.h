@@ -16,10 +16,6 @@ namespace vantrel::results {
 std::string ExportCsv(std::span<const BenchmarkRun> runs);
 // The same, the runs given by where they are.
 std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs);
-// One line of fields, each as CsvField writes it, ending in CRLF.
-std::string CsvLine(std::span<const std::string> fields);
-// One field as it stands in the CSV text.
-std::string CsvField(std::string_view text);
 // A cell of an export as it goes to CsvField: without NUL bytes (a spreadsheet may end the cell, or
 // the whole file, at one, and a NUL hides a formula's first character from InertText), and, unless
 // `numeric`, through InertText.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <string>
 
-#include "results/csv_scan.h"
+#include "text/csv.h"
 
 namespace vantrel::results {
 namespace {
@@ -171,19 +171,19 @@ void JournalReader::ReadRecords(bool at_end) {
   const auto problem = [&](std::string what) { journal_.problems.push_back({JournalFile(), line_, std::move(what), false}); };
   const auto skip_line = [&](std::size_t start, std::string what) {
     problem(std::move(what));
-    const std::size_t next = NextLine(bytes, start);
+    const std::size_t next = text::NextLine(bytes, start);
     count_lines(start, next);
     at = next;
   };
 
   while (at < bytes.size()) {
     const std::size_t start = at;
-    CsvRecord csv = ReadCsvRecord(bytes, start);
+    text::CsvRecord csv = text::ReadCsvRecord(bytes, start);
     const bool too_long = (csv.complete ? csv.next : bytes.size()) - start > kLongestRecord;
     if (!csv.complete && !too_long && !at_end) break;  // its end is still to come
     if (too_long) {
       const std::string what = "the record is longer than " + std::to_string(kLongestRecord) + " bytes; it was not read";
-      if (NextLine(bytes, start) < bytes.size() || at_end) {
+      if (text::NextLine(bytes, start) < bytes.size() || at_end) {
         skip_line(start, what);
       } else {
         // Not even its first line has ended: the rest of that line is passed over as it comes.
@@ -193,7 +193,7 @@ void JournalReader::ReadRecords(bool at_end) {
       }
       continue;
     }
-    if (!csv.complete && NextLine(bytes, start) >= bytes.size()) {
+    if (!csv.complete && text::NextLine(bytes, start) >= bytes.size()) {
       problem("the last line was cut short; it was not read");
       at = bytes.size();
       break;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "results/csv_export.h"
+#include "text/csv.h"
 
 namespace vantrel::results {
 namespace {
@@ -27,7 +28,7 @@ std::string Line(FieldOf field_of) {
   std::string line;
   for (std::size_t i = 0; i < kJournalFields.size(); ++i) {
     if (i > 0) line += ',';
-    line += CsvField(field_of(kJournalFields[i]));
+    line += text::CsvField(field_of(kJournalFields[i]));
   }
   return line += kLineEnd;
 }

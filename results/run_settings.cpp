@@ -1,6 +1,7 @@
 #include "results/run_settings.h"
 
 #include "results/machine_fields.h"
+#include "text/csv.h"
 
 #include <algorithm>
 #include <charconv>
@@ -148,7 +149,7 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
   std::vector<std::string> fields;
   for (const auto& info : kColumns) fields.emplace_back(info.title);
   for (const auto& info : kSettingColumns) fields.emplace_back(info.title);
-  std::string csv = CsvLine(fields);
+  std::string csv = text::CsvLine(fields);
   for (const std::size_t run : order) {
     if (progress != nullptr) {
       if (progress->cancel) break;
@@ -161,7 +162,7 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
     for (const auto& info : kSettingColumns) {
       fields.push_back(ExportedCell(SettingText(listed.SettingsOf(run), info.column), false));
     }
-    csv += CsvLine(fields);
+    csv += text::CsvLine(fields);
   }
   return csv;
 }

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "results/columns.h"
+#include "text/decimal.h"
 #include "results/machine_fields.h"
 #include "text/ascii.h"
 
@@ -50,22 +51,11 @@ std::string Advice(const SeriesStats& stats) {
     return advice;
   }
   if (!stats.sd_percent) return "run it again: the runs measured no frame rate";
-  const std::string spread = "the spread is " + OneDecimal(*stats.sd_percent) + " % of the mean";
+  const std::string spread = "the spread is " + text::DecimalText(*stats.sd_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
   return stats.settled ? "settled: " + spread : "run it again: " + spread;
 }
 
 }  // namespace
-
-std::string OneDecimal(double value) {
-  // Rounded the same way on every system, as the list's figures are (DecimalText).
-  char text[64];
-  const bool fixed = !(value >= kLongestFixed || value <= -kLongestFixed);
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value,
-                                          fixed ? std::chars_format::fixed : std::chars_format::scientific, 1);
-  if (error != std::errc()) return "?";
-  const std::string written(text, end);
-  return written == "-0.0" ? "0.0" : written;
-}
 
 SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs) {
   SeriesStats stats;

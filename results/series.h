@@ -50,8 +50,5 @@ SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs);
 std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries,
                                const RunJoin& join);
 
-// "5.2": one decimal, as the advice and the comparison print percentages and frame rates; from
-// kLongestFixed on in scientific notation, as DecimalText.
-std::string OneDecimal(double value);
 
 }  // namespace vantrel::results

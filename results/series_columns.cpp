@@ -1,6 +1,8 @@
 #include "results/series_columns.h"
 
 #include "results/columns.h"
+#include "text/csv.h"
+#include "text/decimal.h"
 #include "results/csv_export.h"
 #include "results/machine_fields.h"
 
@@ -32,12 +34,12 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
     case SeriesColumn::kMode: return series.settings.mode;
     case SeriesColumn::kSettings: return SettingsSummary(series.settings);
     case SeriesColumn::kRuns: return std::to_string(s.runs);
-    case SeriesColumn::kMean: return DecimalText(s.mean_fps);
-    case SeriesColumn::kSdFps: return s.sd_fps ? DecimalText(*s.sd_fps) : "";
-    case SeriesColumn::kSdPercent: return s.sd_percent ? DecimalText(*s.sd_percent) : "";
-    case SeriesColumn::kMin: return DecimalText(s.min_fps);
-    case SeriesColumn::kMax: return DecimalText(s.max_fps);
-    case SeriesColumn::kAbove30: return s.mean_percent_above_30 ? DecimalText(*s.mean_percent_above_30) : "";
+    case SeriesColumn::kMean: return text::DecimalText(s.mean_fps);
+    case SeriesColumn::kSdFps: return s.sd_fps ? text::DecimalText(*s.sd_fps) : "";
+    case SeriesColumn::kSdPercent: return s.sd_percent ? text::DecimalText(*s.sd_percent) : "";
+    case SeriesColumn::kMin: return text::DecimalText(s.min_fps);
+    case SeriesColumn::kMax: return text::DecimalText(s.max_fps);
+    case SeriesColumn::kAbove30: return s.mean_percent_above_30 ? text::DecimalText(*s.mean_percent_above_30) : "";
     case SeriesColumn::kSlowTail: return s.slow_tail ? BucketLabel({s.slow_tail->low, s.slow_tail->high}) : "";
     case SeriesColumn::kVerdict: return s.advice;
     case SeriesColumn::kGraphics: return MachineText(series.settings.graphics_adapter);
@@ -51,13 +53,13 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
 std::string ExportSeriesCsv(std::span<const Series> series) {
   std::vector<std::string> fields;
   for (const auto& info : kSeriesColumns) fields.emplace_back(info.title);
-  std::string csv = CsvLine(fields);
+  std::string csv = text::CsvLine(fields);
   for (const Series& one : series) {
     fields.clear();
     for (const auto& info : kSeriesColumns) {
       fields.push_back(ExportedCell(SeriesCellText(one, info.column), info.numeric));
     }
-    csv += CsvLine(fields);
+    csv += text::CsvLine(fields);
   }
   return csv;
 }
@@ -73,16 +75,16 @@ std::string SeriesTitle(const Series& series) {
 std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> runs) {
   const SeriesStats& s = series.stats;
   std::string text = SeriesTitle(series) + "\n" + std::to_string(s.runs) + (s.runs == 1 ? " run" : " runs") +
-                     ": mean " + DecimalText(s.mean_fps) + " FPS";
+                     ": mean " + text::DecimalText(s.mean_fps) + " FPS";
   if (s.sd_fps) {
-    text += ", standard deviation " + DecimalText(*s.sd_fps) + " FPS";
-    if (s.sd_percent) text += " (" + DecimalText(*s.sd_percent) + " % of the mean)";
+    text += ", standard deviation " + text::DecimalText(*s.sd_fps) + " FPS";
+    if (s.sd_percent) text += " (" + text::DecimalText(*s.sd_percent) + " % of the mean)";
   }
-  text += ", min " + DecimalText(s.min_fps) + ", max " + DecimalText(s.max_fps);
+  text += ", min " + text::DecimalText(s.min_fps) + ", max " + text::DecimalText(s.max_fps);
   if (s.slow_tail) text += "; the slowest 1 % of the time ran at " + BucketLabel({s.slow_tail->low, s.slow_tail->high}) + " FPS";
   text += "\nEach run's average (FPS):";
   for (const std::size_t at : series.runs) {
-    if (at < runs.size()) text.append(1, ' ').append(DecimalText(runs[at].average_fps));
+    if (at < runs.size()) text.append(1, ' ').append(text::DecimalText(runs[at].average_fps));
   }
   return text + "\n" + AdviceSentence(s);
 }
@@ -96,10 +98,10 @@ std::string AdviceSentence(const SeriesStats& stats) {
 
 std::string SeriesDifferenceText(const SeriesComparison& comparison) {
   std::string difference = "B - A: " + (comparison.difference_fps >= 0 ? std::string("+") : std::string()) +
-                           DecimalText(comparison.difference_fps) + " FPS";
+                           text::DecimalText(comparison.difference_fps) + " FPS";
   if (comparison.difference_percent) {
     difference += " (" + (*comparison.difference_percent >= 0 ? std::string("+") : std::string()) +
-                  DecimalText(*comparison.difference_percent) + " %)";
+                  text::DecimalText(*comparison.difference_percent) + " %)";
   }
   return difference;
 }
@@ -115,8 +117,8 @@ std::string SeriesComparisonText(const Series& a, const Series& b) {
     difference.insert(std::string_view("B - A").size(), ", " + what + " " + d.b + " against " + d.a);
   }
   std::string text = "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " +
-                     DecimalText(a.stats.mean_fps) + " FPS\nB: " + SeriesTitle(b) + ", " +
-                     std::to_string(b.stats.runs) + " runs, mean " + DecimalText(b.stats.mean_fps) + " FPS\n" +
+                     text::DecimalText(a.stats.mean_fps) + " FPS\nB: " + SeriesTitle(b) + ", " +
+                     std::to_string(b.stats.runs) + " runs, mean " + text::DecimalText(b.stats.mean_fps) + " FPS\n" +
                      difference + "\n" + comparison.words + ".";
   if (differences.size() > 1) text += "\n" + DifferencesSentence(differences);
   return text;

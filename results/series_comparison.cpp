@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "results/columns.h"
+#include "text/decimal.h"
 #include "results/student_t.h"
 
 namespace vantrel::results {
@@ -36,16 +37,16 @@ std::string Words(const SeriesComparison& c) {
     words = "B ran as fast as A";
   } else {
     // As many decimals as the difference's own line above these words, so that both agree.
-    words = "B ran " + DecimalText(std::fabs(c.difference_fps)) + " FPS";
-    if (c.difference_percent) words += " (" + DecimalText(std::fabs(*c.difference_percent)) + " %)";
+    words = "B ran " + text::DecimalText(std::fabs(c.difference_fps)) + " FPS";
+    if (c.difference_percent) words += " (" + text::DecimalText(std::fabs(*c.difference_percent)) + " %)";
     words += c.difference_fps > 0 ? " faster than A" : " slower than A";
   }
   if (!c.test) return words + "; too few runs to tell whether that is more than the noise (2 runs each are needed)";
   const std::string how = " (Welch's t-test at 95 %: t = " +
                           (std::isinf(c.test->t) ? std::string(c.test->t > 0 ? "infinite" : "-infinite")
-                                                 : OneDecimal(c.test->t)) +
-                          " with " + OneDecimal(c.test->degrees_of_freedom) + " degrees of freedom, beyond " +
-                          OneDecimal(c.test->critical_t) + ")";
+                                                 : text::DecimalText(c.test->t, 1, text::Sign::kNoNegativeZero)) +
+                          " with " + text::DecimalText(c.test->degrees_of_freedom, 1, text::Sign::kNoNegativeZero) + " degrees of freedom, beyond " +
+                          text::DecimalText(c.test->critical_t, 1, text::Sign::kNoNegativeZero) + ")";
   if (c.test->beyond_noise) return words + "; that is more than the run-to-run noise" + how;
   return words + "; that is within the run-to-run noise" + how;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "results/columns.h"
+#include "text/decimal.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -103,7 +104,7 @@ ChartGeometry LayOutChart(const BarChart& chart, const Box& area, int text_heigh
       if (series == 1) {
         const int value_bottom = plot.bottom - height - 1;
         geometry.texts.push_back({{group_left, value_bottom - line, group_right, value_bottom},
-                                  results::DecimalText(value), TextAlign::kCenter});
+                                  text::DecimalText(value), TextAlign::kCenter});
       }
     }
     geometry.texts.push_back({{group_left, label_top, group_right, label_top + line}, group.label,

@@ -214,7 +214,8 @@ void ResultsWindow::SortDone() {
     sort_direction_ = sorted_direction_;
     throw;
   }
-  if (!whole) return;
+  // Esc may come after the work ended and before its news did: the list still stays as shown.
+  if (!whole || task->Stopped()) return;
   const std::set<RunPlace> selected = SelectedPlaces();
   order_ = std::move(*sorted_);
   sorted_column_ = sort_list_column_;

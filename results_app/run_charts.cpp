@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "results/columns.h"
+#include "text/decimal.h"
 #include "results/comparison.h"
 
 namespace vantrel::results_app {
@@ -21,13 +22,7 @@ std::string RangeList(const std::vector<results::BucketRange>& ranges) {
 
 std::string RunTitle(const results::BenchmarkRun& run) {
   return run.level + ", " + results::ModeText(run.mode) + ", " + results::TimestampText(run.time) + ": " +
-         results::DecimalText(run.average_fps) + " FPS average";
-}
-
-std::string SignedText(double value) {
-  std::string text = results::DecimalText(value);
-  if (text == "-0.00") return "0.00";
-  return value > 0 && text != "0.00" ? "+" + text : text;
+         text::DecimalText(run.average_fps) + " FPS average";
 }
 
 BarChart RunChart(const results::BenchmarkRun& run) {
@@ -42,8 +37,8 @@ BarChart RunChart(const results::BenchmarkRun& run) {
 
 BarChart ComparisonChart(const results::BenchmarkRun& a, const results::BenchmarkRun& b) {
   const results::Comparison comparison = results::CompareRuns(a, b);
-  std::string difference = "B - A: " + SignedText(comparison.average_difference) + " FPS average";
-  if (comparison.average_percent) difference += " (" + SignedText(*comparison.average_percent) + " %)";
+  std::string difference = "B - A: " + text::DecimalText(comparison.average_difference, 2, text::Sign::kAlways) + " FPS average";
+  if (comparison.average_percent) difference += " (" + text::DecimalText(*comparison.average_percent, 2, text::Sign::kAlways) + " %)";
   BarChart chart;
   chart.title_lines = {"A: " + RunTitle(a), "B: " + RunTitle(b), difference,
                        "Share of the measured time in each frame-rate range (%), B - A under each range"};
@@ -51,7 +46,7 @@ BarChart ComparisonChart(const results::BenchmarkRun& a, const results::Benchmar
   for (const results::BucketDifference& shared : comparison.shared) {
     chart.groups.push_back({results::BucketLabel({shared.range.low, shared.range.high}),
                             {shared.time_percent_a, shared.time_percent_b},
-                            SignedText(shared.difference)});
+                            text::DecimalText(shared.difference, 2, text::Sign::kAlways)});
   }
   std::vector<std::string> apart;
   if (!comparison.only_in_a.empty()) apart.push_back("only in A: " + RangeList(comparison.only_in_a));

@@ -10,8 +10,6 @@ namespace vantrel::results_app {
 
 // "DM-Deck, bot match, 2008-01-15 20:31:07: 40.12 FPS average"
 std::string RunTitle(const results::BenchmarkRun& run);
-// "+1.25", "-0.50", "0.00": a difference with its sign.
-std::string SignedText(double value);
 
 // One bar per bucket: the share of the measured time, labelled with the bucket's range.
 BarChart RunChart(const results::BenchmarkRun& run);

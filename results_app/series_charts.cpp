@@ -1,6 +1,7 @@
 #include "results_app/series_charts.h"
 
 #include "results/columns.h"
+#include "text/decimal.h"
 #include "results/series_columns.h"
 #include "results/series_comparison.h"
 
@@ -24,10 +25,10 @@ SpreadSeries SpreadOf(const results::Series& series, std::span<const results::Be
 
 std::string SeriesFigures(const results::SeriesStats& stats) {
   std::string text = std::to_string(stats.runs) + (stats.runs == 1 ? " run" : " runs") + ", mean " +
-                     results::DecimalText(stats.mean_fps) + " FPS";
+                     text::DecimalText(stats.mean_fps) + " FPS";
   if (stats.sd_fps) {
-    text += ", SD " + results::DecimalText(*stats.sd_fps) + " FPS";
-    if (stats.sd_percent) text += " (" + results::DecimalText(*stats.sd_percent) + " % of the mean)";
+    text += ", SD " + text::DecimalText(*stats.sd_fps) + " FPS";
+    if (stats.sd_percent) text += " (" + text::DecimalText(*stats.sd_percent) + " % of the mean)";
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "results/columns.h"
+#include "text/decimal.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -106,7 +107,7 @@ int YOf(double fps, const Axis& axis, const Box& plot) {
 // many digits as the step tells apart.
 std::string AxisText(double fps, double step) {
   char text[64];
-  if (std::fabs(fps) >= results::kLongestFixed) {
+  if (std::fabs(fps) >= text::kLongestFixed) {
     const int digits = static_cast<int>(std::floor(std::log10(std::fabs(fps))) - std::floor(std::log10(step)));
     std::snprintf(text, sizeof text, "%.*e", std::clamp(digits, 0, 15), fps);
   } else {
@@ -189,7 +190,7 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
       const int half = static_cast<int>(inner / runs / 2);
       Box box{x - half, y - radius - 1 - line, x + half, y - radius - 1};
       if (box.top < plot.top) box = {x - half, y + radius + 1, x + half, y + radius + 1 + line};
-      geometry.texts.push_back({box, results::DecimalText(series.averages[r]), TextAlign::kCenter});
+      geometry.texts.push_back({box, text::DecimalText(series.averages[r]), TextAlign::kCenter});
     }
     geometry.texts.push_back({{part_left, label_top, part_right, label_top + line}, series.label, TextAlign::kCenter});
   }

@@ -1,8 +1,8 @@
 #include "run/run_command.h"
 
-#include "run/int_text.h"
+#include "text/int_text.h"
 #include "run/remembered_folders.h"
-#include "run/split.h"
+#include "text/split.h"
 
 namespace vantrel::run {
 
@@ -19,9 +19,9 @@ struct CommandParts {
 CommandParts SplitEntries(const BenchmarkSelections& selections) {
   CommandParts parts;
   parts.height = selections.resolution;
-  SplitAtFirst(parts.height, "x", parts.width);
+  text::SplitAtFirst(parts.height, "x", parts.width);
   parts.mode = selections.level;
-  SplitAtFirst(parts.mode, "_", parts.map);
+  text::SplitAtFirst(parts.mode, "_", parts.map);
   return parts;
 }
 
@@ -44,8 +44,8 @@ std::string CommandLine(const CommandParts& parts, const BenchmarkSelections& se
 
 // The height is looked at only when the width fits.
 bool LargerThanScreen(const CommandParts& parts, const platform::ScreenSize& size) {
-  if (StrToInt(parts.width) > size.width) return true;
-  return StrToInt(parts.height) > size.height;
+  if (text::StrToInt(parts.width) > size.width) return true;
+  return text::StrToInt(parts.height) > size.height;
 }
 }  // namespace
 

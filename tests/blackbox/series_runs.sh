@@ -124,11 +124,12 @@ report=$(probe edit-text "$title")
 [[ "$report" == *"Settled: the spread is 2.3 % of the mean."* ]] || fail "the report: $report"
 screenshot 2-series
 
-# Both series: compared, the later one as B.
+# Both series: compared, the later one as B; they differ in the texture detail alone (the same
+# machine), which the difference's line names.
 probe select-in "$title" 1 0 1 || fail "could not select both series"
-wait_until 60 "the report did not compare the two series" report_has "B - A: "
+wait_until 60 "the report did not compare the two series" report_has "B - A, "
 report=$(probe edit-text "$title")
-[[ "$report" == *"B - A: -0.25 FPS (-1.16 %)"* ]] || fail "the comparison: $report"
+[[ "$report" == *"B - A, texture detail "?" against "?": -0.25 FPS (-1.16 %)"* ]] || fail "the comparison: $report"
 [[ "$report" == *"B ran 0.25 FPS (1.16 %) slower than A; that is within the run-to-run noise (Welch's t-test at 95 %: t = -0.7 with 2.9 degrees of freedom, beyond 3.3)."* ]] ||
   fail "the comparison: $report"
 screenshot 3-comparison

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "results/chart_parser.h"
+#include "text/csv.h"
+#include "text/decimal.h"
 #include "results/columns.h"
 #include "results/csv_export.h"
 #include "results/run_order.h"
@@ -143,20 +145,6 @@ TEST(CellText, EveryColumnAsShown) {
   EXPECT_EQ(BucketLabel({60, 999, 1, 2}), "60 - 999");
 }
 
-TEST(DecimalText, TwoDecimalsWithAPoint) {
-  struct Case {
-    double value;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0, "0.00"}, {5, "5.00"}, {0.1, "0.10"}, {41.1, "41.10"}, {99.999, "100.00"}, {1234567.25, "1234567.25"},
-      {999999999999999.5, "999999999999999.50"},
-      // Beyond, no value is written out to hundreds of digits.
-      {1e15, "1.00e+15"}, {1e20, "1.00e+20"}, {-1.7e308, "-1.70e+308"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DecimalText(c.value), c.text) << c.value;
-}
-
 TEST(CsvExport, HeaderThenTheRunsInTheOrderGivenWithCrLf) {
   std::vector<BenchmarkRun> runs = Runs();
   SortRuns(runs, Column::kFrames, Direction::kAscending);
@@ -182,7 +170,7 @@ TEST(CsvExport, FieldsQuotedOnlyWhenTheyNeedIt) {
       {"DM\rDeck", "\"DM\rDeck\""},
       {"DM;Deck 'x'", "DM;Deck 'x'"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(text::CsvField(c.text), c.field) << c.text;
 }
 
 // A NUL byte never reaches the file, and one before a formula's first character does not hide it.

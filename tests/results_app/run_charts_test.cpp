@@ -1,5 +1,6 @@
 // What the results window's charts and report say about runs, without a window.
 #include "results_app/run_charts.h"
+#include "text/decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,6 @@ results::BenchmarkRun MakeRun(double average, std::vector<results::Bucket> bucke
   run.average_fps = average;
   run.buckets = std::move(buckets);
   return run;
-}
-
-TEST(SignedText, ShowsTheSignOfADifference) {
-  const std::vector<std::pair<double, std::string>> cases = {
-      {1.254, "+1.25"}, {-0.5, "-0.50"}, {0, "0.00"}, {-0.001, "0.00"}, {0.001, "0.00"}, {12, "+12.00"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(SignedText(value), text) << value;
 }
 
 TEST(RunChart, OneBarPerBucketInTheFilesOrderLabelledWithItsRange) {

@@ -1,6 +1,6 @@
-#include "run/split.h"
+#include "text/split.h"
 
-namespace vantrel::run {
+namespace vantrel::text {
 
 void SplitAtFirst(std::string& text, std::string_view separator, std::string& head) {
   const auto at = text.find(separator);
@@ -13,4 +13,4 @@ void SplitAtFirst(std::string& text, std::string_view separator, std::string& he
   text.erase(0, at + separator.size());
 }
 
-}  // namespace vantrel::run
+}  // namespace vantrel::text

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vantrel::results {
+namespace vantrel::text {
 
 class TextScan {
  public:
@@ -32,4 +32,4 @@ class TextScan {
 // npos when nowhere.
 std::size_t FindWords(std::string_view text, std::string_view words, std::size_t* end = nullptr);
 
-}  // namespace vantrel::results
+}  // namespace vantrel::text

@@ -1,13 +1,15 @@
 #pragma once
-// Reading CSV text (RFC 4180) one record at a time, for files that may be damaged: a record says
-// whether it was well formed and whether the text ended inside it, and where the next one starts.
-// Lines end in CRLF or a bare LF; a quoted field may hold commas, quotes ("") and line ends.
+// CSV text (RFC 4180): written with CRLF line ends, and read one record at a time for files that may
+// be damaged: a record says whether it was well formed and whether the text ended inside it, and
+// where the next one starts. Lines end in CRLF or a bare LF; a quoted field may hold commas, quotes
+// ("") and line ends.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vantrel::results {
+namespace vantrel::text {
 
 struct CsvRecord {
   std::vector<std::string> fields;
@@ -22,4 +24,9 @@ CsvRecord ReadCsvRecord(std::string_view text, std::size_t at);
 // Where the physical line after the one `at` stands in starts: past its LF, or text.size().
 std::size_t NextLine(std::string_view text, std::size_t at);
 
-}  // namespace vantrel::results
+// One field as it stands in the CSV text: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text);
+// One line of fields, each as CsvField writes it, ending in CRLF.
+std::string CsvLine(std::span<const std::string> fields);
+
+}  // namespace vantrel::text

@@ -1,11 +1,11 @@
-#include "results/text_scan.h"
+#include "text/text_scan.h"
 
 #include <charconv>
 #include <iterator>
 
 #include "text/ascii.h"
 
-namespace vantrel::results {
+namespace vantrel::text {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -105,4 +105,4 @@ bool TextScan::AtEnd() {
   return rest_.empty();
 }
 
-}  // namespace vantrel::results
+}  // namespace vantrel::text

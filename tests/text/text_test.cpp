@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/error.h"
-#include "run/int_text.h"
-#include "run/split.h"
+#include "text/int_text.h"
+#include "text/split.h"
 
-namespace vantrel::run {
+namespace vantrel::text {
 namespace {
 
 TEST(SplitAtFirst, SplitsAtTheFirstSeparatorOnly) {
@@ -78,4 +78,4 @@ TEST(StrToInt, NamesTheTextThatIsNoInteger) {
 }
 
 }  // namespace
-}  // namespace vantrel::run
+}  // namespace vantrel::text

@@ -1,10 +1,10 @@
-#include "run/int_text.h"
+#include "text/int_text.h"
 
 #include <charconv>
 
 #include "platform/error.h"
 
-namespace vantrel::run {
+namespace vantrel::text {
 
 std::optional<std::int32_t> ParseInt(const std::string& text) {
   const char* first = text.data();
@@ -22,4 +22,4 @@ std::int32_t StrToInt(const std::string& text) {
   throw platform::Error("'" + text + "' is not a valid integer value");
 }
 
-}  // namespace vantrel::run
+}  // namespace vantrel::text

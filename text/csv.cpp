@@ -1,8 +1,8 @@
-#include "results/csv_scan.h"
+#include "text/csv.h"
 
 #include <algorithm>
 
-namespace vantrel::results {
+namespace vantrel::text {
 
 std::size_t NextLine(std::string_view text, std::size_t at) {
   const std::size_t lf = text.find('\n', at);
@@ -68,4 +68,23 @@ CsvRecord ReadCsvRecord(std::string_view text, std::size_t at) {
   }
 }
 
-}  // namespace vantrel::results
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string field = "\"";
+  for (char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  return field + '"';
+}
+
+std::string CsvLine(std::span<const std::string> fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += CsvField(fields[i]);
+  }
+  return line += "\r\n";
+}
+
+}  // namespace vantrel::text
