@@ -85,11 +85,9 @@ void MainWindow::CreateControls() {
   windowed_check_.Create(hardware, {.text = "Window", .bounds = {156, 30, 62, 17}}, {.checked = true});
   dx10_check_.Create(hardware, {.text = "DX10", .bounds = {216, 30, 49, 17}}, {.checked = false});
   texture_detail_label_.Create(hardware, {.text = "Texture Details", .bounds = {19, 57}});
-  texture_detail_list_.Create(hardware, {.bounds = {104, 54, 145}},
-                              {.items = Items(kTextureDetails), .selected = 0});
+  texture_detail_list_.Create(hardware, {.bounds = {104, 54, 145}}, {.items = Items(kTextureDetails), .selected = 0});
   level_detail_label_.Create(hardware, {.text = "Level Details", .bounds = {19, 83}});
-  level_detail_list_.Create(hardware, {.bounds = {104, 80, 145}},
-                            {.items = Items(kLevelDetails), .selected = 0});
+  level_detail_list_.Create(hardware, {.bounds = {104, 80, 145}}, {.items = Items(kLevelDetails), .selected = 0});
 
   // Created with the text each entry to the page sets again: the layout gives it the room it needs,
   // since a text set later keeps the label's place and is cut where the room ends.
@@ -122,8 +120,8 @@ void MainWindow::OnShow() {
 std::vector<ui::Control*> MainWindow::FocusOrder() {
   // The tab strip, then the page shown: controls of hidden pages are skipped. The flat buttons
   // never take the focus, and the About page has nothing that does.
-  return {&pages_, &level_list_,  &bots_spin_,  &time_spin_,     &resolution_list_,
-          &sound_check_,         &texture_detail_list_, &level_detail_list_, &windowed_check_, &dx10_check_};
+  return {&pages_,       &level_list_,          &bots_spin_,         &time_spin_,      &resolution_list_,
+          &sound_check_, &texture_detail_list_, &level_detail_list_, &windowed_check_, &dx10_check_};
 }
 
 }  // namespace vantrel::app

@@ -31,8 +31,7 @@ void MainWindow::OnRunClick() { run::RunCommand(Selections(), services_); }
 
 // An explorer view of the statistics folder.
 void MainWindow::OnResultClick() {
-  services_.shell.Execute("", "explorer", "/e,\"" + run::StatsDir(services_.folders) + "\"",
-                            platform::kShow);
+  services_.shell.Execute("", "explorer", "/e,\"" + run::StatsDir(services_.folders) + "\"", platform::kShow);
 }
 
 // Level detail "Customize..." slides the customize window out beside this one.

@@ -19,9 +19,8 @@ Service& Pick(Service* picked, std::type_identity_t<Service>& own) {
 SystemServices::SystemServices(const ServicePicks& picks)
     : journal_{journal_file_, clock_, platform::OwnFileVersionString(), &machine_},
       services_{{Pick(picks.files, files_), Pick(picks.profile, profile_), Pick(picks.folders, folders_),
-                 Pick(picks.game_dialog, game_dialog_), Pick(picks.question, question_),
-                 Pick(picks.screen, screen_), Pick(picks.shell, shell_), backup_,
-                 picks.journal ? &journal_ : nullptr},
+                 Pick(picks.game_dialog, game_dialog_), Pick(picks.question, question_), Pick(picks.screen, screen_),
+                 Pick(picks.shell, shell_), backup_, picks.journal ? &journal_ : nullptr},
                 Pick(picks.transport, transport_),
                 picks.update_url.empty() ? std::string(kUpdateUrl) : picks.update_url,
                 journal_.version} {}

@@ -16,8 +16,7 @@ class AppendingFile {
   // the file's last two bytes (fewer when it is shorter) and adds what it returns to the end in
   // one write. Earlier bytes are never written. false when any of it failed, or when another
   // appender kept its turn for more than a few milliseconds (nothing is added then).
-  virtual bool Append(const std::string& path,
-                      const std::function<std::string(std::string_view tail)>& compose) = 0;
+  virtual bool Append(const std::string& path, const std::function<std::string(std::string_view tail)>& compose) = 0;
 };
 
 }  // namespace vantrel::platform

@@ -13,8 +13,7 @@ class Shell {
   virtual ~Shell() = default;
   // An empty verb means none (the file's default action). true when the shell accepted it: the
   // program started or the document opened.
-  virtual bool Execute(const std::string& verb, const std::string& file, const std::string& parameters,
-                       int show) = 0;
+  virtual bool Execute(const std::string& verb, const std::string& file, const std::string& parameters, int show) = 0;
 };
 
 }  // namespace vantrel::platform

@@ -34,8 +34,7 @@ void Silent(j_common_ptr) {}
 
 // All of libjpeg's work happens in this frame, which owns nothing that needs destroying, so the
 // jump out of libjpeg skips no destructor. Returns false after a libjpeg error.
-bool Decode(jpeg_decompress_struct& info, ErrorTrap& trap, const std::uint8_t* data,
-            std::size_t size, Bitmap& out) {
+bool Decode(jpeg_decompress_struct& info, ErrorTrap& trap, const std::uint8_t* data, std::size_t size, Bitmap& out) {
   if (setjmp(trap.jump)) return false;
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));

@@ -41,10 +41,10 @@ class BackgroundTask {
   TaskProgress progress_;
   std::function<void()> on_done_;
   mutable std::mutex mutex_;
-  bool done_ = false;              // under mutex_
-  bool whole_ = false;             // under mutex_
-  std::exception_ptr error_;       // under mutex_
-  std::thread thread_;             // last: started once everything else is there
+  bool done_ = false;         // under mutex_
+  bool whole_ = false;        // under mutex_
+  std::exception_ptr error_;  // under mutex_
+  std::thread thread_;        // last: started once everything else is there
 };
 
 }  // namespace vantrel::results

@@ -32,16 +32,16 @@ struct Bucket {
 };
 
 struct BenchmarkRun {
-  std::string file;       // the chart file's name, as listed
-  std::size_t line = 0;   // the line of the chart's first line in that file, from 1
+  std::string file;      // the chart file's name, as listed
+  std::size_t line = 0;  // the line of the chart's first line in that file, from 1
   Timestamp time;
-  std::string level;      // the map's name, taken from the file name
+  std::string level;  // the map's name, taken from the file name
   Mode mode = Mode::kUnknown;
   std::vector<Bucket> buckets;  // in the file's order
   std::int64_t frames = 0;
-  double seconds = 0;              // the time measured
-  double disregarded_seconds = 0;  // the time before the measurement that does not count
-  double average_fps = 0;          // as the file gives it
+  double seconds = 0;                      // the time measured
+  double disregarded_seconds = 0;          // the time before the measurement that does not count
+  double average_fps = 0;                  // as the file gives it
   std::optional<double> percent_above_30;  // written by later engine versions only
 };
 
@@ -50,8 +50,8 @@ struct BenchmarkRun {
 struct Problem {
   std::string file;
   std::size_t line = 0;
-  std::string what;       // for the user, without the file and line
-  bool run_kept = false;  // true: the run is listed all the same
+  std::string what;           // for the user, without the file and line
+  bool run_kept = false;      // true: the run is listed all the same
   bool own_sentence = false;  // `what` names the file itself and is shown alone
 };
 

@@ -142,7 +142,8 @@ FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& p
     ++shared.files_read;
   }
   SortNewestFirst(charts.list.runs);
-  if (shared.cancel || !ReadJournalFile(folder, path, *listed, piece, shared, charts, previous_journal)) charts.cancelled = true;
+  if (shared.cancel || !ReadJournalFile(folder, path, *listed, piece, shared, charts, previous_journal))
+    charts.cancelled = true;
   return charts;
 }
 

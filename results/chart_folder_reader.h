@@ -25,11 +25,11 @@ struct ChartFileBytes {
 struct FolderCharts {
   bool folder_found = false;
   bool cancelled = false;  // the reading was stopped before its end; the list is not whole
-  ChartList list;  // runs newest first; problems by file name, then line, the journal's last
+  ChartList list;          // runs newest first; problems by file name, then line, the journal's last
   // The run journal beside the charts, without its problems (they are the list's); none when there
   // is none.
   std::shared_ptr<const Journal> journal;
-  RunJoin join;     // of list.runs and journal->entries
+  RunJoin join;                // of list.runs and journal->entries
   std::vector<Series> series;  // of the joined runs
   // The most bytes of one line held while reading, waiting for its end.
   std::size_t largest_held_line = 0;
@@ -37,8 +37,8 @@ struct FolderCharts {
 
 // How far a reading has come, and the way to stop it: shared with the thread that reads.
 struct ReadingProgress {
-  std::atomic<bool> cancel{false};  // checked after every piece of a file
-  std::atomic<std::size_t> files{0};       // chart files in the folder, once listed
+  std::atomic<bool> cancel{false};    // checked after every piece of a file
+  std::atomic<std::size_t> files{0};  // chart files in the folder, once listed
   std::atomic<std::size_t> files_read{0};
   std::atomic<std::uint64_t> bytes_read{0};
 };
@@ -53,11 +53,11 @@ bool IsChartFileName(std::string_view name);
 ChartList MergeChartFiles(std::span<const ChartFileBytes> files);
 
 // Lists the folder, reads its chart files a piece at a time in the order of their names and
-// merges them, then reads the run journal and joins it to the runs. A file that cannot be read, or that memory runs out on, is a problem of its own
-// and none of its runs are listed; the others are read all the same. Throws Error when the folder
-// exists but cannot be listed. A journal that cannot be read (memory runs out on it, say) is a
-// problem, and the runs are joined to `previous_journal` instead (the journal an earlier reading
-// read), or listed without their settings when there is none.
+// merges them, then reads the run journal and joins it to the runs. A file that cannot be read, or that memory runs out
+// on, is a problem of its own and none of its runs are listed; the others are read all the same. Throws Error when the
+// folder exists but cannot be listed. A journal that cannot be read (memory runs out on it, say) is a problem, and the
+// runs are joined to `previous_journal` instead (the journal an earlier reading read), or listed without their settings
+// when there is none.
 FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path,
                              ReadingProgress* progress = nullptr,
                              std::shared_ptr<const Journal> previous_journal = nullptr);

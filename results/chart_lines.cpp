@@ -51,8 +51,8 @@ std::optional<Timestamp> TakeTimestamp(std::string_view& text) {
   }
   if (!fields[5]) return std::nullopt;
   t = {*fields[0], *fields[1], *fields[2], *fields[3], *fields[4], *fields[5]};
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
-      t.hour > 23 || t.minute > 59 || t.second > 60) {  // 60: a leap second
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) || t.hour > 23 ||
+      t.minute > 59 || t.second > 60) {  // 60: a leap second
     return std::nullopt;
   }
   return t;
@@ -85,17 +85,11 @@ std::optional<double> PercentAbove30(text::TextScan& scan) {
 
 }  // namespace
 
-bool IsChartStart(std::string_view line) {
-  return text::FindWords(line, kStartPhrase) != std::string_view::npos;
-}
+bool IsChartStart(std::string_view line) { return text::FindWords(line, kStartPhrase) != std::string_view::npos; }
 
-bool IsBucketLine(std::string_view line) {
-  return text::FindWords(line, kBucketPhrase) != std::string_view::npos;
-}
+bool IsBucketLine(std::string_view line) { return text::FindWords(line, kBucketPhrase) != std::string_view::npos; }
 
-bool IsSummaryLine(std::string_view line) {
-  return text::FindWords(line, kSummaryPhrase) != std::string_view::npos;
-}
+bool IsSummaryLine(std::string_view line) { return text::FindWords(line, kSummaryPhrase) != std::string_view::npos; }
 
 std::optional<Timestamp> ChartStartTime(std::string_view line) {
   std::string_view text = AfterStartPhrase(line);

@@ -35,8 +35,7 @@ Mode Agreed(Mode from_name, Mode from_chart) {
 // The charts of one file, line by line.
 class ChartFileReader::Charts {
  public:
-  Charts(std::string_view file_name, ChartList& list)
-      : file_(file_name), facts_(ReadFileName(file_name)), list_(list) {
+  Charts(std::string_view file_name, ChartList& list) : file_(file_name), facts_(ReadFileName(file_name)), list_(list) {
     run_.file = file_;
     run_.level = facts_.level;
   }
@@ -65,7 +64,9 @@ class ChartFileReader::Charts {
 
   void End() {
     if (open_ && !summary_read_) CutShort([] { return std::string("before the end of the file"); });
-    if (!any_chart_) AddProblem(0, [] { return std::string("the file holds no frame-rate chart"); }, false);
+    if (!any_chart_)
+      AddProblem(
+          0, [] { return std::string("the file holds no frame-rate chart"); }, false);
     if (problems_left_out_ > 0) list_.left_out.push_back({file_, problems_left_out_});
   }
 
@@ -92,12 +93,14 @@ class ChartFileReader::Charts {
   void Summary(std::size_t number, std::string_view line) {
     summary_read_ = true;
     if (damage_) {
-      AddProblem(damage_->line, [this] { return damage_->what; }, false);
+      AddProblem(
+          damage_->line, [this] { return damage_->what; }, false);
       return;
     }
     const auto summary = ParseSummaryLine(line);
     if (!summary) {
-      AddProblem(number, [line] { return "the summary line cannot be read: " + Quote(line); }, false);
+      AddProblem(
+          number, [line] { return "the summary line cannot be read: " + Quote(line); }, false);
       return;
     }
     run_.frames = summary->frames;
@@ -107,21 +110,25 @@ class ChartFileReader::Charts {
     run_.percent_above_30 = summary->percent_above_30;
     const std::size_t buckets = run_.buckets.size() + buckets_left_out_;
     if (buckets != kUsualBucketCount) {
-      AddProblem(run_.line, [&] {
-        std::string what = "the chart has ";
-        what += std::to_string(buckets);
-        what += " buckets instead of ";
-        what += std::to_string(kUsualBucketCount);
-        if (buckets_left_out_ > 0) {
-          what += "; the first ";
-          what += std::to_string(kMostBuckets);
-          what += " are shown";
-        }
-        return what;
-      }, true);
+      AddProblem(
+          run_.line,
+          [&] {
+            std::string what = "the chart has ";
+            what += std::to_string(buckets);
+            what += " buckets instead of ";
+            what += std::to_string(kUsualBucketCount);
+            if (buckets_left_out_ > 0) {
+              what += "; the first ";
+              what += std::to_string(kMostBuckets);
+              what += " are shown";
+            }
+            return what;
+          },
+          true);
     }
     if (summary->unread_tail) {
-      AddProblem(number, [line] { return "the end of the summary line cannot be read: " + Quote(line); }, true);
+      AddProblem(
+          number, [line] { return "the end of the summary line cannot be read: " + Quote(line); }, true);
     }
     list_.runs.push_back(run_);
   }
@@ -129,9 +136,11 @@ class ChartFileReader::Charts {
   template <class Text>
   void CutShort(const Text& where) {
     if (damage_) {
-      AddProblem(damage_->line, [this] { return damage_->what; }, false);
+      AddProblem(
+          damage_->line, [this] { return damage_->what; }, false);
     } else {
-      AddProblem(run_.line, [&] { return "the chart is cut short: no summary line " + where(); }, false);
+      AddProblem(
+          run_.line, [&] { return "the chart is cut short: no summary line " + where(); }, false);
     }
   }
 

@@ -55,7 +55,7 @@ class ChartFileReader {
   void Line(std::string_view line);
 
   std::unique_ptr<Charts> charts_;
-  std::string partial_;  // the start of a line whose end has not come yet, at most kLongestLine
+  std::string partial_;    // the start of a line whose end has not come yet, at most kLongestLine
   bool skipping_ = false;  // the rest of an overlong line is passed over
   std::size_t largest_held_ = 0;
 };

@@ -45,9 +45,7 @@ std::string ExportCsvOf(std::span<const BenchmarkRun* const> runs) {
   add_line([](const auto& info) { return ExportedCell(info.title, true); });
   for (const BenchmarkRun* run_at : runs) {
     const BenchmarkRun& run = *run_at;
-    add_line([&run](const auto& info) {
-      return ExportedCell(CellText(run, info.column), info.numeric);
-    });
+    add_line([&run](const auto& info) { return ExportedCell(CellText(run, info.column), info.numeric); });
   }
   return csv;
 }

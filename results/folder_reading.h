@@ -52,9 +52,9 @@ class FolderReading {
   ReadingProgress progress_;
   mutable std::mutex mutex_;
   std::optional<FolderCharts> result_;  // under mutex_
-  std::exception_ptr error_;             // under mutex_
-  bool done_ = false;                    // under mutex_
-  std::thread thread_;                   // last: started once everything else is there
+  std::exception_ptr error_;            // under mutex_
+  bool done_ = false;                   // under mutex_
+  std::thread thread_;                  // last: started once everything else is there
 };
 
 }  // namespace vantrel::results

@@ -74,8 +74,8 @@ namespace {
 std::optional<std::pair<JournalRecord, LocalTime>> ReadRecord(const JournalHeader& header,
                                                               std::vector<std::string>& fields, std::string& what) {
   if (fields.size() < header.size()) {
-    what = "the line holds " + std::to_string(fields.size()) + " fields, the header " +
-           std::to_string(header.size()) + "; it was not read";
+    what = "the line holds " + std::to_string(fields.size()) + " fields, the header " + std::to_string(header.size()) +
+           "; it was not read";
     return std::nullopt;
   }
   JournalRecord record;
@@ -168,7 +168,9 @@ void JournalReader::ReadRecords(bool at_end) {
   const auto count_lines = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) line_ += bytes[i] == '\n';
   };
-  const auto problem = [&](std::string what) { journal_.problems.push_back({JournalFile(), line_, std::move(what), false}); };
+  const auto problem = [&](std::string what) {
+    journal_.problems.push_back({JournalFile(), line_, std::move(what), false});
+  };
   const auto skip_line = [&](std::size_t start, std::string what) {
     problem(std::move(what));
     const std::size_t next = text::NextLine(bytes, start);
@@ -182,7 +184,8 @@ void JournalReader::ReadRecords(bool at_end) {
     const bool too_long = (csv.complete ? csv.next : bytes.size()) - start > kLongestRecord;
     if (!csv.complete && !too_long && !at_end) break;  // its end is still to come
     if (too_long) {
-      const std::string what = "the record is longer than " + std::to_string(kLongestRecord) + " bytes; it was not read";
+      const std::string what =
+          "the record is longer than " + std::to_string(kLongestRecord) + " bytes; it was not read";
       if (text::NextLine(bytes, start) < bytes.size() || at_end) {
         skip_line(start, what);
       } else {
@@ -211,8 +214,9 @@ void JournalReader::ReadRecords(bool at_end) {
         count_lines(start, csv.next);
         at = csv.next;
       } else {
-        skip_line(start, header_ ? "the line of field names lacks \"launch time\" or \"map\"; it was not read"
-                                 : "the file does not start with the journal's line of field names; the line was not read");
+        skip_line(start, header_
+                             ? "the line of field names lacks \"launch time\" or \"map\"; it was not read"
+                             : "the file does not start with the journal's line of field names; the line was not read");
       }
       continue;
     }

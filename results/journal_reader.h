@@ -62,10 +62,10 @@ class JournalReader {
   void AddEntry(std::size_t line, const LocalTime& launched, JournalRecord&& record);
 
   Journal& journal_;
-  std::string pending_;        // the start of a record whose end has not come yet
-  bool started_ = false;       // the byte order mark is behind
-  bool skipping_ = false;      // the rest of a line longer than kLongestRecord is passed over
-  std::size_t line_ = 1;       // of pending_'s first byte
+  std::string pending_;    // the start of a record whose end has not come yet
+  bool started_ = false;   // the byte order mark is behind
+  bool skipping_ = false;  // the rest of a line longer than kLongestRecord is passed over
+  std::size_t line_ = 1;   // of pending_'s first byte
   std::unique_ptr<JournalHeader> header_;
   // The settings read so far, by their fields: each distinct one is kept once.
   std::unordered_map<std::string, std::shared_ptr<const JournalRecord>> known_;

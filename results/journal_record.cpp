@@ -71,8 +71,8 @@ std::string LocalTimeText(const LocalTime& time) {
   const Timestamp& t = time.local;
   const int offset = time.utc_offset_minutes < 0 ? -time.utc_offset_minutes : time.utc_offset_minutes;
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second, time.utc_offset_minutes < 0 ? '-' : '+', offset / 60, offset % 60);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second, time.utc_offset_minutes < 0 ? '-' : '+', offset / 60, offset % 60);
   return text;
 }
 
@@ -96,8 +96,8 @@ std::optional<LocalTime> ReadLocalTime(std::string_view text) {
   if (text.size() == 20 && text[19] == 'Z') return time;
   const int hours = Digits(text, 20, 2);
   const int minutes = Digits(text, 23, 2);
-  if (text.size() != 25 || !(Expect(text, 19, '+') || Expect(text, 19, '-')) || !Expect(text, 22, ':') ||
-      hours < 0 || hours > 23 || minutes < 0 || minutes > 59) {
+  if (text.size() != 25 || !(Expect(text, 19, '+') || Expect(text, 19, '-')) || !Expect(text, 22, ':') || hours < 0 ||
+      hours > 23 || minutes < 0 || minutes > 59) {
     return std::nullopt;
   }
   time.utc_offset_minutes = (text[19] == '-' ? -1 : 1) * (hours * 60 + minutes);

@@ -36,10 +36,10 @@ struct JournalRecord {
   std::string mode;         // "bot match" or "fly-through"
   std::string bots;
   std::string seconds;
-  std::string resolution;   // "1024x768"
-  std::string sound;        // "on" / "off"
-  std::string window;       // "windowed" / "full screen"
-  std::string dx10;         // "on" / "off"
+  std::string resolution;      // "1024x768"
+  std::string sound;           // "on" / "off"
+  std::string window;          // "windowed" / "full screen"
+  std::string dx10;            // "on" / "off"
   std::string texture_detail;  // "1".."5"
   std::string level_detail;    // "1".."5" or "Customize..."
   std::string custom_detail;   // "name=value; name=value..." for "Customize...", else empty
@@ -50,7 +50,7 @@ struct JournalRecord {
   std::string graphics_driver;
   std::string graphics_vendor_id;
   std::string graphics_device_id;
-  std::string desktop;     // "1920x1080"
+  std::string desktop;  // "1920x1080"
   std::string refresh_hz;
   std::string processor;
   std::string logical_processors;

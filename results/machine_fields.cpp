@@ -67,7 +67,8 @@ std::vector<Difference> Differences(const JournalRecord& a, const JournalRecord&
     if (!same) differences.push_back({field.what, MachineText(x), MachineText(y)});
   }
   // Wine's build names its version; without a build, its version tells.
-  if (a.wine_build == b.wine_build && a.wine != b.wine) differences.push_back({"Wine", MachineText(a.wine), MachineText(b.wine)});
+  if (a.wine_build == b.wine_build && a.wine != b.wine)
+    differences.push_back({"Wine", MachineText(a.wine), MachineText(b.wine)});
   return differences;
 }
 

@@ -12,9 +12,7 @@ namespace vantrel::results {
 namespace {
 
 // Map names are file names on Windows: letter case does not tell two apart.
-std::string MapKey(std::string_view map) {
-  return text::Lower(map);
-}
+std::string MapKey(std::string_view map) { return text::Lower(map); }
 
 long long RunSeconds(const JournalRecord& record) {
   long long seconds = 0;

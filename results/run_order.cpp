@@ -59,7 +59,12 @@ void SortPlaces(std::vector<std::size_t>& order, const KeysAt& keys_at, Column c
   // The same order as Before's, from keys computed once per run.
   const bool descending = direction == Direction::kDescending;
   const auto by = [&](auto value_of) {
-    SortPlacesByKey(order, descending, [&](std::size_t at) { return SortKey{false, value_of(keys_at(at))}; }, stop);
+    SortPlacesByKey(
+        order, descending,
+        [&](std::size_t at) {
+          return SortKey{false, value_of(keys_at(at))};
+        },
+        stop);
   };
   switch (column) {
     case Column::kTime: return by([](const RunKeys& run) { return run.time; });
@@ -88,11 +93,12 @@ void SortPlaces(std::vector<std::size_t>& order, const KeysAt& keys_at, Column c
 
 void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column,
                Direction direction) {
-  SortPlaces(order, [runs](std::size_t at) { return KeysOf(runs[at]); }, column, direction);
+  SortPlaces(
+      order, [runs](std::size_t at) { return KeysOf(runs[at]); }, column, direction);
 }
 
-void SortOrderByKeys(std::vector<std::size_t>& order, const std::function<RunKeys(std::size_t)>& keys_at,
-                     Column column, Direction direction, const std::atomic<bool>* stop) {
+void SortOrderByKeys(std::vector<std::size_t>& order, const std::function<RunKeys(std::size_t)>& keys_at, Column column,
+                     Direction direction, const std::atomic<bool>* stop) {
   SortPlaces(order, keys_at, column, direction, stop);
 }
 

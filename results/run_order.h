@@ -22,8 +22,7 @@ enum class Direction { kAscending, kDescending };
 void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction direction);
 // The same order given as the runs' places in `runs`: the runs themselves stay where they are, so
 // a long list sorts quickly.
-void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column,
-               Direction direction);
+void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column, Direction direction);
 // What a sort by a column looks at of a run.
 struct RunKeys {
   Timestamp time;
@@ -38,8 +37,8 @@ RunKeys KeysOf(const BenchmarkRun& run);
 // The same for places whose keys `keys_at(place)` gives, asked once per place; the level's text
 // must outlive the sort. For a list whose runs are not all kept as BenchmarkRun.
 // With `stop`, throws SortStopped (sort_keys.h) once it says so, `order` as it was.
-void SortOrderByKeys(std::vector<std::size_t>& order, const std::function<RunKeys(std::size_t)>& keys_at,
-                     Column column, Direction direction, const std::atomic<bool>* stop = nullptr);
+void SortOrderByKeys(std::vector<std::size_t>& order, const std::function<RunKeys(std::size_t)>& keys_at, Column column,
+                     Direction direction, const std::atomic<bool>* stop = nullptr);
 // The order a list starts in: newest first.
 void SortNewestFirst(std::vector<BenchmarkRun>& runs);
 

@@ -157,7 +157,8 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
     }
     fields.clear();
     for (const auto& info : kColumns) {
-      fields.push_back(ExportedCell(ListedCellText(listed, run, info.column), info.numeric && !listed.ChartMissing(run)));
+      fields.push_back(
+          ExportedCell(ListedCellText(listed, run, info.column), info.numeric && !listed.ChartMissing(run)));
     }
     for (const auto& info : kSettingColumns) {
       fields.push_back(ExportedCell(SettingText(listed.SettingsOf(run), info.column), false));
@@ -169,7 +170,8 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
 
 void SortOrder(std::vector<std::size_t>& order, const ListedRuns& listed, Column column, Direction direction,
                const std::atomic<bool>* stop) {
-  SortOrderByKeys(order, [&listed](std::size_t place) { return listed.KeysAt(place); }, column, direction, stop);
+  SortOrderByKeys(
+      order, [&listed](std::size_t place) { return listed.KeysAt(place); }, column, direction, stop);
 }
 
 void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& listed, SettingColumn column,

@@ -19,8 +19,9 @@ namespace {
 std::string SettingsKey(const JournalRecord& r) {
   const std::string map = text::Lower(r.map);
   std::string key;
-  for (const std::string* field : {static_cast<const std::string*>(&map), &r.mode, &r.bots, &r.seconds, &r.resolution, &r.sound, &r.window,
-                                   &r.dx10, &r.texture_detail, &r.level_detail, &r.custom_detail}) {
+  for (const std::string* field :
+       {static_cast<const std::string*>(&map), &r.mode, &r.bots, &r.seconds, &r.resolution, &r.sound, &r.window,
+        &r.dx10, &r.texture_detail, &r.level_detail, &r.custom_detail}) {
     key += *field;
     key += '\x1f';  // no field of a CSV line written by us holds it
   }
@@ -31,7 +32,8 @@ std::string SettingsKey(const JournalRecord& r) {
 std::optional<BucketRange> SlowTail(std::span<const BenchmarkRun* const> runs) {
   std::map<std::pair<int, int>, double> mean_chart;  // by range, slowest first
   for (const BenchmarkRun* run : runs) {
-    for (const Bucket& bucket : run->buckets) mean_chart[{bucket.low, bucket.high}] += bucket.time_percent / runs.size();
+    for (const Bucket& bucket : run->buckets)
+      mean_chart[{bucket.low, bucket.high}] += bucket.time_percent / runs.size();
   }
   double below = 0;
   for (const auto& [range, percent] : mean_chart) {
@@ -51,7 +53,8 @@ std::string Advice(const SeriesStats& stats) {
     return advice;
   }
   if (!stats.sd_percent) return "run it again: the runs measured no frame rate";
-  const std::string spread = "the spread is " + text::DecimalText(*stats.sd_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+  const std::string spread =
+      "the spread is " + text::DecimalText(*stats.sd_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
   return stats.settled ? "settled: " + spread : "run it again: " + spread;
 }
 
@@ -87,7 +90,8 @@ SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs) {
   stats.slow_tail = SlowTail(runs);
   // A spread at the limit, but for the rounding of its arithmetic, is at the limit.
   constexpr double kRounding = 1e-9;
-  stats.settled = stats.runs >= kSettledRuns && stats.sd_percent && *stats.sd_percent <= kSettledSpreadPercent + kRounding;
+  stats.settled =
+      stats.runs >= kSettledRuns && stats.sd_percent && *stats.sd_percent <= kSettledSpreadPercent + kRounding;
   stats.advice = Advice(stats);
   return stats;
 }

@@ -50,5 +50,4 @@ SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs);
 std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries,
                                const RunJoin& join);
 
-
 }  // namespace vantrel::results

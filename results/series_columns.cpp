@@ -81,7 +81,8 @@ std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> ru
     if (s.sd_percent) text += " (" + text::DecimalText(*s.sd_percent) + " % of the mean)";
   }
   text += ", min " + text::DecimalText(s.min_fps) + ", max " + text::DecimalText(s.max_fps);
-  if (s.slow_tail) text += "; the slowest 1 % of the time ran at " + BucketLabel({s.slow_tail->low, s.slow_tail->high}) + " FPS";
+  if (s.slow_tail)
+    text += "; the slowest 1 % of the time ran at " + BucketLabel({s.slow_tail->low, s.slow_tail->high}) + " FPS";
   text += "\nEach run's average (FPS):";
   for (const std::size_t at : series.runs) {
     if (at < runs.size()) text.append(1, ' ').append(text::DecimalText(runs[at].average_fps));

@@ -13,8 +13,22 @@
 namespace vantrel::results {
 
 enum class SeriesColumn {
-  kLevel, kMode, kSettings, kRuns, kMean, kSdFps, kSdPercent, kVerdict, kMin, kMax, kAbove30, kSlowTail,
-  kGraphics, kDriver, kProcessor, kSystem
+  kLevel,
+  kMode,
+  kSettings,
+  kRuns,
+  kMean,
+  kSdFps,
+  kSdPercent,
+  kVerdict,
+  kMin,
+  kMax,
+  kAbove30,
+  kSlowTail,
+  kGraphics,
+  kDriver,
+  kProcessor,
+  kSystem
 };
 
 inline constexpr std::array<ColumnInfo<SeriesColumn>, 16> kSeriesColumns{{

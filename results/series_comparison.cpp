@@ -45,7 +45,8 @@ std::string Words(const SeriesComparison& c) {
   const std::string how = " (Welch's t-test at 95 %: t = " +
                           (std::isinf(c.test->t) ? std::string(c.test->t > 0 ? "infinite" : "-infinite")
                                                  : text::DecimalText(c.test->t, 1, text::Sign::kNoNegativeZero)) +
-                          " with " + text::DecimalText(c.test->degrees_of_freedom, 1, text::Sign::kNoNegativeZero) + " degrees of freedom, beyond " +
+                          " with " + text::DecimalText(c.test->degrees_of_freedom, 1, text::Sign::kNoNegativeZero) +
+                          " degrees of freedom, beyond " +
                           text::DecimalText(c.test->critical_t, 1, text::Sign::kNoNegativeZero) + ")";
   if (c.test->beyond_noise) return words + "; that is more than the run-to-run noise" + how;
   return words + "; that is within the run-to-run noise" + how;

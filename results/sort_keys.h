@@ -111,7 +111,11 @@ void SortPlacesByText(std::vector<std::size_t>& order, bool descending, TextOf t
   std::vector<int> rank_of(order.empty() ? 0 : *std::max_element(order.begin(), order.end()) + 1);
   for (std::size_t i = 0; i < order.size(); ++i) rank_of[order[i]] = ranks[i];
   SortPlacesByKey(
-      order, descending, [&](std::size_t at) { return SortKey{static_cast<bool>(last_of(at)), rank_of[at]}; }, stop);
+      order, descending,
+      [&](std::size_t at) {
+        return SortKey{static_cast<bool>(last_of(at)), rank_of[at]};
+      },
+      stop);
 }
 
 }  // namespace vantrel::results

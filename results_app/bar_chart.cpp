@@ -82,7 +82,8 @@ ChartGeometry LayOutChart(const BarChart& chart, const Box& area, int text_heigh
     const int y = plot.bottom - static_cast<int>(std::lround(double(percent) * plot.Height() / geometry.axis_max));
     geometry.grid.push_back({y, percent});
     geometry.texts.push_back({{left, y - line / 2, plot.left - margin, y - line / 2 + line},
-                              std::to_string(percent) + " %", TextAlign::kRight});
+                              std::to_string(percent) + " %",
+                              TextAlign::kRight});
   }
 
   const std::size_t groups = chart.groups.size();
@@ -104,14 +105,14 @@ ChartGeometry LayOutChart(const BarChart& chart, const Box& area, int text_heigh
       if (series == 1) {
         const int value_bottom = plot.bottom - height - 1;
         geometry.texts.push_back({{group_left, value_bottom - line, group_right, value_bottom},
-                                  text::DecimalText(value), TextAlign::kCenter});
+                                  text::DecimalText(value),
+                                  TextAlign::kCenter});
       }
     }
-    geometry.texts.push_back({{group_left, label_top, group_right, label_top + line}, group.label,
-                              TextAlign::kCenter});
+    geometry.texts.push_back({{group_left, label_top, group_right, label_top + line}, group.label, TextAlign::kCenter});
     if (!group.note.empty()) {
-      geometry.texts.push_back({{group_left, label_top + line, group_right, label_top + 2 * line},
-                                group.note, TextAlign::kCenter});
+      geometry.texts.push_back(
+          {{group_left, label_top + line, group_right, label_top + 2 * line}, group.note, TextAlign::kCenter});
     }
   }
   return geometry;

@@ -19,7 +19,7 @@ struct BarChart {
   std::vector<std::string> title_lines;
   std::vector<std::string> series;  // the legend's names; a single series has no legend
   std::vector<BarGroup> groups;
-  std::string footnote;             // a line under everything; may be empty
+  std::string footnote;  // a line under everything; may be empty
 };
 
 struct Box {
@@ -50,22 +50,22 @@ struct GridLine {
 };
 
 struct ChartGeometry {
-  Box plot;           // the area the bars stand in; its bottom is 0 %
-  int axis_max = 10;  // the percentage at the plot's top
-  std::vector<GridLine> grid;    // from 0 % up to axis_max
-  std::vector<PlacedBar> bars;   // group by group, series by series
-  std::vector<PlacedText> texts; // titles, legend names, axis numbers, labels, values, notes
-  std::vector<Box> swatches;     // the legend's colour squares, one per series
+  Box plot;                       // the area the bars stand in; its bottom is 0 %
+  int axis_max = 10;              // the percentage at the plot's top
+  std::vector<GridLine> grid;     // from 0 % up to axis_max
+  std::vector<PlacedBar> bars;    // group by group, series by series
+  std::vector<PlacedText> texts;  // titles, legend names, axis numbers, labels, values, notes
+  std::vector<Box> swatches;      // the legend's colour squares, one per series
 };
 
 // What every chart of the results window starts from: its margins in `area` for text
 // `text_height` pixels high, its title lines placed from the top, and what room is left.
 struct ChartFrame {
-  int line = 1;    // a line of text's height
+  int line = 1;  // a line of text's height
   int margin = 2;
   int left = 0, right = 1;  // inside the margins
-  int top = 0;     // under the titles
-  int bottom = 0;  // above the bottom margin
+  int top = 0;              // under the titles
+  int bottom = 0;           // above the bottom margin
   // The plot between `plot_top` and `plot_bottom`, right of a column of axis numbers; never
   // inverted, however small the area.
   Box Plot(int plot_top, int plot_bottom) const;

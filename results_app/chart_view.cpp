@@ -154,8 +154,8 @@ void ChartView::Draw(HDC dc) const {
     SelectObject(dc, old_font);
     return;
   }
-  const ChartGeometry geometry = LayOutChart(*chart_, Box{client.left, client.top, client.right, client.bottom},
-                                             TextHeight(dc));
+  const ChartGeometry geometry =
+      LayOutChart(*chart_, Box{client.left, client.top, client.right, client.bottom}, TextHeight(dc));
   // Grid lines in a light grey behind the bars; the base line in the text's colour.
   for (const GridLine& line : geometry.grid) {
     const COLORREF color = line.percent == 0 ? GetSysColor(COLOR_WINDOWTEXT) : RGB(0xdd, 0xdd, 0xdd);
@@ -188,19 +188,11 @@ void ChartView::Paint() {
 
 std::optional<LRESULT> ChartView::HandleMessage(UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_PRINTCLIENT:
-      Draw(reinterpret_cast<HDC>(wparam));
-      return 0;
-    case WM_SIZE:
-      InvalidateRect(hwnd(), nullptr, FALSE);
-      return 0;
-    default:
-      return std::nullopt;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: Paint(); return 0;
+    case WM_PRINTCLIENT: Draw(reinterpret_cast<HDC>(wparam)); return 0;
+    case WM_SIZE: InvalidateRect(hwnd(), nullptr, FALSE); return 0;
+    default: return std::nullopt;
   }
 }
 

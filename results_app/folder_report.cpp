@@ -45,7 +45,8 @@ std::string FolderReport(const results::FolderCharts& charts, const std::string&
       if (const auto left = left_out.find(problems[j].file); left != left_out.end()) more += left->second;
     }
   }
-  if (more > 0) report += "\n..." + std::to_string(more) + (more == 1 ? " more problem" : " more problems") + " not listed";
+  if (more > 0)
+    report += "\n..." + std::to_string(more) + (more == 1 ? " more problem" : " more problems") + " not listed";
   return report;
 }
 

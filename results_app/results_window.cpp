@@ -32,7 +32,8 @@ std::vector<ui::ListView::Column> ListColumns() {
 
 std::vector<ui::ListView::Column> SeriesColumns() {
   std::vector<ui::ListView::Column> columns;
-  for (const auto& info : results::kSeriesColumns) columns.push_back({std::string(info.title), info.width, info.numeric});
+  for (const auto& info : results::kSeriesColumns)
+    columns.push_back({std::string(info.title), info.width, info.numeric});
   return columns;
 }
 
@@ -69,29 +70,29 @@ void ResultsWindow::CreateControls() {
   refresh_button_.Create(*this, {.text = "&Refresh", .bounds = {kMargin, kMargin, kRefreshWidth, kButtonHeight}});
   refresh_button_.on_click = [this] { Refresh(); };
   export_button_.Create(*this, {.text = "&Export to CSV...",
-                         .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
+                                .bounds = {kMargin * 2 + kRefreshWidth, kMargin, kExportWidth, kButtonHeight}});
   export_button_.on_click = [this] { ExportList(); };
-  export_series_button_.Create(*this, {.text = "Export &series to CSV...",
-                                .bounds = {kMargin * 3 + kRefreshWidth + kExportWidth, kMargin, kExportSeriesWidth,
-                                           kButtonHeight}});
+  export_series_button_.Create(
+      *this, {.text = "Export &series to CSV...",
+              .bounds = {kMargin * 3 + kRefreshWidth + kExportWidth, kMargin, kExportSeriesWidth, kButtonHeight}});
   export_series_button_.on_click = [this] { ExportSeries(); };
   run_list_.Create(*this, {},
-               {.columns = ListColumns(),
-                .cell_text =
-                    [this](int row, int column) {
-                      if (row < 0 || row >= RunCount() || column < 0) return std::string();
-                      const std::size_t run = order_[row];
-                      const auto at = static_cast<std::size_t>(column);
-                      if (at < results::kColumns.size()) {
-                        return results::ListedCellText(*listed_, run, results::kColumns[at].column);
-                      }
-                      if (at - results::kColumns.size() < results::kSettingColumns.size()) {
-                        return results::SettingText(listed_->SettingsOf(run),
-                                                    results::kSettingColumns[at - results::kColumns.size()].column);
-                      }
-                      return std::string();
-                    },
-                .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
+                   {.columns = ListColumns(),
+                    .cell_text =
+                        [this](int row, int column) {
+                          if (row < 0 || row >= RunCount() || column < 0) return std::string();
+                          const std::size_t run = order_[row];
+                          const auto at = static_cast<std::size_t>(column);
+                          if (at < results::kColumns.size()) {
+                            return results::ListedCellText(*listed_, run, results::kColumns[at].column);
+                          }
+                          if (at - results::kColumns.size() < results::kSettingColumns.size()) {
+                            return results::SettingText(listed_->SettingsOf(run),
+                                                        results::kSettingColumns[at - results::kColumns.size()].column);
+                          }
+                          return std::string();
+                        },
+                    .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
   run_list_.on_column_click = [this](int column) { SortByListColumn(column); };
   run_list_.on_selection_change = [this] { ShowSelection(); };
   series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
@@ -99,7 +100,8 @@ void ResultsWindow::CreateControls() {
                                         column >= static_cast<int>(results::kSeriesColumns.size())) {
                                       return std::string();
                                     }
-                                    return results::SeriesCellText(series_[row], results::kSeriesColumns[column].column);
+                                    return results::SeriesCellText(series_[row],
+                                                                   results::kSeriesColumns[column].column);
                                   }});
   series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
   report_.Create(*this, {});
@@ -137,15 +139,9 @@ void ResultsWindow::LayOut() {
 
 std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case kReadingDone:
-      ReadingDone();
-      return 0;
-    case kExportDone:
-      ExportDone();
-      return 0;
-    case kSortDone:
-      SortDone();
-      return 0;
+    case kReadingDone: ReadingDone(); return 0;
+    case kExportDone: ExportDone(); return 0;
+    case kSortDone: SortDone(); return 0;
     case WM_DESTROY:
       // The window closes at once; the reading stops after the piece in hand, an export before it
       // writes.
@@ -163,8 +159,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
       info->ptMinTrackSize = POINT{outer.right - outer.left, outer.bottom - outer.top};
       return 0;
     }
-    default:
-      return Form::HandleMessage(message, wparam, lparam);
+    default: return Form::HandleMessage(message, wparam, lparam);
   }
 }
 

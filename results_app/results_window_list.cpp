@@ -41,8 +41,8 @@ void SortListed(std::vector<std::size_t>& order, const results::ListedRuns& list
   if (at < results::kColumns.size()) {
     results::SortOrder(order, listed, results::kColumns[at].column, direction, stop);
   } else {
-    results::SortOrderBySetting(order, listed, results::kSettingColumns[at - results::kColumns.size()].column, direction,
-                                stop);
+    results::SortOrderBySetting(order, listed, results::kSettingColumns[at - results::kColumns.size()].column,
+                                direction, stop);
   }
 }
 
@@ -180,7 +180,8 @@ void ResultsWindow::StartSort() {
   HWND window = hwnd();
   sort_ = std::make_unique<results::BackgroundTask>(
       order_.size(),
-      [listed = listed_, sorted, column = sort_list_column_, direction = sort_direction_](results::TaskProgress& progress) {
+      [listed = listed_, sorted, column = sort_list_column_,
+       direction = sort_direction_](results::TaskProgress& progress) {
         try {
           SortListed(*sorted, *listed, column, direction, &progress.cancel);
         } catch (const results::SortStopped&) {
@@ -304,7 +305,8 @@ void ResultsWindow::ShowSelection() {
     ShowReport(places.size() == 1 ? results::DetailsText(*listed_, places.front()) + "\n" + folder_report_
                                   : folder_report_);
   }
-  const auto missing = std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_->ChartMissing(at); });
+  const auto missing =
+      std::count_if(places.begin(), places.end(), [this](std::size_t at) { return listed_->ChartMissing(at); });
   if (listed_->empty()) {
     if (!reading_) chart_.ShowMessage(empty_message_);
   } else if (places.empty()) {

@@ -37,8 +37,10 @@ BarChart RunChart(const results::BenchmarkRun& run) {
 
 BarChart ComparisonChart(const results::BenchmarkRun& a, const results::BenchmarkRun& b) {
   const results::Comparison comparison = results::CompareRuns(a, b);
-  std::string difference = "B - A: " + text::DecimalText(comparison.average_difference, 2, text::Sign::kAlways) + " FPS average";
-  if (comparison.average_percent) difference += " (" + text::DecimalText(*comparison.average_percent, 2, text::Sign::kAlways) + " %)";
+  std::string difference =
+      "B - A: " + text::DecimalText(comparison.average_difference, 2, text::Sign::kAlways) + " FPS average";
+  if (comparison.average_percent)
+    difference += " (" + text::DecimalText(*comparison.average_percent, 2, text::Sign::kAlways) + " %)";
   BarChart chart;
   chart.title_lines = {"A: " + RunTitle(a), "B: " + RunTitle(b), difference,
                        "Share of the measured time in each frame-rate range (%), B - A under each range"};

@@ -47,8 +47,9 @@ SpreadChart SeriesComparisonChart(const results::Series& a, const results::Serie
                                   std::span<const results::BenchmarkRun> runs) {
   const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats);
   SpreadChart chart;
-  chart.title_lines = {"Each run's average FPS, oldest first: the line is a series' mean, the band one standard "
-                       "deviation either side"};
+  chart.title_lines = {
+      "Each run's average FPS, oldest first: the line is a series' mean, the band one standard "
+      "deviation either side"};
   chart.series = {SpreadOf(a, runs, "A"), SpreadOf(b, runs, "B")};
   chart.words = {results::SeriesDifferenceText(comparison), comparison.words + "."};
   return chart;

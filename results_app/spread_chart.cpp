@@ -155,8 +155,8 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
     const double fps = axis.Line(i);
     const int y = YOf(fps, axis, plot);
     geometry.grid.push_back({y, fps});
-    geometry.texts.push_back({{left, y - line / 2, plot.left - margin, y - line / 2 + line}, AxisText(fps, axis.step),
-                              TextAlign::kRight});
+    geometry.texts.push_back(
+        {{left, y - line / 2, plot.left - margin, y - line / 2 + line}, AxisText(fps, axis.step), TextAlign::kRight});
   }
 
   const int radius = std::clamp(line / 4, 2, 5);

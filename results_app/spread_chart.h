@@ -17,8 +17,8 @@ struct SpreadSeries {
   std::string legend;            // "A: DM-Deck, bot match, ..."; a single series has no legend
   std::vector<double> averages;  // every run's average FPS, oldest first
   double mean = 0;
-  std::optional<double> sd;      // the sample standard deviation; none below two runs
-  std::string label;             // under its part of the plot: "3 runs, mean 41.00 FPS, SD 1.00 FPS"
+  std::optional<double> sd;  // the sample standard deviation; none below two runs
+  std::string label;         // under its part of the plot: "3 runs, mean 41.00 FPS, SD 1.00 FPS"
 };
 
 struct SpreadChart {

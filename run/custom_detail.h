@@ -12,7 +12,7 @@ struct ToggleDefault {
 };
 
 struct ValueSettingChoices {
-  std::string_view name;  // also the caption beside the choice list and the key written
+  std::string_view name;                  // also the caption beside the choice list and the key written
   std::vector<std::string_view> choices;  // the first is the default
 };
 
@@ -28,8 +28,8 @@ struct Toggle {
 
 // The custom level detail as the customize window holds it at one moment.
 struct CustomDetailSettings {
-  std::vector<Toggle> toggles;       // what the check list holds, in list order (empty until filled)
-  std::array<std::string, 6> values; // text of each setting's selected choice; empty when none
+  std::vector<Toggle> toggles;        // what the check list holds, in list order (empty until filled)
+  std::array<std::string, 6> values;  // text of each setting's selected choice; empty when none
 };
 
 // The defaults: every toggle in its default state, every value at its first choice.

@@ -111,8 +111,8 @@ void TakeOver(const ConfigEnvironment& env, BackupRecord& record, const std::str
   if (!record.wrote) {
     const std::optional<std::string> backup = env.files.Read(backup_file);
     const std::string keep_as = ReplacedFile(env.folders);
-    if (!backup || (WorthKeeping(env.files, original, *backup, keep_as) &&
-                    !KeepCopy(env.files, config_file, original, keep_as))) {
+    if (!backup ||
+        (WorthKeeping(env.files, original, *backup, keep_as) && !KeepCopy(env.files, config_file, original, keep_as))) {
       throw platform::Error("Unable to back up " + config_file);
     }
   }
@@ -123,8 +123,8 @@ void TakeOver(const ConfigEnvironment& env, BackupRecord& record, const std::str
 // A linked configuration file leads to the user's own copy elsewhere (in a synced folder, say).
 // Deleting the link and moving the backup to its name would leave that copy with the benchmark's
 // settings, so the backup's bytes go back into it, and the link stays.
-void RestoreThroughLink(platform::FileSystem& files, const std::string& backup_file,
-                        const std::string& config_file, const std::string& keep_as) {
+void RestoreThroughLink(platform::FileSystem& files, const std::string& backup_file, const std::string& config_file,
+                        const std::string& keep_as) {
   if (!keep_as.empty()) {
     Discard(files, keep_as);
     if (!files.CopyToNew(config_file, keep_as)) throw platform::Error("Unable to restore " + config_file);
@@ -186,7 +186,8 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
   // The profile functions may report a write done that never reached the disk whole; the game must
   // not start with a cut file.
   const std::optional<std::string> written = env.files.Read(config_file);
-  if (!written || !HoldsWrites(*original, *written, writer.Written())) throw platform::Error("Unable to write to " + config_file);
+  if (!written || !HoldsWrites(*original, *written, writer.Written()))
+    throw platform::Error("Unable to write to " + config_file);
 }
 
 void Restore(platform::FileSystem& files, platform::Folders& folders, BackupRecord& record) {
@@ -204,7 +205,8 @@ void Restore(platform::FileSystem& files, platform::Folders& folders, BackupReco
   const bool config_exists = files.Exists(config_file);
   // The file a backup nobody holds replaces may hold the player's changes since it was made.
   std::string keep_as;
-  if (config_exists && !Holds(record) && !record.wrote && !(record.claims && record.claims->HeldElsewhere(backup_file))) {
+  if (config_exists && !Holds(record) && !record.wrote &&
+      !(record.claims && record.claims->HeldElsewhere(backup_file))) {
     const std::optional<std::string> bytes = files.Read(config_file);
     keep_as = ReplacedFile(folders);
     if (bytes && !WorthKeeping(files, *bytes, *backup, keep_as)) keep_as.clear();

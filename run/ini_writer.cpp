@@ -4,8 +4,7 @@
 
 namespace vantrel::run {
 
-IniWriter::IniWriter(platform::Profile& profile, std::string path)
-    : profile_(profile), path_(std::move(path)) {}
+IniWriter::IniWriter(platform::Profile& profile, std::string path) : profile_(profile), path_(std::move(path)) {}
 
 IniWriter::~IniWriter() {
   // Releasing the writer flushes once more; a destructor must not throw, and by now the run

@@ -5,9 +5,7 @@ namespace vantrel::run {
 namespace {
 constexpr const char* kGameUserDir = "My Games\\Unreal Tournament 3\\UTGame\\";
 
-std::string Documents(platform::Folders& folders) {
-  return GetSpecialFolderPath(folders, platform::kCsidlPersonal);
-}
+std::string Documents(platform::Folders& folders) { return GetSpecialFolderPath(folders, platform::kCsidlPersonal); }
 }  // namespace
 
 std::string GetSpecialFolderPath(platform::Folders& folders, int csidl) {

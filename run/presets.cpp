@@ -14,9 +14,8 @@ Writes TextureWrites(int position) {
   Writes writes;
   for (const auto& row : TexturePresets) {
     const auto& lod = row.lods.at(position);
-    writes.emplace_back(row.key, "(MinLODSize=" + std::to_string(lod.min_size) +
-                                     ",MaxLODSize=" + std::to_string(lod.max_size) +
-                                     ",LODBias=" + std::to_string(lod.bias) + ")");
+    writes.emplace_back(row.key, "(MinLODSize=" + std::to_string(lod.min_size) + ",MaxLODSize=" +
+                                     std::to_string(lod.max_size) + ",LODBias=" + std::to_string(lod.bias) + ")");
   }
   return writes;
 }

@@ -32,8 +32,7 @@ std::string CommandLine(const CommandParts& parts, const BenchmarkSelections& se
   const std::string sound_switch = selections.sound ? "" : " -nosound";
   std::string line = parts.map;
   if (IsBotMatch(parts)) {
-    line += "?numplay=" + std::to_string(selections.bots) +
-            "?timelimit=5?automatedperftesting=1 -seconds=";
+    line += "?numplay=" + std::to_string(selections.bots) + "?timelimit=5?automatedperftesting=1 -seconds=";
   } else {
     line += "?causeevent=FlyThrough?quickstart=1?nocustomchars=1?numplay=0 -seconds=";
   }

@@ -72,8 +72,8 @@ std::string JournalAppendText(std::string_view tail, const std::string& record_l
   return std::string(kLineEnd) + record_line;
 }
 
-void WriteRunJournal(const JournalServices& journal, platform::Folders& folders,
-                     const BenchmarkSelections& selections, const Launch& launch) noexcept {
+void WriteRunJournal(const JournalServices& journal, platform::Folders& folders, const BenchmarkSelections& selections,
+                     const Launch& launch) noexcept {
   try {
     // Without the Documents folder the paths fall back to the current directory, the game's own
     // folder, where no chart lands: no journal then, rather than folders made there.

@@ -46,7 +46,7 @@ results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, c
 std::string JournalAppendText(std::string_view tail, const std::string& record_line);
 
 // Appends the record of this launch; never throws, and reports nothing.
-void WriteRunJournal(const JournalServices& journal, platform::Folders& folders,
-                     const BenchmarkSelections& selections, const Launch& launch) noexcept;
+void WriteRunJournal(const JournalServices& journal, platform::Folders& folders, const BenchmarkSelections& selections,
+                     const Launch& launch) noexcept;
 
 }  // namespace vantrel::run

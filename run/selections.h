@@ -16,8 +16,8 @@ struct BenchmarkSelections {
   bool sound = false;
   bool windowed = true;
   bool d3d10 = false;
-  int texture_detail = 0;  // 0..4 for "1".."5"; -1 when none is selected
-  int level_detail = 0;    // 0..4 for "1".."5", 5 for "Customize..."; -1 when none is selected
+  int texture_detail = 0;       // 0..4 for "1".."5"; -1 when none is selected
+  int level_detail = 0;         // 0..4 for "1".."5", 5 for "Customize..."; -1 when none is selected
   CustomDetailSettings custom;  // read only when level_detail is "Customize..."
 };
 

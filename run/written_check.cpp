@@ -19,7 +19,7 @@ struct Line {
   std::string section;  // lower case, of the section it stands in
   std::string key;      // lower case; empty for a line that is not a key line
   std::string value;
-  std::string text;     // as compared: without the blanks around it and around "="
+  std::string text;  // as compared: without the blanks around it and around "="
 };
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
@@ -125,9 +125,8 @@ bool HoldsWrites(std::string_view original, std::string_view written, const std:
   auto next = after.begin();
   for (const Line& line : before) {
     if (!untouched(line)) continue;
-    next = std::find_if(next, after.end(), [&](const Line& candidate) {
-      return untouched(candidate) && candidate.text == line.text;
-    });
+    next = std::find_if(next, after.end(),
+                        [&](const Line& candidate) { return untouched(candidate) && candidate.text == line.text; });
     if (next == after.end()) return false;
     ++next;
   }

@@ -13,9 +13,9 @@ namespace vantrel::text {
 
 struct CsvRecord {
   std::vector<std::string> fields;
-  std::size_t next = 0;       // where the record after it starts
-  bool complete = false;      // a line end closed it (false: the text ended inside it)
-  bool well_formed = false;   // no stray quote, nothing between a closing quote and the separator
+  std::size_t next = 0;      // where the record after it starts
+  bool complete = false;     // a line end closed it (false: the text ended inside it)
+  bool well_formed = false;  // no stray quote, nothing between a closing quote and the separator
 };
 
 // The record that starts at `at` (< text.size()).

@@ -81,8 +81,7 @@ std::optional<double> TextScan::Number() {
   // Only the characters checked above reach from_chars, so "inf", "nan", signs and exponents,
   // which the engine never prints, stay unreadable.
   double value = 0;
-  const auto [stop, error] =
-      std::from_chars(rest_.data(), rest_.data() + end, value, std::chars_format::fixed);
+  const auto [stop, error] = std::from_chars(rest_.data(), rest_.data() + end, value, std::chars_format::fixed);
   if (error != std::errc() || stop != rest_.data() + end) return std::nullopt;
   rest_.remove_prefix(end);
   return value;

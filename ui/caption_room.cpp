@@ -66,8 +66,10 @@ Fitted Fit(const std::vector<Piece>& pieces, int parent_width, int margin) {
       if (j == i || !TakesRoom(pieces[j], fitted.boxes[j])) continue;
       const Box other = Covered(pieces[j], fitted.boxes[j]);
       if (!SameRow(other, at)) continue;
-      if (other.left >= at.left) room_right = std::min(room_right, other.left);
-      else room_left = std::max(room_left, other.right);
+      if (other.left >= at.left)
+        room_right = std::min(room_right, other.left);
+      else
+        room_left = std::max(room_left, other.right);
     }
     if (at.left + span <= room_right) {
       fitted.boxes[i].right = at.left + width;  // fits, or widens into the room it has
@@ -82,8 +84,8 @@ Fitted Fit(const std::vector<Piece>& pieces, int parent_width, int margin) {
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (pieces[i].fixed || !TakesRoom(pieces[i], fitted.boxes[i])) continue;
     if (fitted.boxes[i] == pieces[i].box && pieces[i].need <= 0) continue;  // as designed: not ours to judge
-    const int right = pieces[i].covers == Covers::kCaption ? fitted.boxes[i].left + pieces[i].need
-                                                          : fitted.boxes[i].right;
+    const int right =
+        pieces[i].covers == Covers::kCaption ? fitted.boxes[i].left + pieces[i].need : fitted.boxes[i].right;
     fitted.extra_width = std::max(fitted.extra_width, right - parent_width);
   }
   return fitted;

@@ -39,7 +39,7 @@ enum class Covers {
 struct Piece {
   Box box;  // the designed place
   Covers covers = Covers::kBox;
-  int need = 0;  // the width its caption needs from the box's left edge; 0 without a caption
+  int need = 0;        // the width its caption needs from the box's left edge; 0 without a caption
   bool fixed = false;  // placed by its window, never moved here (it still takes room)
 };
 

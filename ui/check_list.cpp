@@ -9,10 +9,10 @@
 namespace vantrel::ui {
 
 void CheckList::Create(Container& parent, const CreateArgs& args) {
-  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWW,
-                                .style = LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
-                                         LVS_SHOWSELALWAYS | WS_TABSTOP,
-                                .ex_style = WS_EX_CLIENTEDGE});
+  CreateWindowOf(parent, args,
+                 {.system_class = WC_LISTVIEWW,
+                  .style = LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
+                  .ex_style = WS_EX_CLIENTEDGE});
   SendMessageW(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
   RECT client;
   GetClientRect(hwnd(), &client);

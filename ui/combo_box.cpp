@@ -10,9 +10,10 @@ namespace vantrel::ui {
 void ComboBox::Create(Container& parent, const CreateArgs& args, const Options& options) {
   CreateArgs dropped = args;
   if (dropped.bounds.height == 0) dropped.bounds.height = 200;
-  CreateWindowOf(parent, dropped, {.system_class = L"COMBOBOX",
-                                   .style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-                                   .sizes_itself = true});
+  CreateWindowOf(parent, dropped,
+                 {.system_class = L"COMBOBOX",
+                  .style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+                  .sizes_itself = true});
   VANTREL_TRACE_SPAN("list fills");
   for (std::string_view item : options.items) {
     SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::win32::Utf16Replacing(item).c_str()));

@@ -93,8 +93,10 @@ void Control::CreateWindowOf(Container& parent, const CreateArgs& args, const Wi
     HWND created = CreateWindowExW(kind.ex_style, kind.system_class, platform::win32::Utf16Replacing(args.text).c_str(),
                                    style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                                    parent.container_hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (kind.subclass) Subclass(created);
-    else Attach(created);
+    if (kind.subclass)
+      Subclass(created);
+    else
+      Attach(created);
   }
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(kind.font ? kind.font : metrics.font), FALSE);
   const Bounds& b = args.bounds;

@@ -75,8 +75,8 @@ class Control : public Window {
     const wchar_t* own_class = nullptr;     // our own class (handled by HandleMessage)
     DWORD style = 0;
     DWORD ex_style = 0;
-    bool subclass = false;  // see the system control's messages first
-    HFONT font = nullptr;   // the window's font when not set
+    bool subclass = false;      // see the system control's messages first
+    HFONT font = nullptr;       // the window's font when not set
     bool sizes_itself = false;  // the system picks its height (a drop-down list): read it back
   };
   // `size` in pixels, for a control that knows its size before it is created (a label's is its

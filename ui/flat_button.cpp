@@ -132,23 +132,16 @@ std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LP
       OpenTheme();
       InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
-    case WM_DESTROY:
-      CloseTheme();
-      return 0;
-    case WM_SETFONT:
-      font_ = reinterpret_cast<HFONT>(wparam);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(font_);
+    case WM_DESTROY: CloseTheme(); return 0;
+    case WM_SETFONT: font_ = reinterpret_cast<HFONT>(wparam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
     case WM_PAINT: {
       PAINTSTRUCT paint;
       Draw(BeginPaint(hwnd(), &paint));
       EndPaint(hwnd(), &paint);
       return 0;
     }
-    case WM_PRINTCLIENT:
-      Draw(reinterpret_cast<HDC>(wparam));
-      return 0;
+    case WM_PRINTCLIENT: Draw(reinterpret_cast<HDC>(wparam)); return 0;
     case WM_ENABLE:
       if (!wparam) {
         hot_ = false;
@@ -162,12 +155,8 @@ std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LP
       SetCapture(hwnd());
       InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
-    case WM_MOUSEMOVE:
-      PointerMoved(lparam);
-      return 0;
-    case WM_MOUSELEAVE:
-      SetHot(false);
-      return 0;
+    case WM_MOUSEMOVE: PointerMoved(lparam); return 0;
+    case WM_MOUSELEAVE: SetHot(false); return 0;
     case WM_LBUTTONUP: {
       if (!tracking_) return 0;
       const bool inside = PointerInside(lparam);
@@ -179,11 +168,8 @@ std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LP
       tracking_ = pressed_ = false;
       InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
-    case BM_CLICK:
-      Click();
-      return 0;
-    default:
-      return std::nullopt;
+    case BM_CLICK: Click(); return 0;
+    default: return std::nullopt;
   }
 }
 

@@ -36,8 +36,8 @@ Metrics WindowFontMetrics() {
     // Narrower letters of the same height: the layout's scale stays the same.
     SelectObject(screen, old);
     DeleteObject(metrics.font);
-    metrics.font = CreateWindowFont(height, std::max<int>(1, tm.tmAveCharWidth * chosen.width_percent / 100),
-                                    chosen.face);
+    metrics.font =
+        CreateWindowFont(height, std::max<int>(1, tm.tmAveCharWidth * chosen.width_percent / 100), chosen.face);
     SelectObject(screen, metrics.font);
   }
   SelectObject(screen, old);
@@ -131,8 +131,10 @@ void Form::MoveFocus(bool forward) {
     if (order[i]->HasFocus()) current = i;
   }
   int next = 0;
-  if (current < 0) next = forward ? 0 : count - 1;
-  else next = (current + (forward ? 1 : count - 1)) % count;
+  if (current < 0)
+    next = forward ? 0 : count - 1;
+  else
+    next = (current + (forward ? 1 : count - 1)) % count;
   order[next]->Focus();
 }
 
@@ -166,12 +168,12 @@ std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) 
         RestoreFocus();
       }
       return 0;
-    case WM_SETFOCUS:
-      RestoreFocus();
-      return 0;
+    case WM_SETFOCUS: RestoreFocus(); return 0;
     case WM_CLOSE:
-      if (OnClose() == CloseAction::kDestroy) DestroyWindow(hwnd());
-      else Hide();
+      if (OnClose() == CloseAction::kDestroy)
+        DestroyWindow(hwnd());
+      else
+        Hide();
       return 0;
     case WM_ENDSESSION:
       // A session end that another program refused (false) changes nothing.
@@ -180,8 +182,7 @@ std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) 
     case WM_DESTROY:
       if (quit_on_destroy_) PostQuitMessage(0);
       return 0;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

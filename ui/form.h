@@ -35,7 +35,7 @@ class Form : public Window, public Container {
     std::string caption;
     DWORD style = 0;
     DWORD ex_style = 0;
-    POINT position{};  // the outer window's top-left in screen pixels, not scaled
+    POINT position{};      // the outer window's top-left in screen pixels, not scaled
     int client_width = 0;  // 96-DPI units
     int client_height = 0;
     HICON icon = nullptr;

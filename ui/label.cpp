@@ -101,8 +101,8 @@ void Label::PaintCut(HDC dc) {
   RECT box;
   GetClientRect(hwnd(), &box);
   // The colours and background its parent gives, as the system's own painting asks for them.
-  const auto brush = reinterpret_cast<HBRUSH>(
-      SendMessageW(GetParent(hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd())));
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd())));
   if (brush != nullptr) FillRect(dc, &box, brush);
   SetBkMode(dc, TRANSPARENT);
   HGDIOBJ old = SelectObject(dc, Font());

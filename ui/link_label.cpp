@@ -24,9 +24,7 @@ void LinkLabel::SetFontColor(COLORREF color) {
 
 std::optional<LRESULT> LinkLabel::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_SETCURSOR:
-      SetCursor(LoadCursor(nullptr, IDC_HAND));
-      return TRUE;
+    case WM_SETCURSOR: SetCursor(LoadCursor(nullptr, IDC_HAND)); return TRUE;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -49,11 +47,8 @@ std::optional<LRESULT> LinkLabel::HandleMessage(UINT message, WPARAM wparam, LPA
       }
       if (on_mouse_up) on_mouse_up();
       return 0;
-    case WM_CAPTURECHANGED:
-      left_down_ = false;
-      return std::nullopt;
-    default:
-      return Label::HandleMessage(message, wparam, lparam);
+    case WM_CAPTURECHANGED: left_down_ = false; return std::nullopt;
+    default: return Label::HandleMessage(message, wparam, lparam);
   }
 }
 

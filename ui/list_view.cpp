@@ -51,10 +51,11 @@ void ClearSelection(HWND list) {
 void ListView::Create(Container& parent, const CreateArgs& args, const Options& options) {
   cell_text_ = options.cell_text;
   greyed_ = options.greyed;
-  CreateWindowOf(parent, args, {.system_class = WC_LISTVIEWW,
-                                .style = static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP |
-                                                            (cell_text_ ? LVS_OWNERDATA : 0)),
-                                .ex_style = WS_EX_CLIENTEDGE});
+  CreateWindowOf(
+      parent, args,
+      {.system_class = WC_LISTVIEWW,
+       .style = static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP | (cell_text_ ? LVS_OWNERDATA : 0)),
+       .ex_style = WS_EX_CLIENTEDGE});
   // The cells' texts are asked for in UTF-16, whatever the parent window's kind.
   SendMessageW(hwnd(), CCM_SETUNICODEFORMAT, TRUE, 0);
   const std::vector<Column>& columns = options.columns;
@@ -191,8 +192,8 @@ std::optional<LRESULT> ListView::OnReflected(UINT message, WPARAM, LPARAM lparam
   }
   if (header->code == LVN_ITEMCHANGED) {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
-    const bool selection = (change->uChanged & LVIF_STATE) != 0 &&
-                           ((change->uOldState ^ change->uNewState) & LVIS_SELECTED) != 0;
+    const bool selection =
+        (change->uChanged & LVIF_STATE) != 0 && ((change->uOldState ^ change->uNewState) & LVIS_SELECTED) != 0;
     if (selection && !quiet_ && on_selection_change) on_selection_change();
     return 0;
   }

@@ -8,9 +8,10 @@ namespace vantrel::ui {
 
 void Notebook::Create(Container& parent, const CreateArgs& args, const Options& options) {
   captions_ = options.captions;
-  CreateWindowOf(parent, args, {.system_class = WC_TABCONTROLW,
-                                .style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN,
-                                .subclass = true});
+  CreateWindowOf(parent, args,
+                 {.system_class = WC_TABCONTROLW,
+                  .style = WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN,
+                  .subclass = true});
   // Narrow tab padding: all four captions fit on one row of the window's width.
   SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(parent.metrics().Scale(1), parent.metrics().Scale(3)));
   for (std::size_t i = 0; i < captions_.size(); ++i) {
@@ -87,15 +88,10 @@ std::optional<LRESULT> Notebook::HandleMessage(UINT message, WPARAM wparam, LPAR
   if (message != WM_KEYDOWN || PageCount() == 0) return std::nullopt;
   switch (wparam) {
     case VK_LEFT:
-    case VK_UP:
-      SelectPage((index_ + PageCount() - 1) % PageCount());
-      return 0;
+    case VK_UP: SelectPage((index_ + PageCount() - 1) % PageCount()); return 0;
     case VK_RIGHT:
-    case VK_DOWN:
-      SelectPage((index_ + 1) % PageCount());
-      return 0;
-    default:
-      return std::nullopt;
+    case VK_DOWN: SelectPage((index_ + 1) % PageCount()); return 0;
+    default: return std::nullopt;
   }
 }
 

@@ -13,18 +13,19 @@ namespace vantrel::ui {
 void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
   min_ = options.min_value;
   max_ = options.max_value;
-  CreateWindowOf(parent, args, {.system_class = L"EDIT",
-                                .style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
-                                .ex_style = WS_EX_CLIENTEDGE,
-                                .subclass = true});
+  CreateWindowOf(parent, args,
+                 {.system_class = L"EDIT",
+                  .style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
+                  .ex_style = WS_EX_CLIENTEDGE,
+                  .subclass = true});
   if (options.max_length > 0) SendMessageW(hwnd(), EM_LIMITTEXT, options.max_length, 0);
 
   // The arrows sit inside the field's right end, so the field keeps its designed width.
   RECT client;
   GetClientRect(hwnd(), &client);
   const int width = GetSystemMetrics(SM_CXVSCROLL);
-  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, client.right - width, 0,
-                            width, client.bottom, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, client.right - width, 0, width,
+                            client.bottom, hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
   // The arrows only report clicks; the value is ours. A range keeps them from stopping.
   SendMessageW(arrows_, UDM_SETRANGE32, 0, 100);
   SendMessageW(arrows_, UDM_SETPOS32, 0, 50);
@@ -42,9 +43,10 @@ void SpinEdit::ShowContextMenu(LPARAM at) {
     const wchar_t* text;  // nullptr: a separator
     bool enabled;
   };
-  const Item items[] = {{WM_UNDO, L"&Undo", false},   {0, nullptr, false},           {WM_CUT, L"Cu&t", false},
-                        {WM_COPY, L"&Copy", selected}, {WM_PASTE, L"&Paste", false}, {WM_CLEAR, L"&Delete", false},
-                        {0, nullptr, false},           {EM_SETSEL, L"Select &All", !all_selected}};
+  const Item items[] = {{WM_UNDO, L"&Undo", false},   {0, nullptr, false},
+                        {WM_CUT, L"Cu&t", false},     {WM_COPY, L"&Copy", selected},
+                        {WM_PASTE, L"&Paste", false}, {WM_CLEAR, L"&Delete", false},
+                        {0, nullptr, false},          {EM_SETSEL, L"Select &All", !all_selected}};
   HMENU menu = CreatePopupMenu();
   for (const Item& item : items) {
     const UINT flags = item.text == nullptr ? MF_SEPARATOR : MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED);
@@ -57,8 +59,8 @@ void SpinEdit::ShowContextMenu(LPARAM at) {
     point = {field.left + 4, field.top + 4};
   }
   SetFocus(hwnd());
-  const UINT chosen = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0,
-                                     hwnd(), nullptr);
+  const UINT chosen =
+      TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, hwnd(), nullptr);
   DestroyMenu(menu);
   if (chosen == WM_COPY) SendMessageW(hwnd(), WM_COPY, 0, 0);
   if (chosen == EM_SETSEL) SendMessageW(hwnd(), EM_SETSEL, 0, -1);
@@ -97,11 +99,8 @@ std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPAR
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_COMPOSITION:
     case WM_IME_CHAR:
-    case WM_DROPFILES:
-      return 0;
-    case WM_CONTEXTMENU:
-      ShowContextMenu(lparam);
-      return 0;
+    case WM_DROPFILES: return 0;
+    case WM_CONTEXTMENU: ShowContextMenu(lparam); return 0;
     case WM_KEYDOWN:
       if (wparam == VK_UP || wparam == VK_DOWN) {
         Step(wparam == VK_UP ? 1 : -1);
@@ -119,8 +118,7 @@ std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPAR
       }
       return std::nullopt;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -15,7 +15,7 @@ class SpinEdit : public Control {
   struct Options {
     int value = 0;
     int min_value = 0;
-    int max_value = 0;  // min and max both 0: no bounds
+    int max_value = 0;   // min and max both 0: no bounds
     int max_length = 0;  // 0: any length
   };
   void Create(Container& parent, const CreateArgs& args, const Options& options);

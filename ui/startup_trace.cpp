@@ -61,8 +61,10 @@ Span::~Span() {
   const Open span = open.back();
   open.pop_back();
   const double took = Now() - span.start;
-  if (!open.empty()) open.back().inner += took;
-  else spans_since_mark += took;
+  if (!open.empty())
+    open.back().inner += took;
+  else
+    spans_since_mark += took;
   Charge(part_, took - span.inner);
 }
 

@@ -34,8 +34,7 @@ void FinishFirstPaint();
 
 #define VANTREL_TRACE_JOIN2(a, b) a##b
 #define VANTREL_TRACE_JOIN(a, b) VANTREL_TRACE_JOIN2(a, b)
-#define VANTREL_TRACE_SPAN(part) \
-  const ::vantrel::ui::trace::Span VANTREL_TRACE_JOIN(trace_span_, __LINE__)(part)
+#define VANTREL_TRACE_SPAN(part) const ::vantrel::ui::trace::Span VANTREL_TRACE_JOIN(trace_span_, __LINE__)(part)
 #define VANTREL_TRACE_BEGIN() ::vantrel::ui::trace::Begin()
 #define VANTREL_TRACE_MARK(part) ::vantrel::ui::trace::Mark(part)
 #define VANTREL_TRACE_FIRST_PAINT() ::vantrel::ui::trace::FinishFirstPaint()

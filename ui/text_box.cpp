@@ -3,9 +3,10 @@
 namespace vantrel::ui {
 
 void TextBox::Create(Container& parent, const CreateArgs& args) {
-  CreateWindowOf(parent, args, {.system_class = L"EDIT",
-                                .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
-                                .ex_style = WS_EX_CLIENTEDGE});
+  CreateWindowOf(parent, args,
+                 {.system_class = L"EDIT",
+                  .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+                  .ex_style = WS_EX_CLIENTEDGE});
 }
 
 void TextBox::SetContent(const std::string& text) {

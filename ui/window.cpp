@@ -20,14 +20,10 @@ HWND NotifyingChild(UINT message, WPARAM, LPARAM lparam) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
     case WM_HSCROLL:
-    case WM_VSCROLL:
-      return reinterpret_cast<HWND>(lparam);
-    case WM_NOTIFY:
-      return reinterpret_cast<const NMHDR*>(lparam)->hwndFrom;
-    case WM_DRAWITEM:
-      return reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->hwndItem;
-    default:
-      return nullptr;
+    case WM_VSCROLL: return reinterpret_cast<HWND>(lparam);
+    case WM_NOTIFY: return reinterpret_cast<const NMHDR*>(lparam)->hwndFrom;
+    case WM_DRAWITEM: return reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->hwndItem;
+    default: return nullptr;
   }
 }
 
@@ -48,9 +44,7 @@ Window::~Window() {
   Disown();
 }
 
-Window* Window::FromHandle(HWND hwnd) {
-  return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr;
-}
+Window* Window::FromHandle(HWND hwnd) { return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr; }
 
 void Window::Own(HWND hwnd) {
   hwnd_ = hwnd;
@@ -79,8 +73,8 @@ void Window::StopTimer(UINT_PTR id) {
   timers_.erase(id);
 }
 
-HWND Window::CreateOwn(const wchar_t* class_name, const std::string& text, DWORD style, DWORD ex_style,
-                       RECT bounds, HWND parent, UINT class_style, HICON icon) {
+HWND Window::CreateOwn(const wchar_t* class_name, const std::string& text, DWORD style, DWORD ex_style, RECT bounds,
+                       HWND parent, UINT class_style, HICON icon) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW existing{sizeof existing};
   if (!GetClassInfoExW(instance, class_name, &existing)) {
@@ -117,8 +111,7 @@ std::optional<LRESULT> Window::OnReflected(UINT, WPARAM, LPARAM) { return std::n
 bool Window::OnKey(const MSG&) { return false; }
 
 LRESULT Window::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  return subclassed_ ? DefSubclassProc(hwnd_, message, wparam, lparam)
-                     : DefWindowProcW(hwnd_, message, wparam, lparam);
+  return subclassed_ ? DefSubclassProc(hwnd_, message, wparam, lparam) : DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
 LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -136,8 +129,7 @@ LRESULT CALLBACK Window::OwnProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
   return Dispatch(*self, message, wparam, lparam);
 }
 
-LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
   Window* self = FromHandle(hwnd);
   if (self == nullptr) return DefSubclassProc(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {

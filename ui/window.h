@@ -37,8 +37,8 @@ class Window {
  protected:
   // Creates a window of one of our own classes, registered on first use. Messages sent during
   // creation already reach HandleMessage.
-  HWND CreateOwn(const wchar_t* class_name, const std::string& text, DWORD style, DWORD ex_style,
-                 RECT bounds, HWND parent, UINT class_style = 0, HICON icon = nullptr);
+  HWND CreateOwn(const wchar_t* class_name, const std::string& text, DWORD style, DWORD ex_style, RECT bounds,
+                 HWND parent, UINT class_style = 0, HICON icon = nullptr);
   // Takes a system control whose messages we want to see first.
   void Subclass(HWND control);
   // Takes a system control that only needs a wrapper (its notifications arrive via the parent).
@@ -57,8 +57,8 @@ class Window {
 
  private:
   static LRESULT CALLBACK OwnProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
-                                       UINT_PTR id, DWORD_PTR data);
+  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                       DWORD_PTR data);
   static LRESULT Dispatch(Window& self, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Route(UINT message, WPARAM wparam, LPARAM lparam);
   void Own(HWND hwnd);

@@ -54,7 +54,8 @@ void CookieJar::Store(const std::string& set_cookie, const std::string& request_
     const std::string_view attribute = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     const std::size_t eq = attribute.find('=');
-    if (eq == std::string_view::npos || !text::EqualsIgnoreCase(text::TrimBlanks(attribute.substr(0, eq)), "Domain")) continue;
+    if (eq == std::string_view::npos || !text::EqualsIgnoreCase(text::TrimBlanks(attribute.substr(0, eq)), "Domain"))
+      continue;
     std::string_view domain = text::TrimBlanks(attribute.substr(eq + 1));
     if (!domain.empty() && domain.front() == '.') domain.remove_prefix(1);  // ".example.org" is "example.org"
     if (domain.empty()) continue;  // no domain named: the cookie stays the request host's own
@@ -77,7 +78,8 @@ void CookieJar::Store(const std::string& set_cookie, const std::string& request_
 std::string CookieJar::HeaderFor(const std::string& host) const {
   std::string header;
   for (const Cookie& cookie : cookies_) {
-    const bool applies = cookie.host_only ? text::EqualsIgnoreCase(host, cookie.domain) : DomainMatches(host, cookie.domain);
+    const bool applies =
+        cookie.host_only ? text::EqualsIgnoreCase(host, cookie.domain) : DomainMatches(host, cookie.domain);
     if (!applies) continue;
     if (!header.empty()) header += "; ";
     header += cookie.name + "=" + cookie.value;

@@ -202,8 +202,7 @@ std::optional<std::string> ReplyReader::ReadChunked() {
   }
 }
 
-std::optional<std::string> ReadAnswer(ByteSource& source, std::optional<ReplyHead>& head,
-                                      std::size_t cap) {
+std::optional<std::string> ReadAnswer(ByteSource& source, std::optional<ReplyHead>& head, std::size_t cap) {
   ReplyReader reader(source, cap);
   head = reader.ReadHead();
   // A failure's body would only be dropped: the request ends here and the connection is closed.

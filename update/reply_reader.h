@@ -66,7 +66,6 @@ class ReplyReader {
 
 // Reads one whole reply: its body when it is an answer, nullopt for every failure. `head` receives
 // the head whenever a whole one arrived, answer or not, since its cookies count either way.
-std::optional<std::string> ReadAnswer(ByteSource& source, std::optional<ReplyHead>& head,
-                                      std::size_t cap = kReplyCap);
+std::optional<std::string> ReadAnswer(ByteSource& source, std::optional<ReplyHead>& head, std::size_t cap = kReplyCap);
 
 }  // namespace vantrel::update

@@ -48,8 +48,7 @@ void Run(const std::shared_ptr<Lookup>& lookup) {
 
 }  // namespace
 
-AddressList LookUpWithin(const Resolver& resolver, const std::string& host, std::uint16_t port,
-                         ULONGLONG deadline) {
+AddressList LookUpWithin(const Resolver& resolver, const std::string& host, std::uint16_t port, ULONGLONG deadline) {
   auto lookup = std::make_shared<Lookup>();
   lookup->resolver = resolver;
   lookup->host = host;

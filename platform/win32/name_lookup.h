@@ -28,7 +28,6 @@ using AddressList = std::unique_ptr<addrinfo, AddressListFree>;
 // The TCP addresses of `host` for `port`; empty when the name does not resolve, or not before
 // `deadline` (a GetTickCount64 time). A lookup still running at the deadline goes on alone with
 // its own copy of the name and its own hold on Winsock, and frees whatever it finds.
-AddressList LookUpWithin(const Resolver& resolver, const std::string& host, std::uint16_t port,
-                         ULONGLONG deadline);
+AddressList LookUpWithin(const Resolver& resolver, const std::string& host, std::uint16_t port, ULONGLONG deadline);
 
 }  // namespace vantrel::platform::win32

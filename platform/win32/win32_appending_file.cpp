@@ -114,7 +114,8 @@ bool Win32AppendingFile::CreateFolders(const std::string& folder) {
     // Each folder from the top; those that exist already refuse quietly.
     for (std::size_t at = path.find_first_of(L"\\/"); at != std::wstring::npos;
          at = path.find_first_of(L"\\/", at + 1)) {
-      if (at > 0 && path[at - 1] != L':' && path[at - 1] != L'\\') CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
+      if (at > 0 && path[at - 1] != L':' && path[at - 1] != L'\\')
+        CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
     }
     CreateDirectoryW(path.c_str(), nullptr);
     return IsFolder(path);

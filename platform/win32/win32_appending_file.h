@@ -9,8 +9,7 @@ namespace vantrel::platform::win32 {
 class Win32AppendingFile : public AppendingFile {
  public:
   bool CreateFolders(const std::string& folder) override;
-  bool Append(const std::string& path,
-              const std::function<std::string(std::string_view tail)>& compose) override;
+  bool Append(const std::string& path, const std::function<std::string(std::string_view tail)>& compose) override;
 };
 
 }  // namespace vantrel::platform::win32

@@ -24,7 +24,12 @@ ClockTime Win32Clock::Now() {
   // Both times are of one instant; the milliseconds lost on the way are rounded away.
   const LONGLONG difference = Ticks(local_ticks) - Ticks(utc_ticks);
   const LONGLONG half = difference < 0 ? -kTicksPerMinute / 2 : kTicksPerMinute / 2;
-  return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond,
+  return {local.wYear,
+          local.wMonth,
+          local.wDay,
+          local.wHour,
+          local.wMinute,
+          local.wSecond,
           static_cast<int>((difference + half) / kTicksPerMinute)};
 }
 

@@ -29,8 +29,8 @@ bool Win32FileSystem::CopyToNew(const std::string& from, const std::string& to) 
   }
   source.reset();
   const std::wstring target_path = Utf16(to);
-  HANDLE created = CreateFileW(target_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE created =
+      CreateFileW(target_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (created == INVALID_HANDLE_VALUE) return false;  // it exists, and is not ours to remove
   Handle target(created);
   // CopyFile would do, but it neither writes through nor, on a full disk under Wine, always tells:

@@ -11,8 +11,7 @@ namespace vantrel::platform::win32 {
 std::optional<std::string> Win32Folders::SpecialFolder(int csidl) {
   wchar_t path[MAX_PATH] = {};
   // Taken from SHFolder.dll, which older systems have as well.
-  static const auto get_folder_path =
-      SystemFunction<decltype(SHGetFolderPathW)>("shfolder.dll", "SHGetFolderPathW");
+  static const auto get_folder_path = SystemFunction<decltype(SHGetFolderPathW)>("shfolder.dll", "SHGetFolderPathW");
   if (get_folder_path(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return std::nullopt;
   return Utf8(path);
 }

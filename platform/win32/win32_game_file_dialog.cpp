@@ -24,8 +24,7 @@ std::string Win32GameFileDialog::Execute() {
   OPENFILENAMEW dialog = FileDialogArgs(owner_, kFilter, Utf16(file_name_), buffer, kFlags);
   dialog.lpstrTitle = L"UT3";
   // A cancelled dialog keeps the previous name.
-  static const auto get_open_file_name =
-      SystemFunction<decltype(GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");
+  static const auto get_open_file_name = SystemFunction<decltype(GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");
   if (get_open_file_name(&dialog)) file_name_ = Utf8(buffer.data());
   return file_name_;
 }

@@ -13,7 +13,8 @@ namespace vantrel::platform::win32 {
 
 namespace {
 
-constexpr wchar_t kDisplayClass[] = L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e968-e325-11ce-bfc1-08002be10318}\\";
+constexpr wchar_t kDisplayClass[] =
+    L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e968-e325-11ce-bfc1-08002be10318}\\";
 
 // What the system reports is shown, never a reason to stop: text it cannot give as UTF-8 is left
 // out like text it does not give.
@@ -92,7 +93,8 @@ void ReadSystem(MachineParts& parts) {
   // GetVersionEx answers what the program's manifest lets it know; the kernel's own answer is the
   // system's.
   using GetVersion = LONG WINAPI(OSVERSIONINFOW*);
-  if (auto* get = reinterpret_cast<GetVersion*>(reinterpret_cast<void*>(FindSystemFunction("ntdll.dll", "RtlGetVersion")))) {
+  if (auto* get =
+          reinterpret_cast<GetVersion*>(reinterpret_cast<void*>(FindSystemFunction("ntdll.dll", "RtlGetVersion")))) {
     OSVERSIONINFOW version{sizeof version};
     if (get(&version) == 0) {
       parts.windows = std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion) + "." +
@@ -100,8 +102,10 @@ void ReadSystem(MachineParts& parts) {
     }
   }
   using WineText = const char* CDECL();
-  auto* wine_version = reinterpret_cast<WineText*>(reinterpret_cast<void*>(FindSystemFunction("ntdll.dll", "wine_get_version")));
-  auto* wine_build = reinterpret_cast<WineText*>(reinterpret_cast<void*>(FindSystemFunction("ntdll.dll", "wine_get_build_id")));
+  auto* wine_version =
+      reinterpret_cast<WineText*>(reinterpret_cast<void*>(FindSystemFunction("ntdll.dll", "wine_get_version")));
+  auto* wine_build =
+      reinterpret_cast<WineText*>(reinterpret_cast<void*>(FindSystemFunction("ntdll.dll", "wine_get_build_id")));
   if (wine_version == nullptr) {
     parts.wine = "none";
     parts.wine_build = "none";
@@ -158,7 +162,9 @@ MachineParts Win32Machine::Parts() {
   parts.processor = RegistryText(L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", L"ProcessorNameString");
   // Blanks pad some processors' names to a fixed length.
   const std::size_t first = parts.processor.find_first_not_of(' ');
-  parts.processor = first == std::string::npos ? "" : parts.processor.substr(first, parts.processor.find_last_not_of(' ') - first + 1);
+  parts.processor = first == std::string::npos
+                        ? ""
+                        : parts.processor.substr(first, parts.processor.find_last_not_of(' ') - first + 1);
   SYSTEM_INFO system{};
   GetNativeSystemInfo(&system);
   if (system.dwNumberOfProcessors > 0) parts.logical_processors = std::to_string(system.dwNumberOfProcessors);

@@ -4,8 +4,6 @@
 
 namespace vantrel::platform::win32 {
 
-ScreenSize Win32Screen::PrimarySize() {
-  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
+ScreenSize Win32Screen::PrimarySize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 }  // namespace vantrel::platform::win32

@@ -29,8 +29,8 @@ struct Winsock {
   decltype(&::recv) recv = Find<decltype(::recv)>("recv");
 
   bool Complete() const {
-    return startup && cleanup && last_error && getaddrinfo && freeaddrinfo && socket && closesocket &&
-           ioctlsocket && connect && getsockopt && select && send && recv;
+    return startup && cleanup && last_error && getaddrinfo && freeaddrinfo && socket && closesocket && ioctlsocket &&
+           connect && getsockopt && select && send && recv;
   }
 
  private:
@@ -66,7 +66,7 @@ bool WaitUntil(SOCKET s, Wait wait, ULONGLONG deadline) {
   FD_SET(s, &ready);
   FD_SET(s, &failed);
   const int count = Ws().select(0, wait == Wait::kRead ? &ready : nullptr, wait == Wait::kWrite ? &ready : nullptr,
-                           &failed, &timeout);
+                                &failed, &timeout);
   return count > 0 && InSet(s, ready) && !InSet(s, failed);
 }
 
@@ -101,8 +101,8 @@ bool WinsockTransport::Connect(const std::string& host, std::uint16_t port) {
   const ULONGLONG deadline = GetTickCount64() + kConnectTimeLimitMs;
 
   // The name lookup counts against the same limit as the connection.
-  const AddressList found = LookUpWithin({Ws().startup, Ws().cleanup, Ws().getaddrinfo, Ws().freeaddrinfo}, host,
-                                         port, deadline);
+  const AddressList found =
+      LookUpWithin({Ws().startup, Ws().cleanup, Ws().getaddrinfo, Ws().freeaddrinfo}, host, port, deadline);
   for (const addrinfo* address = found.get(); address != nullptr && socket_ == INVALID_SOCKET;
        address = address->ai_next) {
     const SOCKET s = Ws().socket(address->ai_family, address->ai_socktype, address->ai_protocol);

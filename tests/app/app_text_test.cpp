@@ -20,7 +20,7 @@ TEST(ResolutionIndexForScreen, PicksTheScreensOwnEntryOrFallsBackTo1024x768) {
     int width, height;
     std::string_view entry;
   } kCases[] = {
-      {1680, 1050, "1680x1050"}, {640, 480, "640x480"},   {2560, 1600, "2560x1600"},
+      {1680, 1050, "1680x1050"}, {640, 480, "640x480"},    {2560, 1600, "2560x1600"},
       {1366, 768, "1024x768"},   {1050, 1680, "1024x768"}, {0, 0, "1024x768"},
   };
   for (std::size_t i = 0; i < std::size(kCases); ++i) {

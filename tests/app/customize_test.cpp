@@ -54,9 +54,7 @@ constexpr int kCustomize = 5;
 
 class CustomizeTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    test_support::RegisterCommonControls();
-  }
+  static void SetUpTestSuite() { test_support::RegisterCommonControls(); }
 
   test_support::WindowPicks Fakes() {
     test_support::WindowPicks fakes;
@@ -80,9 +78,7 @@ class CustomizeTest : public ::testing::Test {
     }
   }
 
-  void TearDown() override {
-    windows_.reset();
-  }
+  void TearDown() override { windows_.reset(); }
 
   test_support::CallLog call_log_;
   test_support::FakeFileSystem files_{call_log_};
@@ -136,11 +132,20 @@ TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty
     std::vector<std::string> entries;
   } kRows[] = {
       {form.value_labels_[0], {7, 162}, "SkeletalMeshLODBias", form.value_lists_[0], {143, 159}, {"0", "1"}},
-      {form.value_labels_[1], {7, 186}, "ParticleLODBias", form.value_lists_[1], {143, 183}, {"0", "1", "2", "2147483647"}},
+      {form.value_labels_[1],
+       {7, 186},
+       "ParticleLODBias",
+       form.value_lists_[1],
+       {143, 183},
+       {"0", "1", "2", "2147483647"}},
       {form.value_labels_[2], {7, 210}, "DetailMode", form.value_lists_[2], {143, 207}, {"2", "1", "0"}},
       {form.value_labels_[3], {7, 234}, "ShadowFilterQualityBias", form.value_lists_[3], {143, 228}, {"1", "0", "-1"}},
       {form.value_labels_[4], {8, 253}, "MaxAnisotropy", form.value_lists_[4], {143, 248}, {"16", "8", "4", "0"}},
-      {form.value_labels_[5], {8, 275}, "FoliageDrawRadiusMultiplier", form.value_lists_[5], {143, 272},
+      {form.value_labels_[5],
+       {8, 275},
+       "FoliageDrawRadiusMultiplier",
+       form.value_lists_[5],
+       {143, 272},
        {"1.000000", "0.500000", "0.000000"}},
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
@@ -165,8 +170,9 @@ TEST_F(CustomizeTest, TabVisitsTheListThenTheSixValueLists) {
   Start(Fakes());
   Choose(main_window_->level_detail_list_, kCustomize);
   CustomizeWindow& form = *customize_window_;
-  const ui::Control* order[] = {&form.toggle_list_, &form.value_lists_[0], &form.value_lists_[1], &form.value_lists_[2],
-                                &form.value_lists_[3],    &form.value_lists_[4], &form.value_lists_[5]};
+  const ui::Control* order[] = {&form.toggle_list_,    &form.value_lists_[0], &form.value_lists_[1],
+                                &form.value_lists_[2], &form.value_lists_[3], &form.value_lists_[4],
+                                &form.value_lists_[5]};
   form.toggle_list_.Focus();
   for (std::size_t step = 1; step <= std::size(order); ++step) {
     MSG tab{};
@@ -257,8 +263,8 @@ TEST_F(CustomizeTest, SlidesOutRightwardAndBackLeftwardInASecond) {
   const std::vector<Slide> expected{{side, 1000, 0x40001}, {side, 1000, 0x50002}};
   std::ostringstream seen;
   for (const Slide& slide : slides) {
-    seen << (slide.window == side ? "" : "another window: ") << "0x" << std::hex << slide.flags << std::dec
-         << " in " << slide.milliseconds << " ms; ";
+    seen << (slide.window == side ? "" : "another window: ") << "0x" << std::hex << slide.flags << std::dec << " in "
+         << slide.milliseconds << " ms; ";
   }
   EXPECT_TRUE(slides == expected) << seen.str();
 }
@@ -293,10 +299,10 @@ TEST_F(CustomizeTest, ClosingAndReopeningKeepsEveryCheckMarkAndChoice) {
 
 class CustomizeRunTest : public CustomizeTest {
  protected:
-  void SetUp() override {
-    files_.files = {"UT3.exe", Config()};
+  void SetUp() override { files_.files = {"UT3.exe", Config()}; }
+  std::string Config() const {
+    return *folders_.documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
   }
-  std::string Config() const { return *folders_.documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini"; }
 
   // The writes of one Run press.
   std::vector<test_support::ProfileWrite> Run() {
@@ -331,8 +337,8 @@ TEST_F(CustomizeRunTest, CustomizeRunWritesTheWindowsTogglesAndSelectedValues) {
     expected.emplace_back(std::string(run::kCustomToggles[i].name), on ? "True" : "False");
   }
   const std::pair<std::string, std::string> values[] = {
-      {"SkeletalMeshLODBias", "0"}, {"ParticleLODBias", "0"},           {"DetailMode", "0"},
-      {"ShadowFilterQualityBias", "1"}, {"MaxAnisotropy", "16"}, {"FoliageDrawRadiusMultiplier", "0.500000"}};
+      {"SkeletalMeshLODBias", "0"},     {"ParticleLODBias", "0"}, {"DetailMode", "0"},
+      {"ShadowFilterQualityBias", "1"}, {"MaxAnisotropy", "16"},  {"FoliageDrawRadiusMultiplier", "0.500000"}};
   expected.insert(expected.end(), std::begin(values), std::end(values));
   std::vector<std::pair<std::string, std::string>> actual;
   for (const auto& w : writes) actual.emplace_back(w.key, w.value);
@@ -355,7 +361,8 @@ TEST_F(CustomizeRunTest, APresetChosenAfterCustomizeWritesThePresetAndIgnoresThe
   const std::vector<test_support::ProfileWrite> preset = Run();
 
   Choose(main_window_->level_detail_list_, kCustomize);
-  for (int i = 0; i < customize_window_->toggle_list_.Count(); ++i) customize_window_->toggle_list_.SetChecked(i, false);
+  for (int i = 0; i < customize_window_->toggle_list_.Count(); ++i)
+    customize_window_->toggle_list_.SetChecked(i, false);
   Choose(customize_window_->value_lists_[4], 3);
   Choose(main_window_->level_detail_list_, 2);
   EXPECT_TRUE(customize_window_->Visible());

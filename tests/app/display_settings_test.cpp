@@ -153,8 +153,8 @@ int PassedInAProgramOfTheirOwn(const std::string& program, const std::vector<std
   startup.hStdError = output;
   std::string command = "\"" + program + "\" --gtest_filter=" + filter;
   PROCESS_INFORMATION started{};
-  const bool ran = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                  &started);
+  const bool ran =
+      CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
   CloseHandle(output);
   if (!ran) {
     ADD_FAILURE() << "could not start " << command;

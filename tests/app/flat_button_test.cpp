@@ -77,18 +77,13 @@ class FlatButtonTest : public ::testing::Test {
   // Brings the button from rest to `look` the way a user does.
   void Bring(Look look) {
     switch (look) {
-      case Look::kRest:
-        break;
-      case Look::kHot:
-        PointerOver();
-        break;
+      case Look::kRest: break;
+      case Look::kHot: PointerOver(); break;
       case Look::kPressed:
         PointerOver();
         SendMessageA(button().hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, Inside());
         break;
-      case Look::kDisabled:
-        button().SetEnabled(false);
-        break;
+      case Look::kDisabled: button().SetEnabled(false); break;
     }
   }
 
@@ -116,7 +111,7 @@ TEST_F(FlatButtonTest, EachStateDrawsWithTheVisualStylesAndWithoutThem) {
     std::vector<COLORREF> hot_edge;
     for (Look look : {Look::kRest, Look::kHot, Look::kPressed, Look::kDisabled}) {
       SCOPED_TRACE(Name(look));
-      Fresh();  // each state is reached from rest
+      Fresh();                                                        // each state is reached from rest
       if (kind.classic) SetWindowTheme(button().hwnd(), L" ", L" ");  // matches no theme class
       Bring(look);
       EXPECT_EQ(button().CurrentLook(), look);
@@ -125,9 +120,7 @@ TEST_F(FlatButtonTest, EachStateDrawsWithTheVisualStylesAndWithoutThem) {
       const std::vector<COLORREF> edge = drawn.Edge();
       switch (look) {
         case Look::kRest:
-        case Look::kDisabled:
-          EXPECT_TRUE(AllOf(edge, face)) << "no frame";
-          break;
+        case Look::kDisabled: EXPECT_TRUE(AllOf(edge, face)) << "no frame"; break;
         case Look::kHot:
           EXPECT_FALSE(AllOf(edge, face)) << "a frame";
           hot_edge = edge;

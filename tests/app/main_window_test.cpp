@@ -35,8 +35,8 @@ namespace {
 
 // The About page's text, made anew on every entry to the page.
 std::string AboutPageText() {
-  return "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) + "\n\re-mail: " +
-         EscapeMnemonics(kContact) + "\n\r";
+  return "Version 0.2.0.45 - December 2007\n\rAuthor: " + EscapeMnemonics(kAuthors) +
+         "\n\re-mail: " + EscapeMnemonics(kContact) + "\n\r";
 }
 
 using test_support::FakeScreen;
@@ -46,13 +46,9 @@ using test_support::Type;
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    test_support::RegisterCommonControls();
-  }
+  static void SetUpTestSuite() { test_support::RegisterCommonControls(); }
 
-  test_support::WindowPicks Fakes(platform::Screen* screen = nullptr) {
-    return fakes_.Pointers(screen);
-  }
+  test_support::WindowPicks Fakes(platform::Screen* screen = nullptr) { return fakes_.Pointers(screen); }
 
   test_support::FakeServices fakes_;
 };
@@ -260,8 +256,10 @@ TEST_F(MainWindowTest, ArrowKeysOnTheStripWrapAndMnemonicsActOnlyWhereVisible) {
       MainWindow& form = windows.main;
       form.pages_.SelectPage(kRows[i].page);
       form.pages_.Focus();
-      if (with_alt) PressAlt(form, kRows[i].letter);
-      else Type(kRows[i].letter);
+      if (with_alt)
+        PressAlt(form, kRows[i].letter);
+      else
+        Type(kRows[i].letter);
       EXPECT_EQ(form.Closing(), kRows[i].exiting);
       EXPECT_EQ(form.pages_.PageIndex(), kRows[i].page_after);
       EXPECT_EQ(fakes_.shell.calls.empty() ? "" : fakes_.shell.calls[0].file, kRows[i].shell_file);
@@ -366,9 +364,24 @@ TEST_F(MainWindowTest, SpinEditsStepByOneAndRefuseTyping) {
   };
   put_on_clipboard("99");
   enum Action {
-    kKeyUp, kKeyDown, kArrowUp, kArrowDown, kWheelUp, kWheelDown,
-    kChar, kBackspace, kPaste, kCut, kDelete,
-    kShiftInsert, kCtrlV, kShiftDelete, kContextMenuPaste, kContextMenuDelete, kDropFile, kImeChar
+    kKeyUp,
+    kKeyDown,
+    kArrowUp,
+    kArrowDown,
+    kWheelUp,
+    kWheelDown,
+    kChar,
+    kBackspace,
+    kPaste,
+    kCut,
+    kDelete,
+    kShiftInsert,
+    kCtrlV,
+    kShiftDelete,
+    kContextMenuPaste,
+    kContextMenuDelete,
+    kDropFile,
+    kImeChar
   };
   const struct {
     ui::SpinEdit& spin;
@@ -493,8 +506,9 @@ TEST_F(MainWindowTest, SpinEditsKeepTheirContextMenuWithoutWhatChangesTheText) {
   test_support::TestWindows windows(Fakes());
   for (ui::SpinEdit* spin : {&windows.main.bots_spin_, &windows.main.time_spin_}) {
     SendMessageA(spin->hwnd(), EM_SETSEL, 0, 1);  // part of it, so that copy and select all both apply
-    const std::vector<std::pair<std::string, bool>> expected = {
-        {"&Undo", false}, {"Cu&t", false}, {"&Copy", true}, {"&Paste", false}, {"&Delete", false}, {"Select &All", true}};
+    const std::vector<std::pair<std::string, bool>> expected = {{"&Undo", false},   {"Cu&t", false},
+                                                                {"&Copy", true},    {"&Paste", false},
+                                                                {"&Delete", false}, {"Select &All", true}};
     EXPECT_EQ(ContextMenuItems(spin->hwnd()), expected);
   }
 
@@ -574,8 +588,9 @@ struct LabelPaint {
 };
 LabelPaint PaintOf(const ui::Control& label) {
   HDC dc = CreateCompatibleDC(nullptr);
-  const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
-      GetParent(label.hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label.hwnd())));
+  const auto brush =
+      reinterpret_cast<HBRUSH>(SendMessageA(GetParent(label.hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(label.hwnd())));
   LOGBRUSH logbrush{};
   GetObjectA(brush, sizeof logbrush, &logbrush);
   const LabelPaint paint{GetTextColor(dc), logbrush.lbColor};
@@ -596,7 +611,8 @@ TEST_F(MainWindowTest, LinksAreBlueUnderlinedWithTheHandAndTheVersionStandsOnWhi
     GetObjectA(reinterpret_cast<HFONT>(SendMessageA(link->hwnd(), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_TRUE(font.lfUnderline);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    SendMessageA(link->hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(link->hwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    SendMessageA(link->hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(link->hwnd()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
     link->SetEnabled(false);
     EXPECT_EQ(PaintOf(*link).text, GetSysColor(COLOR_GRAYTEXT));
@@ -714,7 +730,7 @@ TEST_F(MainWindowTest, AJournalThatCannotBeWrittenChangesNothingRunShowsOrWrites
     DeleteFileA(backup.c_str());
     EXPECT_TRUE(test_support::CopyFixture(VANTREL_FIXTURE_INI, config));
     test_support::FakeShell shell(fakes_.call_log);  // nothing is started
-    FakeScreen screen(1280, 1024);                  // the resolution question is asked, and answered
+    FakeScreen screen(1280, 1024);                   // the resolution question is asked, and answered
     test_support::WindowPicks picks;
     picks.shell = &shell;
     picks.screen = &screen;

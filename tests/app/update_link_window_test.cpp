@@ -264,8 +264,8 @@ TEST_F(UpdateLinkWindowTest, RefusedConnectionLeavesTheLinkAsItWas) {
 }
 
 TEST_F(UpdateLinkWindowTest, SecondCheckRewritesTheLabelAndSendsTheServiceCookie) {
-  VersionService service({"HTTP/1.1 200 OK\r\nSet-Cookie: sid=7; path=/\r\nContent-Length: 8\r\n\r\n0.2.0.45",
-                          Answer("0.2.0.45")});
+  VersionService service(
+      {"HTTP/1.1 200 OK\r\nSet-Cookie: sid=7; path=/\r\nContent-Length: 8\r\n\r\n0.2.0.45", Answer("0.2.0.45")});
   test_support::TestWindows windows(Services(service.Url()));
   MainWindow& form = windows.main;
   service.Start(form);
@@ -383,8 +383,9 @@ TEST_F(UpdateLinkWindowTest, HostileCookiesDoNotGoWithTheNextRequest) {
   };
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    VersionService service({"HTTP/1.1 200 OK\r\nSet-Cookie: " + row.set_cookie + "\r\nContent-Length: 8\r\n\r\n0.2.0.45",
-                            Answer("0.2.0.45")});
+    VersionService service(
+        {"HTTP/1.1 200 OK\r\nSet-Cookie: " + row.set_cookie + "\r\nContent-Length: 8\r\n\r\n0.2.0.45",
+         Answer("0.2.0.45")});
     test_support::TestWindows windows(Services(service.Url()));
     MainWindow& form = windows.main;
     service.Start(form);

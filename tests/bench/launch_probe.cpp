@@ -30,9 +30,7 @@ BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
-bool PaintPending(HWND hwnd) {
-  return IsWindowVisible(hwnd) && GetUpdateRect(hwnd, nullptr, FALSE);
-}
+bool PaintPending(HWND hwnd) { return IsWindowVisible(hwnd) && GetUpdateRect(hwnd, nullptr, FALSE); }
 
 BOOL CALLBACK FindPaintPending(HWND hwnd, LPARAM lp) {
   if (!PaintPending(hwnd)) return TRUE;
@@ -87,8 +85,8 @@ double Now(LARGE_INTEGER frequency) {
 // the last program has gone; a desktop is always there on Windows. One hidden window keeps it, so
 // every start measured finds it running, as a start on Windows would.
 int KeepDesktop(const char* while_exists) {
-  HWND keeper = CreateWindowExA(0, "STATIC", "desktop keeper", WS_POPUP, 0, 0, 1, 1, nullptr,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND keeper = CreateWindowExA(0, "STATIC", "desktop keeper", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
   for (int i = 0; i < 36000 && GetFileAttributesA(while_exists) != INVALID_FILE_ATTRIBUTES; ++i) {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);

@@ -21,8 +21,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = "BenchReference";
   RegisterClassA(&wc);
-  HWND hwnd = CreateWindowA("BenchReference", "Reference", WS_OVERLAPPEDWINDOW, 545, 364, 327, 327,
-                            nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateWindowA("BenchReference", "Reference", WS_OVERLAPPEDWINDOW, 545, 364, 327, 327, nullptr, nullptr,
+                            instance, nullptr);
   ShowWindow(hwnd, show);
   UpdateWindow(hwnd);
   MSG msg;

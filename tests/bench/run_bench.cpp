@@ -181,12 +181,11 @@ int main(int argc, char** argv) {
     return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
   };
   const double a = Median(run_ms), b = Median(loop_ms);
-  std::printf("run: %d rounds, %zu writes, %d launch(es) per round\n", rounds,
-              profile.writes.size(), shell.launches / (rounds + 1));
+  std::printf("run: %d rounds, %zu writes, %d launch(es) per round\n", rounds, profile.writes.size(),
+              shell.launches / (rounds + 1));
   std::printf("run_ms_median=%.2f spread=%.2f\n", a, spread(run_ms));
   std::printf("bare_writes_ms_median=%.2f spread=%.2f\n", b, spread(loop_ms));
-  std::printf("ratio=%.3f (goal <= 1.2); the rounds' own ratios %.3f to %.3f; of the medians %.3f\n",
-              Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-              *std::max_element(ratios.begin(), ratios.end()), a / b);
+  std::printf("ratio=%.3f (goal <= 1.2); the rounds' own ratios %.3f to %.3f; of the medians %.3f\n", Median(ratios),
+              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()), a / b);
   return 0;
 }

@@ -109,10 +109,10 @@ void Register(HINSTANCE instance, const char* name, WNDPROC proc, HICON icon = n
   RegisterClassA(&wc);
 }
 
-HWND Child(const char* cls, const char* text, DWORD style, DWORD ex_style, int x, int y, int w, int h,
-           HWND parent, HFONT with = font) {
-  HWND hwnd = CreateWindowExA(ex_style, cls, text, WS_CHILD | WS_VISIBLE | style, S(x), S(y), S(w), S(h),
-                              parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+HWND Child(const char* cls, const char* text, DWORD style, DWORD ex_style, int x, int y, int w, int h, HWND parent,
+           HFONT with = font) {
+  HWND hwnd = CreateWindowExA(ex_style, cls, text, WS_CHILD | WS_VISIBLE | style, S(x), S(y), S(w), S(h), parent,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(with), FALSE);
   return hwnd;
 }
@@ -126,8 +126,8 @@ HWND Label(HDC measure, const char* text, int x, int y, HWND parent, DWORD style
     SelectObject(measure, with);
     DrawTextA(measure, text, -1, &r, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
   }
-  HWND hwnd = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | style, S(x), S(y), r.right,
-                              r.bottom, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND hwnd = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | style, S(x), S(y), r.right, r.bottom,
+                              parent, nullptr, GetModuleHandleA(nullptr), nullptr);
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(with), FALSE);
   return hwnd;
 }
@@ -201,10 +201,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const DWORD customize_style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   RECT outer{0, 0, S(266), S(306)};
   AdjustWindowRectEx(&outer, customize_style, FALSE, WS_EX_TOOLWINDOW);
-  HWND customize = CreateWindowExA(WS_EX_TOOLWINDOW, "RefCustomize", "Vantrel", customize_style, 644, 364,
-                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
-  HWND toggles = Child(WC_LISTVIEWA, "", LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
-                       WS_EX_CLIENTEDGE, 8, 8, 250, 145, customize);
+  HWND customize =
+      CreateWindowExA(WS_EX_TOOLWINDOW, "RefCustomize", "Vantrel", customize_style, 644, 364, outer.right - outer.left,
+                      outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+  HWND toggles =
+      Child(WC_LISTVIEWA, "", LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
+            WS_EX_CLIENTEDGE, 8, 8, 250, 145, customize);
   SendMessageA(toggles, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, LVS_EX_CHECKBOXES);
   RECT list_client;
   GetClientRect(toggles, &list_client);
@@ -238,9 +240,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::memcpy(pixels, banner.bgrx.data(), banner.bgrx.size());
   RECT picture_client;
   GetClientRect(picture, &picture_client);
-  const vantrel::resources::Size fine = vantrel::resources::ScaledSize(
-      {banner.width * text_height, banner.height * text_height},
-      {picture_client.right * kDesign, picture_client.bottom * kDesign});
+  const vantrel::resources::Size fine =
+      vantrel::resources::ScaledSize({banner.width * text_height, banner.height * text_height},
+                                     {picture_client.right * kDesign, picture_client.bottom * kDesign});
   banner_drawn = SIZE{fine.width / kDesign, fine.height / kDesign};
   HWND version = Label(screen, ("Version " + OwnVersion()).c_str(), 237, 1, banner_panel);
   SetWindowLongPtrA(version, GWLP_USERDATA, 1);  // white behind its text
@@ -259,9 +261,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
   HWND pages[4];
   for (int i = 0; i < 4; ++i) {
-    pages[i] = CreateWindowExA(0, "RefPanel", "", WS_CHILD | (i == 0 ? WS_VISIBLE : 0) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                               area.left, area.top, area.right - area.left, area.bottom - area.top, main, nullptr,
-                               instance, nullptr);
+    pages[i] = CreateWindowExA(
+        0, "RefPanel", "", WS_CHILD | (i == 0 ? WS_VISIBLE : 0) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, area.left,
+        area.top, area.right - area.left, area.bottom - area.top, main, nullptr, instance, nullptr);
   }
   SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
@@ -291,7 +293,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Combo(vantrel::app::kLevelDetails, 0, 104, 80, 145, pages[2]);
 
   Label(screen, "", 48, 12, pages[3]);
-  Label(screen, vantrel::app::EscapeMnemonics(vantrel::app::kHomepageUrl).c_str(), 48, 64, pages[3], SS_NOTIFY, link_font);
+  Label(screen, vantrel::app::EscapeMnemonics(vantrel::app::kHomepageUrl).c_str(), 48, 64, pages[3], SS_NOTIFY,
+        link_font);
   Label(screen, "Search for Update", 48, 81, pages[3], SS_NOTIFY, link_font);
   Label(screen, "", 142, 80, pages[3]);
   SelectObject(screen, old_font);

@@ -11,9 +11,9 @@
 namespace probe {
 
 // The programs' top-level windows, found here and nowhere else.
-HWND MainWindow();                    // Vantrel's main window (the one in front, of two copies)
-HWND CustomizeWindow();               // the customize window beside it
-HWND TopWindow(const char* title);    // the top-level window titled `title`, of any program
+HWND MainWindow();                  // Vantrel's main window (the one in front, of two copies)
+HWND CustomizeWindow();             // the customize window beside it
+HWND TopWindow(const char* title);  // the top-level window titled `title`, of any program
 
 // The visible child of `window` whose text is `text` (or starts with it, given `prefix`).
 HWND FindControl(HWND window, const char* text, bool prefix);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 // The list view of `window`, which lives in the other process: what its messages point at must be

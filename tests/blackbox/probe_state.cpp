@@ -18,7 +18,6 @@
 #include <iterator>
 #include <string>
 
-
 namespace {
 
 constexpr char kCustomizeEntry[] = "Customize...";
@@ -102,7 +101,9 @@ int probe::PrintState() {
   std::printf("main=1\n");
   std::printf("main_visible=%d\n", IsWindowVisible(main) ? 1 : 0);
   std::printf("alpha=%d\n", alpha);
-  std::printf("foreground=%s\n", foreground == main ? "main" : foreground != nullptr && foreground == customize ? "customize" : "other");
+  std::printf("foreground=%s\n", foreground == main                                 ? "main"
+                                 : foreground != nullptr && foreground == customize ? "customize"
+                                                                                    : "other");
   std::printf("page=%ld\n", found.tabs ? static_cast<long>(SendMessageA(found.tabs, TCM_GETCURSEL, 0, 0)) : -1L);
   std::printf("focus=%s\n", Describe(thread.hwndFocus).c_str());
   std::printf("level=%ld\n", found.level ? static_cast<long>(SendMessageA(found.level, CB_GETCURSEL, 0, 0)) : -1L);

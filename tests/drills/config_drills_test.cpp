@@ -23,9 +23,9 @@
 namespace vantrel::drills {
 namespace {
 
-using test_support::WindowPicks;
-using test_support::TestWindows;
 using app::MainWindow;
+using test_support::TestWindows;
+using test_support::WindowPicks;
 using Boxes = std::vector<std::string>;
 
 constexpr const char* kFixture = VANTREL_FIXTURE_INI;
@@ -41,9 +41,7 @@ struct AnswerNo : platform::Question {
 
 class ConfigDrill : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    test_support::RegisterCommonControls();
-  }
+  static void SetUpTestSuite() { test_support::RegisterCommonControls(); }
 
   void SetUp() override {
     dialog_.file_name = "C:\\Game\\UT3.exe";
@@ -105,8 +103,7 @@ class ConfigDrill : public ::testing::Test {
 // file as it was, read-only again.
 TEST_F(ConfigDrill, ReadOnlyFileAtRunOrAtClose) {
   const bool writes_read_only = WritesReadOnlyFiles();
-  const Boxes at_run_boxes =
-      writes_read_only ? Boxes{} : Boxes{"Unable to write to " + config_ + "."};
+  const Boxes at_run_boxes = writes_read_only ? Boxes{} : Boxes{"Unable to write to " + config_ + "."};
   struct Case {
     const char* drill;
     bool read_only_at_run;
@@ -208,7 +205,7 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
   {
     const test_support::CurrentDirectoryKept kept;
     ASSERT_TRUE(SetCurrentDirectoryA(kStandInDir));  // the game is found beside the program
-    StandInGame game(config_);  // the game Run starts holds the configuration file
+    StandInGame game(config_);                       // the game Run starts holds the configuration file
     {
       ErrorBoxes boxes;
       TestWindows windows(Services(/*real_game=*/true));
@@ -319,8 +316,7 @@ TEST_F(ConfigDrill, DocumentsFolderOutsideTheAnsiCodePage) {
 
     SendMessageA(form.result_button_.hwnd(), BM_CLICK, 0, 0);  // Result
     ASSERT_EQ(shell_.calls.size(), 2u);
-    EXPECT_EQ(shell_.calls[1].parameters,
-              "/e,\"" + documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
+    EXPECT_EQ(shell_.calls[1].parameters, "/e,\"" + documents + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\\"");
 
     HANDLE held =
         CreateFileW(platform::win32::Utf16(config).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -380,8 +376,8 @@ TEST_F(ConfigDrill, RunAnsweredNoAtTheResolutionQuestion) {
     services.question = &no;
     TestWindows windows(services);
     MainWindow& form = windows.main;
-    const LRESULT larger = SendMessageA(form.resolution_list_.hwnd(), CB_FINDSTRINGEXACT, -1,
-                                        reinterpret_cast<LPARAM>("1280x1024"));
+    const LRESULT larger =
+        SendMessageA(form.resolution_list_.hwnd(), CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("1280x1024"));
     ASSERT_NE(larger, CB_ERR);
     form.resolution_list_.SetSelectedIndex(static_cast<int>(larger));
     Run(form);

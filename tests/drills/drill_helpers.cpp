@@ -8,8 +8,7 @@ using platform::win32::Utf16;
 
 DocumentsMovedTo::DocumentsMovedTo(const std::string& folder)
     : folder_(folder),
-      personal_("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders", "Personal",
-                folder) {
+      personal_("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders", "Personal", folder) {
   CreateDirectoryW(Utf16(folder.substr(0, folder.rfind('\\'))).c_str(), nullptr);
   CreateDirectoryW(Utf16(folder).c_str(), nullptr);
 }

@@ -31,8 +31,7 @@ class Peer {
  public:
   Peer(SOCKET socket, const std::atomic<bool>& stop) : socket_(socket), stop_(stop) {
     DWORD send_limit_ms = 1000;
-    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&send_limit_ms),
-               sizeof send_limit_ms);
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&send_limit_ms), sizeof send_limit_ms);
   }
   // False once the client has gone or the drill is over.
   bool Send(const std::string& bytes) {
@@ -143,8 +142,7 @@ const Drill kDrills[] = {
          for (int i = 0; i < 20 && peer.Running(); ++i) Sleep(50);
        }
      }},
-    {"headers without end",
-     [](Peer& peer) { Endless(peer, "HTTP/1.1 200 OK\r\n", "X-Padding: " + kBlock + "\r\n"); }},
+    {"headers without end", [](Peer& peer) { Endless(peer, "HTTP/1.1 200 OK\r\n", "X-Padding: " + kBlock + "\r\n"); }},
     {"an endless chunked body",
      [](Peer& peer) {
        Endless(peer, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "4000\r\n" + kBlock + "\r\n");
@@ -196,8 +194,8 @@ TEST(HostileUpdateServer, EveryMisbehaviourEndsAsAFailureInTimeWithLittleMemory)
   }
 
   const SIZE_T grown = PeakWorkingSet() - peak_before;
-  std::printf("peak working set grew by %lu KiB; the servers sent %llu KiB\n",
-              static_cast<unsigned long>(grown / 1024), sent_in_all / 1024);
+  std::printf("peak working set grew by %lu KiB; the servers sent %llu KiB\n", static_cast<unsigned long>(grown / 1024),
+              sent_in_all / 1024);
   EXPECT_LT(grown, SIZE_T{2} * 1024 * 1024) << "the reply's memory is not bounded";
 }
 

@@ -23,14 +23,15 @@ DWORD RunToTheEnd(const std::string& how) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessA(kEscapingError, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &info)) {
+  if (!CreateProcessA(kEscapingError, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
     return 0;
   }
   CloseHandle(info.hThread);
   DWORD code = STILL_ACTIVE;
-  if (WaitForSingleObject(info.hProcess, 120000) == WAIT_OBJECT_0) GetExitCodeProcess(info.hProcess, &code);
-  else TerminateProcess(info.hProcess, 1);
+  if (WaitForSingleObject(info.hProcess, 120000) == WAIT_OBJECT_0)
+    GetExitCodeProcess(info.hProcess, &code);
+  else
+    TerminateProcess(info.hProcess, 1);
   CloseHandle(info.hProcess);
   return code;
 }

@@ -80,7 +80,7 @@ Expected ExpectedValues(const BenchmarkSelections& selections) {
 
 std::string SectionOf(const std::string& line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']' ? line.substr(1, line.size() - 2)
-                                                                         : std::string();
+                                                                       : std::string();
 }
 
 std::string KeyOf(const std::string& line) {
@@ -129,8 +129,7 @@ Comparison CompareAfterRun(const std::vector<std::string>& before, const std::ve
       ++result.seen[write->second.section][write->second.key];
       const std::string want = key + "=" + write->second.value;
       if (new_line != want) {
-        result.faults.push_back("line " + std::to_string(i + 1) + ": [" + section + "] " + new_line +
-                                ", want " + want);
+        result.faults.push_back("line " + std::to_string(i + 1) + ": [" + section + "] " + new_line + ", want " + want);
       }
     } else if (new_line != old_line) {
       result.faults.push_back("line " + std::to_string(i + 1) + " changed: " + old_line + " -> " + new_line);
@@ -272,8 +271,7 @@ TEST_F(RealConfigFile, FileInTheAnsiCodePageStaysSo) {
   const std::string after = ReadBytes(config_);
   EXPECT_NE(after.rfind("\xEF\xBB\xBF", 0), 0u) << "a UTF-8 mark was added";
   EXPECT_NE(after.rfind("\xFF\xFE", 0), 0u) << "the file was turned into UTF-16";
-  const Comparison comparison =
-      CompareAfterRun(CrlfLines(ansi), CrlfLines(after), ExpectedValues(selections));
+  const Comparison comparison = CompareAfterRun(CrlfLines(ansi), CrlfLines(after), ExpectedValues(selections));
   for (const auto& fault : comparison.faults) ADD_FAILURE() << fault;
 
   Restore(files_, folders_, record_);
@@ -298,8 +296,7 @@ TEST_F(RealConfigFile, WriteThatFailsStopsTheRunAndKeepsTheBackup) {
   WriteBytes(backup_, original_);  // left by an earlier run; a locked file can't be copied either
   // Held open without sharing by another program, the file can't be written. (Read-only would do
   // on Windows, but Wine run as root writes a read-only file anyway.)
-  HANDLE held = CreateFileA(config_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+  HANDLE held = CreateFileA(config_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   try {
     BackupAndWrite(RoadExample());

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   record.launch_time = "2026-12-14T20:15:03+01:00";
   record.map = argv[2];
   record.command_line = std::string(200, 'x');  // a line long enough to be torn if writes interleaved
-  constexpr int kTries = 1000;  // ends a writer that can never append
+  constexpr int kTries = 1000;                  // ends a writer that can never append
   for (int i = 0; i < count; ++i) {
     record.seconds = std::to_string(i);
     const std::string line = vantrel::results::JournalLine(record);

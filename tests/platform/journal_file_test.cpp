@@ -124,8 +124,8 @@ TEST(Win32Clock, LocalTimeLessItsOffsetIsTheSystemsUtc) {
   const long long before = utc_seconds();
   const platform::ClockTime now = platform::win32::Win32Clock().Now();
   const long long after = utc_seconds();
-  const long long now_utc =
-      results::SecondsOf({now.year, now.month, now.day, now.hour, now.minute, now.second}) - now.utc_offset_minutes * 60LL;
+  const long long now_utc = results::SecondsOf({now.year, now.month, now.day, now.hour, now.minute, now.second}) -
+                            now.utc_offset_minutes * 60LL;
   EXPECT_GE(now_utc, before);
   EXPECT_LE(now_utc, after);
   TIME_ZONE_INFORMATION zone;
@@ -278,8 +278,8 @@ TEST(TwoAppenders, LoseNoLine) {
                           std::to_string(kEach) + " \"" + ready_name + "\" \"" + prefix + " start\"";
     STARTUPINFOA startup{sizeof startup};
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process))
+    ASSERT_TRUE(
+        CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         << command;
     CloseHandle(process.hThread);
     writers.push_back(process);

@@ -91,7 +91,8 @@ TEST_F(RealLaunch, GameInTheCurrentDirectoryGetsTheCommandLine) {
   EXPECT_EQ(game_.WaitForLog(),
             "args=CTF-Coret?numplay=12?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=1024 -ResY=768"
             " -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup\r\n"
-            "cwd=" + cwd + "\r\n");
+            "cwd=" +
+                cwd + "\r\n");
 }
 
 TEST_F(RealLaunch, WithoutTheGameAtHandTheDialogsPickIsStartedInOurDirectory) {
@@ -108,7 +109,8 @@ TEST_F(RealLaunch, WithoutTheGameAtHandTheDialogsPickIsStartedInOurDirectory) {
   EXPECT_EQ(game_.WaitForLog(),
             "args=CTF-Coret?causeevent=FlyThrough?quickstart=1?nocustomchars=1?numplay=0 -seconds=60"
             " -ResX=1024 -ResY=768 -unattended -novsync -fixedseed -CaptureFPSChartInfo=1 -nomoviestartup\r\n"
-            "cwd=" + cwd + "\r\n");
+            "cwd=" +
+                cwd + "\r\n");
 }
 
 // The stand-in writes its chart as the game would; the chart finds the journal's line of its Run.
@@ -131,7 +133,8 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   Run(selections, dialog, &journal);
   ASSERT_FALSE(game_.WaitForLog().empty()) << "the game was not started";
 
-  const results::ChartList charts = results::ParseChartFile("DM-JournalCheck-FPS-PC.log", test_support::ReadBytes(chart_file));
+  const results::ChartList charts =
+      results::ParseChartFile("DM-JournalCheck-FPS-PC.log", test_support::ReadBytes(chart_file));
   ASSERT_EQ(charts.runs.size(), 1u);
   EXPECT_TRUE(charts.problems.empty());
   EXPECT_EQ(charts.runs[0].mode, results::Mode::kBotMatch);

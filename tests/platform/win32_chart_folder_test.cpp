@@ -34,7 +34,9 @@ class Win32ChartFolderTest : public ::testing::Test {
     CloseHandle(file);
     wide_names_.push_back(name);
   }
-  std::string ReadAll(const std::string& folder, const std::string& name) { return ReadWhole(*folder_.Open(folder, name)); }
+  std::string ReadAll(const std::string& folder, const std::string& name) {
+    return ReadWhole(*folder_.Open(folder, name));
+  }
 
   test_support::TempFolder temp_;
   Win32ChartFolder folder_;
@@ -68,8 +70,8 @@ TEST_F(Win32ChartFolderTest, ReadsTheBytesUnchangedWhileTheGameHoldsTheFileOpenF
   const std::string bytes = std::string("Dumping FPS chart\r\n\0\xff\n", 22);
   WriteBytes(temp_.File("DM-Deck-FPS-PC.log"), bytes);
   // As the game holds its log: writing, sharing reads and writes.
-  HANDLE game = CreateFileA(temp_.File("DM-Deck-FPS-PC.log").c_str(), GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE game = CreateFileA(temp_.File("DM-Deck-FPS-PC.log").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(game, INVALID_HANDLE_VALUE);
   EXPECT_EQ(ReadAll(temp_.path(), "DM-Deck-FPS-PC.log"), bytes);
   CloseHandle(game);
@@ -87,8 +89,8 @@ TEST_F(Win32ChartFolderTest, ReadsTheBytesUnchangedWhileTheGameHoldsTheFileOpenF
 
 TEST_F(Win32ChartFolderTest, AFileThatCannotBeOpenedIsAnErrorNamingIt) {
   WriteBytes(temp_.File("locked-FPS-PC.log"), "x");
-  HANDLE exclusive = CreateFileA(temp_.File("locked-FPS-PC.log").c_str(), GENERIC_READ, 0, nullptr,
-                                 OPEN_EXISTING, 0, nullptr);
+  HANDLE exclusive =
+      CreateFileA(temp_.File("locked-FPS-PC.log").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
   const std::vector<std::string> names = {"locked-FPS-PC.log", "missing-FPS-PC.log"};
   for (const std::string& name : names) {

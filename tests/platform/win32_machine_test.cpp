@@ -18,10 +18,10 @@ TEST(HardwareIdPart, VendorAndDeviceOfAnAdaptersId) {
   } kCases[] = {
       {"PCI\\VEN_10DE&DEV_2484&SUBSYS_146B10DE&REV_A1", "VEN_", "10DE"},
       {"PCI\\VEN_10DE&DEV_2484&SUBSYS_146B10DE&REV_A1", "DEV_", "2484"},
-      {"PCI\\VEN_1002&DEV_73bf", "DEV_", "73BF"},        // upper case, as ids are usually written
-      {"PCI\\VEN_10DE", "DEV_", ""},                     // no such part
-      {"PCI\\VEN_10D", "VEN_", ""},                      // cut short
-      {"PCI\\VEN_XYZW&DEV_0001", "VEN_", ""},            // not hex
+      {"PCI\\VEN_1002&DEV_73bf", "DEV_", "73BF"},         // upper case, as ids are usually written
+      {"PCI\\VEN_10DE", "DEV_", ""},                      // no such part
+      {"PCI\\VEN_10D", "VEN_", ""},                       // cut short
+      {"PCI\\VEN_XYZW&DEV_0001", "VEN_", ""},             // not hex
       {"PCI\\SUBSYS_DEV_1234&DEV_5678", "DEV_", "5678"},  // a tag inside another part is not one
       {"", "VEN_", ""},
   };
@@ -56,9 +56,9 @@ TEST(Win32Machine, TellsThePartsAndNothingOfThePerson) {
   wchar_t computer[256] = {};
   DWORD computer_size = 256;
   ASSERT_TRUE(GetComputerNameW(computer, &computer_size));
-  for (const std::string& field : {parts.adapter, parts.driver_version, parts.vendor_id, parts.device_id,
-                                   parts.desktop, parts.refresh_hz, parts.processor, parts.logical_processors,
-                                   parts.memory_mib, parts.windows, parts.wine, parts.wine_build}) {
+  for (const std::string& field :
+       {parts.adapter, parts.driver_version, parts.vendor_id, parts.device_id, parts.desktop, parts.refresh_hz,
+        parts.processor, parts.logical_processors, parts.memory_mib, parts.windows, parts.wine, parts.wine_build}) {
     EXPECT_EQ(field.find(Utf8Of(user)), std::string::npos) << field;
     EXPECT_EQ(field.find(Utf8Of(computer)), std::string::npos) << field;
   }

@@ -120,8 +120,8 @@ std::string TextOf(HWND window) {
 // A warning without a title, Yes and No with Yes the default, owned by the given window.
 TEST(Win32Question, WarningWithoutTitleYesByDefaultAndNoMeansNo) {
   const DWORD thread = GetCurrentThreadId();
-  HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
   test_support::MessageBoxLook look{.title = "(no box)"};
   std::thread answer([&] {
     HWND box = WaitForDialogBox(thread);
@@ -189,7 +189,7 @@ TEST(Win32GameFileDialog, CancelKeepsThePreviousPick) {
 TEST(Win32GameFileDialog, OffersOnlyTheGameAndTakesANameThatDoesNotExist) {
   TempFolder temp;
   const std::string missing = temp.File("UT3.exe");  // never written
-  const test_support::CurrentDirectoryKept kept;  // browsing moves it, into the folder that goes at the end
+  const test_support::CurrentDirectoryKept kept;     // browsing moves it, into the folder that goes at the end
   const DWORD thread = GetCurrentThreadId();
   Win32GameFileDialog dialog;
 
@@ -223,9 +223,7 @@ class Win32FileSystemTest : public ::testing::Test {
   Win32FileSystem files_;
   const std::string source_ = temp_.File("source.ini");
   const std::string target_ = temp_.File("target.ini");
-  void SetUp() override {
-    WriteBytes(source_, "[A]\r\nkey=source\r\n");
-  }
+  void SetUp() override { WriteBytes(source_, "[A]\r\nkey=source\r\n"); }
 };
 
 TEST_F(Win32FileSystemTest, ExistsCountsFilesOnly) {
@@ -331,8 +329,7 @@ TEST_F(Win32FileSystemTest, CopyIntoGivesTheTargetTheSourcesBytesAttributesAndTi
   } kRows[] = {{false, false}, {false, true}, {true, false}};
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     WriteBytes(target_, "[A]\r\nkey=a longer value, written after the source\r\n");
-    HANDLE source =
-        CreateFileA(source_.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE source = CreateFileA(source_.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     const FILETIME long_ago{0x12345600, 0x01D00000};
     SetFileTime(source, nullptr, nullptr, &long_ago);
     CloseHandle(source);
@@ -353,8 +350,7 @@ TEST_F(Win32FileSystemTest, CopyIntoFailsWithoutTouchingAFileItCannotWrite) {
   WriteBytes(target_, "held");
   test_support::SetReadOnly(target_, true);  // taken off for the write, and put back when it fails
   // Held by another program that lets others read, not write.
-  HANDLE held =
-      CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE held = CreateFileA(target_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(files_.CopyInto(source_, target_));
   CloseHandle(held);

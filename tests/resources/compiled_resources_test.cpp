@@ -24,8 +24,8 @@ std::string SiblingPath(const std::string& file_name) {
 
 std::wstring Wide(const std::string& utf8) {
   std::wstring wide(utf8.size(), L'\0');
-  wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                  wide.data(), static_cast<int>(wide.size())));
+  wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                                  static_cast<int>(wide.size())));
   return wide;
 }
 
@@ -74,7 +74,8 @@ TEST(OwnFileVersionString, GivesTheFixedVersionOrZero) {
   STARTUPINFOA startup{sizeof startup};
   PROCESS_INFORMATION process{};
   std::string command = "\"" + stub + "\"";
-  ASSERT_TRUE(CreateProcessA(stub.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+  ASSERT_TRUE(
+      CreateProcessA(stub.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
   ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0) << "the program without resources never ended";
   DWORD status = 2;
   GetExitCodeProcess(process.hProcess, &status);
@@ -93,8 +94,7 @@ TEST(VersionResource, FixedPartHoldsTheVersionAndThePreReleaseFlags) {
   EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(45, 0));
   EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(2, 0));
   EXPECT_EQ(fixed->dwProductVersionLS, MAKELONG(45, 0));
-  EXPECT_EQ(fixed->dwFileFlags & fixed->dwFileFlagsMask,
-            static_cast<DWORD>(VS_FF_PRERELEASE | VS_FF_PRIVATEBUILD));
+  EXPECT_EQ(fixed->dwFileFlags & fixed->dwFileFlagsMask, static_cast<DWORD>(VS_FF_PRERELEASE | VS_FF_PRIVATEBUILD));
 }
 
 TEST(VersionResource, GermanStringTableHoldsEachEntry) {
@@ -179,18 +179,16 @@ TEST(Icon, Holds48And32And16PixelImagesWithAlpha) {
     EXPECT_EQ(pixels[((n / 2) * n + n / 2) * 4 + 3], 255) << "entry " << i << ": middle alpha";
 
     // The system picks this image when it asks for this size.
-    const int picked = LookupIconIdFromDirectoryEx(
-        reinterpret_cast<PBYTE>(const_cast<char*>(group.data())), TRUE, n, n, LR_DEFAULTCOLOR);
+    const int picked = LookupIconIdFromDirectoryEx(reinterpret_cast<PBYTE>(const_cast<char*>(group.data())), TRUE, n, n,
+                                                   LR_DEFAULTCOLOR);
     EXPECT_EQ(picked, entry.id) << "size " << n;
   }
 }
 
 TEST(Manifest, AsksForCommonControls6AndDpiAwareness) {
-  const std::string manifest =
-      ResourceBytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+  const std::string manifest = ResourceBytes(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
   ASSERT_FALSE(manifest.empty());
-  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
-            std::string::npos);
+  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
   EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
 
   // The loader honoured it: this process gets comctl32 version 6 from the side-by-side store

@@ -13,8 +13,8 @@ namespace {
 TEST(BackgroundTask, EndsStopsAndPassesOnWhatTheWorkThrew) {
   struct Case {
     const char* what;
-    bool throws;     // the work throws
-    bool stopped;    // the task is stopped while the work waits for it
+    bool throws;        // the work throws
+    bool stopped;       // the task is stopped while the work waits for it
     bool stopped_late;  // ... or once the work has ended: it did its job all the same
   };
   const Case cases[] = {

@@ -22,8 +22,6 @@
 namespace vantrel::results {
 namespace {
 
-
-
 constexpr const char* kStats = "C:\\Users\\me\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats";
 
 // A folder held in memory. A file of `unreadable` throws as the real one does when the game holds
@@ -89,11 +87,16 @@ TEST(ChartFileName, LogFilesNamingFpsOrAFlyThrough) {
     bool chart;
   };
   const Case cases[] = {
-      {"DM-Deck-FPS-PC.log", true},       {"CTF-Coret-FlyThrough-FPS-PC.log", true},
-      {"dm-deck-fps-pc.LOG", true},       {"VCTF-Suspense-FlyThrough.log", true},
-      {"DM-Deck-FPS-PC.log.bak", false},  {"DM-Deck-FPS-PC.txt", false},
-      {"Launch.log", false},              {"DM-Deck-Memory-PC.log", false},
-      {".log", false},                    {"FPS.log", true},
+      {"DM-Deck-FPS-PC.log", true},
+      {"CTF-Coret-FlyThrough-FPS-PC.log", true},
+      {"dm-deck-fps-pc.LOG", true},
+      {"VCTF-Suspense-FlyThrough.log", true},
+      {"DM-Deck-FPS-PC.log.bak", false},
+      {"DM-Deck-FPS-PC.txt", false},
+      {"Launch.log", false},
+      {"DM-Deck-Memory-PC.log", false},
+      {".log", false},
+      {"FPS.log", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsChartFileName(c.name), c.chart) << c.name;
 }
@@ -115,8 +118,7 @@ TEST(ChartFolder, MergesTheChartFilesNewestFirstAndReportsTheRest) {
   std::vector<std::string> read = folder.reads;
   std::sort(read.begin(), read.end());
   EXPECT_EQ(read, (std::vector<std::string>{"CTF-Coret-FlyThrough-FPS-PC.log", "CTF-Reflection-FPS-PC.log",
-                                            "DM-Arsenal-FPS-PC.log", "DM-Deck-FPS-PC.log",
-                                            "DM-Sentinel-FPS-PC.log"}));
+                                            "DM-Arsenal-FPS-PC.log", "DM-Deck-FPS-PC.log", "DM-Sentinel-FPS-PC.log"}));
 
   std::vector<std::string> runs;
   for (const BenchmarkRun& run : charts.list.runs) runs.push_back(TimestampText(run.time) + " " + run.level);
@@ -174,9 +176,13 @@ TEST(ChartFolder, MessageInPlaceOfAnEmptyList) {
       {"no folder", false, {}, "The statistics folder " + stats + " does not exist."},
       {"an empty folder", true, {}, "The statistics folder " + stats + " holds no frame-rate chart."},
       {"no chart file", true, {{"Launch.log", "x"}}, "The statistics folder " + stats + " holds no frame-rate chart."},
-      {"chart files without a chart", true, {{"DM-Deck-FPS-PC.log", ""}},
+      {"chart files without a chart",
+       true,
+       {{"DM-Deck-FPS-PC.log", ""}},
        "No frame-rate chart could be read from the statistics folder " + stats + "."},
-      {"only damaged charts", true, {{"DM-Deck-FPS-PC.log", ReadFixture("nul_filled.log").substr(0, 300)}},
+      {"only damaged charts",
+       true,
+       {{"DM-Deck-FPS-PC.log", ReadFixture("nul_filled.log").substr(0, 300)}},
        "No frame-rate chart could be read from the statistics folder " + stats + "."},
       {"a chart", true, {{"DM-Deck-FPS-PC.log", ReadFixture("old_summary.log")}}, ""},
   };
@@ -199,7 +205,8 @@ TEST(ChartFolder, AFloodOfChartHeadersOrAFileOfZerosKeepsLittle) {
   folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
   folder.generated["DM-Flood-FPS-PC.log"] = std::make_unique<Generated>(header, kFlood);
   folder.generated["DM-Zeros-FPS-PC.log"] = std::make_unique<Generated>(std::string(1, '\0'), 16ull << 20);
-  folder.generated["DM-Zero-Lines-FPS-PC.log"] = std::make_unique<Generated>(std::string(4000, '\0') + "\n", 16ull << 20);
+  folder.generated["DM-Zero-Lines-FPS-PC.log"] =
+      std::make_unique<Generated>(std::string(4000, '\0') + "\n", 16ull << 20);
 
   const FolderCharts charts = ReadChartFolder(folder, kStats);
   EXPECT_EQ(charts.list.runs.size(), 4u);  // DM-Deck's
@@ -327,8 +334,7 @@ TEST(ChartFolder, ReadsTheRunJournalBesideTheChartsAndJoinsIt) {
   folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
   // The file name in another letter case, as Windows may list it; a damaged line between records.
   folder.files["vantrel RUNS.csv"] = JournalHeaderLine() + JournalLine(Launch("2008-03-10T20:59:00+01:00", "DM-Deck")) +
-                                     "\"never closed\r\n" +
-                                     JournalLine(Launch("2008-03-13T08:00:00+01:00", "DM-Deck"));
+                                     "\"never closed\r\n" + JournalLine(Launch("2008-03-13T08:00:00+01:00", "DM-Deck"));
   const FolderCharts charts = ReadChartFolder(folder, kStats);
   ASSERT_EQ(charts.list.runs.size(), 4u);
   ASSERT_TRUE(charts.journal);

@@ -16,7 +16,6 @@ namespace {
 
 using namespace std::string_literals;
 
-
 struct ExpectedRun {
   std::size_t line;
   Timestamp time;
@@ -47,47 +46,98 @@ ExpectedRun B(std::size_t line, Timestamp time) { return {line, time, 1811, 60.0
 ExpectedRun C(std::size_t line, Timestamp time) { return {line, time, 2862, 60.01, 5.00, 47.69, 98.45}; }
 
 const FileCase kFiles[] = {
-    {"old_summary.log", "CTF-Coret-FPS-PC.log", "CTF-Coret", Mode::kUnknown,
-     {A(1, {2008, 1, 15, 20, 31, 7})}, {}},
-    {"above_30.log", "DM-Arsenal-FPS-PC.log", "DM-Arsenal", Mode::kUnknown,
-     {B(1, {2008, 2, 3, 18, 4, 55})}, {}},
-    {"bound_and_hitches.log", "VCTF-Suspense-FPS-PC.log", "VCTF-Suspense", Mode::kUnknown,
-     {C(1, {2008, 2, 3, 18, 10, 12})}, {}},
-    {"many_charts.log", "DM-Deck-FPS-PC.log", "DM-Deck", Mode::kUnknown,
-     {A(1, {2008, 3, 10, 21, 0, 0}), B(16, {2008, 3, 12, 9, 15, 30}),
+    {"old_summary.log", "CTF-Coret-FPS-PC.log", "CTF-Coret", Mode::kUnknown, {A(1, {2008, 1, 15, 20, 31, 7})}, {}},
+    {"above_30.log", "DM-Arsenal-FPS-PC.log", "DM-Arsenal", Mode::kUnknown, {B(1, {2008, 2, 3, 18, 4, 55})}, {}},
+    {"bound_and_hitches.log",
+     "VCTF-Suspense-FPS-PC.log",
+     "VCTF-Suspense",
+     Mode::kUnknown,
+     {C(1, {2008, 2, 3, 18, 10, 12})},
+     {}},
+    {"many_charts.log",
+     "DM-Deck-FPS-PC.log",
+     "DM-Deck",
+     Mode::kUnknown,
+     {A(1, {2008, 3, 10, 21, 0, 0}),
+      B(16, {2008, 3, 12, 9, 15, 30}),
       {32, {2008, 3, 11, 23, 59, 59}, 5724, 120.00, 5.00, 47.70, 98.45},
       {47, {2008, 3, 12, 9, 20, 1}, 900, 30.00, 2.50, 30.00, 71.10}},
      {}},
-    {"cut_short_at_end.log", "DM-Sentinel-FPS-PC.log", "DM-Sentinel", Mode::kUnknown,
+    {"cut_short_at_end.log",
+     "DM-Sentinel-FPS-PC.log",
+     "DM-Sentinel",
+     Mode::kUnknown,
      {C(1, {2008, 4, 1, 12, 0, 0})},
      {{16, false, "the chart is cut short: no summary line before the end of the file"}}},
-    {"cut_short_by_next.log", "DM-Sentinel-FPS-PC.log", "DM-Sentinel", Mode::kUnknown,
+    {"cut_short_by_next.log",
+     "DM-Sentinel-FPS-PC.log",
+     "DM-Sentinel",
+     Mode::kUnknown,
      {C(7, {2008, 4, 2, 12, 10, 0})},
      {{1, false, "the chart is cut short: no summary line before the next chart at line 7"}}},
-    {"damaged_bucket.log", "CTF-Reflection-FPS-PC.log", "CTF-Reflection", Mode::kUnknown,
+    {"damaged_bucket.log",
+     "CTF-Reflection-FPS-PC.log",
+     "CTF-Reflection",
+     Mode::kUnknown,
      {A(1, {2008, 5, 1, 10, 0, 0}), C(31, {2008, 5, 1, 10, 10, 0})},
      {{20, false, "a bucket line cannot be read: \"Bucket: 15 - 20  Time:  x.20  Frame:  3.20\""}}},
-    {"flythrough_name.log", "CTF-Coret-FlyThrough-FPS-PC.log", "CTF-Coret", Mode::kFlyThrough,
-     {{1, {2008, 6, 20, 16, 45, 0}, 3310, 70.04, 5.00, 47.26, 99.10}}, {}},
-    {"lf_only.log", "DM-Gateway-FPS-PC.log", "DM-Gateway", Mode::kUnknown,
-     {A(1, {2008, 7, 4, 8, 0, 0}), B(16, {2008, 7, 4, 8, 2, 0})}, {}},
-    {"twelve_buckets.log", "DM-Heatray-FPS-PC.log", "DM-Heatray", Mode::kUnknown,
-     {[] { ExpectedRun r = B(1, {2008, 8, 8, 8, 8, 8}); r.buckets = 12; return r; }()},
+    {"flythrough_name.log",
+     "CTF-Coret-FlyThrough-FPS-PC.log",
+     "CTF-Coret",
+     Mode::kFlyThrough,
+     {{1, {2008, 6, 20, 16, 45, 0}, 3310, 70.04, 5.00, 47.26, 99.10}},
+     {}},
+    {"lf_only.log",
+     "DM-Gateway-FPS-PC.log",
+     "DM-Gateway",
+     Mode::kUnknown,
+     {A(1, {2008, 7, 4, 8, 0, 0}), B(16, {2008, 7, 4, 8, 2, 0})},
+     {}},
+    {"twelve_buckets.log",
+     "DM-Heatray-FPS-PC.log",
+     "DM-Heatray",
+     Mode::kUnknown,
+     {[] {
+       ExpectedRun r = B(1, {2008, 8, 8, 8, 8, 8});
+       r.buckets = 12;
+       return r;
+     }()},
      {{1, true, "the chart has 12 buckets instead of 13"}}},
-    {"odd_spacing.log", "DM-ShangriLa-FPS-PC.log", "DM-ShangriLa", Mode::kFlyThrough,  // the chart says so
-     {{4, {2008, 8, 9, 19, 0, 5}, 2400, 60.00, 5.00, 40.00, 91.00}}, {}},
-    {"bad_timestamp.log", "DM-Biohazard-FPS-PC.log", "DM-Biohazard", Mode::kUnknown,
+    {"odd_spacing.log",
+     "DM-ShangriLa-FPS-PC.log",
+     "DM-ShangriLa",
+     Mode::kFlyThrough,  // the chart says so
+     {{4, {2008, 8, 9, 19, 0, 5}, 2400, 60.00, 5.00, 40.00, 91.00}},
+     {}},
+    {"bad_timestamp.log",
+     "DM-Biohazard-FPS-PC.log",
+     "DM-Biohazard",
+     Mode::kUnknown,
      {C(16, {2008, 9, 1, 10, 0, 0})},
      {{1, false, "the date and time of the chart cannot be read: \"Dumping FPS chart at 2008.13.40-25.61.07\""}}},
-    {"bad_summary.log", "DM-Biohazard-FPS-PC.log", "DM-Biohazard", Mode::kUnknown,
+    {"bad_summary.log",
+     "DM-Biohazard-FPS-PC.log",
+     "DM-Biohazard",
+     Mode::kUnknown,
      {C(16, {2008, 9, 2, 10, 5, 0})},
-     {{15, false, "the summary line cannot be read: \"2467 frames collected over sixty seconds, disregarding 5.00 ...\""}}},
-    {"odd_summary_tail.log", "DM-Fearless-FPS-PC.log", "DM-Fearless", Mode::kUnknown,
+     {{15, false,
+       "the summary line cannot be read: \"2467 frames collected over sixty seconds, disregarding 5.00 ...\""}}},
+    {"odd_summary_tail.log",
+     "DM-Fearless-FPS-PC.log",
+     "DM-Fearless",
+     Mode::kUnknown,
      {{1, {2008, 9, 3, 10, 0, 0}, 1811, 60.05, 5.00, 30.16, std::nullopt}},
      {{15, true, "the end of the summary line cannot be read"}}},
-    {"no_chart.log", "Launch-FPS-PC.log", "Launch", Mode::kUnknown, {},
+    {"no_chart.log",
+     "Launch-FPS-PC.log",
+     "Launch",
+     Mode::kUnknown,
+     {},
      {{0, false, "the file holds no frame-rate chart"}}},
-    {"nul_filled.log", "WAR-Torlan-FPS-PC.log", "WAR-Torlan", Mode::kUnknown,
+    {"nul_filled.log",
+     "WAR-Torlan-FPS-PC.log",
+     "WAR-Torlan",
+     Mode::kUnknown,
      {C(1, {2008, 10, 1, 20, 0, 0})},
      {{20, false, "a bucket line cannot be read: \"Bucket: 15 - 20  Ti" + std::string(41, '?') + "...\""}}},
 };
@@ -127,8 +177,8 @@ TEST(ChartFile, EachFixtureGivesItsRunsAndProblems) {
 
 TEST(ChartFile, BucketsAsWrittenWhateverTheSpacing) {
   const std::vector<Bucket> want = {
-      {0, 5, 0.00, 0.00},    {5, 10, 0.10, 0.05},   {10, 15, 1.00, 0.50},  {15, 20, 2.40, 1.60},
-      {20, 25, 3.00, 0.50},  {25, 30, 6.50, 4.00},  {30, 35, 12.00, 9.85}, {35, 40, 18.00, 16.00},
+      {0, 5, 0.00, 0.00},     {5, 10, 0.10, 0.05},    {10, 15, 1.00, 0.50},   {15, 20, 2.40, 1.60},
+      {20, 25, 3.00, 0.50},   {25, 30, 6.50, 4.00},   {30, 35, 12.00, 9.85},  {35, 40, 18.00, 16.00},
       {40, 45, 20.00, 20.50}, {45, 50, 16.00, 18.00}, {50, 55, 10.00, 12.50}, {55, 60, 7.00, 9.00},
       {60, 999, 3.00, 4.50},
   };
@@ -173,20 +223,28 @@ TEST(ChartFile, SmallCases) {
       {"a start line only", kStart, 0, {{1, false, "cut short: no summary line before the end of the file"}}},
       {"a start line without a line end", kStart.substr(0, kStart.size() - 2), 0, {{1, false, "cut short"}}},
       {"no buckets", kStart + kSummary, 1, {{1, true, "the chart has 0 buckets instead of 13"}}},
-      {"fourteen buckets", kStart + kBuckets13 + "Bucket: 65 - 70  Time: 0.00  Frame: 0.00\r\n" + kSummary, 1,
+      {"fourteen buckets",
+       kStart + kBuckets13 + "Bucket: 65 - 70  Time: 0.00  Frame: 0.00\r\n" + kSummary,
+       1,
        {{1, true, "14 buckets instead of 13"}}},
       {"a second summary line is passed over", kStart + kBuckets13 + kSummary + kSummary, 1, {}},
       {"CRLF and LF mixed", Lf(kStart) + kBuckets13 + Lf(kSummary), 1, {}},
       {"no line end after the summary", kStart + kBuckets13 + kSummary.substr(0, kSummary.size() - 2), 1, {}},
-      {"a bare CR does not end a line", "Dumping FPS chart at 2008.01.15-20.31.07\r" + kBuckets13 + kSummary, 1,
+      {"a bare CR does not end a line",
+       "Dumping FPS chart at 2008.01.15-20.31.07\r" + kBuckets13 + kSummary,
+       1,
        {{1, true, "the chart has 12 buckets instead of 13"}}},
       {"only the first damage of a chart",
-       kStart + "Bucket: 0 - 5  Time: ?\r\nBucket: 5 - 10  Time: ?\r\n", 0,
+       kStart + "Bucket: 0 - 5  Time: ?\r\nBucket: 5 - 10  Time: ?\r\n",
+       0,
        {{2, false, "a bucket line cannot be read: \"Bucket: 0 - 5  Time: ?\""}}},
       {"a damaged chart cut short by the next",
-       "Dumping FPS chart at 2008.01.15\r\n" + kStart + kBuckets13 + kSummary, 1,
+       "Dumping FPS chart at 2008.01.15\r\n" + kStart + kBuckets13 + kSummary,
+       1,
        {{1, false, "the date and time of the chart cannot be read"}}},
-      {"control characters are quoted as '?'", kStart + "Bucket: 0 - 5\x01\x7f\t\r\n" + kSummary, 0,
+      {"control characters are quoted as '?'",
+       kStart + "Bucket: 0 - 5\x01\x7f\t\r\n" + kSummary,
+       0,
        {{2, false, "\"Bucket: 0 - 5???\""}}},
   };
   for (const Case& c : cases) {
@@ -222,7 +280,8 @@ TEST(ChartFile, AbsurdNumbersAreDamageLikeNan) {
       {"an average just above 10,000 FPS", summary("60.02", "5.00", "10000.01"), false},
       {"an average of 1e308 FPS", summary("60.02", "5.00", largest + ".00"), false},
       {"an average beyond any double", summary("60.02", "5.00", largest + "0000"), false},
-      {"an average of a thousand digits after the point", summary("60.02", "5.00", "41." + std::string(1000, '1')), true},
+      {"an average of a thousand digits after the point", summary("60.02", "5.00", "41." + std::string(1000, '1')),
+       true},
       {"10,000,000,000 seconds", summary("10000000000", "5.00", "41.10"), true},
       {"measured seconds beyond any run", summary("10000000000.01", "5.00", "41.10"), false},
       {"measured seconds of 1e308", summary(largest, "5.00", "41.10"), false},
@@ -260,8 +319,8 @@ TEST(ChartFile, ModeFromTheFileNameAndTheChartUnknownWhenTheyDisagree) {
       {"DM-Deck-FlyThrough-FPS-PC.log", " bot match", Mode::kUnknown},
   };
   for (const Case& c : cases) {
-    const std::string bytes = "Dumping FPS chart at 2008.01.15-20.31.07" + std::string(c.after_time) + "\r\n" +
-                              kBuckets13 + kSummary;
+    const std::string bytes =
+        "Dumping FPS chart at 2008.01.15-20.31.07" + std::string(c.after_time) + "\r\n" + kBuckets13 + kSummary;
     const ChartList list = ParseChartFile(c.name, bytes);
     ASSERT_EQ(list.runs.size(), 1u) << c.name << c.after_time;
     EXPECT_EQ(list.runs[0].mode, c.mode) << c.name << c.after_time;
@@ -306,9 +365,7 @@ TEST(ChartFile, KeepsTheFirstBucketsAndProblemsAndCountsTheRest) {
   EXPECT_TRUE(wide.problems[0].run_kept);
   EXPECT_TRUE(wide.left_out.empty());
 
-  const struct {
-    std::size_t charts, kept, left_out;
-  } floods[] = {{20, 20, 0}, {21, 20, 1}, {1000, 20, 980}};
+  const struct { std::size_t charts, kept, left_out; } floods[] = {{20, 20, 0}, {21, 20, 1}, {1000, 20, 980}};
   for (const auto& flood : floods) {
     std::string bytes;
     for (std::size_t i = 0; i < flood.charts; ++i) bytes += kStart;

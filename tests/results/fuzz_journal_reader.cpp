@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     known.other.clear();
     Check(again.entries[0].Record() == known);
   }
-  for (const Problem& problem : journal.problems) Check(problem.line >= 1 && problem.line <= lines && !problem.what.empty());
+  for (const Problem& problem : journal.problems)
+    Check(problem.line >= 1 && problem.line <= lines && !problem.what.empty());
 
   // Read in pieces of any size, the journal is the same.
   Journal pieces;
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reader.End();
   Check(pieces.entries.size() == journal.entries.size() && pieces.problems.size() == journal.problems.size());
   for (std::size_t i = 0; i < journal.entries.size(); ++i) {
-    Check(pieces.entries[i].line == journal.entries[i].line && pieces.entries[i].Record() == journal.entries[i].Record());
+    Check(pieces.entries[i].line == journal.entries[i].line &&
+          pieces.entries[i].Record() == journal.entries[i].Record());
   }
   for (std::size_t i = 0; i < journal.problems.size(); ++i) {
     Check(pieces.problems[i].line == journal.problems[i].line && pieces.problems[i].what == journal.problems[i].what);

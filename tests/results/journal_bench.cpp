@@ -35,7 +35,7 @@ Timestamp At(long long seconds) {
   // From 2026-01-01 00:00:00, in days of 86,400 seconds and months of 28 days: enough for a
   // folder's worth of distinct, ordered times.
   const long long day = seconds / 86400;
-  return {2026 + static_cast<int>(day / 336), 1 + static_cast<int>(day / 28 % 12), 1 + static_cast<int>(day % 28),
+  return {2026 + static_cast<int>(day / 336),    1 + static_cast<int>(day / 28 % 12), 1 + static_cast<int>(day % 28),
           static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
 }
 
@@ -76,12 +76,13 @@ Folder MakeFolder(int lines, int charts) {
     if (static_cast<long long>(i) * charts / lines == static_cast<long long>(i + 1) * charts / lines) continue;
     const Timestamp dump = At(launched + seconds + 5);
     std::string& file = folder.bytes[map];
-    std::snprintf(text, sizeof text, "Dumping FPS chart at %04d.%02d.%02d-%02d.%02d.%02d using build 3809 bot match\r\n",
-                  dump.year, dump.month, dump.day, dump.hour, dump.minute, dump.second);
+    std::snprintf(text, sizeof text,
+                  "Dumping FPS chart at %04d.%02d.%02d-%02d.%02d.%02d using build 3809 bot match\r\n", dump.year,
+                  dump.month, dump.day, dump.hour, dump.minute, dump.second);
     file += text;
     for (int b = 0; b < 13; ++b) {
-      std::snprintf(text, sizeof text, "Bucket: %2d - %2d  Time: %5.2f  Frame: %5.2f\r\n", b * 5, b == 12 ? 999 : b * 5 + 5,
-                    b == 6 ? 88.0 : 1.0, b == 6 ? 88.0 : 1.0);
+      std::snprintf(text, sizeof text, "Bucket: %2d - %2d  Time: %5.2f  Frame: %5.2f\r\n", b * 5,
+                    b == 12 ? 999 : b * 5 + 5, b == 6 ? 88.0 : 1.0, b == 6 ? 88.0 : 1.0);
       file += text;
     }
     std::snprintf(text, sizeof text,
@@ -95,7 +96,6 @@ Folder MakeFolder(int lines, int charts) {
   folder.bytes.push_back(std::move(journal));
   return folder;
 }
-
 
 struct Outcome {
   std::size_t runs = 0, entries = 0, joined = 0, series = 0;
@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
   // A join that lost runs would make the figure meaningless: say so and fail instead.
   if (outcome.runs != static_cast<std::size_t>(folder.charts) || outcome.entries != static_cast<std::size_t>(lines) ||
       outcome.joined != outcome.runs) {
-    std::fprintf(stderr, "journal: expected %d charts all joined to %d entries, read %zu charts, %zu entries, %zu joined\n",
+    std::fprintf(stderr,
+                 "journal: expected %d charts all joined to %d entries, read %zu charts, %zu entries, %zu joined\n",
                  folder.charts, lines, outcome.runs, outcome.entries, outcome.joined);
     return 1;
   }

@@ -42,8 +42,8 @@ TEST(Differences, EveryFieldApartAndTheWordsForOneOrSeveral) {
   a.launch_time = "2026-12-14T20:00:00+01:00";
 
   JournalRecord same = a;
-  same.map = "dm-deck";                       // the map's letter case does not count
-  same.game_path = "D:\\Other\\UT3.exe";      // where the game lies is no setting
+  same.map = "dm-deck";                   // the map's letter case does not count
+  same.game_path = "D:\\Other\\UT3.exe";  // where the game lies is no setting
   same.launch_time = "2026-12-15T20:00:00+01:00";
   EXPECT_TRUE(Differences(a, same).empty());
   EXPECT_EQ(DifferencesSentence({}), "");

@@ -31,8 +31,8 @@ struct Folder {
 void AddChart(std::string& file, int index, Numbers& numbers, const char* end, Folder& folder) {
   char line[200];
   const int day = 1 + index % 28, hour = index / 28 % 24, minute = index % 60;
-  std::snprintf(line, sizeof line, "Dumping FPS chart at 2009.%02d.%02d-%02d.%02d.%02d%s", 1 + index / 700 % 12,
-                day, hour, minute, index % 60, index % 3 ? " using build 3601" : "");
+  std::snprintf(line, sizeof line, "Dumping FPS chart at 2009.%02d.%02d-%02d.%02d.%02d%s", 1 + index / 700 % 12, day,
+                hour, minute, index % 60, index % 3 ? " using build 3601" : "");
   file += line;
   file += end;
   const unsigned kind = numbers.Next(100);
@@ -65,7 +65,8 @@ void AddChart(std::string& file, int index, Numbers& numbers, const char* end, F
     file += "Hitch chart:";
     file += end;
     for (int h = 0; h < 3; ++h) {
-      std::snprintf(line, sizeof line, "  Bucket: %d - %d ms  Count: %u", 100 * (h + 1), 100 * (h + 2), numbers.Next(5));
+      std::snprintf(line, sizeof line, "  Bucket: %d - %d ms  Count: %u", 100 * (h + 1), 100 * (h + 2),
+                    numbers.Next(5));
       file += line;
       file += end;
     }
@@ -87,7 +88,6 @@ Folder MakeFolder(int charts) {
   }
   return folder;
 }
-
 
 }  // namespace
 

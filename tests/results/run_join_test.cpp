@@ -36,7 +36,9 @@ BenchmarkRun ChartOf(const Dumped& dump) {
   return run;
 }
 
-constexpr Timestamp At(int hour, int minute, int second = 0, int day = 14) { return {2026, 12, day, hour, minute, second}; }
+constexpr Timestamp At(int hour, int minute, int second = 0, int day = 14) {
+  return {2026, 12, day, hour, minute, second};
+}
 
 TEST(JoinRuns, Table) {
   struct Case {
@@ -50,23 +52,41 @@ TEST(JoinRuns, Table) {
       {"a match", {{"CTF-Coret", At(20, 0)}}, {{"CTF-Coret", At(20, 1, 10)}}, {0}, {}},
       {"the map's letter case does not count", {{"ctf-coret", At(20, 0)}}, {{"CTF-Coret", At(20, 1, 10)}}, {0}, {}},
       {"at the edge: seconds plus 15 minutes", {{"CTF-Coret", At(20, 0)}}, {{"CTF-Coret", At(20, 16)}}, {0}, {}},
-      {"a late dump, one second past it", {{"CTF-Coret", At(20, 0)}}, {{"CTF-Coret", At(20, 16, 1)}},
-       {std::nullopt}, {0}},
+      {"a late dump, one second past it",
+       {{"CTF-Coret", At(20, 0)}},
+       {{"CTF-Coret", At(20, 16, 1)}},
+       {std::nullopt},
+       {0}},
       {"a longer run waits longer", {{"CTF-Coret", At(20, 0), "600"}}, {{"CTF-Coret", At(20, 24)}}, {0}, {}},
       {"two launches before one dump: the later one; the earlier never got its chart",
-       {{"CTF-Coret", At(20, 0)}, {"CTF-Coret", At(20, 2)}}, {{"CTF-Coret", At(20, 3, 5)}}, {1}, {0}},
+       {{"CTF-Coret", At(20, 0)}, {"CTF-Coret", At(20, 2)}},
+       {{"CTF-Coret", At(20, 3, 5)}},
+       {1},
+       {0}},
       {"a dump before any launch", {{"CTF-Coret", At(20, 0)}}, {{"CTF-Coret", At(19, 59, 59)}}, {std::nullopt}, {0}},
       {"a dump in the launch's own second", {{"CTF-Coret", At(20, 0)}}, {{"CTF-Coret", At(20, 0)}}, {0}, {}},
       {"another map", {{"CTF-Coret", At(20, 0)}}, {{"DM-Deck", At(20, 1, 10)}}, {std::nullopt}, {0}},
-      {"the same map minutes apart", {{"DM-Deck", At(20, 0)}, {"DM-Deck", At(20, 3)}, {"DM-Deck", At(20, 6)}},
-       {{"DM-Deck", At(20, 7, 6)}, {"DM-Deck", At(20, 1, 5)}, {"DM-Deck", At(20, 4, 5)}}, {2, 0, 1}, {}},
+      {"the same map minutes apart",
+       {{"DM-Deck", At(20, 0)}, {"DM-Deck", At(20, 3)}, {"DM-Deck", At(20, 6)}},
+       {{"DM-Deck", At(20, 7, 6)}, {"DM-Deck", At(20, 1, 5)}, {"DM-Deck", At(20, 4, 5)}},
+       {2, 0, 1},
+       {}},
       {"a second chart for one launch is a game Vantrel did not start",
-       {{"DM-Deck", At(20, 0)}}, {{"DM-Deck", At(20, 1, 5)}, {"DM-Deck", At(20, 5)}}, {0, std::nullopt}, {}},
+       {{"DM-Deck", At(20, 0)}},
+       {{"DM-Deck", At(20, 1, 5)}, {"DM-Deck", At(20, 5)}},
+       {0, std::nullopt},
+       {}},
       {"across midnight", {{"DM-Deck", At(23, 59, 30)}}, {{"DM-Deck", At(0, 0, 40, 15)}}, {0}, {}},
-      {"a day later is not the same run", {{"DM-Deck", At(20, 0)}}, {{"DM-Deck", At(20, 1, 0, 15)}},
-       {std::nullopt}, {0}},
+      {"a day later is not the same run",
+       {{"DM-Deck", At(20, 0)}},
+       {{"DM-Deck", At(20, 1, 0, 15)}},
+       {std::nullopt},
+       {0}},
       {"seconds that do not read: the quarter of an hour only",
-       {{"DM-Deck", At(20, 0), "sixty"}}, {{"DM-Deck", At(20, 15, 1)}}, {std::nullopt}, {0}},
+       {{"DM-Deck", At(20, 0), "sixty"}},
+       {{"DM-Deck", At(20, 15, 1)}},
+       {std::nullopt},
+       {0}},
       {"no journal", {}, {{"DM-Deck", At(20, 1)}}, {std::nullopt}, {}},
   };
   for (const Case& c : cases) {

@@ -18,7 +18,7 @@ namespace vantrel::results {
 namespace {
 
 BenchmarkRun MakeRun(std::size_t id, Timestamp time, std::string level, Mode mode, double seconds, std::int64_t frames,
-            double average, std::optional<double> above_30) {
+                     double average, std::optional<double> above_30) {
   BenchmarkRun run;
   run.file = level + "-FPS-PC.log";
   run.line = id;  // tells the runs apart in these tests
@@ -97,7 +97,8 @@ TEST(SortOrder, SameOrderAsSortingTheRunsOnALongListWithTies) {
   std::vector<BenchmarkRun> runs;
   for (std::size_t i = 0; i < 700; ++i) {
     const int n = static_cast<int>(i * 7919 % 997);
-    const Timestamp time = i % 50 == 0 ? Timestamp{} : Timestamp{2008 + n % 3, 1 + n % 12, 1 + n % 28, n % 24, n % 2, 0};
+    const Timestamp time =
+        i % 50 == 0 ? Timestamp{} : Timestamp{2008 + n % 3, 1 + n % 12, 1 + n % 28, n % 24, n % 2, 0};
     const double seconds = n % 5 == 0 ? -0.0 : (n % 5 == 1 ? 0.0 : 60.0 + n % 4);
     std::optional<double> above_30;
     if (n % 3 != 0) above_30 = n % 4 == 0 ? 0.0 : 50.0 + n % 2;
@@ -133,8 +134,8 @@ TEST(SortRuns, NewestFirstThenByLevelKeepsNewestFirstWithinALevel) {
 
 TEST(CellText, EveryColumnAsShown) {
   const BenchmarkRun run = Runs()[1];
-  const std::vector<std::string> want = {"2008-03-12 09:15:30", "ctf-Coret", "fly-through", "60.05", "1811", "30.16",
-                                         "72.90"};
+  const std::vector<std::string> want = {
+      "2008-03-12 09:15:30", "ctf-Coret", "fly-through", "60.05", "1811", "30.16", "72.90"};
   ASSERT_EQ(kColumns.size(), want.size());
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     EXPECT_EQ(CellText(run, kColumns[i].column), want[i]) << kColumns[i].title;
@@ -186,7 +187,9 @@ TEST(CsvExport, CellsDropNulBytes) {
       {"\0\0"s, false, ""},
       {"\0=HYPERLINK(1)"s, false, "'=HYPERLINK(1)"},
       {"=\0SUM(1)"s, false, "'=SUM(1)"},
-      {"41.\0""10"s, true, "41.10"},
+      {"41.\0"
+       "10"s,
+       true, "41.10"},
       {"-1\0"s, true, "-1"},
   };
   for (const Case& c : cases) EXPECT_EQ(ExportedCell(c.text, c.numeric), c.cell) << c.cell;
@@ -240,11 +243,10 @@ TEST(CsvExport, ALevelThatASpreadsheetWouldRunIsExportedAsText) {
     ASSERT_EQ(list.runs.size(), 1u) << c.level;
     const std::string csv = ExportCsv(list.runs);
     const std::string line = csv.substr(csv.find("\r\n") + 2);
-    const std::string expected_line = CellText(list.runs[0], Column::kTime) + "," + c.field + "," + CellText(list.runs[0], Column::kMode) + "," +
-                                      CellText(list.runs[0], Column::kSeconds) + "," +
-                                      CellText(list.runs[0], Column::kFrames) + "," +
-                                      CellText(list.runs[0], Column::kAverage) + "," +
-                                      CellText(list.runs[0], Column::kAbove30) + "\r\n";
+    const std::string expected_line =
+        CellText(list.runs[0], Column::kTime) + "," + c.field + "," + CellText(list.runs[0], Column::kMode) + "," +
+        CellText(list.runs[0], Column::kSeconds) + "," + CellText(list.runs[0], Column::kFrames) + "," +
+        CellText(list.runs[0], Column::kAverage) + "," + CellText(list.runs[0], Column::kAbove30) + "\r\n";
     EXPECT_EQ(line, expected_line) << c.level;
   }
 }

@@ -51,8 +51,8 @@ ListedRuns Listed() {
   RunJoin join;
   join.entry_of_run = {0, 1, std::nullopt};
   join.entries_without_chart = {2};
-  return ListRuns({Chart("DM-Deck", 1), Chart("VCTF-Suspense", 20), Chart("WAR-Torlan", 1)}, std::make_shared<const Journal>(std::move(journal)),
-                  join);
+  return ListRuns({Chart("DM-Deck", 1), Chart("VCTF-Suspense", 20), Chart("WAR-Torlan", 1)},
+                  std::make_shared<const Journal>(std::move(journal)), join);
 }
 
 std::vector<std::string> Row(const ListedRuns& listed, std::size_t run) {
@@ -143,12 +143,9 @@ TEST(SortOrder, ALaunchWithoutAChartSortsAsItIsShown) {
     Direction direction;
     std::vector<std::size_t> expected;
   } cases[] = {
-      {Column::kTime, Direction::kAscending, {0, 1, 2, 3}},
-      {Column::kTime, Direction::kDescending, {3, 0, 1, 2}},
-      {Column::kLevel, Direction::kAscending, {0, 3, 1, 2}},
-      {Column::kMode, Direction::kDescending, {2, 1, 0, 3}},
-      {Column::kAverage, Direction::kAscending, {3, 0, 1, 2}},
-      {Column::kAbove30, Direction::kAscending, {0, 1, 2, 3}},
+      {Column::kTime, Direction::kAscending, {0, 1, 2, 3}},    {Column::kTime, Direction::kDescending, {3, 0, 1, 2}},
+      {Column::kLevel, Direction::kAscending, {0, 3, 1, 2}},   {Column::kMode, Direction::kDescending, {2, 1, 0, 3}},
+      {Column::kAverage, Direction::kAscending, {3, 0, 1, 2}}, {Column::kAbove30, Direction::kAscending, {0, 1, 2, 3}},
   };
   for (const auto& c : cases) {
     std::vector<std::size_t> order(listed.size());
@@ -203,8 +200,9 @@ TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
                      Entry(5, "DM-Deck", "bot match", "1024x768", "5", "1", "10")};
   RunJoin join;
   join.entry_of_run = {0, 1, 2, 3};
-  const ListedRuns listed = ListRuns(
-      {Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)}, std::make_shared<const Journal>(std::move(journal)), join);
+  const ListedRuns listed =
+      ListRuns({Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("DM-Deck", 40), Chart("DM-Deck", 60)},
+               std::make_shared<const Journal>(std::move(journal)), join);
   const OrderCase cases[] = {
       {SettingColumn::kBots, Direction::kAscending, {1, 0, 2, 3}},
       {SettingColumn::kBots, Direction::kDescending, {0, 2, 3, 1}},

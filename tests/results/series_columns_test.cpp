@@ -38,9 +38,8 @@ Series SeriesOf(const std::vector<BenchmarkRun>& runs, std::vector<std::size_t> 
   return series;
 }
 
-const std::vector<BenchmarkRun> kRuns = {Run(40, 80), Run(41, std::nullopt), Run(42, 90),
-                                         Run(44, 95), Run(46, 96), Run(30, 20),
-                                         Run(45, 95)};
+const std::vector<BenchmarkRun> kRuns = {Run(40, 80), Run(41, std::nullopt), Run(42, 90), Run(44, 95),
+                                         Run(46, 96), Run(30, 20),           Run(45, 95)};
 
 TEST(SeriesCellText, EveryColumnAsShown) {
   struct Case {
@@ -49,26 +48,30 @@ TEST(SeriesCellText, EveryColumnAsShown) {
     std::vector<std::string> cells;
   };
   const Case cases[] = {
-      {"settled: three runs, 2.4 % apart", SeriesOf(kRuns, {0, 1, 2}, "1024x768"),
+      {"settled: three runs, 2.4 % apart",
+       SeriesOf(kRuns, {0, 1, 2}, "1024x768"),
        {"DM-Deck", "bot match",
         "1024x768, texture 5, level detail custom (shadows=off), 6 bots, 60 s, sound on, windowed, DX10 off", "3",
         "41.00", "1.00", "2.44", "settled: the spread is 2.4 % of the mean", "40.00", "42.00", "85.00", "20 - 25",
         "unknown", "unknown", "unknown", "unknown"}},
-      {"two runs are too few", SeriesOf(kRuns, {3, 4}, "800x600"),
+      {"two runs are too few",
+       SeriesOf(kRuns, {3, 4}, "800x600"),
        {"DM-Deck", "bot match",
         "800x600, texture 5, level detail custom (shadows=off), 6 bots, 60 s, sound on, windowed, DX10 off", "2",
-        "45.00", "1.41", "3.14", "run it again: 2 runs so far, 3 are needed to judge the spread",
-        "44.00", "46.00", "95.50", "20 - 25", "unknown", "unknown", "unknown", "unknown"}},
-      {"one run has no spread", SeriesOf(kRuns, {5}, "800x600"),
+        "45.00", "1.41", "3.14", "run it again: 2 runs so far, 3 are needed to judge the spread", "44.00", "46.00",
+        "95.50", "20 - 25", "unknown", "unknown", "unknown", "unknown"}},
+      {"one run has no spread",
+       SeriesOf(kRuns, {5}, "800x600"),
        {"DM-Deck", "bot match",
         "800x600, texture 5, level detail custom (shadows=off), 6 bots, 60 s, sound on, windowed, DX10 off", "1",
-        "30.00", "", "", "run it again: 1 run so far, 3 are needed to judge the spread", "30.00", "30.00",
-        "20.00", "20 - 25", "unknown", "unknown", "unknown", "unknown"}},
+        "30.00", "", "", "run it again: 1 run so far, 3 are needed to judge the spread", "30.00", "30.00", "20.00",
+        "20 - 25", "unknown", "unknown", "unknown", "unknown"}},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.cells.size(), kSeriesColumns.size());
     for (std::size_t i = 0; i < kSeriesColumns.size(); ++i) {
-      EXPECT_EQ(SeriesCellText(c.series, kSeriesColumns[i].column), c.cells[i]) << c.name << ": " << kSeriesColumns[i].title;
+      EXPECT_EQ(SeriesCellText(c.series, kSeriesColumns[i].column), c.cells[i])
+          << c.name << ": " << kSeriesColumns[i].title;
     }
   }
 }
@@ -89,17 +92,21 @@ TEST(SeriesTexts, SummaryAndComparisonInWords) {
   const Series a = SeriesOf(kRuns, {0, 1, 2}, "1024x768");
   const Series b = SeriesOf(kRuns, {3, 4, 6}, "800x600");
   const std::string summary = SeriesSummary(a, kRuns);
-  EXPECT_NE(summary.find("3 runs: mean 41.00 FPS, standard deviation 1.00 FPS (2.44 % of the mean), min 40.00, max 42.00"),
-            std::string::npos) << summary;
+  EXPECT_NE(
+      summary.find("3 runs: mean 41.00 FPS, standard deviation 1.00 FPS (2.44 % of the mean), min 40.00, max 42.00"),
+      std::string::npos)
+      << summary;
   EXPECT_NE(summary.find("Each run's average (FPS): 40.00 41.00 42.00"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\nSettled: the spread is 2.4 % of the mean."), std::string::npos) << summary;
 
   const std::string compared = SeriesComparisonText(a, b);
   EXPECT_EQ(compared.rfind("A: DM-Deck, bot match, 1024x768, ", 0), 0u) << compared;
   // They differ in the resolution alone: the difference line names it.
-  EXPECT_NE(compared.find("\nB - A, resolution 800x600 against 1024x768: +4.00 FPS (+9.76 %)\nB ran 4.00 FPS (9.76 %) faster than A; that is more than "
+  EXPECT_NE(compared.find("\nB - A, resolution 800x600 against 1024x768: +4.00 FPS (+9.76 %)\nB ran 4.00 FPS (9.76 %) "
+                          "faster than A; that is more than "
                           "the run-to-run noise (Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom"),
-            std::string::npos) << compared;
+            std::string::npos)
+      << compared;
   const std::string too_few = SeriesComparisonText(a, SeriesOf(kRuns, {5}, "800x600"));
   EXPECT_NE(too_few.find("too few runs to tell"), std::string::npos) << too_few;
 }

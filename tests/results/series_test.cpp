@@ -34,8 +34,8 @@ SeriesStats StatsOf(const std::vector<BenchmarkRun>& runs) {
 TEST(StudentT, QuantilesAsInTheTables) {
   const struct {
     double p, df, t;
-  } cases[] = {{0.975, 1, 12.7062}, {0.975, 2, 4.3027}, {0.975, 3, 3.1824}, {0.975, 4, 2.7764},
-               {0.975, 5, 2.5706},  {0.975, 10, 2.2281}, {0.975, 30, 2.0423}, {0.95, 10, 1.8125},
+  } cases[] = {{0.975, 1, 12.7062},       {0.975, 2, 4.3027},  {0.975, 3, 3.1824},  {0.975, 4, 2.7764},
+               {0.975, 5, 2.5706},        {0.975, 10, 2.2281}, {0.975, 30, 2.0423}, {0.95, 10, 1.8125},
                {0.975, 3.234719, 3.0557}, {0.025, 4, -2.7764}, {0.5, 7, 0}};
   for (const auto& c : cases) {
     EXPECT_NEAR(StudentTQuantile(c.p, c.df), c.t, 5e-4) << "p " << c.p << " df " << c.df;
@@ -220,12 +220,24 @@ TEST(CompareSeries, NoiseTooFewRunsAndNoSpread) {
     const char* words_start;
   } cases[] = {
       // t = 1 / sqrt(4/3 + 4/3) = 0.61, well within the noise.
-      {"within the noise", {40, 42, 44}, {41, 43, 45}, true, false,
+      {"within the noise",
+       {40, 42, 44},
+       {41, 43, 45},
+       true,
+       false,
        "B ran 1.00 FPS (2.38 %) faster than A; that is within the run-to-run noise"},
-      {"one run of A", {40}, {45, 46, 47}, false, false,
+      {"one run of A",
+       {40},
+       {45, 46, 47},
+       false,
+       false,
        "B ran 6.00 FPS (15.00 %) faster than A; too few runs to tell whether that is more than the noise"},
       {"one run of B", {40, 42}, {45}, false, false, "B ran 4.00 FPS"},
-      {"no spread at all, a difference", {40, 40}, {41, 41}, true, true,
+      {"no spread at all, a difference",
+       {40, 40},
+       {41, 41},
+       true,
+       true,
        "B ran 1.00 FPS (2.50 %) faster than A; that is more than the run-to-run noise (Welch's t-test at 95 %: "
        "t = infinite"},
       {"no spread, no difference", {40, 40}, {40, 40}, true, false, "B ran as fast as A; that is within"},

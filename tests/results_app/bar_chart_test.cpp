@@ -48,7 +48,8 @@ TEST(BarChartLayout, BarsStandOnTheBaseLineWithHeightsInProportion) {
 }
 
 TEST(BarChartLayout, TheAxisEndsAtTheLargestValueRoundedUpToTen) {
-  const std::vector<std::pair<double, int>> cases = {{0, 10}, {9.5, 10}, {10, 10}, {22.08, 30}, {99.99, 100}, {100, 100}};
+  const std::vector<std::pair<double, int>> cases = {{0, 10},     {9.5, 10},    {10, 10},
+                                                     {22.08, 30}, {99.99, 100}, {100, 100}};
   for (const auto& [largest, axis_max] : cases) {
     const ChartGeometry geometry = LayOutChart(OneSeries({1, largest}), kArea, kText);
     EXPECT_EQ(geometry.axis_max, axis_max) << largest;

@@ -114,7 +114,8 @@ class ResultsWindowTest : public ::testing::Test {
 
   std::vector<std::string> Column(int column) {
     std::vector<std::string> cells;
-    for (int row = 0; row < window().run_list_.Count(); ++row) cells.push_back(window().run_list_.CellText(row, column));
+    for (int row = 0; row < window().run_list_.Count(); ++row)
+      cells.push_back(window().run_list_.CellText(row, column));
     return cells;
   }
   int RowOf(const std::string& time) {
@@ -198,7 +199,8 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 7; ++column) {
-      EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
+      EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column])
+          << "row " << row << ", column " << column;
     }
   }
   EXPECT_TRUE(window().run_list_.HasFocus());
@@ -249,8 +251,8 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
   AddAllFixtures();
   stats_.Write(results::kJournalFileName,
                results::JournalHeaderLine() +
-                   results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4",
-                                               "Customize...", "12")) +
+                   results::JournalLine(
+                       Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "Customize...", "12")) +
                    results::JournalLine(Launch("2008-01-18T09:00:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
   Open();
   // Lines that do not say what they ran on: the last four columns, their machine, are unknown.
@@ -269,7 +271,8 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
   for (int row = 0; row < window().run_list_.Count(); ++row) {
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
-      EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column]) << "row " << row << ", column " << column;
+      EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column])
+          << "row " << row << ", column " << column;
     }
   }
   EXPECT_TRUE(RowDrawnGrey(window().run_list_.hwnd(), 0));
@@ -304,23 +307,24 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
 
 TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompared) {
   AddAllFixtures();
-  stats_.Write(results::kJournalFileName,
-               results::JournalHeaderLine() +
-                   results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
-                   results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
-                   results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
+  stats_.Write(
+      results::kJournalFileName,
+      results::JournalHeaderLine() +
+          results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
+          results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
+          results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
   Open();
   ui::ListView& series = window().series_list_;
   ASSERT_EQ(series.Count(), 2);
   ASSERT_EQ(series.ColumnCount(), 16);
   // Lines that do not say what they ran on: their machine is unknown.
   const std::vector<std::vector<std::string>> expected = {
-      {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1",
-       "28.75", "", "", "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", "",
-       "unknown", "unknown", "unknown", "unknown"},
-      {"DM-Deck", "bot match", "1024x768, texture 5, level detail 3, 6 bots, 60 s", "2", "38.36",
-       "3.87", "10.10", "run it again: 2 runs so far, 3 are needed to judge the spread", "35.62", "41.10", "71.25", "",
-       "unknown", "unknown", "unknown", "unknown"},
+      {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1", "28.75", "", "",
+       "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", "", "unknown",
+       "unknown", "unknown", "unknown"},
+      {"DM-Deck", "bot match", "1024x768, texture 5, level detail 3, 6 bots, 60 s", "2", "38.36", "3.87", "10.10",
+       "run it again: 2 runs so far, 3 are needed to judge the spread", "35.62", "41.10", "71.25", "", "unknown",
+       "unknown", "unknown", "unknown"},
   };
   for (int row = 0; row < series.Count(); ++row) {
     for (int column = 0; column < series.ColumnCount(); ++column) {
@@ -340,9 +344,12 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
   const std::string compared = window().report_.Content();
   EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
-  EXPECT_NE(compared.find("B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell"), std::string::npos) << compared;
+  EXPECT_NE(compared.find("B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell"), std::string::npos)
+      << compared;
   ASSERT_TRUE(window().chart_.spread_chart());
-  EXPECT_EQ(window().chart_.spread_chart()->words.back().rfind("B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell", 0), 0u);
+  EXPECT_EQ(window().chart_.spread_chart()->words.back().rfind(
+                "B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell", 0),
+            0u);
 
   // The series table exported as shown; the run list's export holds the settings and the launches
   // without a chart.
@@ -353,7 +360,8 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   const std::vector<std::string> lines = test_support::CrlfLines(ReadBytes(out.File("series.csv")));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("Level,Mode,Settings,Runs,Mean FPS,", 0), 0u) << lines[0];
-  EXPECT_EQ(lines[2].rfind("DM-Deck,bot match,\"1024x768, texture 5, level detail 3, 6 bots, 60 s\",2,38.36,3.87,", 0), 0u)
+  EXPECT_EQ(lines[2].rfind("DM-Deck,bot match,\"1024x768, texture 5, level detail 3, 6 bots, 60 s\",2,38.36,3.87,", 0),
+            0u)
       << lines[2];
 }
 
@@ -370,7 +378,8 @@ class SeriesChartTest : public ResultsWindowTest {
       flat += "Dumping FPS chart at 2008.01.20-10." + std::string(minute) + first.substr(first.find(".07 using"));
     }
     stats_.Write("DM-Flat-FPS-PC.log", flat);
-    std::string journal = results::JournalHeaderLine() +
+    std::string journal =
+        results::JournalHeaderLine() +
         results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
         results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
         results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6"));
@@ -390,7 +399,9 @@ class SeriesChartTest : public ResultsWindowTest {
   }
 };
 
-bool InsidePlot(int x, int y, const Box& plot) { return x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom; }
+bool InsidePlot(int x, int y, const Box& plot) {
+  return x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom;
+}
 
 TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithItsSpread) {
   struct Case {
@@ -402,11 +413,23 @@ TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithI
     std::string advice;
   };
   const std::vector<Case> cases = {
-      {"two runs apart", 1, {41.10, 35.62}, true, "2 runs, mean 38.36 FPS, SD 3.87 FPS (10.10 % of the mean)",
+      {"two runs apart",
+       1,
+       {41.10, 35.62},
+       true,
+       "2 runs, mean 38.36 FPS, SD 3.87 FPS (10.10 % of the mean)",
        "Run it again: 2 runs so far, 3 are needed to judge the spread."},
-      {"one run", 0, {28.75}, false, "1 run, mean 28.75 FPS",
+      {"one run",
+       0,
+       {28.75},
+       false,
+       "1 run, mean 28.75 FPS",
        "Run it again: 1 run so far, 3 are needed to judge the spread."},
-      {"three equal runs", 2, {41.10, 41.10, 41.10}, false, "3 runs, mean 41.10 FPS, SD 0.00 FPS (0.00 % of the mean)",
+      {"three equal runs",
+       2,
+       {41.10, 41.10, 41.10},
+       false,
+       "3 runs, mean 41.10 FPS, SD 0.00 FPS (0.00 % of the mean)",
        "Settled: the spread is 0.0 % of the mean."},
   };
   for (const Case& c : cases) {
@@ -425,7 +448,7 @@ TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithI
       if (r > 0) {
         EXPECT_GT(point.x, geometry.points[r - 1].x) << c.name;
         // The faster run stands higher, the equal one as high.
-        EXPECT_EQ(point.y < geometry.points[r - 1].y, c.averages[r] > c.averages[r - 1]) << c.name;
+        EXPECT_EQ(point.y<geometry.points[r - 1].y, c.averages[r]> c.averages[r - 1]) << c.name;
         EXPECT_EQ(point.y == geometry.points[r - 1].y, c.averages[r] == c.averages[r - 1]) << c.name;
       }
       // On the screen: the point in the series' colour.
@@ -463,7 +486,8 @@ TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords
   ASSERT_TRUE(window().chart_.spread_chart());
   const SpreadChart& chart = *window().chart_.spread_chart();
   ASSERT_EQ(chart.series.size(), 2u);
-  EXPECT_EQ(chart.series[0].legend.rfind("A: DM-Deck, bot match, 1024x768, texture 5", 0), 0u) << chart.series[0].legend;
+  EXPECT_EQ(chart.series[0].legend.rfind("A: DM-Deck, bot match, 1024x768, texture 5", 0), 0u)
+      << chart.series[0].legend;
   EXPECT_EQ(chart.series[1].legend.rfind("B: DM-Flat, bot match, 800x600, texture 1", 0), 0u) << chart.series[1].legend;
   ASSERT_EQ(chart.words.size(), 2u);
   EXPECT_EQ(chart.words[0], "B - A: +2.74 FPS (+7.14 %)");
@@ -572,9 +596,8 @@ TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
   SelectRows({kDeckEarlier});
   ASSERT_TRUE(window().chart_.chart());
   const BarChart& chart = *window().chart_.chart();
-  const std::vector<std::string> labels = {"0 - 5",   "5 - 10",  "10 - 15", "15 - 20", "20 - 25",
-                                           "25 - 30", "30 - 35", "35 - 40", "40 - 45", "45 - 50",
-                                           "50 - 55", "55 - 60", "60 - 999"};
+  const std::vector<std::string> labels = {"0 - 5",   "5 - 10",  "10 - 15", "15 - 20", "20 - 25", "25 - 30", "30 - 35",
+                                           "35 - 40", "40 - 45", "45 - 50", "50 - 55", "55 - 60", "60 - 999"};
   ASSERT_EQ(chart.groups.size(), labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(chart.groups[i].label, labels[i]);
   EXPECT_EQ(chart.groups[8].values, std::vector<double>{22.08});  // the file's 40 - 45 line
@@ -714,7 +737,7 @@ TEST_F(ResultsWindowTest, SaysWhyTheListIsEmpty) {
     const char* name;
     std::vector<std::string> files;  // nullopt folder: not made at all
     bool make_folder;
-    std::string message;             // after the folder's path
+    std::string message;  // after the folder's path
   };
   const std::vector<Case> cases = {
       {"no folder", {}, false, " does not exist."},

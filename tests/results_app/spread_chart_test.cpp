@@ -35,7 +35,8 @@ bool Inside(int x, int y, const Box& box) { return x >= box.left && x <= box.rig
 
 // The frame rate at a height of the plot, as its axis reads.
 double FpsAt(const SpreadGeometry& geometry, int y) {
-  return geometry.axis_low + (geometry.plot.bottom - y) * (geometry.axis_high - geometry.axis_low) / geometry.plot.Height();
+  return geometry.axis_low +
+         (geometry.plot.bottom - y) * (geometry.axis_high - geometry.axis_low) / geometry.plot.Height();
 }
 
 TEST(SpreadChartLayout, OnePointPerRunInRunOrderAtItsFrameRate) {
@@ -234,7 +235,8 @@ TEST(SpreadChartLayout, ALongLineOfWordsWrapsAndPointsShowTheirValuesWhereThereI
     ASSERT_TRUE(text) << value;
     EXPECT_GE(text->box.top, kArea.top) << value;
   }
-  const SpreadGeometry crowded = LayOutSpreadChart(OneSeries(Spread(std::vector<double>(40, 41.1), 41.1, 0.0)), kArea, kText);
+  const SpreadGeometry crowded =
+      LayOutSpreadChart(OneSeries(Spread(std::vector<double>(40, 41.1), 41.1, 0.0)), kArea, kText);
   EXPECT_EQ(crowded.points.size(), 40u);
   EXPECT_FALSE(FindText(crowded, "41.10"));
 }

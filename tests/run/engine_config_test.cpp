@@ -20,8 +20,10 @@ using ::testing::ElementsAre;
 
 constexpr const char* kEngine = "Engine.GameEngine";
 constexpr const char* kSystem = "SystemSettings";
-constexpr const char* kConfig = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
-constexpr const char* kBackup = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini.bak";
+constexpr const char* kConfig =
+    "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
+constexpr const char* kBackup =
+    "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini.bak";
 
 struct Entry {
   std::string section, key, value;
@@ -155,7 +157,9 @@ TEST_F(EngineConfigTest, PresetsOneAndOneWriteSixtyOneValuesInOrderThenFlushTwic
   selections.texture_detail = 0;
   Run(selections);
 
-  const Entries expected = Join({kEngineWrites, kLevelDetail1, kTextureDetail1,
+  const Entries expected = Join({kEngineWrites,
+                                 kLevelDetail1,
+                                 kTextureDetail1,
                                  {{kSystem, "Fullscreen", "False"}, {kSystem, "AllowD3D10", "False"}}});
   ASSERT_EQ(expected.size(), 61u);
   EXPECT_EQ(Written(), expected);
@@ -275,8 +279,8 @@ TEST(BackupAndWrite, BackupThatIsNotWholeStopsBeforeAnyWrite) {
     }
     EXPECT_TRUE(fake.profile.writes.empty()) << c.what;
     EXPECT_TRUE(fake.profile.flushes.empty()) << c.what;
-    const std::set<std::string> left = c.copy_tried ? std::set<std::string>{kConfig}
-                                                    : std::set<std::string>{kConfig, partial};
+    const std::set<std::string> left =
+        c.copy_tried ? std::set<std::string>{kConfig} : std::set<std::string>{kConfig, partial};
     EXPECT_EQ(fake.files.files, left) << c.what << ": a partial backup is left";
     EXPECT_EQ(fake.files.Bytes(kConfig), std::string(40069, 'x')) << c.what;
     EXPECT_FALSE(record.made_with_size) << c.what;
@@ -356,7 +360,10 @@ TEST(Restore, PutsTheBackupBackOnlyWhenThereIsOne) {
   } kCases[] = {
       {"made here", {kConfig, kBackup}, true, {kConfig}, {clear, replace}},
       {"left from before", {kConfig, kBackup}, false, {kConfig, kReplaced}, {clear, clear_kept, keep, replace}},
-      {"left from before, an older kept file", {kConfig, kBackup, kReplaced}, false, {kConfig, kReplaced},
+      {"left from before, an older kept file",
+       {kConfig, kBackup, kReplaced},
+       false,
+       {kConfig, kReplaced},
        {clear, clear_kept, keep, replace}},
       {"no backup: the file stays as it is", {kConfig}, false, {kConfig}, {}},
       {"only the backup: it takes the file's name", {kBackup}, false, {kConfig}, {replace}},
@@ -454,10 +461,20 @@ TEST(Restore, LinkedFileGetsTheBackupWrittenThroughTheLink) {
       {"restored", {}, {}, {}, {kConfig}, {copy_into, clear, del}, ""},
       {"read-only backup of a read-only file", {}, {}, {kBackup}, {kConfig}, {copy_into, clear, del}, ""},
       // Held open by the game: nothing is deleted, and the next close tries again.
-      {"linked file held open", {kConfig}, {}, {}, {kConfig, kBackup}, {copy_into},
+      {"linked file held open",
+       {kConfig},
+       {},
+       {},
+       {kConfig, kBackup},
+       {copy_into},
        std::string("Unable to restore ") + kConfig},
       // Restored, but a backup left behind would be put back later over newer settings: told.
-      {"backup can't be deleted", {}, {kBackup}, {}, {kConfig, kBackup}, {copy_into, clear, del},
+      {"backup can't be deleted",
+       {},
+       {kBackup},
+       {},
+       {kConfig, kBackup},
+       {copy_into, clear, del},
        std::string("Unable to delete ") + kBackup},
       // A backup that can't be read is not put back at all.
       {"backup held open", {kBackup}, {}, {}, {kConfig, kBackup}, {}, std::string("Unable to restore ") + kConfig},
@@ -492,7 +509,8 @@ class Machine {
     fake.files.contents[kConfig] = kOriginal;
   }
 
-  static constexpr const char* kOriginal = "[Engine.Client]\r\nGamma=2.2\r\n\r\n[SystemSettings]\r\nFullscreen=True\r\n";
+  static constexpr const char* kOriginal =
+      "[Engine.Client]\r\nGamma=2.2\r\n\r\n[SystemSettings]\r\nFullscreen=True\r\n";
 
   // "Z run", "A exit", "B killed", "player edits": Z is an earlier session of the program, A and
   // B two copies open now.
@@ -591,9 +609,9 @@ TEST(OldBackups, TheLastCloseBringsTheFileBackAndThePlayersChangesAreKept) {
     EXPECT_EQ(files.files, left);
     const std::string kept[] = {"", "[Engine.Client]\r\nGamma=3.0\r\n", machine.edited, machine.left_by_z};
     if (c.kept != kNothing) EXPECT_EQ(files.Bytes(kReplaced), kept[c.kept]);
-    EXPECT_TRUE(std::all_of(machine.claims.holders.begin(), machine.claims.holders.end(),
-                            [](const auto& held) { return held.second.empty(); }))
-        << "a claim outlives the backup";
+    EXPECT_TRUE(std::all_of(machine.claims.holders.begin(), machine.claims.holders.end(), [](const auto& held) {
+      return held.second.empty();
+    })) << "a claim outlives the backup";
   }
 }
 
@@ -605,7 +623,8 @@ TEST(OldBackups, AFileThatCantBeKeptStopsTheRunBeforeAnyWrite) {
   fake.files.contents = {{kConfig, "mine"}, {kBackup, "older"}};
   fake.files.copy_cut_at = 2;
   BackupRecord record;
-  EXPECT_THROW(BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record), platform::Error);
+  EXPECT_THROW(BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, record),
+               platform::Error);
   EXPECT_TRUE(fake.profile.writes.empty());
   EXPECT_EQ(fake.files.files, (std::set<std::string>{kConfig, kBackup}));
   EXPECT_EQ(fake.files.Bytes(kConfig), "mine");

@@ -84,18 +84,24 @@ const ExpectedTextureRow kExpectedTexture[] = {
     {"TEXTUREGROUP_WorldNormalMap", {{{256, 256, 0}, {256, 1024, 3}, {256, 1024, 2}, {512, 1024, 1}, {512, 1024, 1}}}},
     {"TEXTUREGROUP_WorldSpecular", {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {256, 1024, 1}, {256, 1024, 1}}}},
     {"TEXTUREGROUP_Character", {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {512, 1024, 0}, {512, 1024, 0}}}},
-    {"TEXTUREGROUP_CharacterNormalMap", {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {512, 1024, 1}, {512, 1024, 0}}}},
-    {"TEXTUREGROUP_CharacterSpecular", {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {512, 1024, 1}, {512, 1024, 0}}}},
+    {"TEXTUREGROUP_CharacterNormalMap",
+     {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {512, 1024, 1}, {512, 1024, 0}}}},
+    {"TEXTUREGROUP_CharacterSpecular",
+     {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {512, 1024, 1}, {512, 1024, 0}}}},
     {"TEXTUREGROUP_Weapon", {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {512, 1024, 0}, {512, 1024, 0}}}},
-    {"TEXTUREGROUP_WeaponNormalMap", {{{256, 256, 0}, {256, 1024, 3}, {256, 1024, 2}, {1024, 1024, 1}, {1024, 1024, 0}}}},
+    {"TEXTUREGROUP_WeaponNormalMap",
+     {{{256, 256, 0}, {256, 1024, 3}, {256, 1024, 2}, {1024, 1024, 1}, {1024, 1024, 0}}}},
     {"TEXTUREGROUP_WeaponSpecular", {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {512, 1024, 1}, {512, 1024, 0}}}},
     {"TEXTUREGROUP_Vehicle", {{{256, 256, 0}, {256, 2048, 2}, {512, 2048, 1}, {1024, 2048, 0}, {1024, 2048, 0}}}},
-    {"TEXTUREGROUP_VehicleNormalMap", {{{256, 256, 0}, {256, 2048, 2}, {512, 2048, 1}, {1024, 2048, 1}, {1024, 2048, 1}}}},
-    {"TEXTUREGROUP_VehicleSpecular", {{{256, 256, 0}, {256, 2048, 2}, {512, 2048, 1}, {1024, 2048, 1}, {1024, 2048, 1}}}},
+    {"TEXTUREGROUP_VehicleNormalMap",
+     {{{256, 256, 0}, {256, 2048, 2}, {512, 2048, 1}, {1024, 2048, 1}, {1024, 2048, 1}}}},
+    {"TEXTUREGROUP_VehicleSpecular",
+     {{{256, 256, 0}, {256, 2048, 2}, {512, 2048, 1}, {1024, 2048, 1}, {1024, 2048, 1}}}},
     {"TEXTUREGROUP_Effects", {{{256, 256, 0}, {256, 1024, 2}, {256, 1024, 1}, {256, 1024, 0}, {256, 1024, 0}}}},
     {"TEXTUREGROUP_Skybox", {{{256, 512, 2}, {512, 2048, 1}, {512, 2048, 0}, {512, 2048, 0}, {512, 2048, 0}}}},
     {"TEXTUREGROUP_UI", {{{256, 4096, 0}, {2048, 4096, 0}, {1024, 4096, 0}, {1024, 4096, 0}, {1024, 4096, 0}}}},
-    {"TEXTUREGROUP_LightAndShadowMap", {{{256, 512, 1}, {512, 4096, 0}, {512, 4096, 0}, {512, 4096, 0}, {512, 4096, 0}}}},
+    {"TEXTUREGROUP_LightAndShadowMap",
+     {{{256, 512, 1}, {512, 4096, 0}, {512, 4096, 0}, {512, 4096, 0}, {512, 4096, 0}}}},
     {"TEXTUREGROUP_RenderTarget", {{{1, 4096, 0}, {1, 4096, 0}, {1, 4096, 0}, {1, 4096, 0}, {1, 4096, 0}}}},
 };
 
@@ -157,8 +163,8 @@ TEST(CustomWrites, FollowTheListAsItIsNow) {
   // Before the list is filled only the six values are written.
   EXPECT_THAT(CustomWrites(settings),
               ElementsAre(Pair("SkeletalMeshLODBias", "1"), Pair("ParticleLODBias", "2147483647"),
-                          Pair("DetailMode", "0"), Pair("ShadowFilterQualityBias", "-1"),
-                          Pair("MaxAnisotropy", ""), Pair("FoliageDrawRadiusMultiplier", "0.500000")));
+                          Pair("DetailMode", "0"), Pair("ShadowFilterQualityBias", "-1"), Pair("MaxAnisotropy", ""),
+                          Pair("FoliageDrawRadiusMultiplier", "0.500000")));
 
   settings.toggles = {{"MotionBlur", false}, {"Bloom", true}};
   const Writes writes = CustomWrites(settings);

@@ -14,8 +14,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kConfig = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
-constexpr const char* kBackup = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini.bak";
+constexpr const char* kConfig =
+    "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
+constexpr const char* kBackup =
+    "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini.bak";
 
 TEST(BuildCommandLine, WorkedExamples) {
   BenchmarkSelections bot_match;  // "CTF-Coret_bot", 12 bots, 60 s, "1024x768", no sound
@@ -43,7 +45,8 @@ TEST(BuildCommandLine, TableOfSelections) {
   };
   const Case cases[] = {
       {"DM-Deimos_bot", 8, 90, "1280x1024", false,
-       "DM-Deimos?numplay=8?timelimit=5?automatedperftesting=1 -seconds=90 -ResX=1280 -ResY=1024 -unattended -novsync -nosound"},
+       "DM-Deimos?numplay=8?timelimit=5?automatedperftesting=1 -seconds=90 -ResX=1280 -ResY=1024 -unattended -novsync "
+       "-nosound"},
       {"WAR-Torlan_fly", 12, 60, "2560x1600", true,
        std::string("WAR-Torlan") + kFly + "60 -ResX=2560 -ResY=1600 -unattended -novsync"},
       // The mode must be exactly "bot": a doubled mode, an empty one or another case is a fly-through.
@@ -59,7 +62,8 @@ TEST(BuildCommandLine, TableOfSelections) {
       {"CTF-Coret_bot", 0, 0, "640x480", true,
        "CTF-Coret?numplay=0?timelimit=5?automatedperftesting=1 -seconds=0 -ResX=640 -ResY=480 -unattended -novsync"},
       {"CTF-Coret_bot", -1, 200, "640x480", false,
-       "CTF-Coret?numplay=-1?timelimit=5?automatedperftesting=1 -seconds=200 -ResX=640 -ResY=480 -unattended -novsync -nosound"},
+       "CTF-Coret?numplay=-1?timelimit=5?automatedperftesting=1 -seconds=200 -ResX=640 -ResY=480 -unattended -novsync "
+       "-nosound"},
       // The resolution goes on as text, whatever it holds.
       {"CTF-Coret_bot", 1, 30, "", true,
        "CTF-Coret?numplay=1?timelimit=5?automatedperftesting=1 -seconds=30 -ResX= -ResY= -unattended -novsync"},
@@ -86,8 +90,8 @@ class RunCommandTest : public ::testing::Test {
   }
 
   void Run() {
-    RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question,
-                             fake_.screen, fake_.shell, backup_});
+    RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question, fake_.screen,
+                             fake_.shell, backup_});
   }
 
   // Runs and returns the error's message, or "" when the run ends without one.
@@ -122,14 +126,14 @@ TEST_F(RunCommandTest, WritesTheConfigurationThenOpensTheGameInTheCurrentDirecto
 
   EXPECT_THAT(fake_.shell.calls,
               ElementsAre(test_support::ShellCall{"open", "UT3.exe",
-                                          "DM-Deimos?numplay=8?timelimit=5?automatedperftesting=1 -seconds=90 "
-                                          "-ResX=1280 -ResY=1024 -unattended -novsync -nosound -fixedseed "
-                                          "-CaptureFPSChartInfo=1 -nomoviestartup",
-                                          platform::kShowNormal}));
+                                                  "DM-Deimos?numplay=8?timelimit=5?automatedperftesting=1 -seconds=90 "
+                                                  "-ResX=1280 -ResY=1024 -unattended -novsync -nosound -fixedseed "
+                                                  "-CaptureFPSChartInfo=1 -nomoviestartup",
+                                                  platform::kShowNormal}));
   EXPECT_EQ(fake_.profile.writes.size(), 61u);
   EXPECT_TRUE(fake_.files.Exists(kBackup));
-  EXPECT_EQ(JournalIndex("dialog"), fake_.call_log.size());  // no dialog
-  EXPECT_EQ(JournalIndex("ask"), fake_.call_log.size());     // fits the screen
+  EXPECT_EQ(JournalIndex("dialog"), fake_.call_log.size());     // no dialog
+  EXPECT_EQ(JournalIndex("ask"), fake_.call_log.size());        // fits the screen
   EXPECT_EQ(JournalIndex("shell"), fake_.call_log.size() - 1);  // last, after the flushes
 }
 
@@ -166,7 +170,7 @@ TEST_F(RunCommandTest, AsksOnlyWhenTheResolutionExceedsTheScreen) {
       {"1280x1024", {1600, 900}, true},    // height alone
       {"1280x1024", {1280, 1024}, false},  // equal in both
       {"1024x768", {1920, 1200}, false},
-      {"1920xtall", {1680, 1200}, true},   // the height isn't read once the width is too large
+      {"1920xtall", {1680, 1200}, true},  // the height isn't read once the width is too large
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     for (const bool yes : {true, false}) {
@@ -176,11 +180,11 @@ TEST_F(RunCommandTest, AsksOnlyWhenTheResolutionExceedsTheScreen) {
       fake.question.answer = yes;
       selections_.resolution = cases[i].resolution;
       BackupRecord backup;
-      RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell, backup});
+      RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question, fake.screen,
+                               fake.shell, backup});
 
       const auto asked = std::count(fake.call_log.begin(), fake.call_log.end(),
-                                     std::string("ask The selected resolution is not supported. Continue?"));
+                                    std::string("ask The selected resolution is not supported. Continue?"));
       EXPECT_EQ(asked, cases[i].asks ? 1 : 0) << "case " << i;
       // "No" ends the run with the configuration written and the backup kept; nothing starts.
       EXPECT_EQ(fake.shell.calls.size(), (!cases[i].asks || yes) ? 1u : 0u) << "case " << i << " yes " << yes;
@@ -217,8 +221,8 @@ TEST_F(RunCommandTest, FailuresStopTheRunBeforeTheGameStarts) {
     selections_.resolution = c.resolution;
     BackupRecord backup;
     try {
-      RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell, backup});
+      RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question, fake.screen,
+                               fake.shell, backup});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const platform::Error& error) {
       EXPECT_EQ(std::string(error.what()), c.message) << c.name;

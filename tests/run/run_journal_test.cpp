@@ -20,7 +20,8 @@ using ::testing::ElementsAre;
 constexpr const char* kStats = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\";
 constexpr const char* kJournalPath =
     "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\Vantrel runs.csv";
-constexpr const char* kConfig = "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
+constexpr const char* kConfig =
+    "C:\\Users\\Player\\Documents\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
 constexpr const char* kHeader =
     "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,"
     "level detail,custom detail,command line,graphics adapter,graphics driver,graphics vendor id,graphics device id,"
@@ -29,10 +30,10 @@ constexpr const char* kHeader =
 TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   const platform::ClockTime now{2026, 3, 9, 7, 5, 1, -330};
   BenchmarkSelections bot;  // CTF-Coret_bot, 12 bots, 60 s, 1024x768, no sound, windowed
-  const RanOn ran_on{{"GeForce RTX 3060, Ti", "31.0.15.3623", "10DE", "2487", "2560x1440", "144",
-                       "AMD Ryzen 7 5800X 8-Core Processor", "16", "32692", "10.0.19045", "9.0",
-                       "wine-9.0 (Proton 9.0-2)"},
-                      {"1.5.0.0", "C:\\Games\\UT3\\Binaries\\UT3.exe"}};
+  const RanOn ran_on{
+      {"GeForce RTX 3060, Ti", "31.0.15.3623", "10DE", "2487", "2560x1440", "144", "AMD Ryzen 7 5800X 8-Core Processor",
+       "16", "32692", "10.0.19045", "9.0", "wine-9.0 (Proton 9.0-2)"},
+      {"1.5.0.0", "C:\\Games\\UT3\\Binaries\\UT3.exe"}};
   const results::JournalRecord record =
       JournalRecordFor(bot, {"CTF-Coret", true, "the line", "UT3.exe"}, now, "1.2.0.4", ran_on);
   EXPECT_EQ(results::JournalLine(record),
@@ -42,7 +43,8 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   // A machine that told nothing leaves every field of it empty.
   EXPECT_EQ(results::JournalLine(JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4")),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
-            "1,1,,the line" + std::string(14, ',') + "\r\n");
+            "1,1,,the line" +
+                std::string(14, ',') + "\r\n");
 
   struct Case {
     const char* name;
@@ -98,10 +100,10 @@ TEST(JournalAppendText, HeaderWhenNewLineEndAfterALineCutShort) {
   const Case cases[] = {
       {"", std::string(kHeader) + line},
       {"\r\n", line},
-      {"9\r", "\r\n" + line},   // cut between CR and LF
-      {"x7", "\r\n" + line},    // cut inside a field
-      {"\n", "\r\n" + line},    // a bare LF, from an editor: a blank line is skipped by readers
-      {"7", "\r\n" + line},     // a file of one byte
+      {"9\r", "\r\n" + line},  // cut between CR and LF
+      {"x7", "\r\n" + line},   // cut inside a field
+      {"\n", "\r\n" + line},   // a bare LF, from an editor: a blank line is skipped by readers
+      {"7", "\r\n" + line},    // a file of one byte
   };
   for (const Case& c : cases) EXPECT_EQ(JournalAppendText(c.tail, line), c.expected) << c.tail;
 }
@@ -112,8 +114,8 @@ class JournalInTheRun : public ::testing::Test {
 
   void Run(const JournalServices* journal) {
     BackupRecord backup;
-    RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question,
-                             fake_.screen, fake_.shell, backup, journal});
+    RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question, fake_.screen,
+                             fake_.shell, backup, journal});
   }
 
   test_support::FakePlatform fake_;
@@ -206,8 +208,8 @@ TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
     selections_.resolution = "2560x1600";
     BackupRecord backup;
     try {
-      RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
-                               fake.screen, fake.shell, backup, &journal});
+      RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question, fake.screen,
+                               fake.shell, backup, &journal});
     } catch (const platform::Error&) {
     }
     EXPECT_TRUE(fake.shell.calls.empty()) << c.name;
@@ -223,7 +225,7 @@ TEST_F(JournalInTheRun, NoLineWhenTheRunStopsEarlier) {
 TEST_F(JournalInTheRun, NoLineForAGameThatDidNotStart) {
   struct Case {
     const char* name;
-    bool game_beside;          // else the file dialog asks, and is cancelled before any pick
+    bool game_beside;  // else the file dialog asks, and is cancelled before any pick
     bool shell_accepts;
   };
   const Case cases[] = {{"the shell refuses the start", true, false},
@@ -278,8 +280,8 @@ TEST_F(JournalInTheRun, AJournalThatCannotBeWrittenChangesNothingElse) {
     file.append_fails = c.append_fails;
     const JournalServices journal{file, *c.clock, "1"};
     BackupRecord backup;
-    ASSERT_NO_THROW(RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog,
-                                             fake.question, fake.screen, fake.shell, backup, &journal}))
+    ASSERT_NO_THROW(RunCommand(selections_, {fake.files, fake.profile, fake.folders, fake.game_dialog, fake.question,
+                                             fake.screen, fake.shell, backup, &journal}))
         << c.name;
     test_support::CallLog others;
     for (const std::string& line : fake.call_log) {

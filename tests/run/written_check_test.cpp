@@ -82,8 +82,8 @@ TEST(HoldsWrites, SectionAddedAtTheEndOfAFileWithoutIt) {
   const std::string original = "[Engine.GameEngine]\r\nbSmoothFrameRate=True\r\n";
   const std::vector<IniEntry> writes = {{"Engine.GameEngine", "bSmoothFrameRate", "False"},
                                         {"SystemSettings", "Fullscreen", "False"}};
-  EXPECT_TRUE(HoldsWrites(original, "[Engine.GameEngine]\r\nbSmoothFrameRate=False\r\n[SystemSettings]\r\nFullscreen=False\r\n",
-                          writes));
+  EXPECT_TRUE(HoldsWrites(
+      original, "[Engine.GameEngine]\r\nbSmoothFrameRate=False\r\n[SystemSettings]\r\nFullscreen=False\r\n", writes));
   EXPECT_FALSE(HoldsWrites(original, "[Engine.GameEngine]\r\nbSmoothFrameRate=False\r\n[SystemSettings]\r\n", writes));
   EXPECT_TRUE(HoldsWrites("", "[SystemSettings]\r\nFullscreen=False\r\n", {writes[1]}));
 }

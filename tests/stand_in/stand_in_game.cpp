@@ -38,8 +38,7 @@ std::string Variable(const char* name) {
 
 bool WriteLog(const std::string& log_path, const std::string& text) {
   const std::string partial = log_path + ".partial";
-  HANDLE file = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+  HANDLE file = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
@@ -85,7 +84,8 @@ int ChartsIn(const std::wstring& file) {
   while (ReadFile(handle, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
   CloseHandle(handle);
   int charts = 0;
-  for (std::size_t at = text.find("Dumping FPS chart"); at != std::string::npos; at = text.find("Dumping FPS chart", at + 1)) {
+  for (std::size_t at = text.find("Dumping FPS chart"); at != std::string::npos;
+       at = text.find("Dumping FPS chart", at + 1)) {
     ++charts;
   }
   return charts;
@@ -120,7 +120,9 @@ std::string Chart(const std::string& parameters, int charts_before) {
                 "%d frames collected over %d.00 seconds, disregarding 5.00 seconds for a %.2f FPS average, "
                 "%.2f percent of time spent > 30 FPS\r\n",
                 static_cast<int>(average * seconds), seconds, average,
-                average >= 35 ? 75.0 : average >= 30 ? 50.0 : 0.0);
+                average >= 35   ? 75.0
+                : average >= 30 ? 50.0
+                                : 0.0);
   return chart + line;
 }
 
@@ -139,8 +141,8 @@ bool WriteChart(const std::string& parameters) {
   const std::wstring stats = std::wstring(documents) + L"\\My Games\\Unreal Tournament 3\\UTGame\\Stats";
   if (!CreateFolders(stats)) return false;
   const std::wstring file = stats + L"\\" + std::wstring(map.begin(), map.end()) + L"-FPS-PC.log";
-  HANDLE log = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE log = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
   if (log == INVALID_HANDLE_VALUE) return false;
   const std::string chart = Chart(parameters, ChartsIn(file));
   DWORD written = 0;

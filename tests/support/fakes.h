@@ -34,14 +34,14 @@ class FakeFileSystem : public platform::FileSystem {
 
   std::set<std::string> files;
   std::map<std::string, std::string> contents;  // of the files in `files`; none given: empty
-  bool copy_fails = false;               // a full disk or a denied folder: no copy ever lands
+  bool copy_fails = false;                      // a full disk or a denied folder: no copy ever lands
   // A full disk that the copy does not notice: the copy lands with only so many bytes.
   std::optional<std::size_t> copy_cut_at;
-  std::set<std::string> read_only;       // a delete refuses them until the attribute is cleared
-  std::set<std::string> held_open;       // open without sharing in another program
+  std::set<std::string> read_only;         // a delete refuses them until the attribute is cleared
+  std::set<std::string> held_open;         // open without sharing in another program
   std::set<std::string> held_for_reading;  // open in another program that lets others read it only
-  std::set<std::string> links;           // links to files elsewhere
-  std::set<std::string> replace_fails;   // a replace that moves one of these is refused
+  std::set<std::string> links;             // links to files elsewhere
+  std::set<std::string> replace_fails;     // a replace that moves one of these is refused
 
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
 
@@ -126,9 +126,9 @@ class FakeProfile : public platform::Profile {
   // The writes land in `disk`'s files, where the run reads them back.
   FakeProfile(CallLog& log, FakeFileSystem& disk) : disk_(disk), log_(log) {}
 
-  std::vector<ProfileWrite> writes;        // every attempt, the failed one included
-  std::vector<std::string> flushes;        // the file of each flush
-  std::optional<std::size_t> fail_at;      // index of the write attempt that fails
+  std::vector<ProfileWrite> writes;    // every attempt, the failed one included
+  std::vector<std::string> flushes;    // the file of each flush
+  std::optional<std::size_t> fail_at;  // index of the write attempt that fails
   // A full disk that the writes do not notice: at the flush the file keeps only so many bytes.
   std::optional<std::size_t> cut_at;
 
@@ -264,8 +264,7 @@ class FakeShell : public platform::Shell {
   std::vector<ShellCall> calls;
   bool accepts = true;  // false: as the shell answers a file it cannot open
 
-  bool Execute(const std::string& verb, const std::string& file, const std::string& parameters,
-               int show) override {
+  bool Execute(const std::string& verb, const std::string& file, const std::string& parameters, int show) override {
     calls.push_back({verb, file, parameters, show});
     log_.push_back("shell " + verb + " " + file + " " + parameters);
     return accepts;
@@ -289,8 +288,7 @@ class FakeAppendingFile : public platform::AppendingFile {
     return !folders_fail;
   }
 
-  bool Append(const std::string& path,
-              const std::function<std::string(std::string_view tail)>& compose) override {
+  bool Append(const std::string& path, const std::function<std::string(std::string_view tail)>& compose) override {
     log_.push_back("append to " + path);
     if (append_fails) return false;
     std::string& text = contents[path];
@@ -305,8 +303,8 @@ class FakeAppendingFile : public platform::AppendingFile {
 // A machine that tells what a test gives it, and a driver that may change between two reads.
 class FakeMachine : public platform::Machine {
  public:
-  platform::MachineParts parts{"Wine Adapter", "1.0", "0000", "0000", "1920x1200", "60", "Stand-in CPU", "2",
-                               "4096", "6.1.7601", "8.0", "wine-8.0"};
+  platform::MachineParts parts{"Wine Adapter", "1.0", "0000", "0000",     "1920x1200", "60",
+                               "Stand-in CPU", "2",   "4096", "6.1.7601", "8.0",       "wine-8.0"};
   std::vector<std::string> games;  // each executable asked about
   platform::MachineParts Parts() override { return parts; }
   platform::GameFile Game(const std::string& executable) override {

@@ -6,11 +6,11 @@ namespace vantrel::test_support {
 
 using platform::win32::Utf16;
 
-UserRegistryValue::UserRegistryValue(const std::string& key, const std::string& name, DWORD type,
-                                     const void* data, DWORD size)
+UserRegistryValue::UserRegistryValue(const std::string& key, const std::string& name, DWORD type, const void* data,
+                                     DWORD size)
     : name_(Utf16(name)) {
-  RegCreateKeyExW(HKEY_CURRENT_USER, Utf16(key).c_str(), 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                  nullptr, &key_, nullptr);
+  RegCreateKeyExW(HKEY_CURRENT_USER, Utf16(key).c_str(), 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                  nullptr);
   DWORD old_size = 0;
   had_value_ = RegQueryValueExW(key_, name_.c_str(), nullptr, &old_type_, nullptr, &old_size) == ERROR_SUCCESS;
   old_.resize(old_size);

@@ -38,8 +38,6 @@ EnvironmentValue::EnvironmentValue(const std::string& name, const std::string& v
   SetEnvironmentVariableW(name_.c_str(), Utf16(value).c_str());
 }
 
-EnvironmentValue::~EnvironmentValue() {
-  SetEnvironmentVariableW(name_.c_str(), had_value_ ? old_.c_str() : nullptr);
-}
+EnvironmentValue::~EnvironmentValue() { SetEnvironmentVariableW(name_.c_str(), had_value_ ? old_.c_str() : nullptr); }
 
 }  // namespace vantrel::test_support

@@ -34,11 +34,7 @@ struct Case {
 
 TEST(CaptionRoom, EachCaptionIsWholeByTheFirstStepThatMakesRoom) {
   const Case kCases[] = {
-      {"fits: nothing moves",
-       {Label(48, 12, 50), Input(104, 9, 145)},
-       321,
-       {{48, 12, 98, 25}, {104, 9, 249, 30}},
-       0},
+      {"fits: nothing moves", {Label(48, 12, 50), Input(104, 9, 145)}, 321, {{48, 12, 98, 25}, {104, 9, 249, 30}}, 0},
       {"fits exactly up to its neighbour",
        {Label(48, 12, 56), Input(104, 9, 145)},
        321,

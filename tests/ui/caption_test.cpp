@@ -47,8 +47,8 @@ RECT InParent(HWND hwnd) {
 std::string Describe(HWND hwnd) {
   const RECT r = InParent(hwnd);
   std::ostringstream out;
-  out << ClassOf(hwnd) << " \"" << TextOf(hwnd) << "\" at " << r.left << "," << r.top << " " << r.right - r.left
-      << "x" << r.bottom - r.top;
+  out << ClassOf(hwnd) << " \"" << TextOf(hwnd) << "\" at " << r.left << "," << r.top << " " << r.right - r.left << "x"
+      << r.bottom - r.top;
   return out.str();
 }
 
@@ -82,8 +82,8 @@ int TextWidth(HWND hwnd) {
 int CheckBoxInkWidth(HWND check_box) {
   RECT client;
   GetClientRect(check_box, &client);
-  HWND holder = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 1000, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
+  HWND holder =
+      CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 1000, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   HWND twin = CreateWindowExA(0, "Button", TextOf(check_box).c_str(),
                               static_cast<DWORD>(GetWindowLongA(check_box, GWL_STYLE)) | WS_VISIBLE, 0, 0, 1000,
                               client.bottom, holder, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -171,9 +171,9 @@ void CheckEveryControlAtItsDesignedPlace(const ui::Form& form, int designed_clie
     if (IsRectEmpty(&designed)) continue;  // placed by its window
     ++placed;
     const RECT at = control->BoundsInParent();
-    EXPECT_TRUE(EqualRect(&at, &designed)) << Describe(hwnd) << " designed at " << designed.left << ","
-                                           << designed.top << " " << designed.right - designed.left << "x"
-                                           << designed.bottom - designed.top;
+    EXPECT_TRUE(EqualRect(&at, &designed))
+        << Describe(hwnd) << " designed at " << designed.left << "," << designed.top << " "
+        << designed.right - designed.left << "x" << designed.bottom - designed.top;
   }
   EXPECT_GT(placed, 0);
 }

@@ -25,7 +25,9 @@ namespace vantrel::ui {
 namespace {
 
 // A level's name with a letter of Western Europe and two of Central Europe: "DM-Café Łódź".
-constexpr const char* kUtf8 = "DM-Caf\xC3\xA9 \xC5\x81\xC3\xB3" "d\xC5\xBA";
+constexpr const char* kUtf8 =
+    "DM-Caf\xC3\xA9 \xC5\x81\xC3\xB3"
+    "d\xC5\xBA";
 constexpr const wchar_t* kUtf16 = L"DM-Caf\u00E9 \u0141\u00F3d\u017A";
 
 std::wstring WindowTextOf(HWND hwnd) {
@@ -104,7 +106,7 @@ class ControlTextTest : public ::testing::Test {
 TEST_F(ControlTextTest, EveryControlHoldsTheTextAsUtf16AndGivesItBackAsUtf8) {
   struct Case {
     const char* control;
-    std::function<std::wstring()> held;     // what Windows holds, asked with the wide calls
+    std::function<std::wstring()> held;      // what Windows holds, asked with the wide calls
     std::function<std::string()> read_back;  // what the program reads back
   };
   TextForm& f = form_;

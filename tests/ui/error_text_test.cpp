@@ -16,9 +16,9 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt) {
       {"Unable to write to C:\\UTEngine.ini", "Unable to write to C:\\UTEngine.ini."},
       {"Done.", "Done."},
       {"Wait...", "Wait..."},
-      {"Stop!", "Stop!"},         // '!' sorts before '.'
-      {"value -", "value -"},     // '-' too
-      {"path/", "path/."},        // '/' sorts right after '.'
+      {"Stop!", "Stop!"},      // '!' sorts before '.'
+      {"value -", "value -"},  // '-' too
+      {"path/", "path/."},     // '/' sorts right after '.'
       {"1", "1."},
       {"Gr\xFC\xDF", "Gr\xFC\xDF."},  // bytes above 127 compare unsigned
       {"", ""},

@@ -36,20 +36,13 @@ TEST(CookieJar, HeaderForHost) {
        {{"sid=1", "a.example.org"}, {"sid=2; Domain=example.org", "a.example.org"}},
        "a.example.org",
        "sid=1; sid=2"},
-      {"domain attribute with a leading dot", {{"sid=1; domain=.example.org", "a.example.org"}},
-       "www.example.org", "sid=1"},
-      {"request host is not in another host",
-       {{"sid=1", "vantrel.example.org"}},
-       "other.example.org",
-       ""},
-      {"only matching ones",
-       {{"a=1", "one.test"}, {"b=2", "two.test"}},
-       "two.test",
-       "b=2"},
-      {"blanks around name and value, empty value",
-       {{" a = 1 ;Secure", "h"}, {"b=", "h"}},
-       "h",
-       "a=1; b="},
+      {"domain attribute with a leading dot",
+       {{"sid=1; domain=.example.org", "a.example.org"}},
+       "www.example.org",
+       "sid=1"},
+      {"request host is not in another host", {{"sid=1", "vantrel.example.org"}}, "other.example.org", ""},
+      {"only matching ones", {{"a=1", "one.test"}, {"b=2", "two.test"}}, "two.test", "b=2"},
+      {"blanks around name and value, empty value", {{" a = 1 ;Secure", "h"}, {"b=", "h"}}, "h", "a=1; b="},
       {"not cookies", {{"novalue", "h"}, {"=1", "h"}, {"", "h"}}, "h", ""},
   };
   for (const JarCase& c : cases) {
@@ -63,13 +56,14 @@ TEST(CookieJar, HeaderForHost) {
 // domain and the host names below it; a Domain the setting host does not lie in is refused.
 TEST(CookieJar, DomainsMatchBySuffixAtADot) {
   const JarCase cases[] = {
-      {"host only: the same host, letter case aside", {{"sid=1", "Vantrel.Example.ORG"}}, "vantrel.example.org",
+      {"host only: the same host, letter case aside",
+       {{"sid=1", "Vantrel.Example.ORG"}},
+       "vantrel.example.org",
        "sid=1"},
       {"host only: not a host below it", {{"sid=1", "example.org"}}, "www.example.org", ""},
       {"domain: itself", {{"sid=1; Domain=example.org", "example.org"}}, "example.org", "sid=1"},
       {"domain: a host below it", {{"sid=1; Domain=example.org", "example.org"}}, "a.b.example.org", "sid=1"},
-      {"domain: letter case aside", {{"sid=1; Domain=EXAMPLE.org", "www.example.org"}}, "WWW.example.ORG",
-       "sid=1"},
+      {"domain: letter case aside", {{"sid=1; Domain=EXAMPLE.org", "www.example.org"}}, "WWW.example.ORG", "sid=1"},
       {"domain: the name inside a longer one",
        {{"sid=1; Domain=example.org", "example.org"}},
        "example.org.evil.test",
@@ -102,11 +96,16 @@ TEST(CookieJar, DomainMatch) {
     const char* domain;
     bool matches;
   } cases[] = {
-      {"example.org", "example.org", true},        {"EXAMPLE.org", "example.ORG", true},
-      {"www.example.org", "example.org", true},    {"wwwexample.org", "example.org", false},
-      {"example.org", "www.example.org", false},   {"example.org.test", "example.org", false},
-      {"example.org", "", false},                  {".example.org", "example.org", true},
-      {"10.0.0.1", "10.0.0.1", true},              {"10.0.0.1", "0.0.1", false},
+      {"example.org", "example.org", true},
+      {"EXAMPLE.org", "example.ORG", true},
+      {"www.example.org", "example.org", true},
+      {"wwwexample.org", "example.org", false},
+      {"example.org", "www.example.org", false},
+      {"example.org.test", "example.org", false},
+      {"example.org", "", false},
+      {".example.org", "example.org", true},
+      {"10.0.0.1", "10.0.0.1", true},
+      {"10.0.0.1", "0.0.1", false},
       {"org", "example.org", false},
   };
   for (const auto& c : cases) {

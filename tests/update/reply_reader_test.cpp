@@ -46,12 +46,10 @@ const ReplyCase kCases[] = {
      Ok("Transfer-Encoding: chunked\r\n", "4;name=value\r\n0.2.\r\n4 ; x=\"y\"\r\n0.45\r\n0\r\nX-Sum: 1\r\n\r\n"),
      "0.2.0.45"},
     {"chunked, hex sizes of either case",
-     Ok("Transfer-Encoding: chunked\r\n", "a\r\n0123456789\r\nB\r\nabcdefghijk\r\n0\r\n\r\n"),
-     "0123456789abcdefghijk"},
+     Ok("Transfer-Encoding: chunked\r\n", "a\r\n0123456789\r\nB\r\nabcdefghijk\r\n0\r\n\r\n"), "0123456789abcdefghijk"},
     {"chunked named among other codings, ahead of a length",
      Ok("Transfer-Encoding: foo, Chunked\r\nContent-Length: 2\r\n", "8\r\n0.2.0.45\r\n0\r\n\r\n"), "0.2.0.45"},
-    {"chunked, data may hold CR and LF", Ok("Transfer-Encoding: chunked\r\n", "3\r\n\r\n\r\r\n0\r\n\r\n"),
-     "\r\n\r"},
+    {"chunked, data may hold CR and LF", Ok("Transfer-Encoding: chunked\r\n", "3\r\n\r\n\r\r\n0\r\n\r\n"), "\r\n\r"},
     {"chunked, early close inside a chunk", Ok("Transfer-Encoding: chunked\r\n", "8\r\n0.2."), "0.2."},
     {"chunked, early close after the last chunk", Ok("Transfer-Encoding: chunked\r\n", "2\r\nab\r\n0\r\n"), "ab"},
     {"chunked, reset inside a chunk", Ok("Transfer-Encoding: chunked\r\n", "8\r\n0.2."), kFailure, true},
@@ -61,8 +59,7 @@ const ReplyCase kCases[] = {
     {"chunked, size negative", Ok("Transfer-Encoding: chunked\r\n", "-2\r\nab\r\n0\r\n\r\n"), kFailure},
     {"chunked, size overflowing", Ok("Transfer-Encoding: chunked\r\n", "10000000000000002\r\nab\r\n0\r\n\r\n"),
      kFailure},
-    {"chunked, data longer than its size", Ok("Transfer-Encoding: chunked\r\n", "2\r\nabc\r\n0\r\n\r\n"),
-     kFailure},
+    {"chunked, data longer than its size", Ok("Transfer-Encoding: chunked\r\n", "2\r\nabc\r\n0\r\n\r\n"), kFailure},
     // up to the close
     {"close-delimited, bytes unchanged", "HTTP/1.0 200 OK\r\n\r\n0.2.0.45\r\n \t\0\xff"s, "0.2.0.45\r\n \t\0\xff"s},
     {"close-delimited, reset", "HTTP/1.0 200 OK\r\n\r\n0.2.0.45", kFailure, true},
@@ -100,28 +97,37 @@ const ReplyCase kCases[] = {
     {"header name with blank", Ok("Content-Length : 8\r\n", "0.2.0.45"), kFailure},
     {"folded line before any header", "HTTP/1.1 200 OK\r\n folded\r\n\r\nv", kFailure},
     // the cap: heads and body together
-    {"exactly at the cap", [] {
+    {"exactly at the cap",
+     [] {
        const std::string head = "HTTP/1.0 200 OK\r\n\r\n";
        return head + OfSize(kLimit - head.size());
-     }(), OfSize(kLimit - std::string("HTTP/1.0 200 OK\r\n\r\n").size())},
-    {"one byte past the cap, close-delimited", [] {
+     }(),
+     OfSize(kLimit - std::string("HTTP/1.0 200 OK\r\n\r\n").size())},
+    {"one byte past the cap, close-delimited",
+     [] {
        const std::string head = "HTTP/1.0 200 OK\r\n\r\n";
        return head + OfSize(kLimit - head.size() + 1);
-     }(), kFailure},
+     }(),
+     kFailure},
     {"length past the cap", Ok("Content-Length: 65536\r\n", "v"), kFailure},
     {"huge length", Ok("Content-Length: 99999999999999999999999999\r\n", "v"), kFailure},
     {"chunk past the cap", Ok("Transfer-Encoding: chunked\r\n", "10000\r\nv"), kFailure},
-    {"chunks adding up past the cap", Ok("Transfer-Encoding: chunked\r\n", [] {
-       std::string chunks;
-       for (int i = 0; i < 70; ++i) chunks += "400\r\n" + OfSize(0x400) + "\r\n";
-       return chunks + "0\r\n\r\n";
-     }()), kFailure},
+    {"chunks adding up past the cap",
+     Ok("Transfer-Encoding: chunked\r\n",
+        [] {
+          std::string chunks;
+          for (int i = 0; i < 70; ++i) chunks += "400\r\n" + OfSize(0x400) + "\r\n";
+          return chunks + "0\r\n\r\n";
+        }()),
+     kFailure},
     {"head past the cap", Ok("X-Pad: " + OfSize(kLimit) + "\r\n", "v"), kFailure},
-    {"endless 100 replies", [] {
+    {"endless 100 replies",
+     [] {
        std::string replies;
        while (replies.size() <= kLimit) replies += "HTTP/1.1 100 Continue\r\n\r\n";
        return replies + Ok("", "v");
-     }(), kFailure},
+     }(),
+     kFailure},
 };
 
 std::string Printable(const std::optional<std::string>& body) {

@@ -22,14 +22,11 @@ TEST(Request, BytesForAddressAndCookies) {
   const std::string fixed = kFixedHeaders;
   const RequestCase cases[] = {
       {"http://vantrel.example.org/vantrel.php?section=Version&value=Full", "",
-       "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\nHost: vantrel.example.org\r\n" + fixed +
-           "\r\n"},
+       "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\nHost: vantrel.example.org\r\n" + fixed + "\r\n"},
       {"http://vantrel.example.org:80/vantrel.php?section=Version&value=Full", "",
-       "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\nHost: vantrel.example.org\r\n" + fixed +
-           "\r\n"},
+       "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\nHost: vantrel.example.org\r\n" + fixed + "\r\n"},
       {"http://127.0.0.1:18080/vantrel.php?section=Version&value=Full", "",
-       "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\nHost: 127.0.0.1:18080\r\n" + fixed +
-           "\r\n"},
+       "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\nHost: 127.0.0.1:18080\r\n" + fixed + "\r\n"},
       {"http://vantrel.example.org/vantrel.php?section=Version&value=Full", "sid=42; lang=de",
        "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\nHost: vantrel.example.org\r\n" + fixed +
            "Cookie: sid=42; lang=de\r\n\r\n"},
@@ -67,9 +64,17 @@ TEST(Url, Parts) {
 
 TEST(Url, RejectsWhatCannotBeRequested) {
   const char* const cases[] = {
-      "https://example.org/",  "ftp://example.org/", "example.org/vantrel.php", "http://",
-      "http:///path",          "http://h:/",         "http://h:0/",             "http://h:65536/",
-      "http://h:8o/",          "http://user@h/",     "",
+      "https://example.org/",
+      "ftp://example.org/",
+      "example.org/vantrel.php",
+      "http://",
+      "http:///path",
+      "http://h:/",
+      "http://h:0/",
+      "http://h:65536/",
+      "http://h:8o/",
+      "http://user@h/",
+      "",
   };
   for (const char* address : cases) EXPECT_FALSE(ParseUrl(address)) << address;
 }

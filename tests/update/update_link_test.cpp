@@ -57,7 +57,11 @@ TEST(UpdateLink, OneCheck) {
       {"an empty answer (204, empty 200) is an answer", "", true},
       {"failed request", std::nullopt, false},
       // What the label shows of a service's text: no control characters, at most 64 characters.
-      {"control characters", std::string("0.2\0.0\t.4\x7f\x01\x1f" "5\r\n", 15), true, "0.2.0.45"},
+      {"control characters",
+       std::string("0.2\0.0\t.4\x7f\x01\x1f"
+                   "5\r\n",
+                   15),
+       true, "0.2.0.45"},
       {"nothing but control characters", "\r\n\r\n", true, ""},
       {"64 characters", std::string(64, '9'), true, std::string(64, '9')},
       {"65 characters", std::string(65, '9'), true, std::string(64, '9')},

@@ -36,8 +36,8 @@ SOCKET ListenOnLoopback(std::uint16_t& port) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   int size = sizeof(address);
-  if (s == INVALID_SOCKET || bind(s, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-      listen(s, 4) != 0 || getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+  if (s == INVALID_SOCKET || bind(s, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(s, 4) != 0 ||
+      getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
     ADD_FAILURE() << "no loopback socket: " << WSAGetLastError();
     return s;
   }
@@ -104,7 +104,9 @@ class LoopbackServer {
 
 std::string ExpectedRequest(std::uint16_t port, const std::string& cookie) {
   return "GET /vantrel.php?section=Version&value=Full HTTP/1.1\r\n"
-         "Host: 127.0.0.1:" + std::to_string(port) + "\r\n"
+         "Host: 127.0.0.1:" +
+         std::to_string(port) +
+         "\r\n"
          "Accept: text/html, */*\r\n"
          "Accept-Encoding: identity\r\n"
          "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n" +
@@ -181,8 +183,10 @@ platform::win32::Resolver Reset(int answer_result, bool answer_at_once) {
   if (freed == nullptr) freed = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   result = answer_result;
   ResetEvent(freed);
-  if (answer_at_once) SetEvent(answer_now);
-  else ResetEvent(answer_now);
+  if (answer_at_once)
+    SetEvent(answer_now);
+  else
+    ResetEvent(answer_now);
   return {Startup, Cleanup, GetAddrInfo, FreeAddrInfo};
 }
 }  // namespace held_name_server
