@@ -9,6 +9,7 @@ namespace {
 struct Named {
   const char* what;
   std::string JournalRecord::*member;
+  bool machine = false;
 };
 
 // In the order a player reads a run's settings, then what it ran on.
@@ -24,13 +25,13 @@ constexpr Named kCompared[] = {
     {"the texture detail", &JournalRecord::texture_detail},
     {"the level detail", &JournalRecord::level_detail},
     {"the custom detail", &JournalRecord::custom_detail},
-    {"the graphics card", &JournalRecord::graphics_adapter},
-    {"the driver", &JournalRecord::graphics_driver},
-    {"the processor", &JournalRecord::processor},
-    {"the memory", &JournalRecord::memory_mib},
-    {"Windows", &JournalRecord::windows},
-    {"Wine", &JournalRecord::wine_build},
-    {"the game's version", &JournalRecord::game_version},
+    {"the graphics card", &JournalRecord::graphics_adapter, true},
+    {"the driver", &JournalRecord::graphics_driver, true},
+    {"the processor", &JournalRecord::processor, true},
+    {"the memory", &JournalRecord::memory_mib, true},
+    {"Windows", &JournalRecord::windows, true},
+    {"Wine", &JournalRecord::wine_build, true},
+    {"the game's version", &JournalRecord::game_version, true},
 };
 
 constexpr std::string_view kSeparator = "\x1f";  // no field of a CSV line written by us holds it
@@ -64,7 +65,7 @@ std::vector<Difference> Differences(const JournalRecord& a, const JournalRecord&
     const std::string& y = b.*field.member;
     // The map's letter case does not count, as in the series.
     const bool same = field.member == &JournalRecord::map ? text::EqualsIgnoreCase(x, y) : x == y;
-    if (!same) differences.push_back({field.what, MachineText(x), MachineText(y)});
+    if (!same) differences.push_back({field.what, MachineText(x), MachineText(y), field.machine});
   }
   // Wine's build names its version; without a build, its version tells.
   if (a.wine_build == b.wine_build && a.wine != b.wine)

@@ -28,6 +28,7 @@ std::string MachineKey(const JournalRecord& record);
 struct Difference {
   std::string what;  // "the driver"
   std::string a, b;
+  bool machine = false;  // what it ran on, not a setting
 };
 
 // Every field, settings and machine alike, in which `a` and `b` differ, in the order a player reads

@@ -107,20 +107,35 @@ std::string SeriesDifferenceText(const SeriesComparison& comparison) {
   return difference;
 }
 
-std::string SeriesComparisonText(const Series& a, const Series& b) {
-  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
-  const std::vector<Difference> differences = Differences(a.settings, b.settings);
+std::string SeriesDifferenceText(const Series& a, const Series& b, const SeriesComparison& comparison) {
   std::string difference = SeriesDifferenceText(comparison);
+  const std::vector<Difference> differences = Differences(a.settings, b.settings);
   // One field apart: the difference is that field's, and the line says which.
   if (differences.size() == 1) {
     const Difference& d = differences.front();
     const std::string what = d.what.rfind("the ", 0) == 0 ? d.what.substr(4) : d.what;
     difference.insert(std::string_view("B - A").size(), ", " + what + " " + d.b + " against " + d.a);
   }
+  return difference;
+}
+
+std::string MachineApart(const Series& series, const Series& other) {
+  std::string text;
+  for (const Difference& d : Differences(series.settings, other.settings)) {
+    if (!d.machine) continue;
+    if (!text.empty()) text += ", ";
+    text += (d.what.rfind("the ", 0) == 0 ? d.what.substr(4) : d.what) + " " + d.a;
+  }
+  return text;
+}
+
+std::string SeriesComparisonText(const Series& a, const Series& b) {
+  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
+  const std::vector<Difference> differences = Differences(a.settings, b.settings);
   std::string text = "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " +
                      text::DecimalText(a.stats.mean_fps) + " FPS\nB: " + SeriesTitle(b) + ", " +
                      std::to_string(b.stats.runs) + " runs, mean " + text::DecimalText(b.stats.mean_fps) + " FPS\n" +
-                     difference + "\n" + comparison.words + ".";
+                     SeriesDifferenceText(a, b, comparison) + "\n" + comparison.words + ".";
   if (differences.size() > 1) text += "\n" + DifferencesSentence(differences);
   return text;
 }

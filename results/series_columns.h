@@ -74,5 +74,11 @@ std::string SeriesComparisonText(const Series& a, const Series& b);
 std::string AdviceSentence(const SeriesStats& stats);
 // "B - A: +9.58 FPS (+33.34 %)": the difference of the means, with its sign.
 std::string SeriesDifferenceText(const SeriesComparison& comparison);
+// The same for two series: when they differ in one field only, the line names it ("B - A, driver
+// 31.0.15.3623 against 31.0.15.2698: +2.41 FPS (+3.10 %)").
+std::string SeriesDifferenceText(const Series& a, const Series& b, const SeriesComparison& comparison);
+// What sets the series apart on the machine it ran on, for its legend beside the other:
+// "driver 31.0.15.2698"; empty when the machines are the same.
+std::string MachineApart(const Series& series, const Series& other);
 
 }  // namespace vantrel::results

@@ -9,14 +9,15 @@ namespace vantrel::results_app {
 namespace {
 
 SpreadSeries SpreadOf(const results::Series& series, std::span<const results::BenchmarkRun> runs,
-                      const std::string& name) {
+                      const std::string& name, const std::string& apart = "") {
   SpreadSeries spread;
   for (const std::size_t at : series.runs) {
     if (at < runs.size()) spread.averages.push_back(runs[at].average_fps);
   }
   spread.mean = series.stats.mean_fps;
   spread.sd = series.stats.sd_fps;
-  if (!name.empty()) spread.legend = name + ": " + results::SeriesTitle(series);
+  // Two series of the same settings on two machines would otherwise have the same legend.
+  if (!name.empty()) spread.legend = name + ": " + results::SeriesTitle(series) + (apart.empty() ? "" : "; " + apart);
   spread.label = (name.empty() ? "" : name + ": ") + SeriesFigures(series.stats);
   return spread;
 }
@@ -50,8 +51,9 @@ SpreadChart SeriesComparisonChart(const results::Series& a, const results::Serie
   chart.title_lines = {
       "Each run's average FPS, oldest first: the line is a series' mean, the band one standard "
       "deviation either side"};
-  chart.series = {SpreadOf(a, runs, "A"), SpreadOf(b, runs, "B")};
-  chart.words = {results::SeriesDifferenceText(comparison), comparison.words + "."};
+  chart.series = {SpreadOf(a, runs, "A", results::MachineApart(a, b)),
+                  SpreadOf(b, runs, "B", results::MachineApart(b, a))};
+  chart.words = {results::SeriesDifferenceText(a, b, comparison), comparison.words + "."};
   return chart;
 }
 

@@ -111,5 +111,27 @@ TEST(SeriesTexts, SummaryAndComparisonInWords) {
   EXPECT_NE(too_few.find("too few runs to tell"), std::string::npos) << too_few;
 }
 
+// Two series of the same settings on two drivers: the difference's line and each one's legend say
+// which driver; series apart in a setting alone name no machine.
+TEST(SeriesTexts, WhatSetsTwoSeriesApartIsNamed) {
+  Series a = SeriesOf(kRuns, {0, 1, 2}, "1024x768");
+  Series b = SeriesOf(kRuns, {3, 4, 6}, "1024x768");
+  a.settings.graphics_driver = "31.0.15.2698";
+  b.settings.graphics_driver = "31.0.15.3623";
+  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
+  EXPECT_EQ(SeriesDifferenceText(a, b, comparison),
+            "B - A, driver 31.0.15.3623 against 31.0.15.2698: +4.00 FPS (+9.76 %)");
+  EXPECT_EQ(MachineApart(a, b), "driver 31.0.15.2698");
+  EXPECT_EQ(MachineApart(b, a), "driver 31.0.15.3623");
+
+  b.settings.resolution = "800x600";
+  EXPECT_EQ(SeriesDifferenceText(a, b, comparison), "B - A: +4.00 FPS (+9.76 %)");  // two apart: named below
+  EXPECT_NE(SeriesComparisonText(a, b).find("These series differ in the resolution and the driver: the difference "
+                                            "cannot be put down to one of them."),
+            std::string::npos);
+  b.settings.graphics_driver = a.settings.graphics_driver;
+  EXPECT_EQ(MachineApart(a, b), "");
+}
+
 }  // namespace
 }  // namespace vantrel::results

@@ -304,7 +304,8 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
   EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, 1024x768, texture 3, level detail 3, 6 bots, 60 s");
   EXPECT_EQ(chart.series[1].label, "B: 3 runs, mean 45.00 FPS, SD 1.00 FPS (2.22 % of the mean)");
   ASSERT_EQ(chart.words.size(), 2u);
-  EXPECT_EQ(chart.words[0], "B - A: +4.00 FPS (+9.76 %)");
+  // The two series differ in the texture detail alone: the chart names it as the report does.
+  EXPECT_EQ(chart.words[0], "B - A, texture detail 3 against 5: +4.00 FPS (+9.76 %)");
   EXPECT_EQ(chart.words[1].rfind("B ran 4.00 FPS (9.76 %) faster than A; that is more than the run-to-run noise "
                                  "(Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom",
                                  0),
@@ -313,6 +314,21 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
 
   const SpreadChart too_few = SeriesComparisonChart(a, SeriesOf(kRuns, {5}, "3"), kRuns);
   EXPECT_NE(too_few.words[1].find("too few runs to tell"), std::string::npos) << too_few.words[1];
+}
+
+// The same settings on two drivers: each legend says its driver, or they would read the same.
+TEST(SeriesCharts, TwoMachinesAreToldApartInTheLegends) {
+  results::Series a = SeriesOf(kRuns, {0, 2, 4}, "5");
+  results::Series b = SeriesOf(kRuns, {1, 3, 5}, "5");
+  a.settings.graphics_driver = "31.0.15.2698";
+  b.settings.graphics_driver = "31.0.15.3623";
+  const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
+  ASSERT_EQ(chart.series.size(), 2u);
+  EXPECT_EQ(chart.series[0].legend,
+            "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s; driver 31.0.15.2698");
+  EXPECT_EQ(chart.series[1].legend,
+            "B: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s; driver 31.0.15.3623");
+  EXPECT_EQ(chart.words[0].rfind("B - A, driver 31.0.15.3623 against 31.0.15.2698: ", 0), 0u) << chart.words[0];
 }
 
 }  // namespace
