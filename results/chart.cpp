@@ -4,13 +4,6 @@
 
 namespace vantrel::results {
 
-std::string TimestampText(const Timestamp& time) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour,
-                time.minute, time.second);
-  return text;
-}
-
 std::string ModeText(Mode mode) {
   switch (mode) {
     case Mode::kBotMatch: return "bot match";

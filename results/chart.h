@@ -1,23 +1,18 @@
 #pragma once
 // What one frame-rate chart in the game's statistics folder holds, as plain values. The engine
 // appends one chart per benchmark run to "<Map>-FPS-PC.log".
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "text/timestamp.h"
+
 namespace vantrel::results {
 
 // The number of buckets the engine writes; a chart with another count is kept and reported.
 inline constexpr std::size_t kUsualBucketCount = 13;
-
-// When the chart was written, in the game machine's local time, as the engine prints it.
-struct Timestamp {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  friend auto operator<=>(const Timestamp&, const Timestamp&) = default;
-};
 
 // Listed in the order the runs sort by mode.
 enum class Mode { kBotMatch, kFlyThrough, kUnknown };
@@ -34,8 +29,8 @@ struct Bucket {
 struct BenchmarkRun {
   std::string file;      // the chart file's name, as listed
   std::size_t line = 0;  // the line of the chart's first line in that file, from 1
-  Timestamp time;
-  std::string level;  // the map's name, taken from the file name
+  text::Timestamp time;  // when the chart was written, in the game machine's local time
+  std::string level;     // the map's name, taken from the file name
   Mode mode = Mode::kUnknown;
   std::vector<Bucket> buckets;  // in the file's order
   std::int64_t frames = 0;
@@ -55,8 +50,6 @@ struct Problem {
   bool own_sentence = false;  // `what` names the file itself and is shown alone
 };
 
-// "2008-01-15 20:31:07": sorts as text in time order.
-std::string TimestampText(const Timestamp& time);
 // "bot match", "fly-through", "unknown".
 std::string ModeText(Mode mode);
 // "0 - 5", the bucket's frame-rate range as a bar's label.

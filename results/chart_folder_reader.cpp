@@ -83,7 +83,7 @@ bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, con
                      const std::shared_ptr<const Journal>& previous) {
   // Windows file names do not tell letter case apart.
   const auto found = std::find_if(listed.begin(), listed.end(), [](const std::string& name) {
-    return text::EqualsIgnoreCase(name, kJournalFileName);
+    return text::EqualsIgnoreCase(name, run::kJournalFileName);
   });
   if (found == listed.end()) return true;
   // A journal that cannot be read now was read before: the runs keep the settings known then.

@@ -40,8 +40,8 @@ int DaysInMonth(int year, int month) {
 }
 
 // "YYYY.MM.DD-hh.mm.ss"; the fields after the year may have one digit. Takes it from `text`.
-std::optional<Timestamp> TakeTimestamp(std::string_view& text) {
-  Timestamp t;
+std::optional<text::Timestamp> TakeTimestamp(std::string_view& text) {
+  text::Timestamp t;
   std::optional<int> fields[6];
   fields[0] = Field(text, 4);
   const char separators[] = {'.', '.', '-', '.', '.'};
@@ -91,7 +91,7 @@ bool IsBucketLine(std::string_view line) { return text::FindWords(line, kBucketP
 
 bool IsSummaryLine(std::string_view line) { return text::FindWords(line, kSummaryPhrase) != std::string_view::npos; }
 
-std::optional<Timestamp> ChartStartTime(std::string_view line) {
+std::optional<text::Timestamp> ChartStartTime(std::string_view line) {
   std::string_view text = AfterStartPhrase(line);
   const auto time = TakeTimestamp(text);
   // "...-20.31.075" and "...-20.31.07.5" are not a time with more text after it; a full stop is.

@@ -18,7 +18,7 @@ bool IsBucketLine(std::string_view line);
 bool IsSummaryLine(std::string_view line);
 
 // The chart's date and time; nullopt when it is missing or not a real date and time.
-std::optional<Timestamp> ChartStartTime(std::string_view line);
+std::optional<text::Timestamp> ChartStartTime(std::string_view line);
 // The mode when the text after the date and time names one, else Mode::kUnknown.
 Mode ChartStartMode(std::string_view line);
 

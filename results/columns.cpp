@@ -14,7 +14,7 @@ std::optional<double> PercentOf(double part, double whole) {
 
 std::string CellText(const BenchmarkRun& run, Column column) {
   switch (column) {
-    case Column::kTime: return TimestampText(run.time);
+    case Column::kTime: return text::TimestampText(run.time);
     case Column::kLevel: return run.level;
     case Column::kMode: return ModeText(run.mode);
     case Column::kSeconds: return text::DecimalText(run.seconds);

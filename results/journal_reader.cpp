@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-std::string JournalFile() { return kJournalFileName; }
+std::string JournalFile() { return run::kJournalFileName; }
 
-std::string JournalRecord::*KnownMember(std::string_view name) {
-  for (const JournalField& field : kJournalFields) {
+std::string run::JournalRecord::*KnownMember(std::string_view name) {
+  for (const run::JournalField& field : run::kJournalFields) {
     if (field.name == name) return field.member;
   }
   return nullptr;
@@ -32,19 +32,19 @@ class JournalHeader {
     for (const std::string& name : names_) members_.push_back(KnownMember(name));
     // The names are the first of this version's own, in its order: a version that knew more
     // fields wrote them after these.
-    ours_in_order_ = names_.size() <= kJournalFields.size();
+    ours_in_order_ = names_.size() <= run::kJournalFields.size();
     for (std::size_t i = 0; i < names_.size() && ours_in_order_; ++i) {
-      ours_in_order_ = names_[i] == kJournalFields[i].name;
+      ours_in_order_ = names_[i] == run::kJournalFields[i].name;
     }
   }
 
   bool IsJournals() const {
-    return std::find(names_.begin(), names_.end(), kJournalFields[0].name) != names_.end() &&
+    return std::find(names_.begin(), names_.end(), run::kJournalFields[0].name) != names_.end() &&
            std::find(names_.begin(), names_.end(), "map") != names_.end();
   }
   std::size_t size() const { return names_.size(); }
 
-  void Place(std::size_t i, std::string&& value, JournalRecord& record) const {
+  void Place(std::size_t i, std::string&& value, run::JournalRecord& record) const {
     if (i < names_.size()) {
       if (members_[i]) {
         record.*members_[i] = std::move(value);
@@ -55,8 +55,8 @@ class JournalHeader {
     }
     // A field beyond the header stands where the version that wrote it keeps it in its own
     // order, which this version knows when the header is in its order too.
-    if (ours_in_order_ && i < kJournalFields.size()) {
-      record.*kJournalFields[i].member = std::move(value);
+    if (ours_in_order_ && i < run::kJournalFields.size()) {
+      record.*run::kJournalFields[i].member = std::move(value);
     } else {
       record.other.emplace_back("field " + std::to_string(i + 1), std::move(value));
     }
@@ -64,23 +64,24 @@ class JournalHeader {
 
  private:
   std::vector<std::string> names_;
-  std::vector<std::string JournalRecord::*> members_;
+  std::vector<std::string run::JournalRecord::*> members_;
   bool ours_in_order_ = false;
 };
 
 namespace {
 
 // The record, or what is wrong with it.
-std::optional<std::pair<JournalRecord, LocalTime>> ReadRecord(const JournalHeader& header,
-                                                              std::vector<std::string>& fields, std::string& what) {
+std::optional<std::pair<run::JournalRecord, text::LocalTime>> ReadRecord(const JournalHeader& header,
+                                                                         std::vector<std::string>& fields,
+                                                                         std::string& what) {
   if (fields.size() < header.size()) {
     what = "the line holds " + std::to_string(fields.size()) + " fields, the header " + std::to_string(header.size()) +
            "; it was not read";
     return std::nullopt;
   }
-  JournalRecord record;
+  run::JournalRecord record;
   for (std::size_t i = 0; i < fields.size(); ++i) header.Place(i, std::move(fields[i]), record);
-  const auto launched = ReadLocalTime(record.launch_time);
+  const auto launched = text::ReadLocalTime(record.launch_time);
   if (!launched) {
     what = "the launch time \"" + record.launch_time.substr(0, 40) + "\" could not be read; the line was not read";
     return std::nullopt;
@@ -94,14 +95,14 @@ std::optional<std::pair<JournalRecord, LocalTime>> ReadRecord(const JournalHeade
 
 // The fields that make a record's settings, each with its length, so no byte of a field can pass
 // for a separator.
-std::string SettingsKey(const JournalRecord& record) {
+std::string SettingsKey(const run::JournalRecord& record) {
   std::string key;
   const auto add = [&key](const std::string& text) {
     key += std::to_string(text.size());
     key += ':';
     key += text;
   };
-  for (const JournalField& field : kJournalFields) add(record.*field.member);
+  for (const run::JournalField& field : run::kJournalFields) add(record.*field.member);
   for (const auto& [name, value] : record.other) {
     add(name);
     add(value);
@@ -111,15 +112,15 @@ std::string SettingsKey(const JournalRecord& record) {
 
 }  // namespace
 
-JournalRecord JournalEntry::Record() const {
-  JournalRecord record = *settings;
-  record.launch_time = LocalTimeText(launched);
+run::JournalRecord JournalEntry::Record() const {
+  run::JournalRecord record = *settings;
+  record.launch_time = text::LocalTimeText(launched);
   return record;
 }
 
-JournalEntry MakeJournalEntry(std::size_t line, const LocalTime& launched, JournalRecord record) {
+JournalEntry MakeJournalEntry(std::size_t line, const text::LocalTime& launched, run::JournalRecord record) {
   record.launch_time.clear();
-  return {line, launched, std::make_shared<const JournalRecord>(std::move(record))};
+  return {line, launched, std::make_shared<const run::JournalRecord>(std::move(record))};
 }
 
 JournalReader::JournalReader(Journal& journal) : journal_(journal) {}
@@ -153,10 +154,10 @@ void JournalReader::End() {
   known_.clear();
 }
 
-void JournalReader::AddEntry(std::size_t line, const LocalTime& launched, JournalRecord&& record) {
+void JournalReader::AddEntry(std::size_t line, const text::LocalTime& launched, run::JournalRecord&& record) {
   record.launch_time.clear();
   auto [at, added] = known_.try_emplace(SettingsKey(record));
-  if (added) at->second = std::make_shared<const JournalRecord>(std::move(record));
+  if (added) at->second = std::make_shared<const run::JournalRecord>(std::move(record));
   journal_.entries.push_back({line, launched, at->second});
 }
 
@@ -207,7 +208,7 @@ void JournalReader::ReadRecords(bool at_end) {
     }
     const bool blank = csv.fields.size() == 1 && csv.fields[0].empty();
     // A line of field names starts the file, and may stand again where journals were put together.
-    if (!blank && (!header_ || csv.fields[0] == kJournalFields[0].name)) {
+    if (!blank && (!header_ || csv.fields[0] == run::kJournalFields[0].name)) {
       auto candidate = std::make_unique<JournalHeader>(std::move(csv.fields));
       if (candidate->IsJournals()) {
         header_ = std::move(candidate);

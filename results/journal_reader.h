@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "results/chart.h"
-#include "results/journal_record.h"
+#include "run/journal_record.h"
 
 namespace vantrel::results {
 
@@ -26,17 +26,17 @@ inline constexpr std::size_t kLongestRecord = 64 * 1024;
 
 struct JournalEntry {
   std::size_t line = 0;  // the record's first line in the file, from 1
-  LocalTime launched;
+  text::LocalTime launched;
   // Every field but the launch time (empty here: it is `launched`), shared with the entries
   // launched with the same settings.
-  std::shared_ptr<const JournalRecord> settings;
+  std::shared_ptr<const run::JournalRecord> settings;
 
-  // The whole record, the launch time included (written as LocalTimeText writes it).
-  JournalRecord Record() const;
+  // The whole record, the launch time included (written as text::LocalTimeText writes it).
+  run::JournalRecord Record() const;
 };
 
 // An entry of `record`, launched at `launched` (record.launch_time is not read).
-JournalEntry MakeJournalEntry(std::size_t line, const LocalTime& launched, JournalRecord record);
+JournalEntry MakeJournalEntry(std::size_t line, const text::LocalTime& launched, run::JournalRecord record);
 
 struct Journal {
   std::vector<JournalEntry> entries;  // in the file's order
@@ -59,7 +59,7 @@ class JournalReader {
 
  private:
   void ReadRecords(bool at_end);
-  void AddEntry(std::size_t line, const LocalTime& launched, JournalRecord&& record);
+  void AddEntry(std::size_t line, const text::LocalTime& launched, run::JournalRecord&& record);
 
   Journal& journal_;
   std::string pending_;    // the start of a record whose end has not come yet
@@ -68,7 +68,7 @@ class JournalReader {
   std::size_t line_ = 1;   // of pending_'s first byte
   std::unique_ptr<JournalHeader> header_;
   // The settings read so far, by their fields: each distinct one is kept once.
-  std::unordered_map<std::string, std::shared_ptr<const JournalRecord>> known_;
+  std::unordered_map<std::string, std::shared_ptr<const run::JournalRecord>> known_;
 };
 
 // A whole journal at once.

@@ -8,30 +8,30 @@ namespace {
 
 struct Named {
   const char* what;
-  std::string JournalRecord::*member;
+  std::string run::JournalRecord::*member;
   bool machine = false;
 };
 
 // In the order a player reads a run's settings, then what it ran on.
 constexpr Named kCompared[] = {
-    {"the level", &JournalRecord::map},
-    {"the mode", &JournalRecord::mode},
-    {"the bots", &JournalRecord::bots},
-    {"the seconds", &JournalRecord::seconds},
-    {"the resolution", &JournalRecord::resolution},
-    {"the sound", &JournalRecord::sound},
-    {"the window", &JournalRecord::window},
-    {"DX10", &JournalRecord::dx10},
-    {"the texture detail", &JournalRecord::texture_detail},
-    {"the level detail", &JournalRecord::level_detail},
-    {"the custom detail", &JournalRecord::custom_detail},
-    {"the graphics card", &JournalRecord::graphics_adapter, true},
-    {"the driver", &JournalRecord::graphics_driver, true},
-    {"the processor", &JournalRecord::processor, true},
-    {"the memory", &JournalRecord::memory_mib, true},
-    {"Windows", &JournalRecord::windows, true},
-    {"Wine", &JournalRecord::wine_build, true},
-    {"the game's version", &JournalRecord::game_version, true},
+    {"the level", &run::JournalRecord::map},
+    {"the mode", &run::JournalRecord::mode},
+    {"the bots", &run::JournalRecord::bots},
+    {"the seconds", &run::JournalRecord::seconds},
+    {"the resolution", &run::JournalRecord::resolution},
+    {"the sound", &run::JournalRecord::sound},
+    {"the window", &run::JournalRecord::window},
+    {"DX10", &run::JournalRecord::dx10},
+    {"the texture detail", &run::JournalRecord::texture_detail},
+    {"the level detail", &run::JournalRecord::level_detail},
+    {"the custom detail", &run::JournalRecord::custom_detail},
+    {"the graphics card", &run::JournalRecord::graphics_adapter, true},
+    {"the driver", &run::JournalRecord::graphics_driver, true},
+    {"the processor", &run::JournalRecord::processor, true},
+    {"the memory", &run::JournalRecord::memory_mib, true},
+    {"Windows", &run::JournalRecord::windows, true},
+    {"Wine", &run::JournalRecord::wine_build, true},
+    {"the game's version", &run::JournalRecord::game_version, true},
 };
 
 constexpr std::string_view kSeparator = "\x1f";  // no field of a CSV line written by us holds it
@@ -40,7 +40,7 @@ constexpr std::string_view kSeparator = "\x1f";  // no field of a CSV line writt
 
 std::string MachineText(const std::string& value) { return value.empty() ? std::string(kUnknownMachine) : value; }
 
-std::string SystemText(const JournalRecord& record) {
+std::string SystemText(const run::JournalRecord& record) {
   if (!record.wine.empty() && record.wine != "none") {
     return !record.wine_build.empty() && record.wine_build != "none" ? record.wine_build : "Wine " + record.wine;
   }
@@ -48,7 +48,7 @@ std::string SystemText(const JournalRecord& record) {
   return std::string(kUnknownMachine);
 }
 
-std::string MachineKey(const JournalRecord& r) {
+std::string MachineKey(const run::JournalRecord& r) {
   std::string key;
   for (const std::string* field : {&r.graphics_adapter, &r.graphics_driver, &r.processor, &r.memory_mib, &r.windows,
                                    &r.wine, &r.wine_build, &r.game_version}) {
@@ -58,13 +58,13 @@ std::string MachineKey(const JournalRecord& r) {
   return key;
 }
 
-std::vector<Difference> Differences(const JournalRecord& a, const JournalRecord& b) {
+std::vector<Difference> Differences(const run::JournalRecord& a, const run::JournalRecord& b) {
   std::vector<Difference> differences;
   for (const Named& field : kCompared) {
     const std::string& x = a.*field.member;
     const std::string& y = b.*field.member;
     // The map's letter case does not count, as in the series.
-    const bool same = field.member == &JournalRecord::map ? text::EqualsIgnoreCase(x, y) : x == y;
+    const bool same = field.member == &run::JournalRecord::map ? text::EqualsIgnoreCase(x, y) : x == y;
     if (!same) differences.push_back({field.what, MachineText(x), MachineText(y), field.machine});
   }
   // Wine's build names its version; without a build, its version tells.

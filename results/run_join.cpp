@@ -14,7 +14,7 @@ namespace {
 // Map names are file names on Windows: letter case does not tell two apart.
 std::string MapKey(std::string_view map) { return text::Lower(map); }
 
-long long RunSeconds(const JournalRecord& record) {
+long long RunSeconds(const run::JournalRecord& record) {
   long long seconds = 0;
   const auto* end = record.seconds.data() + record.seconds.size();
   const auto result = std::from_chars(record.seconds.data(), end, seconds);
@@ -28,7 +28,7 @@ struct Launch {
 
 }  // namespace
 
-long long SecondsOf(const Timestamp& time) {
+long long SecondsOf(const text::Timestamp& time) {
   // Days from the civil date (proleptic Gregorian), after H. Hinnant's algorithm.
   const long long y = time.year - (time.month <= 2 ? 1 : 0);
   const long long era = (y >= 0 ? y : y - 399) / 400;

@@ -25,6 +25,6 @@ struct RunJoin {
 RunJoin JoinRuns(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries);
 
 // Seconds since 1970-01-01 00:00:00 of the same clock; for comparing local times.
-long long SecondsOf(const Timestamp& time);
+long long SecondsOf(const text::Timestamp& time);
 
 }  // namespace vantrel::results

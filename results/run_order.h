@@ -25,7 +25,7 @@ void SortRuns(std::vector<BenchmarkRun>& runs, Column column, Direction directio
 void SortOrder(std::vector<std::size_t>& order, std::span<const BenchmarkRun> runs, Column column, Direction direction);
 // What a sort by a column looks at of a run.
 struct RunKeys {
-  Timestamp time;
+  text::Timestamp time;
   std::string_view level;
   Mode mode = Mode::kUnknown;
   double seconds = 0;

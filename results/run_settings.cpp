@@ -61,7 +61,7 @@ ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const 
   listed.entry_of_run = join.entry_of_run;
   listed.entry_of_run.resize(listed.runs.size());
   for (std::size_t run = 0; run < listed.runs.size(); ++run) {
-    if (const JournalRecord* record = listed.SettingsOf(run)) listed.runs[run].mode = ModeOf(record->mode);
+    if (const run::JournalRecord* record = listed.SettingsOf(run)) listed.runs[run].mode = ModeOf(record->mode);
   }
   if (listed.journal) listed.launches = join.entries_without_chart;
   return listed;
@@ -71,7 +71,7 @@ BenchmarkRun ListedRuns::RunAt(std::size_t place) const {
   if (!ChartMissing(place)) return runs[place];
   const JournalEntry& entry = journal->entries[*EntryAt(place)];
   BenchmarkRun run;
-  run.file = kJournalFileName;
+  run.file = run::kJournalFileName;
   run.line = entry.line;
   run.time = entry.launched.local;
   run.level = entry.settings->map;
@@ -80,7 +80,7 @@ BenchmarkRun ListedRuns::RunAt(std::size_t place) const {
 }
 
 std::string_view ListedRuns::FileAt(std::size_t place) const {
-  return ChartMissing(place) ? std::string_view(kJournalFileName) : std::string_view(runs[place].file);
+  return ChartMissing(place) ? std::string_view(run::kJournalFileName) : std::string_view(runs[place].file);
 }
 
 std::size_t ListedRuns::LineAt(std::size_t place) const {
@@ -97,7 +97,7 @@ RunKeys ListedRuns::KeysAt(std::size_t place) const {
   return keys;
 }
 
-std::string SettingText(const JournalRecord* record, SettingColumn column) {
+std::string SettingText(const run::JournalRecord* record, SettingColumn column) {
   if (record == nullptr) return ModeText(Mode::kUnknown);
   switch (column) {
     case SettingColumn::kResolution: return record->resolution;
@@ -126,13 +126,13 @@ std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column col
 
 std::string DetailsText(const ListedRuns& listed, std::size_t run) {
   if (listed.SettingsOf(run) == nullptr) {
-    return "No settings are known for this run: the run journal (" + std::string(kJournalFileName) +
+    return "No settings are known for this run: the run journal (" + std::string(run::kJournalFileName) +
            ") holds no launch of this map before its chart.";
   }
   std::string text = listed.ChartMissing(run) ? "The chart of this run never came (the game may have crashed or "
                                                 "been closed). "
                                               : "";
-  const JournalRecord record = listed.journal->entries[*listed.EntryAt(run)].Record();
+  const run::JournalRecord record = listed.journal->entries[*listed.EntryAt(run)].Record();
   text += "Started with ";
   bool first = true;
   const auto add = [&](std::string_view name, const std::string& value) {
@@ -140,7 +140,7 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
     first = false;
     text += std::string(name) + ": " + (value.empty() ? "-" : value);
   };
-  for (const JournalField& field : kJournalFields) add(field.name, record.*field.member);
+  for (const run::JournalField& field : run::kJournalFields) add(field.name, record.*field.member);
   for (const auto& [name, value] : record.other) add(name, value);
   return text;
 }
@@ -180,7 +180,7 @@ void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& liste
   SortPlacesByText(
       order, direction == Direction::kDescending,
       [&](std::size_t at) {
-        const JournalRecord* record = listed.SettingsOf(at);
+        const run::JournalRecord* record = listed.SettingsOf(at);
         return record != nullptr ? SettingText(record, column) : std::string();
       },
       [column](std::string_view a, std::string_view b) { return CompareSetting(a, b, column) < 0; },

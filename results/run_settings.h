@@ -55,7 +55,7 @@ struct ListedRuns {
   std::optional<std::size_t> EntryAt(std::size_t place) const {
     return ChartMissing(place) ? std::optional<std::size_t>(launches[place - runs.size()]) : entry_of_run[place];
   }
-  const JournalRecord* SettingsOf(std::size_t place) const {
+  const run::JournalRecord* SettingsOf(std::size_t place) const {
     const auto entry = EntryAt(place);
     return entry ? journal->entries[*entry].settings.get() : nullptr;
   }
@@ -75,7 +75,7 @@ Mode ModeOf(std::string_view text);
 
 // The setting's text for a run; "unknown" without a record; the level detail "custom" when it was
 // set one value at a time.
-std::string SettingText(const JournalRecord* record, SettingColumn column);
+std::string SettingText(const run::JournalRecord* record, SettingColumn column);
 // A chart column's text for the listed run: as CellText, or empty and kNoChartText in the average
 // for a run without a chart.
 std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column column);

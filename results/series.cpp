@@ -16,7 +16,7 @@ namespace {
 
 // What makes two runs the same benchmark: everything the game was started with but the moment and
 // the program's version, on the same machine. The map's letter case does not count (see the join).
-std::string SettingsKey(const JournalRecord& r) {
+std::string SettingsKey(const run::JournalRecord& r) {
   const std::string map = text::Lower(r.map);
   std::string key;
   for (const std::string* field :
@@ -108,7 +108,7 @@ std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<con
   std::vector<Series> series;
   std::map<std::string, std::size_t> by_key;
   for (const std::size_t r : joined) {
-    const JournalRecord& record = *entries[*join.entry_of_run[r]].settings;
+    const run::JournalRecord& record = *entries[*join.entry_of_run[r]].settings;
     const auto [it, added] = by_key.try_emplace(SettingsKey(record), series.size());
     if (added) series.push_back({record, {}, {}});
     series[it->second].runs.push_back(r);

@@ -37,7 +37,7 @@ struct SeriesStats {
 };
 
 struct Series {
-  JournalRecord settings;         // the first run's record: every run's settings are these
+  run::JournalRecord settings;    // the first run's record: every run's settings are these
   std::vector<std::size_t> runs;  // indices of the runs, oldest first
   SeriesStats stats;
 };

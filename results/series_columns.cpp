@@ -8,7 +8,7 @@
 
 namespace vantrel::results {
 
-std::string SettingsSummary(const JournalRecord& r) {
+std::string SettingsSummary(const run::JournalRecord& r) {
   std::string text;
   // A field an older journal line lacks is left out rather than shown empty.
   const auto add = [&text](const std::string& value, const std::string& before, const std::string& after = "") {

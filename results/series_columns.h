@@ -52,7 +52,7 @@ inline constexpr std::array<ColumnInfo<SeriesColumn>, 16> kSeriesColumns{{
 
 // "1024x768, texture 5, level detail custom, 12 bots, 60 s", and what else sets it apart: sound,
 // window, DX10.
-std::string SettingsSummary(const JournalRecord& record);
+std::string SettingsSummary(const run::JournalRecord& record);
 // Frame rates and percentages with two decimals; empty where there is nothing to show (a standard
 // deviation of one run, a share above 30 FPS no chart gave).
 std::string SeriesCellText(const Series& series, SeriesColumn column);

@@ -21,7 +21,7 @@ std::string RangeList(const std::vector<results::BucketRange>& ranges) {
 }  // namespace
 
 std::string RunTitle(const results::BenchmarkRun& run) {
-  return run.level + ", " + results::ModeText(run.mode) + ", " + results::TimestampText(run.time) + ": " +
+  return run.level + ", " + results::ModeText(run.mode) + ", " + text::TimestampText(run.time) + ": " +
          text::DecimalText(run.average_fps) + " FPS average";
 }
 

@@ -2,6 +2,7 @@
 
 #include "run/locations.h"
 #include "run/presets.h"
+#include "text/timestamp.h"
 
 namespace vantrel::run {
 namespace {
@@ -26,13 +27,12 @@ std::string CustomText(const CustomDetailSettings& custom) {
 
 }  // namespace
 
-results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
-                                        const platform::ClockTime& now, const std::string& version,
-                                        const RanOn& ran_on) {
+JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
+                               const platform::ClockTime& now, const std::string& version, const RanOn& ran_on) {
   const bool custom = selections.level_detail == kCustomizePosition;
-  results::JournalRecord record;
-  record.launch_time = results::LocalTimeText(
-      {{now.year, now.month, now.day, now.hour, now.minute, now.second}, now.utc_offset_minutes});
+  JournalRecord record;
+  record.launch_time =
+      text::LocalTimeText({{now.year, now.month, now.day, now.hour, now.minute, now.second}, now.utc_offset_minutes});
   record.version = version;
   record.level_entry = selections.level;
   record.map = launch.map;
@@ -67,7 +67,7 @@ results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, c
 }
 
 std::string JournalAppendText(std::string_view tail, const std::string& record_line) {
-  if (tail.empty()) return results::JournalHeaderLine() + record_line;
+  if (tail.empty()) return JournalHeaderLine() + record_line;
   if (tail.size() >= kLineEnd.size() && tail.substr(tail.size() - kLineEnd.size()) == kLineEnd) return record_line;
   return std::string(kLineEnd) + record_line;
 }
@@ -82,10 +82,10 @@ void WriteRunJournal(const JournalServices& journal, platform::Folders& folders,
     RanOn ran_on;
     if (journal.machine) ran_on = {journal.machine->Parts(), journal.machine->Game(launch.executable)};
     const std::string line =
-        results::JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version, ran_on));
+        JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version, ran_on));
     // A failure here shows in the Append that follows; either way the Run goes on.
     journal.file.CreateFolders(folder);
-    journal.file.Append(folder + results::kJournalFileName,
+    journal.file.Append(folder + kJournalFileName,
                         [&line](std::string_view tail) { return JournalAppendText(tail, line); });
   } catch (...) {
     // Best effort: not even running out of memory here may stop the game from starting.

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/machine.h"
-#include "results/journal_record.h"
+#include "run/journal_record.h"
 #include "run/selections.h"
 
 namespace vantrel::run {
@@ -37,9 +37,8 @@ struct RanOn {
   platform::GameFile game;
 };
 
-results::JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
-                                        const platform::ClockTime& now, const std::string& version,
-                                        const RanOn& ran_on = {});
+JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
+                               const platform::ClockTime& now, const std::string& version, const RanOn& ran_on = {});
 
 // What goes to the end of a journal whose last bytes are `tail`: the header line first in a new
 // file, and a line end first after a line that was cut short, so the record never joins it.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/win32/win32_appending_file.h"
-#include "results/journal_record.h"
+#include "run/journal_record.h"
 #include "run/run_journal.h"
 
 int main(int argc, char** argv) {
@@ -25,14 +25,14 @@ int main(int argc, char** argv) {
   CloseHandle(start);
 
   vantrel::platform::win32::Win32AppendingFile file;
-  vantrel::results::JournalRecord record;
+  vantrel::run::JournalRecord record;
   record.launch_time = "2026-12-14T20:15:03+01:00";
   record.map = argv[2];
   record.command_line = std::string(200, 'x');  // a line long enough to be torn if writes interleaved
   constexpr int kTries = 1000;                  // ends a writer that can never append
   for (int i = 0; i < count; ++i) {
     record.seconds = std::to_string(i);
-    const std::string line = vantrel::results::JournalLine(record);
+    const std::string line = vantrel::run::JournalLine(record);
     int tries = 0;
     while (!file.Append(path, [&line](std::string_view tail) { return vantrel::run::JournalAppendText(tail, line); })) {
       if (++tries == kTries) return 1;

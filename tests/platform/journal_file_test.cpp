@@ -195,7 +195,7 @@ TEST_F(RunWithJournal, AJournalThatCannotBeWrittenChangesNothingInTheRun) {
   ASSERT_TRUE(without.error.empty()) << without.error;
   RemoveTree(platform::win32::Utf16(docs_.path() + "\\My Games"));
 
-  const std::string previous_journal = results::JournalHeaderLine() + "2026-12-13T20:00:00+01:00,older\r\n";
+  const std::string previous_journal = run::JournalHeaderLine() + "2026-12-13T20:00:00+01:00,older\r\n";
   struct Case {
     const char* name;
     void (*spoil)(const std::string& stats, const std::string& journal, const std::string& previous);
@@ -299,7 +299,7 @@ TEST(TwoAppenders, LoseNoLine) {
   CloseHandle(start);
 
   const std::string bytes = ReadBytes(path);
-  EXPECT_EQ(bytes.rfind(results::JournalHeaderLine(), 0), 0u);
+  EXPECT_EQ(bytes.rfind(run::JournalHeaderLine(), 0), 0u);
   const results::Journal journal = results::ReadJournal(bytes);
   EXPECT_TRUE(journal.problems.empty()) << results::ProblemText(journal.problems.at(0));
   std::set<std::pair<std::string, std::string>> seen;

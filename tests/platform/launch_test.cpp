@@ -148,7 +148,7 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
 
   // What it ran on, as Wine tells it, and the stand-in's own version and path; nothing of the
   // person or the computer outside the game's path.
-  const results::JournalRecord record = read.entries.back().Record();
+  const run::JournalRecord record = read.entries.back().Record();
   EXPECT_FALSE(record.graphics_adapter.empty());
   EXPECT_FALSE(record.processor.empty());
   EXPECT_FALSE(record.memory_mib.empty());
@@ -163,9 +163,9 @@ TEST_F(RealLaunch, TheChartOfTheRunJoinsTheRunsJournalLine) {
   char computer[256] = {};
   DWORD computer_size = sizeof computer;
   ASSERT_TRUE(GetComputerNameA(computer, &computer_size));
-  results::JournalRecord without_path = record;
+  run::JournalRecord without_path = record;
   without_path.game_path.clear();
-  const std::string line = results::JournalLine(without_path);
+  const std::string line = run::JournalLine(without_path);
   EXPECT_EQ(line.find(user), std::string::npos) << line;
   EXPECT_EQ(line.find(computer), std::string::npos) << line;
 }

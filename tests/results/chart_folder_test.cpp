@@ -121,7 +121,7 @@ TEST(ChartFolder, MergesTheChartFilesNewestFirstAndReportsTheRest) {
                                             "DM-Arsenal-FPS-PC.log", "DM-Deck-FPS-PC.log", "DM-Sentinel-FPS-PC.log"}));
 
   std::vector<std::string> runs;
-  for (const BenchmarkRun& run : charts.list.runs) runs.push_back(TimestampText(run.time) + " " + run.level);
+  for (const BenchmarkRun& run : charts.list.runs) runs.push_back(text::TimestampText(run.time) + " " + run.level);
   EXPECT_EQ(runs, (std::vector<std::string>{
                       "2008-06-20 16:45:00 CTF-Coret",
                       "2008-05-01 10:10:00 CTF-Reflection",
@@ -319,8 +319,8 @@ TEST(FolderReading, HandsOverTheResultOnceDoneAndStopsWhenDropped) {
 namespace vantrel::results {
 namespace {
 
-JournalRecord Launch(const char* time, const char* map) {
-  JournalRecord record;
+run::JournalRecord Launch(const char* time, const char* map) {
+  run::JournalRecord record;
   record.launch_time = time;
   record.map = map;
   record.mode = "bot match";
@@ -333,8 +333,9 @@ TEST(ChartFolder, ReadsTheRunJournalBesideTheChartsAndJoinsIt) {
   FakeChartFolder folder;
   folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
   // The file name in another letter case, as Windows may list it; a damaged line between records.
-  folder.files["vantrel RUNS.csv"] = JournalHeaderLine() + JournalLine(Launch("2008-03-10T20:59:00+01:00", "DM-Deck")) +
-                                     "\"never closed\r\n" + JournalLine(Launch("2008-03-13T08:00:00+01:00", "DM-Deck"));
+  folder.files["vantrel RUNS.csv"] =
+      run::JournalHeaderLine() + run::JournalLine(Launch("2008-03-10T20:59:00+01:00", "DM-Deck")) +
+      "\"never closed\r\n" + run::JournalLine(Launch("2008-03-13T08:00:00+01:00", "DM-Deck"));
   const FolderCharts charts = ReadChartFolder(folder, kStats);
   ASSERT_EQ(charts.list.runs.size(), 4u);
   ASSERT_TRUE(charts.journal);
@@ -344,14 +345,14 @@ TEST(ChartFolder, ReadsTheRunJournalBesideTheChartsAndJoinsIt) {
             (std::vector<std::optional<std::size_t>>{std::nullopt, std::nullopt, std::nullopt, 0}));
   EXPECT_EQ(charts.join.entries_without_chart, std::vector<std::size_t>{1});
   ASSERT_EQ(charts.list.problems.size(), 1u);
-  EXPECT_EQ(charts.list.problems[0].file, kJournalFileName);
+  EXPECT_EQ(charts.list.problems[0].file, run::kJournalFileName);
   EXPECT_EQ(charts.list.problems[0].line, 3u);
 }
 
 TEST(ChartFolder, AJournalThatCannotBeReadIsReportedAndTheRunsAreListedWithoutIt) {
   FakeChartFolder folder;
   folder.files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
-  folder.unreadable[kJournalFileName] = "Vantrel runs.csv is in use by another program.";
+  folder.unreadable[run::kJournalFileName] = "Vantrel runs.csv is in use by another program.";
   const FolderCharts charts = ReadChartFolder(folder, kStats);
   EXPECT_EQ(charts.list.runs.size(), 4u);
   EXPECT_FALSE(charts.journal);
@@ -372,8 +373,8 @@ TEST(ChartFolder, AJournalThatCannotBeReadAgainKeepsTheOneReadBefore) {
   const Case cases[] = {
       {"held by another program",
        [](FakeChartFolder& folder) {
-         folder.files.erase(kJournalFileName);
-         folder.unreadable[kJournalFileName] = "Vantrel runs.csv is in use by another program.";
+         folder.files.erase(run::kJournalFileName);
+         folder.unreadable[run::kJournalFileName] = "Vantrel runs.csv is in use by another program.";
        },
        "Vantrel runs.csv: Vantrel runs.csv is in use by another program.; the settings read before are kept"},
       {"out of memory half way",
@@ -381,15 +382,16 @@ TEST(ChartFolder, AJournalThatCannotBeReadAgainKeepsTheOneReadBefore) {
          auto journal = std::make_unique<Generated>("2008-03-10T20:59:00+01:00,", 1ull << 30);
          journal->fail_after = 64 * 1024;
          journal->fail = [] { throw std::bad_alloc(); };
-         folder.files.erase(kJournalFileName);
-         folder.generated[kJournalFileName] = std::move(journal);
+         folder.files.erase(run::kJournalFileName);
+         folder.generated[run::kJournalFileName] = std::move(journal);
        },
        "Out of memory while reading Vantrel runs.csv; the settings read before are kept"},
   };
   const auto folder_of = [] {
     auto folder = std::make_unique<FakeChartFolder>();
     folder->files["DM-Deck-FPS-PC.log"] = ReadFixture("many_charts.log");
-    folder->files[kJournalFileName] = JournalHeaderLine() + JournalLine(Launch("2008-03-10T20:59:00+01:00", "DM-Deck"));
+    folder->files[run::kJournalFileName] =
+        run::JournalHeaderLine() + run::JournalLine(Launch("2008-03-10T20:59:00+01:00", "DM-Deck"));
     return folder;
   };
   for (const Case& c : cases) {
@@ -408,7 +410,7 @@ TEST(ChartFolder, AJournalThatCannotBeReadAgainKeepsTheOneReadBefore) {
               (std::vector<std::optional<std::size_t>>{std::nullopt, std::nullopt, std::nullopt, 0, std::nullopt}));
     std::vector<std::string> problems;
     for (const Problem& problem : again.list.problems) {
-      if (problem.file == kJournalFileName) problems.push_back(ProblemText(problem));
+      if (problem.file == run::kJournalFileName) problems.push_back(ProblemText(problem));
     }
     EXPECT_EQ(problems, std::vector<std::string>{c.problem});
 

@@ -18,17 +18,17 @@ using namespace std::string_literals;
 TEST(ChartStart, ReadsTheDateAndTimeAndRefusesImpossibleOnes) {
   struct Case {
     std::string line;
-    std::optional<Timestamp> time;
+    std::optional<text::Timestamp> time;
   };
   const Case cases[] = {
-      {"Dumping FPS chart at 2008.01.15-20.31.07", Timestamp{2008, 1, 15, 20, 31, 7}},
-      {"Dumping FPS chart at 2008.01.15-20.31.07 using build 3601", Timestamp{2008, 1, 15, 20, 31, 7}},
-      {"Dumping FPS chart at 2008.01.15-20.31.07.", Timestamp{2008, 1, 15, 20, 31, 7}},
-      {"Log: Dumping FPS chart at 2008.01.15-20.31.07", Timestamp{2008, 1, 15, 20, 31, 7}},
-      {"dumping fps chart AT\t2008.1.5-0.0.0", Timestamp{2008, 1, 5, 0, 0, 0}},
-      {"Dumping FPS chart 2008.12.31-23.59.60", Timestamp{2008, 12, 31, 23, 59, 60}},
-      {"Dumping FPS chart at 2008.02.29-12.00.00", Timestamp{2008, 2, 29, 12, 0, 0}},
-      {"Dumping FPS chart at 2000.02.29-12.00.00", Timestamp{2000, 2, 29, 12, 0, 0}},
+      {"Dumping FPS chart at 2008.01.15-20.31.07", text::Timestamp{2008, 1, 15, 20, 31, 7}},
+      {"Dumping FPS chart at 2008.01.15-20.31.07 using build 3601", text::Timestamp{2008, 1, 15, 20, 31, 7}},
+      {"Dumping FPS chart at 2008.01.15-20.31.07.", text::Timestamp{2008, 1, 15, 20, 31, 7}},
+      {"Log: Dumping FPS chart at 2008.01.15-20.31.07", text::Timestamp{2008, 1, 15, 20, 31, 7}},
+      {"dumping fps chart AT\t2008.1.5-0.0.0", text::Timestamp{2008, 1, 5, 0, 0, 0}},
+      {"Dumping FPS chart 2008.12.31-23.59.60", text::Timestamp{2008, 12, 31, 23, 59, 60}},
+      {"Dumping FPS chart at 2008.02.29-12.00.00", text::Timestamp{2008, 2, 29, 12, 0, 0}},
+      {"Dumping FPS chart at 2000.02.29-12.00.00", text::Timestamp{2000, 2, 29, 12, 0, 0}},
       {"Dumping FPS chart at 2007.02.29-12.00.00", std::nullopt},
       {"Dumping FPS chart at 1900.02.29-12.00.00", std::nullopt},
       {"Dumping FPS chart at 2008.04.31-12.00.00", std::nullopt},

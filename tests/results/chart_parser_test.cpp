@@ -18,7 +18,7 @@ using namespace std::string_literals;
 
 struct ExpectedRun {
   std::size_t line;
-  Timestamp time;
+  text::Timestamp time;
   std::int64_t frames;
   double seconds, disregarded, average;
   std::optional<double> above_30;
@@ -41,9 +41,9 @@ struct FileCase {
 };
 
 // The three summaries the fixtures use.
-ExpectedRun A(std::size_t line, Timestamp time) { return {line, time, 2467, 60.02, 5.00, 41.10, std::nullopt}; }
-ExpectedRun B(std::size_t line, Timestamp time) { return {line, time, 1811, 60.05, 5.00, 30.16, 72.90}; }
-ExpectedRun C(std::size_t line, Timestamp time) { return {line, time, 2862, 60.01, 5.00, 47.69, 98.45}; }
+ExpectedRun A(std::size_t line, text::Timestamp time) { return {line, time, 2467, 60.02, 5.00, 41.10, std::nullopt}; }
+ExpectedRun B(std::size_t line, text::Timestamp time) { return {line, time, 1811, 60.05, 5.00, 30.16, 72.90}; }
+ExpectedRun C(std::size_t line, text::Timestamp time) { return {line, time, 2862, 60.01, 5.00, 47.69, 98.45}; }
 
 const FileCase kFiles[] = {
     {"old_summary.log", "CTF-Coret-FPS-PC.log", "CTF-Coret", Mode::kUnknown, {A(1, {2008, 1, 15, 20, 31, 7})}, {}},

@@ -13,6 +13,8 @@
 #include "results/series.h"
 
 using namespace vantrel::results;
+namespace run = vantrel::run;
+namespace text = vantrel::text;
 
 namespace {
 
@@ -32,13 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const JournalEntry& entry = journal.entries[i];
     Check(entry.line >= 1 && entry.line <= lines);
     if (i > 0) Check(entry.line > journal.entries[i - 1].line);
-    const JournalRecord record = entry.Record();
+    const run::JournalRecord record = entry.Record();
     Check(!record.map.empty());
-    Check(ReadLocalTime(record.launch_time) == entry.launched);
+    Check(text::ReadLocalTime(record.launch_time) == entry.launched);
 
-    const Journal again = ReadJournal(JournalHeaderLine() + JournalLine(record));
+    const Journal again = ReadJournal(run::JournalHeaderLine() + run::JournalLine(record));
     Check(again.problems.empty() && again.entries.size() == 1);
-    JournalRecord known = record;
+    run::JournalRecord known = record;
     known.other.clear();
     Check(again.entries[0].Record() == known);
   }

@@ -22,6 +22,8 @@
 namespace {
 
 using namespace vantrel::results;
+namespace run = vantrel::run;
+namespace text = vantrel::text;
 
 constexpr int kMaps = 24;
 constexpr int kLaunchEverySeconds = 150;  // runs of 60, 90 or 120 seconds, one after the other
@@ -31,7 +33,7 @@ struct Folder {
   int charts = 0;
 };
 
-Timestamp At(long long seconds) {
+text::Timestamp At(long long seconds) {
   // From 2026-01-01 00:00:00, in days of 86,400 seconds and months of 28 days: enough for a
   // folder's worth of distinct, ordered times.
   const long long day = seconds / 86400;
@@ -47,14 +49,14 @@ Folder MakeFolder(int lines, int charts) {
     folder.names.push_back(name);
     folder.bytes.emplace_back();
   }
-  std::string journal = JournalHeaderLine();
+  std::string journal = run::JournalHeaderLine();
   const char* resolutions[] = {"1024x768", "1280x1024", "1920x1200"};
   char text[256];
   for (int i = 0; i < lines; ++i) {
     const int map = i % kMaps, seconds = 60 + i / 5 % 3 * 30;
     const long long launched = static_cast<long long>(i) * kLaunchEverySeconds;
-    JournalRecord record;
-    record.launch_time = LocalTimeText({At(launched), 60});
+    run::JournalRecord record;
+    record.launch_time = text::LocalTimeText({At(launched), 60});
     record.version = "1.2.0.4";
     std::snprintf(text, sizeof text, "DM-Level%02d", map);
     record.map = text;
@@ -71,10 +73,10 @@ Folder MakeFolder(int lines, int charts) {
     record.command_line = record.map + "?numplay=12?timelimit=5?automatedperftesting=1 -seconds=" + record.seconds +
                           " -ResX=1024 -ResY=768 -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 "
                           "-nomoviestartup";
-    journal += JournalLine(record);
+    journal += run::JournalLine(record);
     // Spread evenly: every so many launches left a chart, dumped when the run ended.
     if (static_cast<long long>(i) * charts / lines == static_cast<long long>(i + 1) * charts / lines) continue;
-    const Timestamp dump = At(launched + seconds + 5);
+    const text::Timestamp dump = At(launched + seconds + 5);
     std::string& file = folder.bytes[map];
     std::snprintf(text, sizeof text,
                   "Dumping FPS chart at %04d.%02d.%02d-%02d.%02d.%02d using build 3809 bot match\r\n", dump.year,
@@ -92,7 +94,7 @@ Folder MakeFolder(int lines, int charts) {
     file += text;
     ++folder.charts;
   }
-  folder.names.push_back(kJournalFileName);
+  folder.names.push_back(run::kJournalFileName);
   folder.bytes.push_back(std::move(journal));
   return folder;
 }

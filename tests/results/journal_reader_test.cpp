@@ -5,14 +5,14 @@
 #include <string>
 
 #include "results/journal_reader.h"
-#include "results/journal_record.h"
+#include "run/journal_record.h"
 #include "tests/results/printers.h"
 
 namespace vantrel::results {
 namespace {
 
-JournalRecord Example(std::string launch_time = "2026-12-14T20:15:03+01:00", std::string map = "CTF-Coret") {
-  JournalRecord r;
+run::JournalRecord Example(std::string launch_time = "2026-12-14T20:15:03+01:00", std::string map = "CTF-Coret") {
+  run::JournalRecord r;
   r.launch_time = std::move(launch_time);
   r.version = "1.2.0.4";
   r.level_entry = map + "_bot";
@@ -42,43 +42,23 @@ std::vector<std::size_t> ProblemLines(const Journal& journal) {
   return lines;
 }
 
-TEST(LocalTime, TextAndBack) {
-  const struct {
-    LocalTime time;
-    const char* text;
-  } cases[] = {
-      {{{2026, 12, 14, 20, 15, 3}, 60}, "2026-12-14T20:15:03+01:00"},
-      {{{2027, 1, 2, 3, 4, 5}, -330}, "2027-01-02T03:04:05-05:30"},
-      {{{2026, 6, 30, 23, 59, 59}, 0}, "2026-06-30T23:59:59+00:00"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(LocalTimeText(c.time), c.text);
-    EXPECT_EQ(ReadLocalTime(c.text), c.time) << c.text;
-  }
-  EXPECT_EQ(ReadLocalTime("2026-12-14T20:15:03Z"), (LocalTime{{2026, 12, 14, 20, 15, 3}, 0}));
-  for (const char* bad : {"", "2026-12-14 20:15:03+01:00", "2026-13-14T20:15:03+01:00", "2026-12-14T20:15:03",
-                          "2026-12-14T20:15:03+01:00x", "2026-12-14T20:15:03+0100", "2026-12-14T24:00:00+01:00",
-                          "2026-12-14T20:15:03*01:00", "2026-1a-14T20:15:03+01:00"}) {
-    EXPECT_FALSE(ReadLocalTime(bad)) << bad;
-  }
-}
-
 TEST(ReadJournal, ReadsWhatTheWriterWritesQuotedFieldsIncluded) {
-  JournalRecord tricky = Example();
+  run::JournalRecord tricky = Example();
   tricky.custom_detail = "Name=a, \"b\"; Other=\r\nnext line";
   tricky.command_line = "X\"Y\",Z";
-  const std::string bytes = JournalHeaderLine() + JournalLine(Example()) + JournalLine(tricky) + JournalLine(Example());
+  const std::string bytes =
+      run::JournalHeaderLine() + run::JournalLine(Example()) + run::JournalLine(tricky) + run::JournalLine(Example());
   const Journal journal = ReadJournal(bytes);
   EXPECT_TRUE(journal.problems.empty());
   ASSERT_EQ(journal.entries.size(), 3u);
   EXPECT_EQ(journal.entries[0].Record(), Example());
   EXPECT_EQ(journal.entries[1].Record(), tricky);
-  EXPECT_EQ(journal.entries[0].launched, (LocalTime{{2026, 12, 14, 20, 15, 3}, 60}));
+  EXPECT_EQ(journal.entries[0].launched, (text::LocalTime{{2026, 12, 14, 20, 15, 3}, 60}));
   EXPECT_EQ(Lines(journal), (std::vector<std::size_t>{2, 3, 5}));  // the quoted line end counts
 }
 
 TEST(ReadJournal, DamagedLinesAreSkippedAndTheRestRead) {
-  const std::string good = JournalLine(Example());
+  const std::string good = run::JournalLine(Example());
   const std::string cut = good.substr(0, good.size() / 2);
   struct Case {
     const char* name;
@@ -87,39 +67,42 @@ TEST(ReadJournal, DamagedLinesAreSkippedAndTheRestRead) {
   };
   const Case cases[] = {
       {"a line cut short by a crash, then the next record after the line end the writer added",
-       JournalHeaderLine() + good + cut + "\r\n" + good,
+       run::JournalHeaderLine() + good + cut + "\r\n" + good,
        {2, 4},
        {3}},
-      {"the last line cut short", JournalHeaderLine() + good + cut, {2}, {3}},
+      {"the last line cut short", run::JournalHeaderLine() + good + cut, {2}, {3}},
       {"cut inside a quoted field: the open quote does not swallow the records after it",
-       JournalHeaderLine() + "2026-12-14T20:15:03+01:00,1,\"CTF-Co\r\n" + good + good,
+       run::JournalHeaderLine() + "2026-12-14T20:15:03+01:00,1,\"CTF-Co\r\n" + good + good,
        {3, 4},
        {2}},
-      {"a stray quote", JournalHeaderLine() + "2026-12-14T20:15:03+01:00,a\"b" + good.substr(27) + good, {3}, {2}},
-      {"a launch time that does not read", JournalHeaderLine() + "yesterday" + good.substr(25) + good, {3}, {2}},
+      {"a stray quote", run::JournalHeaderLine() + "2026-12-14T20:15:03+01:00,a\"b" + good.substr(27) + good, {3}, {2}},
+      {"a launch time that does not read", run::JournalHeaderLine() + "yesterday" + good.substr(25) + good, {3}, {2}},
       {"a record without its map",
-       JournalHeaderLine() + JournalLine(Example("2026-12-14T20:15:03+01:00", "")) + good,
+       run::JournalHeaderLine() + run::JournalLine(Example("2026-12-14T20:15:03+01:00", "")) + good,
        {3},
        {2}},
-      {"blank lines and bare LFs are passed over", JournalHeaderLine() + "\r\n" + good + "\n" + good, {3, 5}, {}},
+      {"blank lines and bare LFs are passed over", run::JournalHeaderLine() + "\r\n" + good + "\n" + good, {3, 5}, {}},
       {"no header: nothing can be read", good + good, {}, {1, 2}},
-      {"a byte-order mark from a spreadsheet", "\xEF\xBB\xBF" + JournalHeaderLine() + good, {2}, {}},
-      {"NUL bytes where a crash left a hole", JournalHeaderLine() + std::string(40, '\0') + "\r\n" + good, {3}, {2}},
+      {"a byte-order mark from a spreadsheet", "\xEF\xBB\xBF" + run::JournalHeaderLine() + good, {2}, {}},
+      {"NUL bytes where a crash left a hole",
+       run::JournalHeaderLine() + std::string(40, '\0') + "\r\n" + good,
+       {3},
+       {2}},
       // What is held waiting for a record's end is bounded, whatever the file holds.
       {"a record longer than any the program writes",
-       JournalHeaderLine() + "2026-12-14T20:15:03+01:00,1,\"" + std::string(kLongestRecord, 'x') + "\"\r\n" + good,
+       run::JournalHeaderLine() + "2026-12-14T20:15:03+01:00,1,\"" + std::string(kLongestRecord, 'x') + "\"\r\n" + good,
        {3},
        {2}},
       {"a line without an end, longer than any record",
-       JournalHeaderLine() + std::string(3 * kLongestRecord, 'x'),
+       run::JournalHeaderLine() + std::string(3 * kLongestRecord, 'x'),
        {},
        {2}},
       {"an overlong line, then a record",
-       JournalHeaderLine() + std::string(3 * kLongestRecord, 'x') + "\r\n" + good,
+       run::JournalHeaderLine() + std::string(3 * kLongestRecord, 'x') + "\r\n" + good,
        {3},
        {2}},
       {"an open quote that never closes",
-       JournalHeaderLine() + "\"" + std::string(3 * kLongestRecord, '\n') + good,
+       run::JournalHeaderLine() + "\"" + std::string(3 * kLongestRecord, '\n') + good,
        {3 * kLongestRecord + 2},
        {2}},
   };
@@ -152,10 +135,11 @@ TEST(ReadJournal, DamagedLinesAreSkippedAndTheRestRead) {
 
 // A journal repeats a few settings over thousands of launches: each is kept once.
 TEST(ReadJournal, LaunchesWithTheSameSettingsShareThem) {
-  JournalRecord other = Example("2026-12-14T20:20:00+01:00");
+  run::JournalRecord other = Example("2026-12-14T20:20:00+01:00");
   other.texture_detail = "2";
-  const Journal journal = ReadJournal(JournalHeaderLine() + JournalLine(Example("2026-12-14T20:15:03+01:00")) +
-                                      JournalLine(other) + JournalLine(Example("2026-12-14T20:25:00Z")));
+  const Journal journal =
+      ReadJournal(run::JournalHeaderLine() + run::JournalLine(Example("2026-12-14T20:15:03+01:00")) +
+                  run::JournalLine(other) + run::JournalLine(Example("2026-12-14T20:25:00Z")));
   ASSERT_EQ(journal.entries.size(), 3u);
   EXPECT_EQ(journal.entries[0].settings, journal.entries[2].settings);
   EXPECT_NE(journal.entries[0].settings, journal.entries[1].settings);
@@ -200,16 +184,16 @@ TEST(ReadJournal, WhatARunRanOnInEveryLayout) {
       "level detail,custom detail,command line\r\n";
   const std::string previous_line =
       "2026-12-14T20:15:03+01:00,0.2.0.45,DM-Deck_bot,DM-Deck,bot match,12,60,1024x768,off,windowed,off,1,1,,x\r\n";
-  JournalRecord with_machine = Example();
+  run::JournalRecord with_machine = Example();
   with_machine.graphics_adapter = "GeForce RTX 3060";
   with_machine.graphics_driver = "31.0.15.3623";
   with_machine.wine = "9.0";
   with_machine.wine_build = "wine-9.0 (Proton 9.0-2)";
   with_machine.game_path = "C:\\Games\\UT3\\Binaries\\UT3.exe";
-  std::string later = JournalLine(with_machine);
+  std::string later = run::JournalLine(with_machine);
   later.insert(later.size() - 2, ",a later field");
   const Journal journal =
-      ReadJournal(previous_header + previous_line + JournalLine(with_machine) + JournalHeaderLine() + later);
+      ReadJournal(previous_header + previous_line + run::JournalLine(with_machine) + run::JournalHeaderLine() + later);
   EXPECT_TRUE(journal.problems.empty());
   ASSERT_EQ(journal.entries.size(), 3u);
   // A line of the previous layout: its machine unknown, read as empty.

@@ -23,7 +23,7 @@ TEST(SystemText, WineByItsBuildThenWindowsThenUnknown) {
       {"", "", "", "unknown"},  // a line of an earlier version
   };
   for (std::size_t row = 0; row < std::size(kCases); ++row) {
-    JournalRecord record;
+    run::JournalRecord record;
     record.windows = kCases[row].windows;
     record.wine = kCases[row].wine;
     record.wine_build = kCases[row].build;
@@ -32,7 +32,7 @@ TEST(SystemText, WineByItsBuildThenWindowsThenUnknown) {
 }
 
 TEST(Differences, EveryFieldApartAndTheWordsForOneOrSeveral) {
-  JournalRecord a;
+  run::JournalRecord a;
   a.map = "DM-Deck";
   a.resolution = "1024x768";
   a.graphics_driver = "31.0.15.2698";
@@ -41,26 +41,26 @@ TEST(Differences, EveryFieldApartAndTheWordsForOneOrSeveral) {
   a.game_path = "C:\\Games\\A\\UT3.exe";
   a.launch_time = "2026-12-14T20:00:00+01:00";
 
-  JournalRecord same = a;
+  run::JournalRecord same = a;
   same.map = "dm-deck";                   // the map's letter case does not count
   same.game_path = "D:\\Other\\UT3.exe";  // where the game lies is no setting
   same.launch_time = "2026-12-15T20:00:00+01:00";
   EXPECT_TRUE(Differences(a, same).empty());
   EXPECT_EQ(DifferencesSentence({}), "");
 
-  JournalRecord driver = a;
+  run::JournalRecord driver = a;
   driver.graphics_driver = "31.0.15.3623";
   const std::vector<Difference> one = Differences(a, driver);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].what, "the driver");
   EXPECT_EQ(DifferencesSentence(one), "These series differ in the driver (B: 31.0.15.3623, A: 31.0.15.2698).");
 
-  JournalRecord two = driver;
+  run::JournalRecord two = driver;
   two.resolution = "1920x1080";
   EXPECT_EQ(DifferencesSentence(Differences(a, two)),
             "These series differ in the resolution and the driver: the difference cannot be put down to one of them.");
 
-  JournalRecord wine = a;
+  run::JournalRecord wine = a;
   wine.wine = "8.0";
   wine.wine_build = "wine-8.0";
   const std::vector<Difference> system = Differences(a, wine);
@@ -68,7 +68,7 @@ TEST(Differences, EveryFieldApartAndTheWordsForOneOrSeveral) {
   EXPECT_EQ(system[0].a, "none");
   EXPECT_EQ(system[0].b, "wine-8.0");
 
-  JournalRecord earlier;  // a line of an earlier version: its machine is unknown
+  run::JournalRecord earlier;  // a line of an earlier version: its machine is unknown
   earlier.map = "DM-Deck";
   earlier.resolution = "1024x768";
   const std::vector<Difference> unknown = Differences(earlier, driver);

@@ -14,16 +14,16 @@ namespace {
 
 struct Launched {
   const char* map;
-  Timestamp at;
+  text::Timestamp at;
   const char* seconds = "60";
 };
 struct Dumped {
   const char* level;
-  Timestamp at;
+  text::Timestamp at;
 };
 
 JournalEntry Entry(const Launched& launch) {
-  JournalRecord record;
+  run::JournalRecord record;
   record.map = launch.map;
   record.seconds = launch.seconds;
   return MakeJournalEntry(0, {launch.at, 60}, std::move(record));
@@ -36,7 +36,7 @@ BenchmarkRun ChartOf(const Dumped& dump) {
   return run;
 }
 
-constexpr Timestamp At(int hour, int minute, int second = 0, int day = 14) {
+constexpr text::Timestamp At(int hour, int minute, int second = 0, int day = 14) {
   return {2026, 12, day, hour, minute, second};
 }
 

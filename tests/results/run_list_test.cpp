@@ -17,8 +17,8 @@
 namespace vantrel::results {
 namespace {
 
-BenchmarkRun MakeRun(std::size_t id, Timestamp time, std::string level, Mode mode, double seconds, std::int64_t frames,
-                     double average, std::optional<double> above_30) {
+BenchmarkRun MakeRun(std::size_t id, text::Timestamp time, std::string level, Mode mode, double seconds,
+                     std::int64_t frames, double average, std::optional<double> above_30) {
   BenchmarkRun run;
   run.file = level + "-FPS-PC.log";
   run.line = id;  // tells the runs apart in these tests
@@ -97,8 +97,8 @@ TEST(SortOrder, SameOrderAsSortingTheRunsOnALongListWithTies) {
   std::vector<BenchmarkRun> runs;
   for (std::size_t i = 0; i < 700; ++i) {
     const int n = static_cast<int>(i * 7919 % 997);
-    const Timestamp time =
-        i % 50 == 0 ? Timestamp{} : Timestamp{2008 + n % 3, 1 + n % 12, 1 + n % 28, n % 24, n % 2, 0};
+    const text::Timestamp time =
+        i % 50 == 0 ? text::Timestamp{} : text::Timestamp{2008 + n % 3, 1 + n % 12, 1 + n % 28, n % 24, n % 2, 0};
     const double seconds = n % 5 == 0 ? -0.0 : (n % 5 == 1 ? 0.0 : 60.0 + n % 4);
     std::optional<double> above_30;
     if (n % 3 != 0) above_30 = n % 4 == 0 ? 0.0 : 50.0 + n % 2;

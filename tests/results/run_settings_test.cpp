@@ -17,7 +17,7 @@ namespace {
 JournalEntry Entry(std::size_t line, const char* map, const char* mode, const char* resolution, const char* texture,
                    const char* level_detail, const char* bots, std::string command_line = "",
                    std::vector<std::pair<std::string, std::string>> other = {}) {
-  JournalRecord record;
+  run::JournalRecord record;
   record.map = map;
   record.mode = mode;
   record.resolution = resolution;
@@ -88,13 +88,13 @@ TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
   // The launch's own time, and its journal line to find it again after a refresh.
   EXPECT_EQ(ListedCellText(listed, 3, Column::kTime), "2026-12-14 20:04:00");
   const BenchmarkRun launch = listed.RunAt(3);
-  EXPECT_EQ(launch.file, kJournalFileName);
+  EXPECT_EQ(launch.file, run::kJournalFileName);
   EXPECT_EQ(launch.line, 4u);
-  EXPECT_EQ(listed.FileAt(3), kJournalFileName);
+  EXPECT_EQ(listed.FileAt(3), run::kJournalFileName);
   EXPECT_EQ(listed.LineAt(3), 4u);
   EXPECT_EQ(launch.level, "DM-Deck");
   EXPECT_EQ(launch.mode, Mode::kBotMatch);
-  EXPECT_EQ(launch.time, (Timestamp{2026, 12, 14, 20, 4, 0}));
+  EXPECT_EQ(launch.time, (text::Timestamp{2026, 12, 14, 20, 4, 0}));
   EXPECT_EQ(listed.RunAt(1).file, "VCTF-Suspense-FPS-PC.log");
 }
 
@@ -108,7 +108,7 @@ TEST(ListRuns, NoJournalLeavesEveryRunUnknown) {
 TEST(DetailsText, EveryJournalFieldOfTheRun) {
   const ListedRuns listed = Listed();
   const std::string details = DetailsText(listed, 0);
-  for (const JournalField& field : kJournalFields) {
+  for (const run::JournalField& field : run::kJournalFields) {
     EXPECT_NE(details.find(std::string(field.name) + ": "), std::string::npos) << field.name;
   }
   for (const char* value : {"launch time: 2026-12-14T20:02:00+01:00", "1024x768", "Customize...",

@@ -118,7 +118,7 @@ TEST(SeriesStatsOf, SlowTailIsTheBucketWhereTheSlowestPercentOfTimeEnds) {
 }
 
 JournalEntry EntryOf(const char* resolution, const char* version = "1") {
-  JournalRecord record;
+  run::JournalRecord record;
   record.map = "DM-Deck";
   record.mode = "bot match";
   record.resolution = resolution;
@@ -149,7 +149,7 @@ TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {
 // say what they ran on, form series among themselves.
 TEST(FormSeries, TheMachineIsPartOfTheSeries) {
   const auto on = [](const char* driver, const char* wine, const char* windows = "10.0.19045") {
-    JournalRecord record;
+    run::JournalRecord record;
     record.map = "DM-Deck";
     record.mode = "bot match";
     record.resolution = "1024x768";
@@ -162,13 +162,13 @@ TEST(FormSeries, TheMachineIsPartOfTheSeries) {
     record.game_version = "1.5.0.0";
     return record;
   };
-  JournalRecord unknown;
+  run::JournalRecord unknown;
   unknown.map = "DM-Deck";
   unknown.mode = "bot match";
   unknown.resolution = "1024x768";
   const struct {
     const char* name;
-    JournalRecord a, b;
+    run::JournalRecord a, b;
     bool one_series;
   } kCases[] = {
       {"same settings, same machine", on("31.0.15.3623", "none"), on("31.0.15.3623", "none"), true},

@@ -16,6 +16,8 @@
 namespace {
 
 using namespace vantrel::results;
+namespace run = vantrel::run;
+namespace text = vantrel::text;
 
 // Most runs are of one level; two in three have their settings in the journal, in few values.
 ListedRuns MakeList(int count, Numbers& numbers) {
@@ -24,7 +26,7 @@ ListedRuns MakeList(int count, Numbers& numbers) {
   const char* details[] = {"1", "2", "3", "4", "5", "Customize..."};
   std::vector<BenchmarkRun> runs;
   // Read as the program reads it, so that launches of the same settings share them.
-  std::string journal_text = JournalHeaderLine();
+  std::string journal_text = run::JournalHeaderLine();
   std::size_t entries = 0;
   RunJoin join;
   for (int i = 0; i < count; ++i) {
@@ -43,8 +45,8 @@ ListedRuns MakeList(int count, Numbers& numbers) {
       join.entry_of_run.push_back(std::nullopt);
       continue;
     }
-    JournalRecord record;
-    record.launch_time = LocalTimeText({runs.back().time, 60});
+    run::JournalRecord record;
+    record.launch_time = text::LocalTimeText({runs.back().time, 60});
     record.map = "DM-Series";
     record.mode = "bot match";
     record.resolution = resolutions[numbers.Next(std::size(resolutions))];
@@ -52,7 +54,7 @@ ListedRuns MakeList(int count, Numbers& numbers) {
     record.level_detail = details[numbers.Next(std::size(details))];
     record.bots = std::to_string(numbers.Next(17));
     join.entry_of_run.push_back(entries++);
-    journal_text += JournalLine(record);
+    journal_text += run::JournalLine(record);
   }
   auto journal = std::make_shared<const Journal>(ReadJournal(journal_text));
   if (journal->entries.size() != entries) {

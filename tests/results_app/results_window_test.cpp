@@ -16,7 +16,7 @@
 #include "platform/error.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
-#include "results/journal_record.h"
+#include "run/journal_record.h"
 #include "results_app/results_window.h"
 #include "results_app/run_charts.h"
 #include "tests/results_app/placed_text.h"
@@ -209,9 +209,9 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
 
 // The journal beside the charts: Torlan's run was started by Vantrel, a later Deck run's chart never
 // came, the other charts came from games Vantrel did not start.
-results::JournalRecord Launch(const char* time, const char* map, const char* resolution, const char* texture,
-                              const char* level_detail, const char* bots) {
-  results::JournalRecord record;
+run::JournalRecord Launch(const char* time, const char* map, const char* resolution, const char* texture,
+                          const char* level_detail, const char* bots) {
+  run::JournalRecord record;
   record.launch_time = time;
   record.version = "1.0";
   record.map = map;
@@ -249,11 +249,11 @@ bool RowDrawnGrey(HWND list, int row) {
 
 TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWithoutChartIsGreyed) {
   AddAllFixtures();
-  stats_.Write(results::kJournalFileName,
-               results::JournalHeaderLine() +
-                   results::JournalLine(
-                       Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "Customize...", "12")) +
-                   results::JournalLine(Launch("2008-01-18T09:00:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
+  stats_.Write(
+      run::kJournalFileName,
+      run::JournalHeaderLine() +
+          run::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "Customize...", "12")) +
+          run::JournalLine(Launch("2008-01-18T09:00:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
   Open();
   // Lines that do not say what they ran on: the last four columns, their machine, are unknown.
   std::vector<std::vector<std::string>> expected = {
@@ -307,12 +307,11 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
 
 TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompared) {
   AddAllFixtures();
-  stats_.Write(
-      results::kJournalFileName,
-      results::JournalHeaderLine() +
-          results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
-          results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
-          results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
+  stats_.Write(run::kJournalFileName,
+               run::JournalHeaderLine() +
+                   run::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
+                   run::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
+                   run::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
   Open();
   ui::ListView& series = window().series_list_;
   ASSERT_EQ(series.Count(), 2);
@@ -379,15 +378,15 @@ class SeriesChartTest : public ResultsWindowTest {
     }
     stats_.Write("DM-Flat-FPS-PC.log", flat);
     std::string journal =
-        results::JournalHeaderLine() +
-        results::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
-        results::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
-        results::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6"));
+        run::JournalHeaderLine() +
+        run::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
+        run::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")) +
+        run::JournalLine(Launch("2008-01-16T19:01:30+01:00", "DM-Deck", "1024x768", "5", "3", "6"));
     for (const char* minute : {"00", "10", "20"}) {
-      journal += results::JournalLine(
+      journal += run::JournalLine(
           Launch(("2008-01-20T10:" + std::string(minute) + ":00+01:00").c_str(), "DM-Flat", "800x600", "1", "1", "6"));
     }
-    stats_.Write(results::kJournalFileName, journal);
+    stats_.Write(run::kJournalFileName, journal);
     Open();
     ASSERT_EQ(window().series_list_.Count(), 3);
   }

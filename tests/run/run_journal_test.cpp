@@ -34,14 +34,14 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
       {"GeForce RTX 3060, Ti", "31.0.15.3623", "10DE", "2487", "2560x1440", "144", "AMD Ryzen 7 5800X 8-Core Processor",
        "16", "32692", "10.0.19045", "9.0", "wine-9.0 (Proton 9.0-2)"},
       {"1.5.0.0", "C:\\Games\\UT3\\Binaries\\UT3.exe"}};
-  const results::JournalRecord record =
+  const run::JournalRecord record =
       JournalRecordFor(bot, {"CTF-Coret", true, "the line", "UT3.exe"}, now, "1.2.0.4", ran_on);
-  EXPECT_EQ(results::JournalLine(record),
+  EXPECT_EQ(run::JournalLine(record),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line,\"GeForce RTX 3060, Ti\",31.0.15.3623,10DE,2487,2560x1440,144,AMD Ryzen 7 5800X 8-Core "
             "Processor,16,32692,10.0.19045,9.0,wine-9.0 (Proton 9.0-2),1.5.0.0,C:\\Games\\UT3\\Binaries\\UT3.exe\r\n");
   // A machine that told nothing leaves every field of it empty.
-  EXPECT_EQ(results::JournalLine(JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4")),
+  EXPECT_EQ(run::JournalLine(JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4")),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line" +
                 std::string(14, ',') + "\r\n");
@@ -68,7 +68,7 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
       {"nothing selected stays empty", nothing_selected, true, "bot match,12,60,,off,windowed,off,,"},
   };
   for (const Case& c : cases) {
-    const std::string line = results::JournalLine(JournalRecordFor(c.selections, {"M", c.bot_match, "x"}, now, "1"));
+    const std::string line = run::JournalLine(JournalRecordFor(c.selections, {"M", c.bot_match, "x"}, now, "1"));
     EXPECT_NE(line.find(std::string(",M,") + c.expected + ",,x,"), std::string::npos) << c.name << ": " << line;
   }
 }
@@ -78,7 +78,7 @@ TEST(JournalRecordFor, CustomDetailListsEveryValueWritten) {
   custom.level_detail = kCustomizePosition;
   custom.custom = DefaultCustomDetailSettings();
   custom.custom.toggles.at(0).on = !custom.custom.toggles.at(0).on;
-  const results::JournalRecord record = JournalRecordFor(custom, {"CTF-Coret", true, "x"}, {}, "1");
+  const run::JournalRecord record = JournalRecordFor(custom, {"CTF-Coret", true, "x"}, {}, "1");
   EXPECT_EQ(record.level_detail, "Customize...");
   const std::string first = custom.custom.toggles[0].name + (custom.custom.toggles[0].on ? "=True; " : "=False; ");
   EXPECT_EQ(record.custom_detail.rfind(first, 0), 0u) << record.custom_detail;
@@ -157,7 +157,7 @@ TEST_F(JournalInTheRun, EachLineSaysWhatItsRunRanOn) {
   ASSERT_EQ(read.entries.size(), 2u);
   EXPECT_EQ(read.entries[0].settings->graphics_driver, "1.0");
   EXPECT_EQ(read.entries[1].settings->graphics_driver, "2.0");
-  const results::JournalRecord record = read.entries[1].Record();
+  const run::JournalRecord record = read.entries[1].Record();
   EXPECT_EQ(record.graphics_adapter, "Wine Adapter");
   EXPECT_EQ(record.processor, "Stand-in CPU");
   EXPECT_EQ(record.wine_build, "wine-8.0");

@@ -9,24 +9,14 @@
 // header name, and a record longer than its file's header (written by a later version into a file
 // an earlier one started) still reads.
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "results/chart.h"
-
-namespace vantrel::results {
+namespace vantrel::run {
 
 inline constexpr const char* kJournalFileName = "Vantrel runs.csv";
-
-// A local time with its offset from UTC, as the journal's launch time holds it.
-struct LocalTime {
-  Timestamp local;
-  int utc_offset_minutes = 0;  // east of UTC is positive
-  friend bool operator==(const LocalTime&, const LocalTime&) = default;
-};
 
 struct JournalRecord {
   std::string launch_time;  // "2026-12-14T20:15:03+01:00"
@@ -74,13 +64,8 @@ struct JournalField {
 // Every field this version knows, in the order it writes them.
 extern const std::array<JournalField, 29> kJournalFields;
 
-// "2026-12-14T20:15:03+01:00".
-std::string LocalTimeText(const LocalTime& time);
-// Reads what LocalTimeText writes ("Z" for a zero offset too); nullopt for anything else.
-std::optional<LocalTime> ReadLocalTime(std::string_view text);
-
 // The header line and one record's line, each ending in CRLF.
 std::string JournalHeaderLine();
 std::string JournalLine(const JournalRecord& record);
 
-}  // namespace vantrel::results
+}  // namespace vantrel::run
