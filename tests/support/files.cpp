@@ -126,30 +126,46 @@ std::string MakeConfigDir(const std::string& root) {
   return dir;
 }
 
-TempFolder::TempFolder() {
-  static int counter = 0;
-  std::ostringstream name;
-  name << TempPath() << "vantrel-test-" << GetCurrentProcessId() << "-" << ++counter;
-  path_ = name.str();
-  CreateDirectoryA(path_.c_str(), nullptr);
-}
+namespace {
 
-TempFolder::~TempFolder() {
+// A folder and everything in it, read-only files included.
+void RemoveTree(const std::string& dir) {
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
+  HANDLE search = FindFirstFileA((dir + "\\*").c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        continue;
+      const std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string path = dir + "\\" + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // A link: never into it, or what it leads to would go too.
+        RemoveDirectoryA(path.c_str()) || DeleteFileA(path.c_str());
+      } else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(path);
+      } else {
+        SetReadOnly(path, false);
+        DeleteFileA(path.c_str());
       }
-      const std::string file = File(found.cFileName);
-      SetReadOnly(file, false);
-      DeleteFileA(file.c_str());
     } while (FindNextFileA(search, &found));
     FindClose(search);
   }
-  RemoveDirectoryA(path_.c_str());
+  RemoveDirectoryA(dir.c_str());
 }
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  // Always a folder of its own, new and empty: Wine gives out process ids again, and an earlier
+  // test program killed midway leaves its folders behind under the same names.
+  static int counter = 0;
+  do {
+    std::ostringstream name;
+    name << TempPath() << "vantrel-test-" << GetCurrentProcessId() << "-" << ++counter;
+    path_ = name.str();
+  } while (!CreateDirectoryA(path_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
+}
+
+TempFolder::~TempFolder() { RemoveTree(path_); }
 
 CreatedFolders::CreatedFolders(const std::string& dir) {
   // Every backslash after the drive ends one folder of the chain.

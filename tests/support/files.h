@@ -34,7 +34,7 @@ std::string MakeConfigDir(const std::string& root);
 // The game's configuration folder in the user's own Documents, made when missing.
 inline std::string DocumentsConfigDir() { return MakeConfigDir(Documents()); }
 
-// A fresh, empty folder under the temporary folder; removed with its files (not sub-folders).
+// A fresh, empty folder under the temporary folder; removed with everything in it.
 class TempFolder {
  public:
   TempFolder();
