@@ -42,7 +42,11 @@ std::string MachineText(const std::string& value) { return value.empty() ? std::
 
 std::string SystemText(const run::JournalRecord& record) {
   if (!record.wine.empty() && record.wine != "none") {
-    return !record.wine_build.empty() && record.wine_build != "none" ? record.wine_build : "Wine " + record.wine;
+    const std::string wine =
+        !record.wine_build.empty() && record.wine_build != "none" ? record.wine_build : "Wine " + record.wine;
+    // Wine tells programs the Windows version its prefix is set to: two prefixes set apart are two
+    // systems, and the list must show them apart.
+    return record.windows.empty() ? wine : wine + ", Windows " + record.windows;
   }
   if (!record.windows.empty()) return "Windows " + record.windows;
   return std::string(kUnknownMachine);

@@ -17,9 +17,10 @@ TEST(SystemText, WineByItsBuildThenWindowsThenUnknown) {
     const char* shown;
   } kCases[] = {
       {"10.0.19045", "none", "none", "Windows 10.0.19045"},
-      {"6.1.7601", "8.0", "wine-8.0 (Debian 8.0~repack-4)", "wine-8.0 (Debian 8.0~repack-4)"},
-      {"10.0.19045", "9.0", "wine-9.0 (Proton 9.0-2)", "wine-9.0 (Proton 9.0-2)"},
-      {"6.1.7601", "8.0", "", "Wine 8.0"},
+      {"6.1.7601", "8.0", "wine-8.0 (Debian 8.0~repack-4)", "wine-8.0 (Debian 8.0~repack-4), Windows 6.1.7601"},
+      {"10.0.19045", "9.0", "wine-9.0 (Proton 9.0-2)", "wine-9.0 (Proton 9.0-2), Windows 10.0.19045"},
+      {"6.1.7601", "8.0", "", "Wine 8.0, Windows 6.1.7601"},
+      {"", "8.0", "wine-8.0", "wine-8.0"},
       {"", "", "", "unknown"},  // a line of an earlier version
   };
   for (std::size_t row = 0; row < std::size(kCases); ++row) {
