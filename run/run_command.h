@@ -31,6 +31,8 @@ inline constexpr const char* kResolutionQuestion = "The selected resolution is n
 
 // The game's command line for the selections (mode "bot": a bot match; anything else: a fly-through).
 std::string BuildCommandLine(const BenchmarkSelections& selections);
+// What the game is started with for the selections: its map, mode and command line.
+Launch LaunchFor(const BenchmarkSelections& selections, std::string executable = {});
 
 // Locates the game, writes the configuration, asks before a resolution larger than the screen and
 // starts the game, noting the launch in the run journal once the shell has accepted it. Throws Error on the failures
