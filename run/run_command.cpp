@@ -75,7 +75,7 @@ void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env
   // started. A dialog cancelled before any pick leaves no name to start.
   const bool started = env.shell.Execute("open", exe, launch.command_line, platform::kShowNormal) && !exe.empty();
   if (started && env.journal) {
-    WriteRunJournal(*env.journal, folders, selections, launch);
+    WriteRunJournal(*env.journal, folders, selections, launch, env.series);
   }
 }
 

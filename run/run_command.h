@@ -25,6 +25,8 @@ struct RunEnvironment {
   BackupRecord& backup;
   // Where the run journal goes; none: the Run keeps no journal.
   const JournalServices* journal = nullptr;
+  // The series the Run is a launch of, for its journal line; none: the main program's own Run.
+  const SeriesTag* series = nullptr;
 };
 
 inline constexpr const char* kResolutionQuestion = "The selected resolution is not supported. Continue?";
