@@ -71,6 +71,9 @@ struct JournalField {
   std::string JournalRecord::*member;
 };
 
+// A launch that warms the game up for a series, which counts it in no series.
+inline bool IsWarmUp(const JournalRecord& record) { return record.warm_up == kWarmUp; }
+
 // Every field this version knows, in the order it writes them.
 extern const std::array<JournalField, 33> kJournalFields;
 
