@@ -113,6 +113,11 @@ std::string SettingText(const run::JournalRecord* record, SettingColumn column) 
   return "";
 }
 
+std::string_view MarkText(const ListedRuns& listed, std::size_t run) {
+  const run::JournalRecord* record = listed.SettingsOf(run);
+  return record && run::IsWarmUp(*record) ? kWarmUpMark : std::string_view();
+}
+
 std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column column) {
   if (!listed.ChartMissing(run)) return CellText(listed.runs[run], column);
   switch (column) {
@@ -132,6 +137,7 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
   std::string text = listed.ChartMissing(run) ? "The chart of this run never came (the game may have crashed or "
                                                 "been closed). "
                                               : "";
+  if (!MarkText(listed, run).empty()) text += "A warm-up run, counted in no series. ";
   const run::JournalRecord record = listed.journal->entries[*listed.EntryAt(run)].Record();
   text += "Started with ";
   bool first = true;

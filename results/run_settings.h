@@ -38,6 +38,9 @@ inline constexpr std::array<ColumnInfo<SettingColumn>, 8> kSettingColumns{{
 // The text a chart column's cell shows when the run's chart never came.
 inline constexpr std::string_view kNoChartText = "no chart";
 
+// What a row of the list shows beside a warm-up run, which is counted in no series.
+inline constexpr std::string_view kWarmUpMark = "warm-up";
+
 // The listed runs by place: first the charts' runs in the order given, then one per launch without
 // a chart, in the journal's order. Such a run has the launch's time, map and mode and nothing
 // measured, and is found again after a refresh by the journal's name and its line, as a chart's
@@ -76,6 +79,8 @@ Mode ModeOf(std::string_view text);
 // The setting's text for a run; "unknown" without a record; the level detail "custom" when it was
 // set one value at a time.
 std::string SettingText(const run::JournalRecord* record, SettingColumn column);
+// kWarmUpMark for a warm-up run, else empty.
+std::string_view MarkText(const ListedRuns& listed, std::size_t run);
 // A chart column's text for the listed run: as CellText, or empty and kNoChartText in the average
 // for a run without a chart.
 std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column column);

@@ -68,10 +68,11 @@ SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs) {
     return stats;
   }
   const auto fps = [](const BenchmarkRun* run) { return run->average_fps; };
-  double sum = 0, above_30 = 0;
+  std::vector<double> averages;
+  double above_30 = 0;
   stats.min_fps = stats.max_fps = fps(runs[0]);
   for (const BenchmarkRun* run : runs) {
-    sum += fps(run);
+    averages.push_back(fps(run));
     stats.min_fps = std::min(stats.min_fps, fps(run));
     stats.max_fps = std::max(stats.max_fps, fps(run));
     if (run->percent_above_30) {
@@ -79,19 +80,13 @@ SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs) {
       ++stats.runs_with_percent_above_30;
     }
   }
-  stats.mean_fps = sum / runs.size();
+  const SettledVerdictOf verdict = SettledVerdict(averages);
+  stats.mean_fps = verdict.mean_fps;
+  stats.sd_fps = verdict.sd_fps;
+  stats.sd_percent = verdict.sd_percent;
+  stats.settled = verdict.settled;
   if (stats.runs_with_percent_above_30 > 0) stats.mean_percent_above_30 = above_30 / stats.runs_with_percent_above_30;
-  if (runs.size() >= 2) {
-    double squares = 0;
-    for (const BenchmarkRun* run : runs) squares += (fps(run) - stats.mean_fps) * (fps(run) - stats.mean_fps);
-    stats.sd_fps = std::sqrt(squares / (runs.size() - 1));
-    if (stats.mean_fps > 0) stats.sd_percent = *stats.sd_fps / stats.mean_fps * 100;
-  }
   stats.slow_tail = SlowTail(runs);
-  // A spread at the limit, but for the rounding of its arithmetic, is at the limit.
-  constexpr double kRounding = 1e-9;
-  stats.settled =
-      stats.runs >= kSettledRuns && stats.sd_percent && *stats.sd_percent <= kSettledSpreadPercent + kRounding;
   stats.advice = Advice(stats);
   return stats;
 }
@@ -109,6 +104,7 @@ std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<con
   std::map<std::string, std::size_t> by_key;
   for (const std::size_t r : joined) {
     const run::JournalRecord& record = *entries[*join.entry_of_run[r]].settings;
+    if (run::IsWarmUp(record)) continue;
     const auto [it, added] = by_key.try_emplace(SettingsKey(record), series.size());
     if (added) series.push_back({record, {}, {}});
     series[it->second].runs.push_back(r);

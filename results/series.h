@@ -1,8 +1,7 @@
 #pragma once
 // Series: runs of the journal started with the same level, mode and settings on the same machine
 // (the same graphics card, driver, processor, memory, system, Wine and game), and what their
-// averages say together. A series is settled when it has at least kSettledRuns runs and their
-// sample standard deviation is at most kSettledSpreadPercent of their mean.
+// averages say together, settled or not by results/settled.h. A warm-up run is in none.
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -13,11 +12,10 @@
 #include "results/comparison.h"
 #include "results/journal_reader.h"
 #include "results/run_join.h"
+#include "results/settled.h"
 
 namespace vantrel::results {
 
-inline constexpr std::size_t kSettledRuns = 3;
-inline constexpr double kSettledSpreadPercent = 3.5;
 // The share of the measured time whose frame-rate range the slow tail gives.
 inline constexpr double kSlowTailPercent = 1.0;
 
@@ -46,7 +44,7 @@ struct Series {
 SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs);
 
 // Every joined run in its series; the series in the order of their first runs. Runs that no
-// journal entry claims belong to none.
+// journal entry claims belong to none, and neither do warm-up runs.
 std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries,
                                const RunJoin& join);
 

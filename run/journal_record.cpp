@@ -19,7 +19,7 @@ std::string Line(FieldOf field_of) {
 
 }  // namespace
 
-const std::array<JournalField, 29> kJournalFields = {{
+const std::array<JournalField, 33> kJournalFields = {{
     {"launch time", &JournalRecord::launch_time},
     {"version", &JournalRecord::version},
     {"level entry", &JournalRecord::level_entry},
@@ -49,6 +49,10 @@ const std::array<JournalField, 29> kJournalFields = {{
     {"Wine build", &JournalRecord::wine_build},
     {"game version", &JournalRecord::game_version},
     {"game path", &JournalRecord::game_path},
+    {"series", &JournalRecord::series},
+    {"series run", &JournalRecord::series_run},
+    {"warm-up", &JournalRecord::warm_up},
+    {"started by", &JournalRecord::started_by},
 }};
 
 std::string JournalHeaderLine() {

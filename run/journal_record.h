@@ -18,6 +18,10 @@ namespace vantrel::run {
 
 inline constexpr const char* kJournalFileName = "Vantrel runs.csv";
 
+inline constexpr std::string_view kWarmUp = "yes";
+inline constexpr std::string_view kStartedByRun = "Vantrel";
+inline constexpr std::string_view kStartedBySeries = "Vantrel Results";
+
 struct JournalRecord {
   std::string launch_time;  // "2026-12-14T20:15:03+01:00"
   std::string version;
@@ -51,6 +55,12 @@ struct JournalRecord {
   // The game started: its file version and its full path.
   std::string game_version;
   std::string game_path;
+  // Who started it: the main program's Run, or a series the results program runs, which names the
+  // series, the launch's number in it and whether it warms the game up (counted in no series).
+  std::string series;      // shared by the launches of one series; empty outside one
+  std::string series_run;  // "1", "2", ... in the order of the launches, retries included
+  std::string warm_up;     // kWarmUp for a warm-up, else empty
+  std::string started_by;  // kStartedByRun or kStartedBySeries; empty in lines of earlier versions
   // Fields of a later version that this one does not know, by their header names, in file order.
   std::vector<std::pair<std::string, std::string>> other;
   friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
@@ -61,8 +71,11 @@ struct JournalField {
   std::string JournalRecord::*member;
 };
 
+// A launch that warms the game up for a series, which counts it in no series.
+inline bool IsWarmUp(const JournalRecord& record) { return record.warm_up == kWarmUp; }
+
 // Every field this version knows, in the order it writes them.
-extern const std::array<JournalField, 29> kJournalFields;
+extern const std::array<JournalField, 33> kJournalFields;
 
 // The header line and one record's line, each ending in CRLF.
 std::string JournalHeaderLine();

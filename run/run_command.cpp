@@ -52,6 +52,11 @@ std::string BuildCommandLine(const BenchmarkSelections& selections) {
   return CommandLine(SplitEntries(selections), selections);
 }
 
+Launch LaunchFor(const BenchmarkSelections& selections, std::string executable) {
+  const CommandParts parts = SplitEntries(selections);
+  return {parts.map, IsBotMatch(parts), CommandLine(parts, selections), std::move(executable)};
+}
+
 void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env) {
   // The dialog's outcome is not consulted: a cancel leaves the earlier pick (or nothing).
   const std::string exe = env.files.Exists(kGameExe) ? std::string(kGameExe) : env.game_dialog.Execute();
@@ -62,15 +67,15 @@ void RunCommand(const BenchmarkSelections& selections, const RunEnvironment& env
   // system to catch up; the comparison, which a resolution that is not a number stops, stays after.
   const platform::ScreenSize screen = env.screen.PrimarySize();
   BackupAndWrite(selections, {env.files, env.profile, folders}, env.backup);
-  const std::string command_line = CommandLine(parts, selections);
+  const Launch launch = LaunchFor(selections, exe);
 
   if (LargerThanScreen(parts, screen) && !env.question.AskYesNo(kResolutionQuestion)) return;
 
   // The shell's answer changes nothing the player sees; it only tells the journal whether a game
   // started. A dialog cancelled before any pick leaves no name to start.
-  const bool started = env.shell.Execute("open", exe, command_line, platform::kShowNormal) && !exe.empty();
+  const bool started = env.shell.Execute("open", exe, launch.command_line, platform::kShowNormal) && !exe.empty();
   if (started && env.journal) {
-    WriteRunJournal(*env.journal, folders, selections, {parts.map, IsBotMatch(parts), command_line, exe});
+    WriteRunJournal(*env.journal, folders, selections, launch, env.series);
   }
 }
 

@@ -28,7 +28,8 @@ std::string CustomText(const CustomDetailSettings& custom) {
 }  // namespace
 
 JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
-                               const platform::ClockTime& now, const std::string& version, const RanOn& ran_on) {
+                               const platform::ClockTime& now, const std::string& version, const RanOn& ran_on,
+                               const SeriesTag* series) {
   const bool custom = selections.level_detail == kCustomizePosition;
   JournalRecord record;
   record.launch_time =
@@ -63,6 +64,14 @@ JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Laun
   record.wine_build = parts.wine_build;
   record.game_version = ran_on.game.version;
   record.game_path = ran_on.game.path;
+  if (series) {
+    record.series = series->series;
+    record.series_run = std::to_string(series->run);
+    if (series->warm_up) record.warm_up = kWarmUp;
+    record.started_by = kStartedBySeries;
+  } else {
+    record.started_by = kStartedByRun;
+  }
   return record;
 }
 
@@ -73,7 +82,7 @@ std::string JournalAppendText(std::string_view tail, const std::string& record_l
 }
 
 void WriteRunJournal(const JournalServices& journal, platform::Folders& folders, const BenchmarkSelections& selections,
-                     const Launch& launch) noexcept {
+                     const Launch& launch, const SeriesTag* series) noexcept {
   try {
     // Without the Documents folder the paths fall back to the current directory, the game's own
     // folder, where no chart lands: no journal then, rather than folders made there.
@@ -82,7 +91,7 @@ void WriteRunJournal(const JournalServices& journal, platform::Folders& folders,
     RanOn ran_on;
     if (journal.machine) ran_on = {journal.machine->Parts(), journal.machine->Game(launch.executable)};
     const std::string line =
-        JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version, ran_on));
+        JournalLine(JournalRecordFor(selections, launch, journal.clock.Now(), journal.version, ran_on, series));
     // A failure here shows in the Append that follows; either way the Run goes on.
     journal.file.CreateFolders(folder);
     journal.file.Append(folder + kJournalFileName,

@@ -37,8 +37,17 @@ struct RanOn {
   platform::GameFile game;
 };
 
+// A launch of a series the results program runs.
+struct SeriesTag {
+  std::string series;  // the series' id, the same for each of its launches
+  int run = 1;         // the launch's number in the series, from 1
+  bool warm_up = false;
+};
+
+// The record of a launch: of the main program's Run without `series`, else of that series.
 JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Launch& launch,
-                               const platform::ClockTime& now, const std::string& version, const RanOn& ran_on = {});
+                               const platform::ClockTime& now, const std::string& version, const RanOn& ran_on = {},
+                               const SeriesTag* series = nullptr);
 
 // What goes to the end of a journal whose last bytes are `tail`: the header line first in a new
 // file, and a line end first after a line that was cut short, so the record never joins it.
@@ -46,6 +55,6 @@ std::string JournalAppendText(std::string_view tail, const std::string& record_l
 
 // Appends the record of this launch; never throws, and reports nothing.
 void WriteRunJournal(const JournalServices& journal, platform::Folders& folders, const BenchmarkSelections& selections,
-                     const Launch& launch) noexcept;
+                     const Launch& launch, const SeriesTag* series = nullptr) noexcept;
 
 }  // namespace vantrel::run

@@ -210,6 +210,38 @@ TEST(ReadJournal, WhatARunRanOnInEveryLayout) {
   EXPECT_EQ(journal.entries[2].settings->other[0].second, "a later field");
 }
 
+// Who started a launch, at the end of the line: a journal begun by the version before these
+// fields, one begun with them, and a later version's line with a field after them.
+TEST(ReadJournal, WhoStartedARunInEveryLayout) {
+  std::string previous_header;
+  for (const run::JournalField& field : run::kJournalFields) {
+    if (field.member == &run::JournalRecord::series) break;
+    previous_header += std::string(previous_header.empty() ? "" : ",") + std::string(field.name);
+  }
+  run::JournalRecord warm_up = Example();
+  warm_up.series = "2026-12-14T20:15:03+01:00#1";
+  warm_up.series_run = "1";
+  warm_up.warm_up = "yes";
+  warm_up.started_by = "Vantrel Results";
+  run::JournalRecord before = Example();
+  std::string previous_line = run::JournalLine(before);
+  previous_line.erase(previous_line.size() - 2 - 4);  // without the four empty fields
+  previous_line += "\r\n";
+  std::string later = run::JournalLine(warm_up);
+  later.insert(later.size() - 2, ",a later field");
+  const Journal journal = ReadJournal(previous_header + "\r\n" + previous_line + run::JournalLine(warm_up) +
+                                      run::JournalHeaderLine() + later);
+  EXPECT_TRUE(journal.problems.empty());
+  ASSERT_EQ(journal.entries.size(), 3u);
+  EXPECT_EQ(journal.entries[0].Record(), before);
+  EXPECT_EQ(journal.entries[0].settings->started_by, "");
+  EXPECT_EQ(journal.entries[1].Record(), warm_up);
+  EXPECT_EQ(journal.entries[2].settings->warm_up, "yes");
+  EXPECT_EQ(journal.entries[2].settings->started_by, "Vantrel Results");
+  EXPECT_EQ(journal.entries[2].settings->other,
+            (std::vector<std::pair<std::string, std::string>>{{"field 34", "a later field"}}));
+}
+
 TEST(ReadJournal, AHeaderWithoutTheNeededFieldsReadsNothing) {
   const Journal journal = ReadJournal("when,where\r\n2026-12-14T20:15:03+01:00,DM-Deck\r\n");
   EXPECT_TRUE(journal.entries.empty());

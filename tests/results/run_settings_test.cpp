@@ -119,6 +119,30 @@ TEST(DetailsText, EveryJournalFieldOfTheRun) {
   EXPECT_NE(DetailsText(listed, 2).find("No settings are known"), std::string::npos);
 }
 
+// A warm-up run stays in the list, marked, whether its chart came or not.
+TEST(MarkText, AWarmUpRunIsMarked) {
+  Journal journal;
+  journal.entries = {Entry(2, "DM-Deck", "bot match", "1024x768", "5", "1", "10"),
+                     Entry(3, "DM-Deck", "bot match", "1024x768", "5", "1", "10"),
+                     Entry(4, "DM-Deck", "bot match", "1024x768", "5", "1", "10")};
+  for (const std::size_t warm_up : {0, 2}) {
+    run::JournalRecord record = *journal.entries[warm_up].settings;
+    record.warm_up = "yes";
+    journal.entries[warm_up].settings = std::make_shared<const run::JournalRecord>(record);
+  }
+  RunJoin join;
+  join.entry_of_run = {0, 1, std::nullopt};
+  join.entries_without_chart = {2};
+  const ListedRuns listed = ListRuns({Chart("DM-Deck", 1), Chart("DM-Deck", 20), Chart("WAR-Torlan", 1)},
+                                     std::make_shared<const Journal>(std::move(journal)), join);
+  ASSERT_EQ(listed.size(), 4u);
+  const std::string_view expected[] = {"warm-up", "", "", "warm-up"};  // the last: its chart never came
+  for (std::size_t run = 0; run < listed.size(); ++run) {
+    EXPECT_EQ(MarkText(listed, run), expected[run]) << run;
+    EXPECT_EQ(DetailsText(listed, run).find("A warm-up run") != std::string::npos, !expected[run].empty()) << run;
+  }
+}
+
 // The list's places in the order a setting column's sort gives them, from the list's own order.
 struct OrderCase {
   SettingColumn column;

@@ -91,6 +91,36 @@ TEST(SeriesStatsOf, SettledOnlyFromThreeRunsAndAtMostThreeAndAHalfPercent) {
   }
 }
 
+// The series list and a series that runs itself judge by one rule: the verdict on the averages alone
+// is the series' own.
+TEST(SettledVerdict, IsTheSeriesListsJudgement) {
+  const struct {
+    const char* name;
+    std::vector<double> fps;
+    bool settled;
+  } cases[] = {
+      {"no runs", {}, false},
+      {"two equal runs: too few", {50, 50}, false},
+      // 96.6, 100, 103.4: SD 3.4; 96.45, 100, 103.55: SD 3.55, of a mean of 100.
+      {"just under the limit", {96.6, 100, 103.4}, true},
+      {"just over the limit", {96.45, 100, 103.55}, false},
+      {"a zero mean", {0, 0, 0}, false},
+      {"many runs, tight", {60, 60.5, 59.5, 60.2, 59.8, 60.1}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<BenchmarkRun> runs;
+    for (const double fps : c.fps) runs.push_back(RunOf(fps));
+    const SettledVerdictOf verdict = SettledVerdict(c.fps);
+    const SeriesStats stats = StatsOf(runs);
+    EXPECT_EQ(verdict.settled, c.settled) << c.name;
+    EXPECT_EQ(stats.settled, verdict.settled) << c.name;
+    EXPECT_EQ(verdict.runs, stats.runs) << c.name;
+    EXPECT_EQ(verdict.mean_fps, stats.mean_fps) << c.name;
+    EXPECT_EQ(verdict.sd_fps, stats.sd_fps) << c.name;
+    EXPECT_EQ(verdict.sd_percent, stats.sd_percent) << c.name;
+  }
+}
+
 TEST(SeriesStatsOf, SlowTailIsTheBucketWhereTheSlowestPercentOfTimeEnds) {
   const struct {
     const char* name;
@@ -143,6 +173,26 @@ TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {
   EXPECT_EQ(series[0].runs, (std::vector<std::size_t>{1, 3}));
   EXPECT_EQ(series[1].runs, (std::vector<std::size_t>{2, 0}));  // :20 and :30, versions 2 and 1
   EXPECT_DOUBLE_EQ(series[1].stats.mean_fps, 42.5);
+}
+
+// A warm-up run only warms the game up: the runs after it make the series.
+TEST(FormSeries, AWarmUpRunIsInNoSeries) {
+  std::vector<BenchmarkRun> runs;
+  for (int minute : {10, 20, 30}) {
+    BenchmarkRun run = RunOf(minute == 10 ? 20 : 40);
+    run.time = {2026, 12, 14, 20, minute, 0};
+    runs.push_back(run);
+  }
+  JournalEntry warm_up = EntryOf("1024x768");
+  run::JournalRecord record = *warm_up.settings;
+  record.warm_up = "yes";
+  const std::vector<JournalEntry> entries = {MakeJournalEntry(0, {}, record), EntryOf("1024x768"), EntryOf("1024x768")};
+  RunJoin join;
+  join.entry_of_run = {0, 1, 2};
+  const std::vector<Series> series = FormSeries(runs, entries, join);
+  ASSERT_EQ(series.size(), 1u);
+  EXPECT_EQ(series[0].runs, (std::vector<std::size_t>{1, 2}));
+  EXPECT_DOUBLE_EQ(series[0].stats.mean_fps, 40);
 }
 
 // The same settings on another machine are another series; lines of an earlier version, which do not

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +27,8 @@ constexpr const char* kConfig =
 constexpr const char* kHeader =
     "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,"
     "level detail,custom detail,command line,graphics adapter,graphics driver,graphics vendor id,graphics device id,"
-    "desktop,refresh rate,processor,logical processors,memory MiB,Windows,Wine,Wine build,game version,game path\r\n";
+    "desktop,refresh rate,processor,logical processors,memory MiB,Windows,Wine,Wine build,game version,game path,"
+    "series,series run,warm-up,started by\r\n";
 
 TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   const platform::ClockTime now{2026, 3, 9, 7, 5, 1, -330};
@@ -39,12 +42,13 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   EXPECT_EQ(run::JournalLine(record),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line,\"GeForce RTX 3060, Ti\",31.0.15.3623,10DE,2487,2560x1440,144,AMD Ryzen 7 5800X 8-Core "
-            "Processor,16,32692,10.0.19045,9.0,wine-9.0 (Proton 9.0-2),1.5.0.0,C:\\Games\\UT3\\Binaries\\UT3.exe\r\n");
+            "Processor,16,32692,10.0.19045,9.0,wine-9.0 (Proton 9.0-2),1.5.0.0,C:\\Games\\UT3\\Binaries\\UT3.exe,,,,"
+            "Vantrel\r\n");
   // A machine that told nothing leaves every field of it empty.
   EXPECT_EQ(run::JournalLine(JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4")),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line" +
-                std::string(14, ',') + "\r\n");
+                std::string(18, ',') + "Vantrel\r\n");
 
   struct Case {
     const char* name;
@@ -70,6 +74,27 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   for (const Case& c : cases) {
     const std::string line = run::JournalLine(JournalRecordFor(c.selections, {"M", c.bot_match, "x"}, now, "1"));
     EXPECT_NE(line.find(std::string(",M,") + c.expected + ",,x,"), std::string::npos) << c.name << ": " << line;
+  }
+}
+
+// A series' launches say which series, which launch of it, and whether it only warms the game up.
+TEST(JournalRecordFor, ALaunchOfASeriesSaysSo) {
+  const struct {
+    const char* name;
+    std::optional<SeriesTag> series;
+    const char* expected;  // the last four fields
+  } cases[] = {
+      {"the main program's Run", std::nullopt, ",,,,Vantrel\r\n"},
+      {"a warm-up", SeriesTag{"2026-12-14T20:15:03+01:00#1", 1, true},
+       ",2026-12-14T20:15:03+01:00#1,1,yes,Vantrel Results\r\n"},
+      {"a counted run", SeriesTag{"2026-12-14T20:15:03+01:00#1", 4, false},
+       ",2026-12-14T20:15:03+01:00#1,4,,Vantrel Results\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string line =
+        run::JournalLine(JournalRecordFor({}, {"CTF-Coret", true, "x"}, {}, "1", {}, c.series ? &*c.series : nullptr));
+    const std::string game = ",,";  // the game's version and path
+    EXPECT_EQ(line.substr(line.size() - game.size() - std::strlen(c.expected)), game + c.expected) << c.name;
   }
 }
 
@@ -146,6 +171,21 @@ TEST_F(JournalInTheRun, OneLineOnceTheGameHasStarted) {
   EXPECT_EQ(read.entries[1].settings->command_line, fake_.shell.calls[1].parameters);
   EXPECT_EQ(read.entries[1].Record().launch_time, "2026-12-14T20:15:03+01:00");
   EXPECT_EQ(read.entries[1].line, 3u);
+}
+
+TEST_F(JournalInTheRun, ARunOfASeriesIsNotedAsOne) {
+  const SeriesTag series{"2026-12-14T20:15:03+01:00#2", 3, false};
+  BackupRecord backup;
+  RunCommand(selections_, {fake_.files, fake_.profile, fake_.folders, fake_.game_dialog, fake_.question, fake_.screen,
+                           fake_.shell, backup, &journal_, &series});
+  Run(&journal_);
+  const results::Journal read = results::ReadJournal(file_.contents[kJournalPath]);
+  ASSERT_EQ(read.entries.size(), 2u);
+  EXPECT_EQ(read.entries[0].settings->series, "2026-12-14T20:15:03+01:00#2");
+  EXPECT_EQ(read.entries[0].settings->series_run, "3");
+  EXPECT_EQ(read.entries[0].settings->started_by, "Vantrel Results");
+  EXPECT_EQ(read.entries[1].settings->series, "");
+  EXPECT_EQ(read.entries[1].settings->started_by, "Vantrel");
 }
 
 // The machine is read at every Run: a driver updated between two Runs shows in the second line.

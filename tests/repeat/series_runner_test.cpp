@@ -1,0 +1,247 @@
+// The series that runs itself, step by step: each row feeds the outcomes of its runs (and the
+// player's stops) and expects the steps it is told, with the progress each start shows, and how the
+// series ended.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "repeat/series_runner.h"
+
+namespace vantrel::repeat {
+namespace {
+
+enum class EventKind { kChart, kNoChart, kHung, kStopAfter, kStopNow, kClose };
+
+struct Event {
+  EventKind kind;
+  double fps = 0;
+};
+
+Event Chart(double fps) { return {EventKind::kChart, fps}; }
+constexpr Event kNoChart{EventKind::kNoChart};
+constexpr Event kHung{EventKind::kHung};
+constexpr Event kStopAfter{EventKind::kStopAfter};
+constexpr Event kStopNow{EventKind::kStopNow};
+constexpr Event kClose{EventKind::kClose};
+
+// "warm-up 1", "run 2 (1 of 3)", "again 3 (1 of 3)", "pause 10", "end: stopped".
+std::string StepText(const Step& step, const SeriesRunner& runner) {
+  switch (step.kind) {
+    case StepKind::kPause: return "pause " + std::to_string(step.seconds);
+    case StepKind::kFinished: return "end: " + runner.EndingText();
+    case StepKind::kStartRun: break;
+  }
+  const SeriesProgress progress = runner.Progress();
+  std::string text = step.warm_up ? "warm-up" : "run";
+  if (step.retry) text += " again";
+  text += " " + std::to_string(step.launch);
+  if (step.warm_up != progress.warm_up) text += " (the progress says otherwise)";
+  if (!step.warm_up) text += " (" + std::to_string(progress.run) + " of " + std::to_string(progress.of) + ")";
+  return text;
+}
+
+bool IsStop(const Event& event) {
+  return event.kind == EventKind::kStopAfter || event.kind == EventKind::kStopNow || event.kind == EventKind::kClose;
+}
+
+void Apply(const Event& event, SeriesRunner& runner) {
+  switch (event.kind) {
+    case EventKind::kChart: runner.RunEnded({RunResult::kChart, event.fps}); break;
+    case EventKind::kNoChart: runner.RunEnded({RunResult::kNoChart}); break;
+    case EventKind::kHung: runner.RunEnded({RunResult::kHung}); break;
+    case EventKind::kStopAfter: runner.StopAfterThisRun(); break;
+    case EventKind::kStopNow: runner.StopNow(); break;
+    case EventKind::kClose: runner.Close(); break;
+  }
+}
+
+// The steps the runner tells while the events happen: a run's events until it ends, a pause over
+// at once unless a stop comes in it.
+std::vector<std::string> Steps(SeriesRunner& runner, const std::vector<Event>& events) {
+  std::vector<std::string> steps;
+  std::size_t next = 0;
+  while (steps.size() < 200) {
+    const Step step = runner.Next();
+    steps.push_back(StepText(step, runner));
+    if (step.kind == StepKind::kFinished) return steps;
+    if (step.kind == StepKind::kPause) {
+      if (next < events.size() && IsStop(events[next])) {
+        Apply(events[next++], runner);
+      } else {
+        runner.PauseEnded();
+      }
+      continue;
+    }
+    while (true) {
+      if (next == events.size()) {
+        steps.push_back("(no event left for this run)");
+        return steps;
+      }
+      const Event event = events[next++];
+      Apply(event, runner);
+      if (event.kind != EventKind::kStopAfter) break;
+      EXPECT_EQ(StepText(runner.Next(), runner), steps.back()) << "the run under way goes on";
+    }
+  }
+  return steps;
+}
+
+SeriesPlan Plan(int runs, bool until_settled, int cap, bool warm_up, int pause_seconds) {
+  return {runs, until_settled, cap, warm_up, pause_seconds};
+}
+
+TEST(SeriesRunner, StepsForEveryWayARunEnds) {
+  const SeriesPlan fixed = Plan(3, false, 9, false, 0);
+  const SeriesPlan settling = Plan(3, true, 9, false, 0);
+  struct Case {
+    const char* name;
+    SeriesPlan plan;
+    std::vector<double> earlier;
+    std::vector<Event> events;
+    std::vector<std::string> expected;
+  };
+  // 40, 40.5, 41: SD 0.5, 1.23 % of 40.5. 40, 44, 42: SD 2, 4.76 % of 42.
+  const Case cases[] = {
+      {"a fixed count",
+       fixed,
+       {},
+       {Chart(40), Chart(40.5), Chart(41)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 1.2 % of the mean"}},
+      {"the warm-up is counted in nothing, and pauses come between launches",
+       Plan(3, false, 9, true, 10),
+       {},
+       {Chart(20), Chart(40), Chart(40.5), Chart(41)},
+       {"warm-up 1", "pause 10", "run 2 (1 of 3)", "pause 10", "run 3 (2 of 3)", "pause 10", "run 4 (3 of 3)",
+        "end: 3 runs done: 1.2 % of the mean"}},
+      // 40, 44, 42, 42, 42: SD sqrt(8 / 4) = 1.41, 3.37 % of 42.
+      {"until settled, reaching it past the count",
+       settling,
+       {},
+       {Chart(40), Chart(44), Chart(42), Chart(42), Chart(42)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "run 4 (4 of 9)", "run 5 (5 of 9)",
+        "end: settled after 5 runs: 3.4 % of the mean"}},
+      {"until settled, settled at the count",
+       settling,
+       {},
+       {Chart(40), Chart(40.5), Chart(41)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: settled after 3 runs: 1.2 % of the mean"}},
+      // 40, 44, 40, 44: SD 2.31, 5.50 % of 42.
+      {"until settled, the cap reached",
+       Plan(3, true, 4, false, 0),
+       {},
+       {Chart(40), Chart(44), Chart(40), Chart(44)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "run 4 (4 of 4)",
+        "end: not settled after 4 runs, the cap: 5.5 % of the mean"}},
+      // The same three runs beside four earlier ones at 42: SD sqrt(8 / 6) = 1.15, 2.75 % of 42.
+      {"earlier runs of the series settle it sooner",
+       settling,
+       {42, 42, 42, 42},
+       {Chart(40), Chart(44), Chart(42)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: settled after 3 runs: 2.7 % of the mean"}},
+      // 40, 41: SD 0.71, 1.75 % of 40.5.
+      {"a crash is tried once more, after the pause",
+       Plan(2, false, 6, false, 10),
+       {},
+       {Chart(40), kNoChart, Chart(41)},
+       {"run 1 (1 of 2)", "pause 10", "run 2 (2 of 2)", "pause 10", "run again 3 (2 of 2)",
+        "end: 2 runs done: 1.7 % of the mean"}},
+      {"failures apart from each other are each tried again",
+       fixed,
+       {},
+       {Chart(40), kNoChart, Chart(40.5), kHung, Chart(41)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run again 3 (2 of 3)", "run 4 (3 of 3)", "run again 5 (3 of 3)",
+        "end: 3 runs done: 1.2 % of the mean"}},
+      {"two crashes in a row stop the series",
+       fixed,
+       {},
+       {Chart(40), kNoChart, kNoChart},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run again 3 (2 of 3)",
+        "end: failed twice: the game ended without a chart"}},
+      {"a hung game, twice",
+       fixed,
+       {},
+       {kHung, kHung},
+       {"run 1 (1 of 3)", "run again 2 (1 of 3)", "end: failed twice: the game did not end within its time"}},
+      {"a warm-up that fails is tried again; the second failure names the series' end",
+       Plan(3, true, 9, true, 0),
+       {},
+       {kNoChart, kHung},
+       {"warm-up 1", "warm-up again 2", "end: failed twice: the game did not end within its time"}},
+      {"stop after this run: its chart comes, then the end",
+       fixed,
+       {},
+       {Chart(40), kStopAfter, Chart(41)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "end: stopped"}},
+      {"stop after this run, which fails: not tried again",
+       fixed,
+       {},
+       {Chart(40), kStopAfter, kNoChart},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "end: stopped"}},
+      {"stop after the run that ends the series anyway",
+       Plan(2, false, 6, false, 0),
+       {},
+       {Chart(40), kStopAfter, Chart(41)},
+       {"run 1 (1 of 2)", "run 2 (2 of 2)", "end: 2 runs done: 1.7 % of the mean"}},
+      {"stop after this run, given in a pause",
+       Plan(3, false, 9, false, 10),
+       {},
+       {Chart(40), kStopAfter},
+       {"run 1 (1 of 3)", "pause 10", "end: stopped"}},
+      {"stop now: the run under way is not counted",
+       fixed,
+       {},
+       {Chart(40), kStopNow},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "end: stopped"}},
+      {"closed mid-run", Plan(3, true, 9, true, 0), {}, {kClose}, {"warm-up 1", "end: stopped"}},
+      {"closed in a pause",
+       Plan(3, false, 9, false, 10),
+       {},
+       {Chart(40), kClose},
+       {"run 1 (1 of 3)", "pause 10", "end: stopped"}},
+      {"one run, fixed", Plan(1, false, 3, false, 0), {}, {Chart(40)}, {"run 1 (1 of 1)", "end: 1 run done"}},
+      {"no frame rate measured never settles",
+       Plan(3, true, 3, false, 0),
+       {},
+       {Chart(0), Chart(0), Chart(0)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)",
+        "end: not settled after 3 runs, the cap: the runs measured no frame rate"}},
+  };
+  for (const Case& c : cases) {
+    SeriesRunner runner(c.plan, c.earlier);
+    EXPECT_EQ(Steps(runner, c.events), c.expected) << c.name;
+  }
+}
+
+// What the window shows: warm-up or counted, which run of how many, the series' figures so far.
+TEST(SeriesRunner, ProgressOfTheWholeSeries) {
+  SeriesRunner runner(Plan(2, true, 6, true, 0), {40, 44});
+  const auto expect = [&runner](const char* when, bool warm_up, int run, int of, std::size_t runs, double mean,
+                                double spread, bool settled) {
+    const SeriesProgress progress = runner.Progress();
+    EXPECT_EQ(progress.warm_up, warm_up) << when;
+    EXPECT_EQ(progress.run, run) << when;
+    EXPECT_EQ(progress.of, of) << when;
+    EXPECT_EQ(progress.series_runs, runs) << when;
+    EXPECT_DOUBLE_EQ(progress.mean_fps, mean) << when;
+    ASSERT_TRUE(progress.spread_percent) << when;
+    EXPECT_NEAR(*progress.spread_percent, spread, 1e-3) << when;
+    EXPECT_EQ(progress.settled, settled) << when;
+  };
+  // 40, 44: SD 2.83, 6.73 % of 42.
+  expect("at the start", true, 0, 2, 2, 42, 6.734, false);
+  runner.RunEnded({RunResult::kChart, 10});
+  expect("after the warm-up", false, 1, 2, 2, 42, 6.734, false);
+  runner.RunEnded({RunResult::kChart, 42});
+  runner.RunEnded({RunResult::kChart, 42});
+  // 40, 44, 42, 42: SD sqrt(8 / 3) = 1.63, 3.89 % of 42: past the count, up to the cap.
+  expect("past the count, not settled", false, 3, 6, 4, 42, 3.888, false);
+  runner.RunEnded({RunResult::kChart, 42});
+  // And a fifth at 42: SD 1.41, 3.37 %.
+  expect("settled", false, 3, 3, 5, 42, 3.367, true);
+  EXPECT_EQ(runner.ending(), Ending::kSettled);
+  EXPECT_EQ(runner.EndingText(), "settled after 3 runs: 3.4 % of the mean");
+}
+
+}  // namespace
+}  // namespace vantrel::repeat
