@@ -1,0 +1,214 @@
+#include "repeat/series_session.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "results/chart_parser.h"
+#include "run/locations.h"
+#include "run/run_command.h"
+#include "text/ascii.h"
+#include "text/decimal.h"
+
+namespace vantrel::repeat {
+namespace {
+
+text::Timestamp TimestampOf(const platform::ClockTime& t) {
+  return {t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+std::string SecondsText(std::int64_t ms) { return std::to_string(std::max<std::int64_t>(0, (ms + 999) / 1000)); }
+
+std::string FiguresText(const SeriesProgress& progress) {
+  if (progress.series_runs == 0) return "no run of the series yet";
+  std::string text = std::to_string(progress.series_runs) + (progress.series_runs == 1 ? " run" : " runs") +
+                     " in the series, mean " + text::DecimalText(progress.mean_fps, 2, text::Sign::kNoNegativeZero) +
+                     " FPS";
+  if (progress.spread_percent) {
+    text +=
+        ", spread " + text::DecimalText(*progress.spread_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+  }
+  return text + (progress.settled ? ", settled" : ", not settled yet");
+}
+
+}  // namespace
+
+SeriesSession::SeriesSession(const SessionServices& services, SessionStart start)
+    : services_(services),
+      start_(std::move(start)),
+      runner_(start_.plan, start_.earlier_averages),
+      chart_file_(run::LaunchFor(start_.selections).map + "-FPS-PC.log") {}
+
+void SeriesSession::Tick(std::int64_t now_ms) {
+  if (ended_) return;
+  if (phase_ == Phase::kPlaying) {
+    FollowGame(now_ms);
+    if (phase_ == Phase::kPlaying) return;
+  }
+  if (phase_ == Phase::kFinishing) {
+    // Never under a running game: it may write its configuration back as it quits.
+    if (!services_.games.AnyRunning(start_.game)) Finish();
+    return;
+  }
+  const Step step = runner_.Next();
+  switch (step.kind) {
+    case StepKind::kFinished:
+      phase_ = Phase::kFinishing;
+      if (!services_.games.AnyRunning(start_.game)) Finish();
+      return;
+    case StepKind::kPause:
+      if (phase_ != Phase::kPausing) {
+        phase_ = Phase::kPausing;
+        pause_ends_ms_ = now_ms + static_cast<std::int64_t>(step.seconds) * 1000;
+      }
+      if (now_ms >= pause_ends_ms_ && ClockPastLastChart()) {
+        runner_.PauseEnded();
+        phase_ = Phase::kNext;
+      }
+      return;
+    case StepKind::kStartRun:
+      // A chart belongs to the latest launch of its level before its dump time: the next launch
+      // waits for the last chart's, or would take that chart for its own.
+      if (!ClockPastLastChart()) return;
+      // Another game (the main program's Run) reads the configuration too: each run is played with
+      // its own settings.
+      if (services_.games.AnyRunning(start_.game)) {
+        phase_ = Phase::kWaitingForOtherGame;
+        return;
+      }
+      StartRun(step, now_ms);
+      return;
+  }
+}
+
+void SeriesSession::StartRun(const Step& step, std::int64_t now_ms) {
+  try {
+    run::BackupAndWrite(start_.selections, {services_.files, services_.profile, services_.folders}, services_.backup);
+    launched_ = TimestampOf(services_.clock.Now());
+    const run::Launch launch = run::LaunchFor(start_.selections, start_.game);
+    if (!services_.games.Start(start_.game, launch.command_line)) {
+      throw platform::Error("Unable to start " + start_.game);
+    }
+    if (services_.journal) {
+      const run::SeriesTag tag{start_.series_id, step.launch, step.warm_up};
+      run::WriteRunJournal(*services_.journal, services_.folders, start_.selections, launch, &tag);
+    }
+  } catch (const platform::Error& error) {
+    // Nothing more is started, and what was written goes back before the player hears of it.
+    ending_override_ = std::string("stopped: ") + error.what();
+    runner_.StopNow();
+    phase_ = Phase::kFinishing;
+    try {
+      Finish();
+    } catch (const platform::Error&) {
+      // The backup stays beside the file; the next start of either program puts it back.
+    }
+    throw;
+  }
+  step_ = step;
+  phase_ = Phase::kPlaying;
+  run_started_ms_ = now_ms;
+  game_gone_since_ms_.reset();
+}
+
+void SeriesSession::FollowGame(std::int64_t now_ms) {
+  if (now_ms - run_started_ms_ > static_cast<std::int64_t>(HungAfterSeconds(start_.selections.seconds)) * 1000) {
+    services_.games.EndAll(start_.game);
+    return RunEnded({RunResult::kHung});
+  }
+  // Over once no process of the game is left and its chart has come.
+  if (services_.games.AnyRunning(start_.game)) {
+    game_gone_since_ms_.reset();
+    return;
+  }
+  if (!game_gone_since_ms_) game_gone_since_ms_ = now_ms;
+  if (const std::optional<double> average = NewChartAverage()) return RunEnded({RunResult::kChart, *average});
+  if (now_ms - *game_gone_since_ms_ >= static_cast<std::int64_t>(kChartGraceSeconds) * 1000) {
+    RunEnded({RunResult::kNoChart});
+  }
+}
+
+void SeriesSession::RunEnded(const RunOutcome& outcome) {
+  runner_.RunEnded(outcome);
+  run_ended_ = true;
+  phase_ = Phase::kNext;
+}
+
+// The newest chart of the run's map dumped at or after this launch, if it has come.
+std::optional<double> SeriesSession::NewChartAverage() {
+  const std::string stats = run::StatsDir(services_.folders);
+  try {
+    const std::optional<std::vector<std::string>> names = services_.charts.ListFiles(stats);
+    if (!names) return std::nullopt;
+    const auto name = std::find_if(names->begin(), names->end(),
+                                   [this](const std::string& n) { return text::Lower(n) == text::Lower(chart_file_); });
+    if (name == names->end()) return std::nullopt;
+    const std::string bytes = platform::ReadWhole(*services_.charts.Open(stats, *name));
+    const results::ChartList list = results::ParseChartFile(*name, bytes);
+    const results::BenchmarkRun* newest = nullptr;
+    for (const results::BenchmarkRun& run : list.runs) {
+      if (run.time >= launched_ && (newest == nullptr || run.time > newest->time)) newest = &run;
+    }
+    if (newest == nullptr) return std::nullopt;
+    last_dump_ = newest->time;
+    return newest->average_fps;
+  } catch (const platform::Error&) {
+    return std::nullopt;  // held by the game that writes it, or gone: asked again at the next tick
+  }
+}
+
+bool SeriesSession::ClockPastLastChart() { return !last_dump_ || TimestampOf(services_.clock.Now()) > *last_dump_; }
+
+void SeriesSession::Finish() {
+  if (ended_) return;
+  ended_ = true;
+  run::Restore(services_.files, services_.folders, services_.backup);
+}
+
+void SeriesSession::StopAfterThisRun() {
+  if (ended_) return;
+  stopping_ = true;
+  runner_.StopAfterThisRun();
+}
+
+void SeriesSession::StopNow() {
+  if (ended_) return;
+  if (phase_ == Phase::kPlaying) services_.games.EndAll(start_.game);
+  runner_.StopNow();
+  phase_ = Phase::kFinishing;
+  if (!services_.games.AnyRunning(start_.game)) Finish();
+}
+
+bool SeriesSession::TakeRunEnded() { return std::exchange(run_ended_, false); }
+
+std::string SeriesSession::EndingText() const {
+  if (!ended_) return "";
+  return ending_override_.empty() ? runner_.EndingText() : ending_override_;
+}
+
+std::string SeriesSession::StatusText(std::int64_t now_ms) const {
+  if (ended_) return "The series has ended: " + EndingText() + ".";
+  const SeriesProgress progress = runner_.Progress();
+  const std::string run = progress.warm_up
+                              ? std::string("Warm-up run")
+                              : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of);
+  std::string now;
+  switch (phase_) {
+    case Phase::kNext: now = run + ", starting"; break;
+    case Phase::kWaitingForOtherGame:
+      now = run + ", waiting for the game that runs now to end, so that it plays with its own settings";
+      break;
+    case Phase::kPlaying: {
+      const std::int64_t left =
+          static_cast<std::int64_t>(start_.selections.seconds) * 1000 - (now_ms - run_started_ms_);
+      now = game_gone_since_ms_ ? run + ", the game has ended; waiting for its chart"
+            : left > 0          ? run + ", about " + SecondsText(left) + " s left"
+                                : run + ", the game is finishing";
+      break;
+    }
+    case Phase::kPausing: now = "Pause before the next run, " + SecondsText(pause_ends_ms_ - now_ms) + " s left"; break;
+    case Phase::kFinishing: now = "Waiting for the game to end before your configuration is put back"; break;
+  }
+  return now + (stopping_ ? " (the series stops after this run)" : "") + "; " + FiguresText(progress) + ".";
+}
+
+}  // namespace vantrel::repeat

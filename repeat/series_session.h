@@ -1,0 +1,104 @@
+#pragma once
+// A series that runs itself, against the system: each run's configuration written by the Run's own
+// rules, the game started with the run's exact command line, followed until no process of its
+// executable is left and its chart has come, the launch journalled, the pause, the next run; at
+// the end the player's configuration put back, never under a running game. The window calls Tick
+// a few times a second; everything here runs on the window's thread.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/chart_folder.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/folders.h"
+#include "platform/game_processes.h"
+#include "platform/profile.h"
+#include "repeat/series_runner.h"
+#include "run/engine_config.h"
+#include "run/run_journal.h"
+#include "run/selections.h"
+#include "text/timestamp.h"
+
+namespace vantrel::repeat {
+
+struct SessionServices {
+  platform::FileSystem& files;
+  platform::Profile& profile;
+  platform::Folders& folders;
+  platform::GameProcesses& games;
+  platform::ChartFolder& charts;
+  platform::Clock& clock;
+  // The program's own: its claim tells the main program that a series holds the backup.
+  run::BackupRecord& backup;
+  // Where the launches are journalled; none: they are not.
+  const run::JournalServices* journal = nullptr;
+};
+
+struct SessionStart {
+  run::BenchmarkSelections selections;  // rebuilt from the journal record, checked to repeat it exactly
+  std::string game;                     // the full path of the game's executable
+  SeriesPlan plan;
+  std::vector<double> earlier_averages;  // of the series' runs so far
+  std::string series_id;
+};
+
+// A game that has left no process this long without its chart has ended without one. A store's
+// launcher may hand the game over to a new process in the meantime.
+inline constexpr int kChartGraceSeconds = 30;
+
+class SeriesSession {
+ public:
+  SeriesSession(const SessionServices& services, SessionStart start);
+
+  // Moves the series on, `now_ms` from a steady clock. Throws platform::Error with the player's
+  // message when the configuration cannot be written or put back, or the game cannot be started;
+  // the series has then ended.
+  void Tick(std::int64_t now_ms);
+  // The run under way ends as it would, then the series.
+  void StopAfterThisRun();
+  // Ends the game at once; the series ends and the configuration goes back once the game is gone.
+  void StopNow();
+
+  bool Ended() const { return ended_; }
+  // A run has ended since the last call: the charts are worth reading again.
+  bool TakeRunEnded();
+  // Stop after this run was asked for, the series goes on until then.
+  bool Stopping() const { return stopping_; }
+
+  // What is under way, for the player: "Warm-up run, 42 s left", "Run 2 of 3, the game has ended,
+  // waiting for its chart", "Pause, 7 s left", ...; then the figures so far. At the end the
+  // sentence of how it ended.
+  std::string StatusText(std::int64_t now_ms) const;
+  // "settled after 5 runs: 1.8 % of the mean", ...; empty before the end.
+  std::string EndingText() const;
+
+ private:
+  enum class Phase { kNext, kWaitingForOtherGame, kPlaying, kPausing, kFinishing };
+
+  void StartRun(const Step& step, std::int64_t now_ms);
+  void FollowGame(std::int64_t now_ms);
+  void RunEnded(const RunOutcome& outcome);
+  std::optional<double> NewChartAverage();
+  bool ClockPastLastChart();
+  void Finish();
+
+  SessionServices services_;
+  SessionStart start_;
+  SeriesRunner runner_;
+  std::string chart_file_;  // the map's chart file, "<Map>-FPS-PC.log"
+  Phase phase_ = Phase::kNext;
+  Step step_;
+  std::int64_t run_started_ms_ = 0;
+  std::optional<std::int64_t> game_gone_since_ms_;
+  std::int64_t pause_ends_ms_ = 0;
+  text::Timestamp launched_;                  // the game machine's local time at the launch
+  std::optional<text::Timestamp> last_dump_;  // of this series' last chart
+  bool ended_ = false;
+  bool stopping_ = false;
+  bool run_ended_ = false;
+  std::string ending_override_;  // a failure of our own, in place of the runner's sentence
+};
+
+}  // namespace vantrel::repeat
