@@ -29,4 +29,12 @@ bool CheckBox::OnMnemonic(char letter) {
   return true;
 }
 
+std::optional<LRESULT> CheckBox::OnReflected(UINT message, WPARAM wparam, LPARAM) {
+  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED && on_click) {
+    on_click();
+    return 0;
+  }
+  return std::nullopt;
+}
+
 }  // namespace vantrel::ui

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "ui/control.h"
 
 namespace vantrel::ui {
@@ -14,6 +16,9 @@ class CheckBox : public Control {
   void SetChecked(bool checked) { SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); }
 
   bool OnMnemonic(char letter) override;
+  // After a click or a key changed it.
+  std::function<void()> on_click;
+  std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
   caption_room::Covers Covers() const override { return caption_room::Covers::kCaption; }

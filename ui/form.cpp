@@ -65,7 +65,7 @@ void Form::Create(const Frame& args) {
   AdjustWindowRectEx(&outer, args.style, FALSE, args.ex_style);
   outer = RECT{args.position.x, args.position.y, args.position.x + outer.right - outer.left,
                args.position.y + outer.bottom - outer.top};
-  CreateOwn(args.class_name, args.caption, args.style, args.ex_style, outer, nullptr, 0, args.icon);
+  CreateOwn(args.class_name, args.caption, args.style, args.ex_style, outer, args.owner, 0, args.icon);
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(metrics_.font), FALSE);
   alpha_blend_ = (args.ex_style & WS_EX_LAYERED) != 0;
 }
@@ -170,10 +170,11 @@ std::optional<LRESULT> Form::HandleMessage(UINT message, WPARAM wparam, LPARAM) 
       return 0;
     case WM_SETFOCUS: RestoreFocus(); return 0;
     case WM_CLOSE:
-      if (OnClose() == CloseAction::kDestroy)
-        DestroyWindow(hwnd());
-      else
-        Hide();
+      switch (OnClose()) {
+        case CloseAction::kDestroy: DestroyWindow(hwnd()); break;
+        case CloseAction::kHide: Hide(); break;
+        case CloseAction::kKeep: break;
+      }
       return 0;
     case WM_ENDSESSION:
       // A session end that another program refused (false) changes nothing.

@@ -10,7 +10,8 @@
 
 namespace vantrel::ui {
 
-enum class CloseAction { kHide, kDestroy };
+// What a close request does: hide the window, destroy it, or nothing (the close is called off).
+enum class CloseAction { kHide, kDestroy, kKeep };
 
 // The font every form draws its controls in: Tahoma 8 unless the program picks another. A width of
 // 100 percent is the face's own; less draws it narrower (a stand-in in which every caption fits).
@@ -39,6 +40,7 @@ class Form : public Window, public Container {
     int client_width = 0;  // 96-DPI units
     int client_height = 0;
     HICON icon = nullptr;
+    HWND owner = nullptr;  // a dialog's: it stays in front of its owner
   };
 
   ~Form() override;
