@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace vantrel::platform {
+
+// The game's processes, for a series of runs that waits for each game to end. A game bought from a
+// store may hand itself over to the store's launcher and exit at once while the game goes on in
+// another process of the same executable name, so the game is followed by that name, not by the
+// process that was started.
+class GameProcesses {
+ public:
+  virtual ~GameProcesses() = default;
+  // Starts `executable` (a full path) with `parameters` exactly as given, in the executable's own
+  // folder; false when it could not be started.
+  virtual bool Start(const std::string& executable, const std::string& parameters) = 0;
+  // Whether a process whose executable has the file name of `executable` runs (letter case aside).
+  virtual bool AnyRunning(const std::string& executable) = 0;
+  // Ends every such process at once.
+  virtual void EndAll(const std::string& executable) = 0;
+};
+
+}  // namespace vantrel::platform
