@@ -98,7 +98,7 @@ RunKeys ListedRuns::KeysAt(std::size_t place) const {
 }
 
 std::string SettingText(const run::JournalRecord* record, SettingColumn column) {
-  if (record == nullptr) return ModeText(Mode::kUnknown);
+  if (record == nullptr) return column == SettingColumn::kSeries ? std::string() : ModeText(Mode::kUnknown);
   switch (column) {
     case SettingColumn::kResolution: return record->resolution;
     case SettingColumn::kTextureDetail: return record->texture_detail;
@@ -109,6 +109,9 @@ std::string SettingText(const run::JournalRecord* record, SettingColumn column) 
     case SettingColumn::kDriver: return MachineText(record->graphics_driver);
     case SettingColumn::kProcessor: return MachineText(record->processor);
     case SettingColumn::kSystem: return SystemText(*record);
+    case SettingColumn::kSeries:
+      if (run::IsWarmUp(*record)) return std::string(kWarmUpMark);
+      return record->series.empty() ? std::string() : "run " + record->series_run;
   }
   return "";
 }

@@ -22,9 +22,20 @@
 namespace vantrel::results {
 
 // The journal's settings shown beside the chart's columns, then what the run ran on.
-enum class SettingColumn { kResolution, kTextureDetail, kLevelDetail, kBots, kGraphics, kDriver, kProcessor, kSystem };
+// The last, kSeries, tells a series' runs: "warm-up", or "run 2" for its second launch.
+enum class SettingColumn {
+  kResolution,
+  kTextureDetail,
+  kLevelDetail,
+  kBots,
+  kGraphics,
+  kDriver,
+  kProcessor,
+  kSystem,
+  kSeries
+};
 
-inline constexpr std::array<ColumnInfo<SettingColumn>, 8> kSettingColumns{{
+inline constexpr std::array<ColumnInfo<SettingColumn>, 9> kSettingColumns{{
     {SettingColumn::kResolution, "Resolution", false, 80},
     {SettingColumn::kTextureDetail, "Texture detail", true, 75},
     {SettingColumn::kLevelDetail, "Level detail", true, 75},
@@ -33,6 +44,7 @@ inline constexpr std::array<ColumnInfo<SettingColumn>, 8> kSettingColumns{{
     {SettingColumn::kDriver, "Driver", false, 90},
     {SettingColumn::kProcessor, "Processor", false, 160},
     {SettingColumn::kSystem, "System", false, 150},
+    {SettingColumn::kSeries, "Series", false, 70},
 }};
 
 // The text a chart column's cell shows when the run's chart never came.

@@ -6,9 +6,11 @@
 
 #include "ui/error_text.h"
 #include "resources/program_name.h"
+#include "platform/version_info.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_export_file.h"
-#include "platform/win32/win32_folders.h"
+#include "platform/win32/win32_game_processes.h"
+#include "platform/win32/win32_platform.h"
 #include "results_app/results_window.h"
 #include "ui/error_box.h"
 #include "ui/message_loop.h"
@@ -23,9 +25,26 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32ChartFolder charts;
   win32::Win32SaveDialog save_dialog;
   win32::Win32FileWriter writer;
+  // A series that runs itself: the Run's own services, and the claim that tells the main program
+  // that a series holds the configuration's backup.
+  win32::Win32FileSystem files;
+  win32::Win32Profile profile;
+  win32::Win32GameProcesses games;
+  win32::Win32GameFileDialog game_dialog;
+  win32::Win32Question question(nullptr, vantrel::resources::kProgramName);
+  win32::Win32Clock clock;
+  win32::Win32Machine machine;
+  win32::Win32AppendingFile journal_file;
+  win32::Win32Claims claims;
+  vantrel::run::BackupRecord backup{.claims = &claims};
+  const vantrel::run::JournalServices journal{journal_file, clock, vantrel::platform::OwnFileVersionString(), &machine};
+  const vantrel::results_app::RepeatServices repeat{files,    profile, games,  game_dialog,
+                                                    question, clock,   backup, &journal};
 
-  vantrel::results_app::ResultsWindow window({folders, charts, save_dialog, writer});  // shown
+  vantrel::results_app::ResultsWindow window({folders, charts, save_dialog, writer, &repeat});  // shown
   window.SetQuitOnDestroy(true);
   save_dialog.SetOwner(window.hwnd());
+  game_dialog.SetOwner(window.hwnd());
+  question.SetOwner(window.hwnd());
   return vantrel::ui::RunMessageLoop();
 }

@@ -19,6 +19,8 @@ constexpr int kButtonHeight = 23;
 constexpr int kRefreshWidth = 80;
 constexpr int kExportWidth = 110;
 constexpr int kExportSeriesWidth = 150;
+constexpr int kRunAgainWidth = 90;
+constexpr int kStopWidth = 130;
 constexpr int kReportLines = 4;
 
 std::vector<ui::ListView::Column> ListColumns() {
@@ -64,7 +66,10 @@ ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(servic
 
 // The first reading starts while the window is being shown, in a message handler: what it throws
 // is shown in the error box like every later error, and the window stays.
-void ResultsWindow::OnShow() { Refresh(); }
+void ResultsWindow::OnShow() {
+  PutBackLeftBackup();
+  Refresh();
+}
 
 void ResultsWindow::CreateControls() {
   refresh_button_.Create(*this, {.text = "&Refresh", .bounds = {kMargin, kMargin, kRefreshWidth, kButtonHeight}});
@@ -76,6 +81,16 @@ void ResultsWindow::CreateControls() {
       *this, {.text = "Export &series to CSV...",
               .bounds = {kMargin * 3 + kRefreshWidth + kExportWidth, kMargin, kExportSeriesWidth, kButtonHeight}});
   export_series_button_.on_click = [this] { ExportSeries(); };
+  const int run_again_x = kMargin * 4 + kRefreshWidth + kExportWidth + kExportSeriesWidth;
+  run_again_button_.Create(*this,
+                           {.text = "Run &again...", .bounds = {run_again_x, kMargin, kRunAgainWidth, kButtonHeight}});
+  run_again_button_.on_click = [this] { RunAgain(); };
+  run_again_button_.SetEnabled(false);
+  stop_button_.Create(*this, {.text = "S&top after this run",
+                              .bounds = {run_again_x + kMargin + kRunAgainWidth, kMargin, kStopWidth, kButtonHeight}});
+  stop_button_.on_click = [this] { StopSeries(); };
+  stop_button_.SetVisible(false);
+  series_timer_.on_tick = [this] { SeriesTick(); };
   run_list_.Create(*this, {},
                    {.columns = ListColumns(),
                     .cell_text =
@@ -142,12 +157,23 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case kReadingDone: ReadingDone(); return 0;
     case kExportDone: ExportDone(); return 0;
     case kSortDone: SortDone(); return 0;
+    case kDialogGone:
+      run_again_dialog_.reset();
+      EnableRunAgain();
+      return 0;
+    case WM_CONTEXTMENU: {
+      const HWND list = reinterpret_cast<HWND>(wparam);
+      if (list != run_list_.hwnd() && list != series_list_.hwnd()) break;
+      ShowContextMenu(list, lparam);
+      return 0;
+    }
     case WM_DESTROY:
       // The window closes at once; the reading stops after the piece in hand, an export before it
       // writes.
       if (reading_) reading_->Stop();
       if (export_) export_->Stop();
       if (sort_) sort_->Stop();
+      series_timer_.Stop();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();

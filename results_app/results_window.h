@@ -7,8 +7,16 @@
 #include <vector>
 
 #include "platform/chart_folder.h"
+#include "platform/dialogs.h"
 #include "platform/export_file.h"
+#include "platform/file_system.h"
 #include "platform/folders.h"
+#include "platform/game_processes.h"
+#include "platform/profile.h"
+#include "repeat/series_plan.h"
+#include "repeat/series_session.h"
+#include "run/engine_config.h"
+#include "run/run_journal.h"
 #include "results/chart.h"
 #include "results/columns.h"
 #include "results/background_task.h"
@@ -17,6 +25,7 @@
 #include "results/run_settings.h"
 #include "results/series_columns.h"
 #include "results_app/chart_view.h"
+#include "results_app/run_again_dialog.h"
 #include "ui/flat_button.h"
 #include "ui/form.h"
 #include "ui/list_view.h"
@@ -25,12 +34,27 @@
 
 namespace vantrel::results_app {
 
+// What a series that runs itself needs besides; every reference outlives the window.
+struct RepeatServices {
+  platform::FileSystem& files;
+  platform::Profile& profile;
+  platform::GameProcesses& games;
+  platform::GameFileDialog& game_dialog;
+  platform::Question& question;
+  platform::Clock& clock;
+  // The program's own, with its claim: the main program sees that a series holds the backup.
+  run::BackupRecord& backup;
+  const run::JournalServices* journal = nullptr;
+};
+
 // What the results window reaches the system through; every reference outlives the window.
 struct ResultsServices {
   platform::Folders& folders;
   platform::ChartFolder& charts;
   platform::SaveDialog& save_dialog;
   platform::FileWriter& writer;
+  // None: no series can be run from the window ("Run again..." stays disabled).
+  const RepeatServices* repeat = nullptr;
 };
 
 class ResultsWindow : public ui::Form {
@@ -68,10 +92,20 @@ class ResultsWindow : public ui::Form {
   // Runs of the same level, mode and settings, in the order of their first runs.
   const std::vector<results::Series>& series() const { return series_; }
 
+  // Asks how to run the selected run's benchmark again (a series: its newest run's), then runs the
+  // series on its own, its progress in the report; the rest of the window stays usable.
+  void RunAgain();
+  // A series runs (until its configuration is back).
+  bool SeriesRunning() const { return session_ != nullptr && !session_->Ended(); }
+  // The first press lets the run under way end, then the series; the second ends the game now.
+  void StopSeries();
+
   // Controls.
   ui::FlatButton refresh_button_;
   ui::FlatButton export_button_;
   ui::FlatButton export_series_button_;
+  ui::FlatButton run_again_button_;
+  ui::FlatButton stop_button_;  // shown while a series runs
   ui::ListView run_list_;
   // The series: one row each.
   ui::ListView series_list_;
@@ -83,6 +117,8 @@ class ResultsWindow : public ui::Form {
   void OnShow() override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   bool OnKey(const MSG& message) override;
+  ui::CloseAction OnClose() override;
+  void OnSessionEnd() override;
 
  private:
   // Posted by the reading thread once its list can be taken.
@@ -91,6 +127,8 @@ class ResultsWindow : public ui::Form {
   static constexpr UINT kExportDone = WM_APP + 21;
   // Posted by the sort's thread once it has ended.
   static constexpr UINT kSortDone = WM_APP + 22;
+  // Posted by the "Run again" dialog once it has closed.
+  static constexpr UINT kDialogGone = WM_APP + 23;
 
   void CreateControls();
   void LayOut();
@@ -113,6 +151,19 @@ class ResultsWindow : public ui::Form {
   void ExportDone();
   void EnableExports();
   void ReadingDone();
+  // The journal record "Run again..." would repeat, and the averages of its series so far.
+  struct ToRepeat {
+    const run::JournalRecord* record = nullptr;
+    std::vector<double> series_averages;
+  };
+  ToRepeat SelectedToRepeat() const;
+  void StartSeries(const run::JournalRecord& record, std::vector<double> series_averages,
+                   const repeat::SeriesPlan& plan);
+  void SeriesTick();
+  void EnableRunAgain();
+  void SeriesEnded();
+  void ShowContextMenu(HWND list, LPARAM at);
+  void PutBackLeftBackup();
   // What a reading's thread makes ready for the window to take over: everything that costs time
   // on a long list, so that the window's thread only moves it in.
   struct PreparedList {
@@ -135,6 +186,7 @@ class ResultsWindow : public ui::Form {
   std::string report_text_;  // the report as last shown
   std::string report_base_;  // ... without the task's line
   std::string task_line_;
+  std::string series_line_;  // a series' progress, or how it ended, above the task's line
   std::vector<results::Series> series_;
   std::set<RunPlace> selected_before_reading_;
   std::shared_ptr<PreparedList> prepared_;  // the reading's, filled on its thread before it is done
@@ -151,6 +203,11 @@ class ResultsWindow : public ui::Form {
   ui::Timer sort_timer_{*this, 250};
   std::shared_ptr<std::vector<std::size_t>> sorted_;  // the sort's order, filled on its thread
   std::unique_ptr<results::BackgroundTask> sort_;
+  std::unique_ptr<RunAgainDialog> run_again_dialog_;
+  std::unique_ptr<repeat::SeriesSession> session_;
+  ui::Timer series_timer_{*this, 500};
+  bool close_when_series_ends_ = false;
+  std::string series_title_;  // the level, mode and settings the series runs
   // Last: stopped and joined before anything it may post to goes.
   std::unique_ptr<results::FolderReading> reading_;
 };

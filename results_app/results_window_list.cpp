@@ -106,7 +106,8 @@ void ResultsWindow::ShowProgress() {
 // (the folder's report again once the list is filled, the same progress) is left as it is.
 void ResultsWindow::ShowReport(const std::string& text) {
   report_base_ = text;
-  const std::string shown = task_line_.empty() ? text : task_line_ + "\n" + text;
+  std::string shown = task_line_.empty() ? text : task_line_ + "\n" + text;
+  if (!series_line_.empty()) shown = series_line_ + "\n" + shown;
   if (shown == report_text_) return;
   report_.SetContent(shown);
   report_text_ = shown;
@@ -121,6 +122,7 @@ void ResultsWindow::EnableExports() {
   // One export at a time: a second would wait for the first's writing.
   export_button_.SetEnabled(!listed_->empty() && !export_);
   export_series_button_.SetEnabled(!series_.empty());
+  EnableRunAgain();
 }
 
 void ResultsWindow::ReadingDone() {
@@ -299,6 +301,7 @@ std::set<ResultsWindow::RunPlace> ResultsWindow::SelectedPlaces() const {
 }
 
 void ResultsWindow::ShowSelection() {
+  EnableRunAgain();
   const std::vector<std::size_t> places = SelectedPlacesInRuns();
   // The selected run's every setting above what the folder's reading found.
   if (!reading_) {

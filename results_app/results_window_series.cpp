@@ -16,6 +16,7 @@ void ResultsWindow::ExportSeries() {
 }
 
 void ResultsWindow::ShowSeriesSelection() {
+  EnableRunAgain();
   std::vector<int> rows;
   for (int row : series_list_.SelectedRows()) {
     if (row < static_cast<int>(series_.size())) rows.push_back(row);

@@ -70,16 +70,16 @@ TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
   EXPECT_EQ(listed.runs.size(), 3u);  // the launch without a chart is made when asked for
   using Cells = std::vector<std::string>;
   // Level, mode, seconds, frames, average, above 30; resolution, texture, level detail, bots; the
-  // machine, which lines of an earlier version do not hold.
+  // machine, which lines of an earlier version do not hold; the series (none: the main program's).
   const Cells expected[] = {
       {"DM-Deck", "bot match", "60.00", "2400", "40.00", "", "1024x768", "5", "custom", "10", "unknown", "unknown",
-       "unknown", "unknown"},
+       "unknown", "unknown", ""},
       {"VCTF-Suspense", "fly-through", "60.00", "2400", "40.00", "", "800x600", "3", "4", "0", "unknown", "unknown",
-       "unknown", "unknown"},
+       "unknown", "unknown", ""},
       {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown", "unknown",
-       "unknown", "unknown", "unknown"},
+       "unknown", "unknown", "unknown", ""},
       {"DM-Deck", "bot match", "", "", "no chart", "", "1280x1024", "2", "1", "9", "unknown", "unknown", "unknown",
-       "unknown"},
+       "unknown", ""},
   };
   for (std::size_t run = 0; run < listed.size(); ++run) {
     EXPECT_EQ(Row(listed, run), expected[run]) << "run " << run;
@@ -139,6 +139,7 @@ TEST(MarkText, AWarmUpRunIsMarked) {
   const std::string_view expected[] = {"warm-up", "", "", "warm-up"};  // the last: its chart never came
   for (std::size_t run = 0; run < listed.size(); ++run) {
     EXPECT_EQ(MarkText(listed, run), expected[run]) << run;
+    EXPECT_EQ(SettingText(listed.SettingsOf(run), SettingColumn::kSeries), expected[run]) << run;
     EXPECT_EQ(DetailsText(listed, run).find("A warm-up run") != std::string::npos, !expected[run].empty()) << run;
   }
 }
@@ -242,10 +243,10 @@ TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
   const std::vector<std::size_t> order = {3, 2};
   EXPECT_EQ(ExportListedCsv(listed, order),
             "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots,Graphics,Driver,Processor,System\r\n"
-            "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown\r\n"
+            "Level detail,Bots,Graphics,Driver,Processor,System,Series\r\n"
+            "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown,\r\n"
             "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown,unknown,unknown,"
-            "unknown,unknown\r\n");
+            "unknown,unknown,\r\n");
 }
 
 // An export on a thread of its own counts the runs it wrote, and stops when told to.

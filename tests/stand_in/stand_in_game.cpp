@@ -16,6 +16,8 @@
 // log comes after the chart, so a test that has the log has the chart too. A start without a level
 // writes no chart.
 //
+// With VANTREL_STAND_IN_NO_CHART set it writes no chart, as a game that crashed would.
+//
 // With VANTREL_STAND_IN_HOLD=<file> it first opens that file without sharing, as a game busy with
 // its configuration might, and keeps it open after writing the log until the file named by
 // VANTREL_STAND_IN_RELEASE exists (two minutes at most). The log's arrival tells that the file is
@@ -175,7 +177,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
 
   // Without a chart (no Documents folder, say) the start is still logged: tests of the launch
   // alone wait for the log.
-  const bool charted = WriteChart(parameters);
+  const bool charted = !Variable("VANTREL_STAND_IN_NO_CHART").empty() || WriteChart(parameters);
 
   char cwd[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, cwd);

@@ -1,0 +1,209 @@
+// "Run again...": the selected run's benchmark repeated as a series that runs itself, its progress
+// above the report, Stop, and the player's configuration back when it ends, when the window closes
+// and when Windows ends the session.
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "repeat/series_id.h"
+#include "results/machine_fields.h"
+#include "results/series_columns.h"
+#include "results_app/results_window.h"
+#include "run/journal_record.h"
+#include "run/locations.h"
+#include "run/record_selections.h"
+#include "run/run_command.h"
+#include "text/timestamp.h"
+
+namespace vantrel::results_app {
+namespace {
+
+constexpr UINT kRunAgainCommand = 1;
+
+std::int64_t SteadyMilliseconds() { return static_cast<std::int64_t>(GetTickCount64()); }
+
+// What the dialog shows of the run it repeats: level and mode, every setting, the game.
+std::string WhatWillRun(const run::JournalRecord& record) {
+  std::string what = record.map + ", " + record.mode + "\r\n" + results::SettingsSummary(record);
+  if (!record.custom_detail.empty()) what += "\r\nCustom detail: " + record.custom_detail;
+  what += "\r\nThe game: ";
+  what += record.game_path.empty() ? "the journal does not say; Vantrel asks for UT3.exe when the series starts"
+                                   : record.game_path;
+  return what;
+}
+
+}  // namespace
+
+void ResultsWindow::EnableRunAgain() {
+  run_again_button_.SetEnabled(services_.repeat != nullptr && !session_ && !run_again_dialog_ &&
+                               SelectedToRepeat().record != nullptr);
+}
+
+ResultsWindow::ToRepeat ResultsWindow::SelectedToRepeat() const {
+  ToRepeat chosen;
+  // A series: its newest run; a run: its own record, and its series' runs so far.
+  const std::vector<int> series_rows = series_list_.SelectedRows();
+  std::optional<std::size_t> series_index;
+  if (series_rows.size() == 1 && series_rows[0] < static_cast<int>(series_.size())) {
+    series_index = static_cast<std::size_t>(series_rows[0]);
+    chosen.record = listed_->SettingsOf(series_[*series_index].runs.back());
+  } else if (const std::vector<std::size_t> places = SelectedPlacesInRuns(); places.size() == 1) {
+    chosen.record = listed_->SettingsOf(places[0]);
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+      const std::vector<std::size_t>& runs = series_[i].runs;
+      if (std::find(runs.begin(), runs.end(), places[0]) != runs.end()) series_index = i;
+    }
+  }
+  if (series_index) {
+    for (std::size_t run : series_[*series_index].runs)
+      chosen.series_averages.push_back(listed_->runs[run].average_fps);
+  }
+  return chosen;
+}
+
+void ResultsWindow::RunAgain() {
+  if (services_.repeat == nullptr || session_ || run_again_dialog_) return;
+  const ToRepeat chosen = SelectedToRepeat();
+  if (chosen.record == nullptr) return;
+  RunAgainDialog::Content content{WhatWillRun(*chosen.record), {}, repeat::DefaultSeriesPlan()};
+  try {
+    run::SelectionsToRepeat(*chosen.record);
+  } catch (const platform::Error& error) {
+    content.refused = error.what();
+  }
+  // The dialog's copy: a refresh meanwhile replaces the list the record lives in.
+  const run::JournalRecord record = *chosen.record;
+  const std::vector<double> averages = chosen.series_averages;
+  run_again_dialog_ = std::make_unique<RunAgainDialog>(hwnd(), content);
+  run_again_dialog_->on_start = [this, record, averages](const repeat::SeriesPlan& plan) {
+    PostMessageW(hwnd(), kDialogGone, 0, 0);
+    StartSeries(record, averages, plan);
+  };
+  run_again_dialog_->on_cancel = [this] { PostMessageW(hwnd(), kDialogGone, 0, 0); };
+  EnableRunAgain();
+}
+
+void ResultsWindow::StartSeries(const run::JournalRecord& record, std::vector<double> series_averages,
+                                const repeat::SeriesPlan& plan) {
+  const RepeatServices& repeat = *services_.repeat;
+  const run::BenchmarkSelections selections = run::SelectionsToRepeat(record);
+  std::string game = record.game_path;
+  if (game.empty()) {
+    game = repeat.game_dialog.Execute();
+    if (game.empty()) return;  // no game picked: nothing to run
+  }
+  // The series' earlier runs count toward "until settled" only on the machine they ran on.
+  if (repeat.journal && repeat.journal->machine) {
+    const run::RanOn now{repeat.journal->machine->Parts(), repeat.journal->machine->Game(game)};
+    const run::JournalRecord here =
+        run::JournalRecordFor(selections, run::LaunchFor(selections, game), {}, std::string(), now);
+    if (results::MachineKey(here) != results::MachineKey(record)) series_averages.clear();
+  }
+  const platform::ClockTime t = repeat.clock.Now();
+  const std::string started =
+      text::LocalTimeText({{t.year, t.month, t.day, t.hour, t.minute, t.second}, t.utc_offset_minutes});
+  const std::string id = repeat::NewSeriesId(started, listed_->journal ? *listed_->journal : results::Journal{});
+  session_ = std::make_unique<repeat::SeriesSession>(
+      repeat::SessionServices{repeat.files, repeat.profile, services_.folders, repeat.games, services_.charts,
+                              repeat.clock, repeat.backup, repeat.journal},
+      repeat::SessionStart{selections, game, plan, std::move(series_averages), id});
+  series_title_ = record.map + ", " + record.mode + ", " + results::SettingsSummary(record);
+  stop_button_.SetText("S&top after this run");
+  stop_button_.SetEnabled(true);
+  stop_button_.SetVisible(true);
+  EnableRunAgain();
+  series_timer_.Start();
+  SeriesTick();
+}
+
+void ResultsWindow::SeriesTick() {
+  if (!session_) return;
+  const std::int64_t now = SteadyMilliseconds();
+  try {
+    session_->Tick(now);
+  } catch (const platform::Error&) {
+    SeriesEnded();
+    throw;  // to the error box
+  }
+  if (session_->TakeRunEnded()) Refresh();
+  if (session_->Ended()) return SeriesEnded();
+  series_line_ = "Running again: " + series_title_ + "\n" + session_->StatusText(now);
+  ShowReport(report_base_);
+}
+
+void ResultsWindow::SeriesEnded() {
+  series_timer_.Stop();
+  series_line_ = "Ran again: " + series_title_ + "\n" + session_->StatusText(SteadyMilliseconds());
+  session_.reset();
+  stop_button_.SetVisible(false);
+  ShowReport(report_base_);
+  Refresh();  // the last run's chart and journal line
+  EnableRunAgain();
+  if (close_when_series_ends_) Close();
+}
+
+void ResultsWindow::StopSeries() {
+  if (!SeriesRunning()) return;
+  if (!session_->Stopping()) {
+    session_->StopAfterThisRun();
+    stop_button_.SetText("Stop &now");
+  } else {
+    session_->StopNow();
+    stop_button_.SetEnabled(false);
+  }
+  SeriesTick();
+}
+
+// Closing mid-series ends the game, once the player agrees, and the window goes once the
+// configuration is back: never under a running game, which may write it as it quits.
+ui::CloseAction ResultsWindow::OnClose() {
+  if (!SeriesRunning()) return ui::CloseAction::kDestroy;
+  if (!close_when_series_ends_ &&
+      !services_.repeat->question.AskYesNo(
+          "A series is running. Stop it, end the game and put your game configuration back?")) {
+    return ui::CloseAction::kKeep;
+  }
+  close_when_series_ends_ = true;
+  session_->StopNow();
+  SeriesTick();
+  return SeriesRunning() ? ui::CloseAction::kKeep : ui::CloseAction::kDestroy;
+}
+
+// Windows ends the session: the game is ended and the configuration put back at once, without a
+// word. What cannot go back stays as the backup, which the next start of either program puts back.
+void ResultsWindow::OnSessionEnd() {
+  if (!SeriesRunning()) return;
+  try {
+    session_->StopNow();
+    session_->Tick(SteadyMilliseconds());
+  } catch (const platform::Error&) {
+  }
+}
+
+// A backup that no running program holds was left by one that was ended midway (a series whose
+// program was killed, say): it goes back at this start, by the Run's rules.
+void ResultsWindow::PutBackLeftBackup() {
+  if (services_.repeat == nullptr) return;
+  const RepeatServices& repeat = *services_.repeat;
+  const std::string backup = run::BackupFile(services_.folders);
+  if (!repeat.files.Exists(backup) || (repeat.backup.claims && repeat.backup.claims->HeldElsewhere(backup))) return;
+  run::Restore(repeat.files, services_.folders, repeat.backup);
+}
+
+void ResultsWindow::ShowContextMenu(HWND list, LPARAM at) {
+  POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  if (at == -1) {  // from the keyboard: below the list's top-left corner
+    RECT rect;
+    GetWindowRect(list, &rect);
+    point = POINT{rect.left + 16, rect.top + 24};
+  }
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING | (run_again_button_.Enabled() ? 0 : MF_GRAYED), kRunAgainCommand, L"Run &again...");
+  const UINT command = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, hwnd(), nullptr));
+  DestroyMenu(menu);
+  if (command == kRunAgainCommand) RunAgain();
+}
+
+}  // namespace vantrel::results_app

@@ -1,0 +1,127 @@
+#include "results_app/run_again_dialog.h"
+
+namespace vantrel::results_app {
+namespace {
+
+constexpr int kWidth = 440;
+constexpr int kHeight = 292;
+constexpr int kMargin = 10;
+constexpr int kWhatHeight = 96;
+constexpr int kRowHeight = 26;
+constexpr int kSpinX = 236;
+constexpr int kSpinWidth = 56;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 24;
+
+POINT CentredOver(HWND owner, int width, int height) {
+  RECT outer{0, 0, width, height};
+  if (owner != nullptr) GetWindowRect(owner, &outer);
+  return POINT{(outer.left + outer.right - width) / 2, (outer.top + outer.bottom - height) / 2};
+}
+
+}  // namespace
+
+RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owner) {
+  Create({.class_name = L"VantrelRunAgainDialog",
+          .caption = "Run again",
+          .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+          .ex_style = WS_EX_DLGMODALFRAME,
+          .position = CentredOver(owner, kWidth * 3 / 2, kHeight * 3 / 2),
+          .client_width = kWidth,
+          .client_height = kHeight,
+          .owner = owner});
+  int y = kMargin;
+  what_.Create(*this, {.bounds = {kMargin, y, kWidth - 2 * kMargin, kWhatHeight}});
+  what_.SetContent(content.what);
+  y += kWhatHeight + kMargin;
+  const repeat::SeriesPlan& plan = content.plan;
+  runs_label_.Create(*this, {.text = "Runs to count:", .bounds = {kMargin, y + 4}});
+  runs_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
+               {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2});
+  y += kRowHeight;
+  until_settled_.Create(*this, {.text = "Until &settled, adding runs up to", .bounds = {kMargin, y + 2, 220, 17}},
+                        {.checked = plan.until_settled});
+  cap_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
+              {.value = plan.cap, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2});
+  cap_label_.Create(*this, {.text = "runs in all", .bounds = {kSpinX + kSpinWidth + 6, y + 4}});
+  until_settled_.on_click = [this] { cap_.SetEnabled(until_settled_.Checked()); };
+  cap_.SetEnabled(plan.until_settled);
+  y += kRowHeight;
+  warm_up_.Create(*this, {.text = "A &warm-up run first, not counted", .bounds = {kMargin, y + 2, 260, 17}},
+                  {.checked = plan.warm_up});
+  y += kRowHeight;
+  pause_label_.Create(*this, {.text = "Pause between runs, in seconds:", .bounds = {kMargin, y + 4}});
+  pause_.Create(
+      *this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
+      {.value = plan.pause_seconds, .min_value = 0, .max_value = repeat::kLongestPauseSeconds, .max_length = 3});
+  y += kRowHeight + 4;
+  refused_.Create(*this, {.text = content.refused, .bounds = {kMargin, y}});
+  const int buttons_y = kHeight - kMargin - kButtonHeight;
+  start_.Create(
+      *this,
+      {.text = "&Start", .bounds = {kWidth - 2 * (kMargin + kButtonWidth), buttons_y, kButtonWidth, kButtonHeight}},
+      {.is_default = true});
+  start_.on_click = [this] { Start(); };
+  start_.SetEnabled(content.refused.empty());
+  cancel_.Create(
+      *this, {.text = "Cancel", .bounds = {kWidth - kMargin - kButtonWidth, buttons_y, kButtonWidth, kButtonHeight}},
+      {});
+  cancel_.on_click = [this] { Cancel(); };
+  FitCaptions();
+  if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+  Show();
+  (content.refused.empty() ? static_cast<ui::Control&>(runs_) : cancel_).Focus();
+}
+
+std::vector<ui::Control*> RunAgainDialog::FocusOrder() {
+  return {&what_, &runs_, &until_settled_, &cap_, &warm_up_, &pause_, &start_, &cancel_};
+}
+
+repeat::SeriesPlan RunAgainDialog::Plan() const {
+  repeat::SeriesPlan plan;
+  plan.runs = runs_.Value();
+  plan.until_settled = until_settled_.Checked();
+  plan.cap = cap_.Value();
+  plan.warm_up = warm_up_.Checked();
+  plan.pause_seconds = pause_.Value();
+  return repeat::ClampedPlan(plan);
+}
+
+void RunAgainDialog::Start() {
+  if (!start_.Enabled()) return;
+  const repeat::SeriesPlan plan = Plan();
+  CloseWith(true);
+  if (on_start) on_start(plan);
+}
+
+void RunAgainDialog::Cancel() {
+  CloseWith(false);
+  if (on_cancel) on_cancel();
+}
+
+// The owner comes back before this window goes, so that the system gives it the activation.
+void RunAgainDialog::CloseWith(bool) {
+  if (closing_) return;
+  closing_ = true;
+  if (owner_ != nullptr) EnableWindow(owner_, TRUE);
+  Destroy();
+}
+
+bool RunAgainDialog::OnKey(const MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+    Start();
+    return true;
+  }
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+    Cancel();
+    return true;
+  }
+  return Form::OnKey(message);
+}
+
+ui::CloseAction RunAgainDialog::OnClose() {
+  Cancel();
+  return ui::CloseAction::kHide;  // already gone
+}
+
+}  // namespace vantrel::results_app
