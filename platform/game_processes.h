@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace vantrel::platform {
@@ -11,8 +12,11 @@ class GameProcesses {
  public:
   virtual ~GameProcesses() = default;
   // Starts `executable` (a full path) with `parameters` exactly as given, in the executable's own
-  // folder; false when it could not be started.
-  virtual bool Start(const std::string& executable, const std::string& parameters) = 0;
+  // folder; false when it could not be started. `ended`, when given, is called once, on a thread of
+  // its own, when the process started here has ended: a wake-up, not the end of the game, which
+  // may go on in another process.
+  virtual bool Start(const std::string& executable, const std::string& parameters,
+                     const std::function<void()>& ended) = 0;
   // Whether a process whose executable has the file name of `executable` runs (letter case aside).
   virtual bool AnyRunning(const std::string& executable) = 0;
   // Ends every such process at once.

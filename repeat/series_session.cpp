@@ -49,35 +49,44 @@ void SeriesSession::Tick(std::int64_t now_ms) {
     if (!services_.games.AnyRunning(start_.game)) Finish();
     return;
   }
-  const Step step = runner_.Next();
-  switch (step.kind) {
-    case StepKind::kFinished:
-      phase_ = Phase::kFinishing;
-      if (!services_.games.AnyRunning(start_.game)) Finish();
-      return;
-    case StepKind::kPause:
-      if (phase_ != Phase::kPausing) {
-        phase_ = Phase::kPausing;
-        pause_ends_ms_ = now_ms + static_cast<std::int64_t>(step.seconds) * 1000;
-      }
-      if (now_ms >= pause_ends_ms_ && ClockPastLastChart()) {
+  // Steps that need no wait follow one another in the same call: a pause over starts the next run.
+  for (;;) {
+    const Step step = runner_.Next();
+    switch (step.kind) {
+      case StepKind::kFinished:
+        phase_ = Phase::kFinishing;
+        if (!services_.games.AnyRunning(start_.game)) Finish();
+        return;
+      case StepKind::kPause:
+        if (phase_ != Phase::kPausing) {
+          phase_ = Phase::kPausing;
+          pause_ends_ms_ = now_ms + static_cast<std::int64_t>(step.seconds) * 1000;
+        }
+        if (now_ms < pause_ends_ms_ || !ClockPastLastChart()) return;
         runner_.PauseEnded();
         phase_ = Phase::kNext;
-      }
-      return;
-    case StepKind::kStartRun:
-      // A chart belongs to the latest launch of its level before its dump time: the next launch
-      // waits for the last chart's, or would take that chart for its own.
-      if (!ClockPastLastChart()) return;
-      // Another game (the main program's Run) reads the configuration too: each run is played with
-      // its own settings.
-      if (services_.games.AnyRunning(start_.game)) {
-        phase_ = Phase::kWaitingForOtherGame;
-        return;
-      }
-      StartRun(step, now_ms);
-      return;
+        continue;
+      case StepKind::kStartRun:
+        // A chart belongs to the latest launch of its level before its dump time: the next launch
+        // waits for the last chart's, or would take that chart for its own.
+        if (!ClockPastLastChart()) return;
+        // Another game (the main program's Run) reads the configuration too: each run is played
+        // with its own settings.
+        if (services_.games.AnyRunning(start_.game)) {
+          phase_ = Phase::kWaitingForOtherGame;
+          return;
+        }
+        return StartRun(step, now_ms);
+    }
   }
+}
+
+std::int64_t SeriesSession::WakeAfterMs(std::int64_t now_ms) const {
+  if (ended_) return kLookMilliseconds;
+  // The clock past the last chart's second: a few looks a second.
+  if (phase_ == Phase::kPausing && now_ms < pause_ends_ms_) return std::max<std::int64_t>(1, pause_ends_ms_ - now_ms);
+  if (phase_ == Phase::kPausing || phase_ == Phase::kNext) return 50;
+  return kLookMilliseconds;
 }
 
 void SeriesSession::StartRun(const Step& step, std::int64_t now_ms) {
@@ -85,7 +94,7 @@ void SeriesSession::StartRun(const Step& step, std::int64_t now_ms) {
     run::BackupAndWrite(start_.selections, {services_.files, services_.profile, services_.folders}, services_.backup);
     launched_ = TimestampOf(services_.clock.Now());
     const run::Launch launch = run::LaunchFor(start_.selections, start_.game);
-    if (!services_.games.Start(start_.game, launch.command_line)) {
+    if (!services_.games.Start(start_.game, launch.command_line, services_.game_ended)) {
       throw platform::Error("Unable to start " + start_.game);
     }
     if (services_.journal) {

@@ -3,8 +3,9 @@
 // rules, the game started with the run's exact command line, followed until no process of its
 // executable is left and its chart has come, the launch journalled, the pause, the next run; at
 // the end the player's configuration put back, never under a running game. The window calls Tick
-// a few times a second; everything here runs on the window's thread.
+// when WakeAfterMs says and when a game ends; everything here runs on the window's thread.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct SessionServices {
   run::BackupRecord& backup;
   // Where the launches are journalled; none: they are not.
   const run::JournalServices* journal = nullptr;
+  // Called on another thread when a game the series started has ended: the caller ticks at once.
+  std::function<void()> game_ended = {};
 };
 
 struct SessionStart {
@@ -43,6 +46,11 @@ struct SessionStart {
   std::vector<double> earlier_averages;  // of the series' runs so far
   std::string series_id;
 };
+
+// How often a series looks for the game's processes while it has no other news: a game that hands
+// itself over to another process, or one started elsewhere, is seen that late. Looking costs the
+// game being measured next to nothing at this pace.
+inline constexpr unsigned kLookMilliseconds = 250;
 
 // A game that has left no process this long without its chart has ended without one. A store's
 // launcher may hand the game over to a new process in the meantime.
@@ -60,6 +68,8 @@ class SeriesSession {
   void StopAfterThisRun();
   // Ends the game at once; the series ends and the configuration goes back once the game is gone.
   void StopNow();
+  // When Tick wants to be called next, at the latest: at the end of a pause, or at the next look.
+  std::int64_t WakeAfterMs(std::int64_t now_ms) const;
 
   bool Ended() const { return ended_; }
   // A run has ended since the last call: the charts are worth reading again.

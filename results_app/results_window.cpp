@@ -90,7 +90,6 @@ void ResultsWindow::CreateControls() {
                               .bounds = {run_again_x + kMargin + kRunAgainWidth, kMargin, kStopWidth, kButtonHeight}});
   stop_button_.on_click = [this] { StopSeries(); };
   stop_button_.SetVisible(false);
-  series_timer_.on_tick = [this] { SeriesTick(); };
   run_list_.Create(*this, {},
                    {.columns = ListColumns(),
                     .cell_text =
@@ -157,6 +156,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case kReadingDone: ReadingDone(); return 0;
     case kExportDone: ExportDone(); return 0;
     case kSortDone: SortDone(); return 0;
+    case kGameEnded: SeriesTick(); return 0;
     case kDialogGone:
       run_again_dialog_.reset();
       EnableRunAgain();
@@ -173,7 +173,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
       if (reading_) reading_->Stop();
       if (export_) export_->Stop();
       if (sort_) sort_->Stop();
-      series_timer_.Stop();
+      StopTimer(kSeriesTimer);
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();

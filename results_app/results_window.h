@@ -129,6 +129,10 @@ class ResultsWindow : public ui::Form {
   static constexpr UINT kSortDone = WM_APP + 22;
   // Posted by the "Run again" dialog once it has closed.
   static constexpr UINT kDialogGone = WM_APP + 23;
+  // Posted from another thread when a game the series started has ended.
+  static constexpr UINT kGameEnded = WM_APP + 24;
+  // The series is moved on when its session asks, by this timer of the window's.
+  static constexpr UINT_PTR kSeriesTimer = 0x5E51E5;
 
   void CreateControls();
   void LayOut();
@@ -205,7 +209,6 @@ class ResultsWindow : public ui::Form {
   std::unique_ptr<results::BackgroundTask> sort_;
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
   std::unique_ptr<repeat::SeriesSession> session_;
-  ui::Timer series_timer_{*this, 500};
   bool close_when_series_ends_ = false;
   std::string series_title_;  // the level, mode and settings the series runs
   // Last: stopped and joined before anything it may post to goes.

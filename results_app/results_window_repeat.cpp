@@ -106,14 +106,14 @@ void ResultsWindow::StartSeries(const run::JournalRecord& record, std::vector<do
   const std::string id = repeat::NewSeriesId(started, listed_->journal ? *listed_->journal : results::Journal{});
   session_ = std::make_unique<repeat::SeriesSession>(
       repeat::SessionServices{repeat.files, repeat.profile, services_.folders, repeat.games, services_.charts,
-                              repeat.clock, repeat.backup, repeat.journal},
+                              repeat.clock, repeat.backup, repeat.journal,
+                              [window = hwnd()] { PostMessageW(window, kGameEnded, 0, 0); }},
       repeat::SessionStart{selections, game, plan, std::move(series_averages), id});
   series_title_ = record.map + ", " + record.mode + ", " + results::SettingsSummary(record);
   stop_button_.SetText("S&top after this run");
   stop_button_.SetEnabled(true);
   stop_button_.SetVisible(true);
   EnableRunAgain();
-  series_timer_.Start();
   SeriesTick();
 }
 
@@ -128,12 +128,15 @@ void ResultsWindow::SeriesTick() {
   }
   if (session_->TakeRunEnded()) Refresh();
   if (session_->Ended()) return SeriesEnded();
+  // Called again when the session asks, or sooner when its game ends; a timer set again replaces
+  // the one before.
+  StartTimer(kSeriesTimer, static_cast<UINT>(session_->WakeAfterMs(now)), [this] { SeriesTick(); });
   series_line_ = "Running again: " + series_title_ + "\n" + session_->StatusText(now);
   ShowReport(report_base_);
 }
 
 void ResultsWindow::SeriesEnded() {
-  series_timer_.Stop();
+  StopTimer(kSeriesTimer);
   series_line_ = "Ran again: " + series_title_ + "\n" + session_->StatusText(SteadyMilliseconds());
   session_.reset();
   stop_button_.SetVisible(false);

@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 
 #include <functional>
+#include <thread>
 
 #include "platform/win32/wide_text.h"
 
@@ -34,7 +35,8 @@ void ForEachProcessOf(const std::string& executable, const std::function<bool(DW
 
 }  // namespace
 
-bool Win32GameProcesses::Start(const std::string& executable, const std::string& parameters) {
+bool Win32GameProcesses::Start(const std::string& executable, const std::string& parameters,
+                               const std::function<void()>& ended) {
   const std::wstring path = Utf16(executable);
   const std::size_t slash = path.find_last_of(L"\\/");
   const std::wstring folder = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
@@ -48,7 +50,17 @@ bool Win32GameProcesses::Start(const std::string& executable, const std::string&
     return false;
   }
   CloseHandle(started.hThread);
-  CloseHandle(started.hProcess);
+  if (!ended) {
+    CloseHandle(started.hProcess);
+    return true;
+  }
+  // Told at once rather than found at the next look: the time between two runs of a series is the
+  // player's. A game outliving the program takes this thread with the program.
+  std::thread([process = started.hProcess, ended] {
+    WaitForSingleObject(process, INFINITE);
+    CloseHandle(process);
+    ended();
+  }).detach();
   return true;
 }
 

@@ -72,17 +72,19 @@ class World : public platform::GameProcesses {
 
   std::vector<Game> script;          // how each start behaves, in turn; then kChart
   std::vector<std::string> started;  // the command lines, in order
-  int ended_by_force = 0;            // EndAll calls that ended a process
-  std::int64_t end_takes_ms = 0;     // how long a game takes to go once it is ended
+  std::vector<std::int64_t> started_at;
+  int ended_by_force = 0;         // EndAll calls that ended a process
+  std::int64_t end_takes_ms = 0;  // how long a game takes to go once it is ended
   // Another program's game (the main program's Run) runs from .. until then.
   std::int64_t other_game_from_ms = 0, other_game_ends_ms = 0;
   std::vector<double> averages = {40.0, 40.4, 40.8, 40.2, 40.6, 41.0};  // of the charts, in turn
   std::int64_t now_ms = 0;
 
-  bool Start(const std::string& executable, const std::string& parameters) override {
+  bool Start(const std::string& executable, const std::string& parameters, const std::function<void()>&) override {
     EXPECT_EQ(executable, kGame);
     const Game behaviour = started.size() < script.size() ? script[started.size()] : Game::kChart;
     started.push_back(parameters);
+    started_at.push_back(now_ms);
     if (behaviour == Game::kHandOver) {
       processes_.push_back({now_ms, now_ms + 100, Game::kCrash});
       processes_.push_back({now_ms + 3000, now_ms + 5000, Game::kChart});
@@ -163,9 +165,9 @@ struct SeriesBench {
   void RunToEnd(SeriesSession& session, std::int64_t limit_ms = 4 * 3600 * 1000) {
     while (!session.Ended() && now_ms_ < limit_ms) Tick(session);
   }
-  void Tick(SeriesSession& session) {
+  void Tick(SeriesSession& session, std::int64_t after_ms = 500) {
     const bool ended_before = session.Ended();
-    now_ms_ += 500;
+    now_ms_ += after_ms;
     world_.MoveTo(now_ms_);
     session.Tick(now_ms_);
     // The configuration goes back only once no game runs: a game may write it as it quits.
@@ -274,6 +276,25 @@ TEST(SeriesSession, EachLaunchWaitsForTheLastChartsDumpTimeSoThatEveryChartFinds
       EXPECT_LT(charts.runs[i].time, text::ReadLocalTime(records[i + 1].launch_time)->local) << "chart " << i;
     }
   }
+}
+
+// The window ticks when the session asks: the time between two runs is the player's, and a look
+// at the processes during the game costs the game being measured.
+TEST(SeriesSession, WakesWhenItAsksAndStartsTheNextRunTheMomentThePauseEnds) {
+  SeriesBench b;
+  SeriesSession session = b.MakeSession({2, false, 2, false, 10});
+  int ticks = 0;
+  while (!session.Ended() && b.now_ms_ < 3600 * 1000) {
+    b.Tick(session, session.WakeAfterMs(b.now_ms_));
+    ++ticks;
+  }
+  ASSERT_EQ(b.world_.started_at.size(), 2u);
+  // The first game plays 2 s, is seen gone at the look that comes then, and the pause of 10 s
+  // ends in the tick that starts the next game.
+  EXPECT_EQ(b.world_.started_at[1] - b.world_.started_at[0], 2000 + 10 * 1000);
+  // A look every kLookMilliseconds while a game plays, one wake for the pause, a few to end.
+  EXPECT_LE(ticks, 2 * 2000 / static_cast<int>(kLookMilliseconds) + 8);
+  b.ExpectConfigurationBack();
 }
 
 TEST(SeriesSession, AnotherProgramsGameIsWaitedForBeforeAnythingIsWrittenAndBeforeTheEnd) {
