@@ -7,7 +7,7 @@
 # with the others, for a change's before and after in the same run; VANTREL_BENCH_BEFORE_TRACE=<its
 # timed copy> adds its breakdown; VANTREL_BENCH_BEFORE_RESULTS=<an earlier VantrelResults.exe> the
 # same for the results program's figure, and VANTREL_BENCH_BEFORE_SORT=<an earlier sort_bench> for the
-# sort's. VANTREL_BENCH_ONLY="startup run results reader sort" (any of them) prints
+# sort's. VANTREL_BENCH_ONLY="startup run series results reader sort" (any of them) prints
 # only those figures, for a quicker look while working; the figures worth quoting come from a full run.
 set -euo pipefail
 build=$1  # the Windows tree that runs here
@@ -147,6 +147,14 @@ if want run; then
   # as long from one round to the next: with 55 rounds the median ratio moved between 1.04 and 1.17
   # from one run to the next, with 271 between 1.09 and 1.14.
   "$VANTREL_WINE" "$win/tests/bench/run_bench.exe" "$fixture" "$((rounds * 30 + 1))" | tr -d '\r' | sed 's/^/  /'
+  echo
+fi
+
+if want series; then
+  echo "A series that runs itself: what it adds to each run beyond the game and the pause, against the Run press:"
+  # Three runs a series, a second's pause; the stand-in game dates its chart at its end, as the game does.
+  "$VANTREL_WINE" "$win/tests/bench/series_bench.exe" "$fixture" "Z:$win/tests/stand_in/UT3.exe" "$rounds" |
+    tr -d '\r' | sed 's/^/  /'
   echo
 fi
 

@@ -13,6 +13,7 @@
 #include "run/engine_config.h"
 #include "run/locations.h"
 #include "run/run_command.h"
+#include "tests/bench/bench_timing.h"
 #include "tests/support/files.h"
 #include "tests/support/scoped_changes.h"
 
@@ -60,17 +61,8 @@ class AlwaysYes : public platform::Question {
   bool AskYesNo(const std::string&) override { return true; }
 };
 
-double NowMs() {
-  LARGE_INTEGER f, t;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&t);
-  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using bench::Median;
+using bench::NowMs;
 
 // A fresh copy of the file, then a short rest before the clock starts. Under Wine a burst of file
 // calls slows the calls that follow it, by up to four times for some milliseconds; without the rest

@@ -16,7 +16,9 @@
 // log comes after the chart, so a test that has the log has the chart too. A start without a level
 // writes no chart.
 //
-// With VANTREL_STAND_IN_NO_CHART set it writes no chart, as a game that crashed would.
+// With VANTREL_STAND_IN_NO_CHART set it writes no chart, as a game that crashed would; with
+// VANTREL_STAND_IN_DUMP_NOW set, the chart is dated now: the stand-in plays no time, and a game
+// dates its chart as it ends.
 //
 // With VANTREL_STAND_IN_HOLD=<file> it first opens that file without sharing, as a game busy with
 // its configuration might, and keeps it open after writing the log until the file named by
@@ -97,7 +99,9 @@ std::string Chart(const std::string& parameters, int charts_before) {
   const int seconds = std::atoi(Switch(parameters, "seconds").c_str());
   const bool fly = parameters.find("?causeevent=FlyThrough") != std::string::npos;
   const double average = 20 + (seconds < 0 ? 0 : seconds) % 40 + 0.5 * (charts_before % 3);
-  const SYSTEMTIME dump = LocalTimeAfter(seconds + kDumpDelaySeconds);
+  // A real game dumps its chart as it ends; by default the stand-in dates it as if it had played.
+  const bool dump_now = !Variable("VANTREL_STAND_IN_DUMP_NOW").empty();
+  const SYSTEMTIME dump = LocalTimeAfter(dump_now ? 0 : seconds + kDumpDelaySeconds);
 
   char line[256];
   std::snprintf(line, sizeof line, "Dumping FPS chart at %04d.%02d.%02d-%02d.%02d.%02d using build 3809 %s\r\n",
