@@ -5,8 +5,8 @@
 # marked, the series list counting the three new runs with the earlier one, and the configuration
 # byte for byte the original afterwards. Then a game that crashes: tried once more, and the series
 # stops saying why. Then the results program closed mid-series: the game ended, the configuration
-# back. Then the main program and a series at once. Screenshots are left in the work folder
-# (series-*.png).
+# back. Then a Run and an Exit of the main program while a series runs: the configuration back once
+# both have ended. Screenshots are left in the work folder (series-*.png).
 # Needs the test bed of ./dev test: WINEPREFIX, HOME and DISPLAY.
 set -euo pipefail
 wine=$1 program=$2 results=$3 stand_in=$4 probe=$5 fixture=$6 work=$7
@@ -30,6 +30,16 @@ rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))
 print(rows[int(sys.argv[2]) - 1][rows[0].index(sys.argv[3])] if len(rows) >= int(sys.argv[2]) else '')
 PY
 }
+
+# How many launches of the journal the main program started.
+main_runs() {
+  python3 - "$journal" <<'PY'
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))
+print(sum(1 for row in rows[1:] if len(row) > rows[0].index('started by') and row[rows[0].index('started by')] == 'Vantrel'))
+PY
+}
+main_runs_are() { [ "$(main_runs)" -eq "$1" ]; }
 
 # Opens the dialog on the series list's only series and starts it with the defaults.
 run_again_with_defaults() {  # screenshot name
@@ -57,7 +67,9 @@ start_shown 120 "$title" "$work" "$results" || fail "the results window did not 
 wait_until 120 "the results window did not list the run" rows_are 0 1
 run_again_with_defaults 1-dialog
 wait_until 60 "the series did not start" report_has "Running again: CTF-Coret, bot match"
-wait_until 60 "no warm-up run under way" report_has "Warm-up run"
+# The warm-up of a one-second game is over sooner than a look from outside may come; the pause
+# after it lasts (the journal below shows the warm-up).
+wait_until 60 "no pause after the warm-up" report_has "Pause before the next run"
 screenshot 2-progress
 wait_until 300 "the series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
@@ -109,5 +121,31 @@ xdotool key --window "$(xdotool search --onlyvisible --name '^Vantrel$' | head -
 wait_until 60 "the results program did not end after the question" process_ended "$pid"
 pid=""
 config_is_original || fail "the configuration is not the original after a close mid-series"
+
+# --- the main program and a series at once: the configuration back once the last has ended -----------
+start_shown 120 "$title" "$work" "$results" || fail "the results window did not appear"
+results_pid=$pid
+wait_until 120 "the results window did not list the runs" rows_are 0 8
+run_again_with_defaults 8-both-dialog
+wait_until 60 "the fourth series did not start" report_has "Running again: "
+# A Run of the main program while the series runs, and its Exit.
+start_program
+activate "$window" main
+set_one_second
+press "$window" main alt+g "Alt+G" state_is page=0
+press "$window" main alt+r "Alt+R during the series" main_runs_are 2
+press "$window" main alt+e "Alt+E during the series" state_is main=0
+wait_until 60 "the main program did not end" process_ended "$pid"
+pid=$results_pid
+screenshot 9-both
+wait_until 300 "the fourth series did not end" report_has "The series has ended: "
+report=$(probe edit-text "$title")
+[[ "$report" == *"The series has ended: settled after "* || "$report" == *"The series has ended: not settled after "* ]] ||
+  fail "the series beside the main program ended: $report"
+config_is_original || fail "the configuration is not the original once both programs have ended their runs"
+probe close "$title" || fail "could not ask the results window to close"
+wait_until 60 "the results program did not end after its window closed" process_ended "$pid"
+pid=""
+config_is_original || fail "the configuration is not the original once both programs have ended"
 
 echo "PASS"

@@ -182,7 +182,7 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   EXPECT_EQ(window().report_.Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
       << window().report_.Content();
   WaitForReading(window());
-  ASSERT_EQ(window().run_list_.ColumnCount(), 15);
+  ASSERT_EQ(window().run_list_.ColumnCount(), 16);
   EXPECT_EQ(window().run_list_.ColumnTitle(0), "Date and time");
   EXPECT_EQ(window().run_list_.ColumnTitle(6), "Time above 30 FPS (%)");
   EXPECT_EQ(window().run_list_.ColumnTitle(7), "Resolution");
@@ -190,6 +190,8 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   // What each run ran on, after its settings.
   EXPECT_EQ(window().run_list_.ColumnTitle(11), "Graphics");
   EXPECT_EQ(window().run_list_.ColumnTitle(14), "System");
+  // Then the series a run was repeated in, if any.
+  EXPECT_EQ(window().run_list_.ColumnTitle(15), "Series");
   const std::vector<std::vector<std::string>> expected = {
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", ""},
       {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10"},
@@ -267,9 +269,14 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
       // The chart does not say its mode; the journal does.
       {kTorlan, "WAR-Torlan", "bot match", "60.00", "1725", "28.75", "42.00", "1280x1024", "4", "custom", "12"},
   };
-  for (auto& row : expected) row.insert(row.end(), 4, "unknown");
+  // None of them was repeated in a series.
+  for (auto& row : expected) {
+    row.insert(row.end(), 4, "unknown");
+    row.push_back("");
+  }
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
   for (int row = 0; row < window().run_list_.Count(); ++row) {
+    ASSERT_EQ(window().run_list_.ColumnCount(), static_cast<int>(expected[row].size()));
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
       EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column])
           << "row " << row << ", column " << column;
@@ -687,7 +694,7 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   ASSERT_EQ(lines.size(), 5u);  // a header and four runs
   EXPECT_EQ(lines[0],
             "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots,Graphics,Driver,Processor,System");
+            "Level detail,Bots,Graphics,Driver,Processor,System,Series");
   for (int row = 0; row < 4; ++row) {
     std::string shown;
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
