@@ -10,15 +10,9 @@ namespace {
 
 RECT ToRect(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
 
-COLORREF SeriesColor(std::size_t series) {
-  constexpr std::size_t count = std::size(kSeriesColors);
-  return kSeriesColors[series < count ? series : count - 1];
-}
+COLORREF SeriesColor(std::size_t series) { return ColorOf(SeriesRgb(series)); }
 
-COLORREF BandColor(std::size_t series) {
-  constexpr std::size_t count = std::size(kBandColors);
-  return kBandColors[series < count ? series : count - 1];
-}
+COLORREF BandColor(std::size_t series) { return ColorOf(BandRgb(series)); }
 
 void FillBox(HDC dc, const Box& box, COLORREF color) {
   HBRUSH brush = CreateSolidBrush(color);
@@ -58,7 +52,7 @@ void FillDot(HDC dc, int x, int y, int radius, COLORREF color) {
 void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
   const Box& plot = geometry.plot;
   for (const FpsGridLine& line : geometry.grid) {
-    FillBox(dc, Box{plot.left, line.y, plot.right, line.y + 1}, RGB(0xdd, 0xdd, 0xdd));
+    FillBox(dc, Box{plot.left, line.y, plot.right, line.y + 1}, ColorOf(kGridRgb));
   }
   FillBox(dc, Box{plot.left, plot.top, plot.left + 1, plot.bottom + 1}, GetSysColor(COLOR_WINDOWTEXT));
   for (const PlacedSpread& spread : geometry.spreads) {
@@ -158,7 +152,7 @@ void ChartView::Draw(HDC dc) const {
       LayOutChart(*chart_, Box{client.left, client.top, client.right, client.bottom}, TextHeight(dc));
   // Grid lines in a light grey behind the bars; the base line in the text's colour.
   for (const GridLine& line : geometry.grid) {
-    const COLORREF color = line.percent == 0 ? GetSysColor(COLOR_WINDOWTEXT) : RGB(0xdd, 0xdd, 0xdd);
+    const COLORREF color = line.percent == 0 ? GetSysColor(COLOR_WINDOWTEXT) : ColorOf(kGridRgb);
     FillBox(dc, Box{geometry.plot.left, line.y, geometry.plot.right, line.y + 1}, color);
   }
   for (const PlacedBar& bar : geometry.bars) {

@@ -4,16 +4,15 @@
 #include <string>
 
 #include "results_app/bar_chart.h"
+#include "results_app/chart_colors.h"
 #include "results_app/spread_chart.h"
 #include "ui/control.h"
 
 namespace vantrel::results_app {
 
-// The bars' colours, series by series; the last one serves any further series.
-inline constexpr COLORREF kSeriesColors[] = {RGB(0x2f, 0x6d, 0xb5), RGB(0xe0, 0x7b, 0x1f)};
-// A series' band of one standard deviation either side of its mean: its colour, a quarter strong
-// on white, so that the points and the mean line stand out on it.
-inline constexpr COLORREF kBandColors[] = {RGB(0xcb, 0xdb, 0xed), RGB(0xf7, 0xde, 0xc7)};
+constexpr COLORREF ColorOf(Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+inline constexpr COLORREF kSeriesColors[] = {ColorOf(kSeriesRgb[0]), ColorOf(kSeriesRgb[1])};
+inline constexpr COLORREF kBandColors[] = {ColorOf(kBandRgb[0]), ColorOf(kBandRgb[1])};
 
 class ChartView : public ui::Control {
  public:

@@ -1,0 +1,289 @@
+// The report a player shares, without a window: its page for each kind of selection, the chart in
+// it as SVG at the layout's places, what is escaped and what is never in it, the copied table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "results/series_columns.h"
+#include "results_app/chart_colors.h"
+#include "results_app/chart_svg.h"
+#include "results_app/report_contents.h"
+#include "results_app/report_page.h"
+#include "text/decimal.h"
+
+namespace vantrel::results_app {
+namespace {
+
+constexpr const char* kHostileMap = "<script>alert('x')</script>&\"M\xC3\xA4p\x01";
+constexpr const char* kGamePath = "C:\\Users\\Player\\Games\\UT3\\Binaries\\UT3.exe";
+
+results::BenchmarkRun Run(const std::string& level, int minute, double average) {
+  results::BenchmarkRun run;
+  run.file = level + "-FPS-PC.log";
+  run.line = static_cast<std::size_t>(minute);
+  run.level = level;
+  run.mode = results::Mode::kBotMatch;
+  run.time = {2008, 1, 15, 20, minute, 7};
+  run.frames = 2400;
+  run.seconds = 60;
+  run.average_fps = average;
+  run.percent_above_30 = 80;
+  run.buckets = {{0, 30, 20, 10}, {30, 60, 70, 75}, {60, 999, 10, 15}};
+  return run;
+}
+
+run::JournalRecord Record(const std::string& map, const std::string& driver) {
+  run::JournalRecord record;
+  record.map = map;
+  record.mode = "bot match";
+  record.resolution = "1024x768";
+  record.texture_detail = "5";
+  record.level_detail = "5";
+  record.bots = "6";
+  record.seconds = "60";
+  record.graphics_adapter = "Radeon \"Fast\" & <Co>";
+  record.graphics_driver = driver;
+  record.processor = "Ryzen\t7";
+  record.game_path = kGamePath;
+  // A later version's field by the same name is left out as well.
+  record.other = {{"game path", kGamePath}, {"later field", "its value"}};
+  return record;
+}
+
+// Runs at minutes 10, 20, 30 and 40, each joined to its journal line.
+results::ListedRuns Listed(const std::string& map) {
+  results::ListedRuns listed;
+  auto journal = std::make_shared<results::Journal>();
+  const double averages[] = {40, 42, 44, 41};
+  for (int i = 0; i < 4; ++i) {
+    listed.runs.push_back(Run(map, 10 * (i + 1), averages[i]));
+    listed.entry_of_run.push_back(static_cast<std::size_t>(i));
+    journal->entries.push_back(results::MakeJournalEntry(static_cast<std::size_t>(i + 2),
+                                                         {{2008, 1, 15, 20, 10 * (i + 1), 0}, 60},
+                                                         Record(map, i < 2 ? "31.0.1" : "31.0.2")));
+  }
+  listed.journal = journal;
+  return listed;
+}
+
+results::Series SeriesOf(const results::ListedRuns& listed, std::vector<std::size_t> runs) {
+  results::Series series;
+  series.settings = listed.journal->entries[runs.front()].Record();
+  std::vector<const results::BenchmarkRun*> members;
+  for (std::size_t at : runs) members.push_back(&listed.runs[at]);
+  series.runs = std::move(runs);
+  series.stats = results::SeriesStatsOf(members);
+  return series;
+}
+
+struct Selection {
+  const char* name;
+  Report report;
+};
+
+// Each kind the window reports: one run, two runs, one series, two series.
+std::vector<Selection> Selections(const results::ListedRuns& listed, const results::Series& a,
+                                  const results::Series& b) {
+  const std::size_t one[] = {1}, two[] = {3, 0};
+  const results::Series* single[] = {&a};
+  const results::Series* both[] = {&a, &b};
+  return {{"one run", RunsReport(listed, one)},
+          {"two runs", RunsReport(listed, two)},
+          {"one series", SeriesReport(single, listed)},
+          {"two series", SeriesReport(both, listed)}};
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+std::string Hex(Rgb rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+  return text;
+}
+
+std::string RectOf(const Box& box, Rgb color) {
+  return "<rect x=\"" + std::to_string(box.left) + "\" y=\"" + std::to_string(box.top) + "\" width=\"" +
+         std::to_string(box.Width()) + "\" height=\"" + std::to_string(box.Height()) + "\" fill=\"" + Hex(color) +
+         "\"/>";
+}
+
+TEST(ReportHtml, EveryKindIsOnePageOfItsOwnThatShowsHostileTextAsText) {
+  const results::ListedRuns listed = Listed(kHostileMap);
+  const results::Series a = SeriesOf(listed, {0, 1}), b = SeriesOf(listed, {2, 3});
+  for (const Selection& selection : Selections(listed, a, b)) {
+    const std::string html = ReportHtml(selection.report, {"0.2.0.45", "2026-12-14 20:15"});
+    SCOPED_TRACE(selection.name);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\r\n<html lang=\"en\"><head><meta charset=\"utf-8\">", 0), 0u);
+    EXPECT_TRUE(html.ends_with("</body></html>\r\n"));
+    EXPECT_EQ(Count(html, "<svg "), 1u);
+    EXPECT_EQ(Count(html, "</svg>"), 1u);
+    // Nothing runs, nothing is fetched: no script, no address, no file or font beside it.
+    for (const char* never : {"<script", "http", "src=", "url(", "href", "@import", "<img", "<link", "<iframe"}) {
+      EXPECT_EQ(html.find(never), std::string::npos) << never;
+    }
+    // The player's folders stay private.
+    EXPECT_EQ(html.find("Player"), std::string::npos);
+    EXPECT_EQ(html.find("game path"), std::string::npos);
+    // The map's name as letters: escaped, its control character replaced, its umlaut kept.
+    EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&amp;&quot;M\xC3\xA4p\xEF\xBF\xBD"),
+              std::string::npos);
+    EXPECT_NE(html.find("Radeon &quot;Fast&quot; &amp; &lt;Co&gt;"), std::string::npos);
+    EXPECT_NE(html.find("<td>later field</td><td>its value</td>"), std::string::npos);
+    EXPECT_NE(html.find("Made by Vantrel 0.2.0.45 on 2026-12-14 20:15.</p>"), std::string::npos);
+    // Every line ends in CRLF.
+    EXPECT_EQ(Count(html, "\n"), Count(html, "\r\n"));
+  }
+}
+
+TEST(ReportContents, WhatEachKindSays) {
+  const results::ListedRuns listed = Listed("DM-Deck");
+  const results::Series a = SeriesOf(listed, {0, 1}), b = SeriesOf(listed, {2, 3});
+  const std::vector<Selection> selections = Selections(listed, a, b);
+  struct Expected {
+    std::string title, first_sentence, stem;
+    std::size_t figure_rows, settings_columns;
+  };
+  const Expected expected[] = {
+      {"DM-Deck, bot match, 2008-01-15 20:20:07: 42.00 FPS average",
+       "DM-Deck, bot match, 2008-01-15 20:20:07: 42.00 FPS average", "DM-Deck bot match 2008-01-15 202007", 1, 2},
+      // The older run is A, whatever the order of the selection.
+      {"Two runs compared: DM-Deck", "A: DM-Deck, bot match, 2008-01-15 20:10:07: 40.00 FPS average",
+       "DM-Deck bot match 2008-01-15 204007", 2, 3},
+      {"Series: " + results::SeriesTitle(a), results::SeriesTitle(a), "DM-Deck bot match 2008-01-15 202007 series", 1,
+       2},
+      {"Two series compared: DM-Deck", "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS",
+       "DM-Deck bot match 2008-01-15 204007 series compared", 2, 3},
+  };
+  for (std::size_t i = 0; i < selections.size(); ++i) {
+    const Report& report = selections[i].report;
+    SCOPED_TRACE(selections[i].name);
+    EXPECT_EQ(report.title, expected[i].title);
+    ASSERT_FALSE(report.sentences.empty());
+    EXPECT_EQ(report.sentences.front(), expected[i].first_sentence);
+    EXPECT_EQ(report.file_stem, expected[i].stem);
+    EXPECT_EQ(report.figures.rows.size(), expected[i].figure_rows);
+    ASSERT_FALSE(report.details.empty());
+    EXPECT_EQ(report.details[0].header.size(), expected[i].settings_columns);
+    EXPECT_EQ(report.bars.has_value(), i < 2);
+    EXPECT_EQ(report.spread.has_value(), i >= 2);
+  }
+  // Two series: every run of each, in its series' order.
+  const ReportTable& each_run = selections[3].report.details.back();
+  ASSERT_EQ(each_run.rows.size(), 4u);
+  EXPECT_EQ(each_run.rows[2], (std::vector<std::string>{"B", "1", "2008-01-15 20:30:07", "44.00", "2400", "80.00"}));
+}
+
+TEST(ChartSvg, DrawsEveryPartWhereTheWindowsLayoutPutsIt) {
+  const results::ListedRuns listed = Listed("DM-Deck");
+  const results::Series a = SeriesOf(listed, {0, 1}), b = SeriesOf(listed, {2, 3});
+  for (const Selection& selection : Selections(listed, a, b)) {
+    SCOPED_TRACE(selection.name);
+    const Report& report = selection.report;
+    if (report.bars) {
+      const std::string svg = BarChartSvg(*report.bars, kReportChartArea, kReportTextHeight);
+      const ChartGeometry geometry = LayOutChart(*report.bars, kReportChartArea, kReportTextHeight);
+      ASSERT_FALSE(geometry.bars.empty());
+      for (const PlacedBar& bar : geometry.bars) {
+        EXPECT_NE(svg.find(RectOf(bar.box, SeriesRgb(bar.series))), std::string::npos)
+            << bar.group << "/" << bar.series;
+      }
+      for (std::size_t s = 0; s < geometry.swatches.size(); ++s) {
+        EXPECT_NE(svg.find(RectOf(geometry.swatches[s], SeriesRgb(s))), std::string::npos);
+      }
+      EXPECT_EQ(geometry.swatches.size(), report.bars->series.size() > 1 ? 2u : 0u);
+      EXPECT_EQ(Count(svg, "<text "), geometry.texts.size());
+    } else {
+      const std::string svg = SpreadChartSvg(*report.spread, kReportChartArea, kReportTextHeight);
+      const SpreadGeometry geometry = LayOutSpreadChart(*report.spread, kReportChartArea, kReportTextHeight);
+      EXPECT_EQ(Count(svg, "<circle "), geometry.points.size());
+      for (const PlacedPoint& point : geometry.points) {
+        const std::string circle = "<circle cx=\"" + std::to_string(point.x) + "\" cy=\"" + std::to_string(point.y) +
+                                   "\" r=\"" + std::to_string(geometry.point_radius) + "\" fill=\"" +
+                                   Hex(SeriesRgb(point.series)) + "\"/>";
+        EXPECT_NE(svg.find(circle), std::string::npos) << point.series << "/" << point.run;
+      }
+      ASSERT_EQ(geometry.spreads.size(), report.spread->series.size());
+      for (const PlacedSpread& spread : geometry.spreads) {
+        const Rgb color = SeriesRgb(spread.series);
+        EXPECT_NE(svg.find(RectOf({spread.left, spread.mean_y - 1, spread.right, spread.mean_y + 1}, color)),
+                  std::string::npos);
+        ASSERT_GT(spread.band_bottom, spread.band_top);
+        EXPECT_NE(svg.find(RectOf({spread.left, spread.band_top, spread.right, spread.band_bottom + 1},
+                                  BandRgb(spread.series))),
+                  std::string::npos);
+      }
+      EXPECT_EQ(geometry.swatches.size(), report.spread->series.size() > 1 ? 2u : 0u);
+      // The words wrap into lines of their own: at least a text per placed text.
+      EXPECT_GE(Count(svg, "<text "), geometry.texts.size());
+    }
+  }
+}
+
+TEST(ChartSvg, AWrappingTextBreaksAtBlanksIntoLinesOfItsBox) {
+  SpreadChart chart;
+  chart.series = {{"", {40, 42}, 41, 1.4, "2 runs"}};
+  chart.words = {std::string(30, 'a') + " " + std::string(30, 'b') + " " + std::string(30, 'c')};
+  const Box area{0, 0, 600, 300};
+  const SpreadGeometry geometry = LayOutSpreadChart(chart, area, 16);
+  ASSERT_TRUE(geometry.texts.back().wraps);
+  const std::string svg = SpreadChartSvg(chart, area, 16);
+  const std::size_t a = svg.find(">" + std::string(30, 'a') + " " + std::string(30, 'b') + "</text>");
+  const std::size_t c = svg.find(">" + std::string(30, 'c') + "</text>");
+  ASSERT_NE(a, std::string::npos) << svg;
+  ASSERT_NE(c, std::string::npos) << svg;
+  EXPECT_LT(a, c);
+}
+
+TEST(ReportTsv, TheSentencesThenTheTableInCells) {
+  Report report;
+  report.sentences = {"DM-Deck, bot match: 40.00 FPS", "B - A: +2.00 FPS"};
+  report.figures.header = {"Run", "Level", "Average FPS"};
+  report.figures.numeric = {false, false, true};
+  report.figures.rows = {{"A", "=HYPERLINK(\"x\")", "40.00"}, {"B", "two\twords\r\nand a line", "-2.00"}};
+  EXPECT_EQ(ReportTsv(report),
+            "DM-Deck, bot match: 40.00 FPS\r\n"
+            "B - A: +2.00 FPS\r\n"
+            "\r\n"
+            "Run\tLevel\tAverage FPS\r\n"
+            "A\t'=HYPERLINK(\"x\")\t40.00\r\n"
+            "B\ttwo words  and a line\t-2.00\r\n");
+}
+
+TEST(ReportTsv, ARunsCellsAreTheListsOwn) {
+  const results::ListedRuns listed = Listed("DM-Deck");
+  const std::size_t one[] = {0};
+  const std::string tsv = ReportTsv(RunsReport(listed, one));
+  EXPECT_NE(tsv.find("\r\nDate and time\tLevel\tMode\tSeconds\tFrames\tAverage FPS\tTime above 30 FPS (%)\tResolution"),
+            std::string::npos)
+      << tsv;
+  EXPECT_NE(tsv.find("\r\n2008-01-15 20:10:07\tDM-Deck\tbot match\t60.00\t2400\t40.00\t80.00\t1024x768\t"),
+            std::string::npos)
+      << tsv;
+  EXPECT_EQ(tsv.find(kGamePath), std::string::npos);
+}
+
+TEST(FileNameOf, KeepsWhatWindowsTakes) {
+  struct Case {
+    std::string stem, name;
+  };
+  const Case cases[] = {
+      {"DM-Deck bot match 2008-01-15 203107", "DM-Deck bot match 2008-01-15 203107"},
+      {"a<b>c:d\"e/f\\g|h?i*j", "a_b_c_d_e_f_g_h_i_j"},
+      {"tab\there", "tab_here"},
+      {"Gef\xC3\xA4hrlich", "Gef\xC3\xA4hrlich"},
+      {"ends in dots. . ", "ends in dots"},
+      {"", "Report"},
+      {"...", "Report"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileNameOf(c.stem), c.name) << c.stem;
+}
+
+}  // namespace
+}  // namespace vantrel::results_app
