@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/error.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::results_app {
@@ -82,21 +83,21 @@ void ChartView::ShowChart(BarChart chart) {
   chart_ = std::move(chart);
   spread_chart_.reset();
   message_.clear();
-  InvalidateRect(hwnd(), nullptr, FALSE);
+  Changed();
 }
 
 void ChartView::ShowSpreadChart(SpreadChart chart) {
   chart_.reset();
   spread_chart_ = std::move(chart);
   message_.clear();
-  InvalidateRect(hwnd(), nullptr, FALSE);
+  Changed();
 }
 
 void ChartView::ShowMessage(std::string message) {
   chart_.reset();
   spread_chart_.reset();
   message_ = std::move(message);
-  InvalidateRect(hwnd(), nullptr, FALSE);
+  Changed();
 }
 
 Box ChartView::ClientBox() const {
@@ -124,15 +125,62 @@ SpreadGeometry ChartView::SpreadLayout() const {
   return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight());
 }
 
+void ChartView::Changed() {
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  if (on_change) on_change();
+}
+
 void ChartView::Draw(HDC dc) const {
   RECT client;
   GetClientRect(hwnd(), &client);
+  DrawIn(dc, client, font_);
+}
+
+platform::win32::Pixels ChartView::Picture(int scale) const {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  platform::win32::Pixels pixels;
+  pixels.width = std::max<int>(client.right * scale, 1);
+  pixels.height = std::max<int>(client.bottom * scale, 1);
+  pixels.stride = (static_cast<std::size_t>(pixels.width) * 3 + 3) / 4 * 4;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr || bits == nullptr) {
+    DeleteDC(dc);
+    throw platform::Error("Unable to draw the picture: out of memory");
+  }
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  // The window's font, its height times `scale`.
+  HFONT scaled = nullptr;
+  LOGFONTW look{};
+  if (scale != 1 && GetObjectW(font_, sizeof look, &look) == sizeof look) {
+    look.lfHeight *= scale;
+    scaled = CreateFontIndirectW(&look);
+  }
+  DrawIn(dc, RECT{0, 0, pixels.width, pixels.height}, scaled != nullptr ? scaled : font_);
+  GdiFlush();
+  const auto* from = static_cast<const unsigned char*>(bits);
+  pixels.bytes.assign(from, from + pixels.stride * static_cast<std::size_t>(pixels.height));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  if (scaled != nullptr) DeleteObject(scaled);
+  return pixels;
+}
+
+void ChartView::DrawIn(HDC dc, const RECT& client, HFONT font) const {
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  HGDIOBJ old_font = SelectObject(dc, font_);
+  HGDIOBJ old_font = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   if (spread_chart_) {
-    DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, ClientBox(), TextHeight(dc)));
+    DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, Box{client.left, client.top, client.right, client.bottom},
+                                          TextHeight(dc)));
     SelectObject(dc, old_font);
     return;
   }

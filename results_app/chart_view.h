@@ -1,11 +1,13 @@
 #pragma once
 // The area under the lists that draws a bar chart, a series' spread chart, or a message in its place.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "results_app/bar_chart.h"
 #include "results_app/chart_colors.h"
 #include "results_app/spread_chart.h"
+#include "platform/win32/png_encoder.h"
 #include "ui/control.h"
 
 namespace vantrel::results_app {
@@ -30,12 +32,22 @@ class ChartView : public ui::Control {
   SpreadGeometry SpreadLayout() const;
   // Draws what the view shows into `dc`, the view's size.
   void Draw(HDC dc) const;
+  // A chart of either kind is shown, not a message.
+  bool ShowsChart() const { return chart_ || spread_chart_; }
+  // What the view shows as drawn, at its size times `scale`, its text as well: laid out anew for
+  // the larger size, never stretched.
+  platform::win32::Pixels Picture(int scale) const;
+
+  // Called whenever what the view shows changes.
+  std::function<void()> on_change;
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   void Paint();
+  void DrawIn(HDC dc, const RECT& client, HFONT font) const;
+  void Changed();
   Box ClientBox() const;
   int FontHeight() const;
 
