@@ -100,29 +100,40 @@ void ChartView::ShowMessage(std::string message) {
   Changed();
 }
 
-Box ChartView::ClientBox() const {
+Box ChartView::ClientBox(int scale) const {
   RECT client;
   GetClientRect(hwnd(), &client);
-  return Box{client.left, client.top, client.right, client.bottom};
+  return Box{client.left * scale, client.top * scale, client.right * scale, client.bottom * scale};
 }
 
-int ChartView::FontHeight() const {
+HFONT ChartView::FontAt(int scale) const {
+  LOGFONTW look{};
+  if (scale == 1 || GetObjectW(font_, sizeof look, &look) != sizeof look) return font_;
+  look.lfHeight *= scale;
+  HFONT scaled = CreateFontIndirectW(&look);
+  return scaled != nullptr ? scaled : font_;
+}
+
+int ChartView::FontHeight(HFONT font) const {
   HDC dc = GetDC(hwnd());
-  HGDIOBJ old = SelectObject(dc, font_);
+  HGDIOBJ old = SelectObject(dc, font);
   const int text_height = TextHeight(dc);
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);
   return text_height;
 }
 
-ChartGeometry ChartView::Geometry() const {
+ChartGeometry ChartView::Geometry(int scale) const {
   if (!chart_) return {};
-  return LayOutChart(*chart_, ClientBox(), FontHeight());
+  HFONT font = FontAt(scale);
+  const ChartGeometry geometry = LayOutChart(*chart_, ClientBox(scale), FontHeight(font));
+  if (font != font_) DeleteObject(font);
+  return geometry;
 }
 
 SpreadGeometry ChartView::SpreadLayout() const {
   if (!spread_chart_) return {};
-  return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight());
+  return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight(font_));
 }
 
 void ChartView::Changed() {
@@ -137,11 +148,10 @@ void ChartView::Draw(HDC dc) const {
 }
 
 platform::win32::Pixels ChartView::Picture(int scale) const {
-  RECT client;
-  GetClientRect(hwnd(), &client);
+  const Box size = ClientBox(scale);
   platform::win32::Pixels pixels;
-  pixels.width = std::max<int>(client.right * scale, 1);
-  pixels.height = std::max<int>(client.bottom * scale, 1);
+  pixels.width = std::max(size.Width(), 1);
+  pixels.height = std::max(size.Height(), 1);
   pixels.stride = (static_cast<std::size_t>(pixels.width) * 3 + 3) / 4 * 4;
   BITMAPINFO info{};
   info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
@@ -155,21 +165,15 @@ platform::win32::Pixels ChartView::Picture(int scale) const {
     throw platform::Error("Unable to draw the picture: out of memory");
   }
   HGDIOBJ old = SelectObject(dc, bitmap);
-  // The window's font, its height times `scale`.
-  HFONT scaled = nullptr;
-  LOGFONTW look{};
-  if (scale != 1 && GetObjectW(font_, sizeof look, &look) == sizeof look) {
-    look.lfHeight *= scale;
-    scaled = CreateFontIndirectW(&look);
-  }
-  DrawIn(dc, RECT{0, 0, pixels.width, pixels.height}, scaled != nullptr ? scaled : font_);
+  HFONT font = FontAt(scale);
+  DrawIn(dc, RECT{0, 0, pixels.width, pixels.height}, font);
   GdiFlush();
   const auto* from = static_cast<const unsigned char*>(bits);
   pixels.bytes.assign(from, from + pixels.stride * static_cast<std::size_t>(pixels.height));
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
-  if (scaled != nullptr) DeleteObject(scaled);
+  if (font != font_) DeleteObject(font);
   return pixels;
 }
 

@@ -27,8 +27,8 @@ class ChartView : public ui::Control {
   const std::optional<BarChart>& chart() const { return chart_; }
   const std::optional<SpreadChart>& spread_chart() const { return spread_chart_; }
   const std::string& message() const { return message_; }
-  // Where the chart's parts stand in the view's present size.
-  ChartGeometry Geometry() const;
+  // Where the chart's parts stand in the view's present size, or in a picture `scale` times it.
+  ChartGeometry Geometry(int scale = 1) const;
   SpreadGeometry SpreadLayout() const;
   // Draws what the view shows into `dc`, the view's size.
   void Draw(HDC dc) const;
@@ -48,8 +48,11 @@ class ChartView : public ui::Control {
   void Paint();
   void DrawIn(HDC dc, const RECT& client, HFONT font) const;
   void Changed();
-  Box ClientBox() const;
-  int FontHeight() const;
+  Box ClientBox(int scale = 1) const;
+  // The window's font, its height times `scale`: a font of its own, deleted by the caller, or
+  // the window's font itself for 1 (or when none can be made).
+  HFONT FontAt(int scale) const;
+  int FontHeight(HFONT font) const;
 
   std::optional<BarChart> chart_;
   std::optional<SpreadChart> spread_chart_;

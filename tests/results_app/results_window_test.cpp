@@ -192,7 +192,7 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   EXPECT_EQ(window().report_.Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
       << window().report_.Content();
   WaitForReading(window());
-  ASSERT_EQ(window().run_list_.ColumnCount(), 15);
+  ASSERT_EQ(window().run_list_.ColumnCount(), 16);
   EXPECT_EQ(window().run_list_.ColumnTitle(0), "Date and time");
   EXPECT_EQ(window().run_list_.ColumnTitle(6), "Time above 30 FPS (%)");
   EXPECT_EQ(window().run_list_.ColumnTitle(7), "Resolution");
@@ -200,6 +200,8 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   // What each run ran on, after its settings.
   EXPECT_EQ(window().run_list_.ColumnTitle(11), "Graphics");
   EXPECT_EQ(window().run_list_.ColumnTitle(14), "System");
+  // Then which run of a series it was.
+  EXPECT_EQ(window().run_list_.ColumnTitle(15), "Series");
   const std::vector<std::vector<std::string>> expected = {
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", ""},
       {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10"},
@@ -277,8 +279,13 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
       // The chart does not say its mode; the journal does.
       {kTorlan, "WAR-Torlan", "bot match", "60.00", "1725", "28.75", "42.00", "1280x1024", "4", "custom", "12"},
   };
-  for (auto& row : expected) row.insert(row.end(), 4, "unknown");
+  // None was a series' run.
+  for (auto& row : expected) {
+    row.insert(row.end(), 4, "unknown");
+    row.push_back("");
+  }
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
+  ASSERT_EQ(window().run_list_.ColumnCount(), static_cast<int>(expected.front().size()));
   for (int row = 0; row < window().run_list_.Count(); ++row) {
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
       EXPECT_EQ(window().run_list_.CellText(row, column), expected[row][column])
@@ -654,7 +661,11 @@ TEST_F(ShareTest, CopyPutsTheWordsAndTheSelectionsTableOnTheClipboard) {
   SendMessageA(window().copy_button_.hwnd(), BM_CLICK, 0, 0);
   const std::optional<std::string> text = ClipboardText();
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->rfind("WAR-Torlan, unknown, 2008-01-14 21:10:05: 28.75 FPS average\r\n", 0), 0u) << *text;
+  EXPECT_EQ(text->rfind("WAR-Torlan, bot match, 2008-01-14 21:10:05: 28.75 FPS average\r\n", 0), 0u) << *text;
+  EXPECT_NE(
+      text->find("\r\n2008-01-14 21:10:05\tWAR-Torlan\tbot match\t60.00\t1725\t28.75\t42.00\t1280x1024\t4\t3\t12\t"),
+      std::string::npos)
+      << *text;
 }
 
 // The PNG read back with the system's decoder: rows from the top, three bytes a pixel.
@@ -698,37 +709,108 @@ COLORREF PixelAt(const platform::win32::Pixels& pixels, int x, int y) {
   return RGB(at[2], at[1], at[0]);
 }
 
+// The chart view as the screen shows it, every pixel, as a picture's rows.
+platform::win32::Pixels ViewAsDrawn(HWND view) {
+  RECT client;
+  GetClientRect(view, &client);
+  platform::win32::Pixels pixels;
+  pixels.width = client.right;
+  pixels.height = client.bottom;
+  pixels.stride = (static_cast<std::size_t>(pixels.width) * 3 + 3) / 4 * 4;
+  pixels.bytes.resize(pixels.stride * pixels.height);
+  HDC screen = GetDC(view);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageA(view, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SelectObject(dc, old);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  if (GetDIBits(dc, bitmap, 0, pixels.height, pixels.bytes.data(), &info, DIB_RGB_COLORS) != pixels.height) {
+    pixels = {};
+  }
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(view, screen);
+  return pixels;
+}
+
 TEST_F(ShareTest, APictureIsTheChartAsDrawnAtTheWindowsSizeOrTwiceIt) {
   test_support::TempFolder out;
-  const SharedSelection& two_runs = SharedSelections()[1];
-  Select(two_runs);
+  // At the window's size, each kind of chart: every pixel as the view draws itself.
+  for (const SharedSelection& selection : SharedSelections()) {
+    SCOPED_TRACE(selection.name);
+    Select(selection);
+    save_dialog_.answer = out.File(std::string(selection.name) + ".png");
+    window().SavePicture(1);
+    EXPECT_EQ(save_dialog_.offered.back(), selection.offered + ".png");
+    EXPECT_EQ(save_dialog_.kinds.back(), platform::SavedKind::kPng);
+    const platform::win32::Pixels saved = DecodePng(ReadBytes(*save_dialog_.answer));
+    const platform::win32::Pixels shown = ViewAsDrawn(window().chart_.hwnd());
+    ASSERT_GT(shown.width, 100);
+    ASSERT_EQ(saved.width, shown.width);
+    ASSERT_EQ(saved.height, shown.height);
+    int differ = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) differ += PixelAt(saved, x, y) != PixelAt(shown, x, y);
+    }
+    EXPECT_EQ(differ, 0);
+  }
+  SelectRows({kDeckLater, kDeckEarlier});
   RECT client;
   GetClientRect(window().chart_.hwnd(), &client);
-  // At the window's size: every pixel as the view draws itself.
-  save_dialog_.answer = out.File("window size.png");
-  window().SavePicture(1);
-  EXPECT_EQ(save_dialog_.offered.back(), two_runs.offered + ".png");
-  EXPECT_EQ(save_dialog_.kinds.back(), platform::SavedKind::kPng);
-  const platform::win32::Pixels small = DecodePng(ReadBytes(out.File("window size.png")));
-  ASSERT_EQ(small.width, client.right);
-  ASSERT_EQ(small.height, client.bottom);
-  int differ = 0;
-  for (int y = 0; y < small.height; y += 3) {
-    for (int x = 0; x < small.width; x += 3) differ += PixelAt(small, x, y) != PixelOfChart({x, y});
-  }
-  EXPECT_EQ(differ, 0);
-  // Twice the size, laid out anew: the bars where the layout at twice the size puts them.
+  // Twice the size, laid out anew in a font twice as high, never stretched: each bar where that
+  // layout puts it.
   save_dialog_.answer = out.File("sharp.png");
   SendMessageA(window().save_picture_button_.hwnd(), BM_CLICK, 0, 0);
   const platform::win32::Pixels sharp = DecodePng(ReadBytes(out.File("sharp.png")));
   ASSERT_EQ(sharp.width, 2 * client.right);
   ASSERT_EQ(sharp.height, 2 * client.bottom);
-  const ChartGeometry geometry = window().chart_.Geometry();
+  const ChartGeometry geometry = window().chart_.Geometry(2);
   ASSERT_FALSE(geometry.bars.empty());
   for (const PlacedBar& bar : geometry.bars) {
-    if (bar.box.Height() < 4) continue;
-    const int x = bar.box.left + bar.box.right, y = bar.box.top + bar.box.bottom;  // the middle, twice
+    if (bar.box.Height() < 2 || bar.box.Width() < 2) continue;
+    const int x = (bar.box.left + bar.box.right) / 2, y = (bar.box.top + bar.box.bottom) / 2;
     EXPECT_EQ(PixelAt(sharp, x, y), kSeriesColors[bar.series]) << bar.group << "/" << bar.series;
+  }
+}
+
+// A file that cannot be written or put in its place: the error box says so, and neither a
+// half-written file nor the one written beside it first stays.
+TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool folder_there;    // a folder of the file's name is in the way
+    const char* message;  // before the path
+    ui::FlatButton ResultsWindow::*button;
+  };
+  const Case cases[] = {
+      {"report, no such folder", "no such folder\\report.html", false, "Unable to create ",
+       &ResultsWindow::save_report_button_},
+      {"report, a folder in the way", "report.html", true, "Unable to write ", &ResultsWindow::save_report_button_},
+      {"picture, a folder in the way", "picture.png", true, "Unable to write ", &ResultsWindow::save_picture_button_},
+  };
+  SelectRows({kDeckEarlier});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempFolder out;
+    const std::string path = out.File(c.file);
+    if (c.folder_there) ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    save_dialog_.answer = path;
+    test_support::ErrorBoxes boxes;
+    SendMessageA((window().*c.button).hwnd(), BM_CLICK, 0, 0);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message + path + "."});
+    EXPECT_TRUE(IsWindow(window().hwnd()));
+    const DWORD left = GetFileAttributesA(path.c_str());
+    if (c.folder_there) {
+      EXPECT_TRUE(left != INVALID_FILE_ATTRIBUTES && (left & FILE_ATTRIBUTE_DIRECTORY) != 0);
+      RemoveDirectoryA(path.c_str());
+    } else {
+      EXPECT_EQ(left, INVALID_FILE_ATTRIBUTES);
+    }
+    EXPECT_EQ(GetFileAttributesA((path + ".partial").c_str()), INVALID_FILE_ATTRIBUTES);
   }
 }
 
@@ -899,7 +981,7 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   ASSERT_EQ(lines.size(), 5u);  // a header and four runs
   EXPECT_EQ(lines[0],
             "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots,Graphics,Driver,Processor,System");
+            "Level detail,Bots,Graphics,Driver,Processor,System,Series");
   for (int row = 0; row < 4; ++row) {
     std::string shown;
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {
