@@ -15,5 +15,7 @@ inline constexpr int kReportTextHeight = 16;
 // An <svg> element of `area`'s size.
 std::string BarChartSvg(const BarChart& chart, const Box& area, int text_height);
 std::string SpreadChartSvg(const SpreadChart& chart, const Box& area, int text_height);
+// One placed text as the <text> elements of its lines.
+std::string TextSvg(const PlacedText& text, int text_height);
 
 }  // namespace vantrel::results_app

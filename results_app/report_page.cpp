@@ -15,19 +15,25 @@ constexpr std::string_view kLineEnd = "\r\n";
 // Small enough that a comparison, its chart and its two tables print on one A4 or Letter page;
 // the page reads the same without it.
 constexpr std::string_view kStyle =
-    "body{font-family:sans-serif;font-size:10pt;color:#000;background:#fff;margin:1em;max-width:190mm}"
+    "body{font-family:sans-serif;font-size:10pt;color:#000;background:#fff;margin:1em}"
     "h1{font-size:13pt;margin:0 0 .4em}p{margin:.15em 0}"
-    "table{border-collapse:collapse;margin:.6em 0;width:100%}"
+    "table{border-collapse:collapse;margin:.6em 0}"
     "caption{text-align:left;font-weight:bold;padding:.2em 0}"
-    "th,td{border:1px solid #999;padding:1px 4px;text-align:left;vertical-align:top;overflow-wrap:anywhere}"
-    "td.n{text-align:right}svg{display:block;max-width:100%;height:auto;margin:.5em 0}"
-    "@media print{body{margin:0;font-size:8pt}h1{font-size:11pt}}";
+    "th,td{border:1px solid #999;padding:1px 4px;text-align:left;vertical-align:top}"
+    "td{overflow-wrap:anywhere}td.n{text-align:right;white-space:nowrap}"
+    "svg{display:block;max-width:100%;height:auto;margin:.5em 0}"
+    "@media print{body{margin:0;font-size:6.5pt}h1{font-size:10pt}th,td{padding:0 2px}"
+    "svg{width:150mm}div.details{columns:2;column-gap:5mm}div.details table{margin-top:0;width:100%}}";
+
+void OpenTable(std::string& html, const std::string& caption) {
+  html += "<table>";
+  if (!caption.empty()) html += "<caption>" + text::HtmlText(caption) + "</caption>";
+  html += kLineEnd;
+}
 
 void AddTable(std::string& html, const ReportTable& table) {
   if (table.header.empty() && table.rows.empty()) return;
-  html += "<table>";
-  if (!table.caption.empty()) html += "<caption>" + text::HtmlText(table.caption) + "</caption>";
-  html += kLineEnd;
+  OpenTable(html, table.caption);
   if (!table.header.empty()) {
     html += "<thead><tr>";
     for (const std::string& cell : table.header) html += "<th>" + text::HtmlText(cell) + "</th>";
@@ -41,6 +47,27 @@ void AddTable(std::string& html, const ReportTable& table) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       const bool numeric = i < table.numeric.size() && table.numeric[i];
       html += (numeric ? "<td class=\"n\">" : "<td>") + text::HtmlText(row[i]) + "</td>";
+    }
+    html += "</tr>";
+    html += kLineEnd;
+  }
+  html += "</tbody></table>";
+  html += kLineEnd;
+}
+
+// The table turned: a row for each of its columns, headed by the column's title, with the cell of
+// each of its rows beside it. The list's figures of one run or two stay readable so on a page.
+void AddTurnedTable(std::string& html, const ReportTable& table) {
+  if (table.rows.empty()) return;
+  OpenTable(html, table.caption);
+  html += "<tbody>";
+  html += kLineEnd;
+  for (std::size_t column = 0; column < table.header.size(); ++column) {
+    const bool numeric = column < table.numeric.size() && table.numeric[column];
+    html += "<tr><th>" + text::HtmlText(table.header[column]) + "</th>";
+    for (const auto& row : table.rows) {
+      const std::string cell = column < row.size() ? row[column] : std::string();
+      html += (numeric ? "<td class=\"n\">" : "<td>") + text::HtmlText(cell) + "</td>";
     }
     html += "</tr>";
     html += kLineEnd;
@@ -87,8 +114,13 @@ std::string ReportHtml(const Report& report, const ReportStamp& stamp) {
   if (report.bars) html += BarChartSvg(*report.bars, kReportChartArea, kReportTextHeight);
   if (report.spread) html += SpreadChartSvg(*report.spread, kReportChartArea, kReportTextHeight);
   if (report.bars || report.spread) html += kLineEnd;
-  AddTable(html, report.figures);
+  AddTurnedTable(html, report.figures);
+  // Long and narrow: side by side on paper.
+  html += "<div class=\"details\">";
+  html += kLineEnd;
   for (const ReportTable& table : report.details) AddTable(html, table);
+  html += "</div>";
+  html += kLineEnd;
   html += "<p>Made by " + program + " " + text::HtmlText(stamp.version) + " on " + text::HtmlText(stamp.date) + ".</p>";
   html += kLineEnd;
   html += "</body></html>";

@@ -12,89 +12,18 @@
 #include "results_app/chart_svg.h"
 #include "results_app/report_contents.h"
 #include "results_app/report_page.h"
+#include "tests/results_app/report_fixture.h"
 #include "text/decimal.h"
 
 namespace vantrel::results_app {
 namespace {
 
-constexpr const char* kHostileMap = "<script>alert('x')</script>&\"M\xC3\xA4p\x01";
-constexpr const char* kGamePath = "C:\\Users\\Player\\Games\\UT3\\Binaries\\UT3.exe";
-
-results::BenchmarkRun Run(const std::string& level, int minute, double average) {
-  results::BenchmarkRun run;
-  run.file = level + "-FPS-PC.log";
-  run.line = static_cast<std::size_t>(minute);
-  run.level = level;
-  run.mode = results::Mode::kBotMatch;
-  run.time = {2008, 1, 15, 20, minute, 7};
-  run.frames = 2400;
-  run.seconds = 60;
-  run.average_fps = average;
-  run.percent_above_30 = 80;
-  run.buckets = {{0, 30, 20, 10}, {30, 60, 70, 75}, {60, 999, 10, 15}};
-  return run;
-}
-
-run::JournalRecord Record(const std::string& map, const std::string& driver) {
-  run::JournalRecord record;
-  record.map = map;
-  record.mode = "bot match";
-  record.resolution = "1024x768";
-  record.texture_detail = "5";
-  record.level_detail = "5";
-  record.bots = "6";
-  record.seconds = "60";
-  record.graphics_adapter = "Radeon \"Fast\" & <Co>";
-  record.graphics_driver = driver;
-  record.processor = "Ryzen\t7";
-  record.game_path = kGamePath;
-  // A later version's field by the same name is left out as well.
-  record.other = {{"game path", kGamePath}, {"later field", "its value"}};
-  return record;
-}
-
-// Runs at minutes 10, 20, 30 and 40, each joined to its journal line.
-results::ListedRuns Listed(const std::string& map) {
-  results::ListedRuns listed;
-  auto journal = std::make_shared<results::Journal>();
-  const double averages[] = {40, 42, 44, 41};
-  for (int i = 0; i < 4; ++i) {
-    listed.runs.push_back(Run(map, 10 * (i + 1), averages[i]));
-    listed.entry_of_run.push_back(static_cast<std::size_t>(i));
-    journal->entries.push_back(results::MakeJournalEntry(static_cast<std::size_t>(i + 2),
-                                                         {{2008, 1, 15, 20, 10 * (i + 1), 0}, 60},
-                                                         Record(map, i < 2 ? "31.0.1" : "31.0.2")));
-  }
-  listed.journal = journal;
-  return listed;
-}
-
-results::Series SeriesOf(const results::ListedRuns& listed, std::vector<std::size_t> runs) {
-  results::Series series;
-  series.settings = listed.journal->entries[runs.front()].Record();
-  std::vector<const results::BenchmarkRun*> members;
-  for (std::size_t at : runs) members.push_back(&listed.runs[at]);
-  series.runs = std::move(runs);
-  series.stats = results::SeriesStatsOf(members);
-  return series;
-}
-
-struct Selection {
-  const char* name;
-  Report report;
-};
-
-// Each kind the window reports: one run, two runs, one series, two series.
-std::vector<Selection> Selections(const results::ListedRuns& listed, const results::Series& a,
-                                  const results::Series& b) {
-  const std::size_t one[] = {1}, two[] = {3, 0};
-  const results::Series* single[] = {&a};
-  const results::Series* both[] = {&a, &b};
-  return {{"one run", RunsReport(listed, one)},
-          {"two runs", RunsReport(listed, two)},
-          {"one series", SeriesReport(single, listed)},
-          {"two series", SeriesReport(both, listed)}};
-}
+using report_fixture::kGamePath;
+using report_fixture::kHostileMap;
+using report_fixture::Listed;
+using report_fixture::Selection;
+using report_fixture::Selections;
+using report_fixture::SeriesOf;
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
@@ -239,6 +168,31 @@ TEST(ChartSvg, AWrappingTextBreaksAtBlanksIntoLinesOfItsBox) {
   ASSERT_NE(a, std::string::npos) << svg;
   ASSERT_NE(c, std::string::npos) << svg;
   EXPECT_LT(a, c);
+}
+
+// A line the window would cut short at its box is squeezed into the box on the page, never let
+// run into its neighbour; a line that fits, or one that wraps, is drawn as it is.
+TEST(ChartSvg, ALineTooLongForItsBoxIsSqueezedIntoIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool wraps;
+    bool squeezed;
+  };
+  const Case cases[] = {
+      {"short", "40.00", false, false},
+      {"too long", "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 % of the mean)", false, true},
+      // Counted in letters: twelve two-byte letters fit where twelve bytes' worth of ASCII do.
+      {"letters, not bytes", "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4", false, false},
+      {"wraps instead", "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 % of the mean)", true, false},
+  };
+  for (const Case& c : cases) {
+    // In a box 100 pixels wide, the line 16 high.
+    const std::string svg = TextSvg(PlacedText{{10, 10, 110, 26}, c.text, TextAlign::kLeft, c.wraps}, 16);
+    EXPECT_EQ(svg.find(" textLength=\"100\" lengthAdjust=\"spacingAndGlyphs\">") != std::string::npos, c.squeezed)
+        << c.name << "\n"
+        << svg;
+  }
 }
 
 TEST(ReportTsv, TheSentencesThenTheTableInCells) {
