@@ -26,11 +26,13 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// "DM-Deck bot match 2008-01-15 203107": the level, the mode and the time, as a file name takes it.
+// "DM-Deck bot match 2008-01-15 203107": the level, the mode and the time, as a file name takes it;
+// a mode nobody knows is left out rather than named "unknown".
 std::string StemOf(const std::string& level, std::string_view mode, const text::Timestamp& time) {
   std::string when = text::TimestampText(time);
   std::erase(when, ':');
-  return level + " " + std::string(mode) + " " + when;
+  const bool known = !mode.empty() && mode != results::ModeText(results::Mode::kUnknown);
+  return level + " " + (known ? std::string(mode) + " " : std::string()) + when;
 }
 
 // A column per record (none: "unknown" all down), a row per journal field but the game's path,
@@ -121,7 +123,8 @@ Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t
   report.details.push_back(SettingsTable("Every setting and what it ran on", names, records));
   std::string level = first.level;
   if (compared && last.level != first.level) level += " vs " + last.level;
-  report.file_stem = StemOf(level, results::ModeText(last.mode), last.time);
+  // Not the newer run's own name: a comparison is another report of it.
+  report.file_stem = StemOf(level, results::ModeText(last.mode), last.time) + (compared ? " compared" : "");
   return report;
 }
 

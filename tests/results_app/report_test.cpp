@@ -84,7 +84,7 @@ TEST(ReportContents, WhatEachKindSays) {
        "DM-Deck, bot match, 2008-01-15 20:20:07: 42.00 FPS average", "DM-Deck bot match 2008-01-15 202007", 1, 2},
       // The older run is A, whatever the order of the selection.
       {"Two runs compared: DM-Deck", "A: DM-Deck, bot match, 2008-01-15 20:10:07: 40.00 FPS average",
-       "DM-Deck bot match 2008-01-15 204007", 2, 3},
+       "DM-Deck bot match 2008-01-15 204007 compared", 2, 3},
       {"Series: " + results::SeriesTitle(a), results::SeriesTitle(a), "DM-Deck bot match 2008-01-15 202007 series", 1,
        2},
       {"Two series compared: DM-Deck", "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS",
@@ -107,6 +107,13 @@ TEST(ReportContents, WhatEachKindSays) {
   const ReportTable& each_run = selections[3].report.details.back();
   ASSERT_EQ(each_run.rows.size(), 4u);
   EXPECT_EQ(each_run.rows[2], (std::vector<std::string>{"B", "1", "2008-01-15 20:30:07", "44.00", "2400", "80.00"}));
+}
+
+TEST(ReportContents, AModeNobodyKnowsIsLeftOutOfTheFileName) {
+  results::ListedRuns listed = Listed("WAR-Torlan");
+  listed.runs[0].mode = results::Mode::kUnknown;
+  const std::size_t one[] = {0};
+  EXPECT_EQ(RunsReport(listed, one).file_stem, "WAR-Torlan 2008-01-15 201007");
 }
 
 TEST(ChartSvg, DrawsEveryPartWhereTheWindowsLayoutPutsIt) {

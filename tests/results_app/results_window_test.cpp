@@ -581,7 +581,7 @@ const std::vector<SharedSelection>& SharedSelections() {
       {"two runs",
        {kDeckLater, kDeckEarlier},
        {},
-       "DM-Deck bot match 2008-01-16 190244",
+       "DM-Deck bot match 2008-01-16 190244 compared",
        "A: DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average"},
       {"one series", {}, {1}, "DM-Deck bot match 2008-01-16 190244 series", "DM-Deck, bot match, 1024x768"},
       {"two series", {}, {1, 2}, "DM-Deck bot match 2008-01-20 102107 series compared", "A: DM-Deck, bot match"},
@@ -812,6 +812,24 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
     }
     EXPECT_EQ(GetFileAttributesA((path + ".partial").c_str()), INVALID_FILE_ATTRIBUTES);
   }
+}
+
+// The letters the players' guide gives: Alt+P the report, Alt+I the picture, Alt+C the copy.
+TEST_F(ShareTest, EachButtonAnswersItsAltKey) {
+  test_support::TempFolder out;
+  SelectRows({kDeckEarlier});
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  CloseClipboard();
+  save_dialog_.answer = out.File("by key");
+  test_support::PressAlt(window(), 'p');
+  test_support::PressAlt(window(), 'i');
+  EXPECT_EQ(save_dialog_.kinds,
+            (std::vector<platform::SavedKind>{platform::SavedKind::kHtml, platform::SavedKind::kPng}));
+  test_support::PressAlt(window(), 'c');
+  const std::optional<std::string> text = ClipboardText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->rfind("DM-Deck, bot match, 2008-01-15 20:31:07", 0), 0u) << *text;
 }
 
 TEST_F(ShareTest, NothingToShareWhileAMessageStandsInTheChartsPlace) {
