@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/error.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::results_app {
@@ -10,15 +11,9 @@ namespace {
 
 RECT ToRect(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
 
-COLORREF SeriesColor(std::size_t series) {
-  constexpr std::size_t count = std::size(kSeriesColors);
-  return kSeriesColors[series < count ? series : count - 1];
-}
+COLORREF SeriesColor(std::size_t series) { return ColorOf(SeriesRgb(series)); }
 
-COLORREF BandColor(std::size_t series) {
-  constexpr std::size_t count = std::size(kBandColors);
-  return kBandColors[series < count ? series : count - 1];
-}
+COLORREF BandColor(std::size_t series) { return ColorOf(BandRgb(series)); }
 
 void FillBox(HDC dc, const Box& box, COLORREF color) {
   HBRUSH brush = CreateSolidBrush(color);
@@ -58,7 +53,7 @@ void FillDot(HDC dc, int x, int y, int radius, COLORREF color) {
 void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
   const Box& plot = geometry.plot;
   for (const FpsGridLine& line : geometry.grid) {
-    FillBox(dc, Box{plot.left, line.y, plot.right, line.y + 1}, RGB(0xdd, 0xdd, 0xdd));
+    FillBox(dc, Box{plot.left, line.y, plot.right, line.y + 1}, ColorOf(kGridRgb));
   }
   FillBox(dc, Box{plot.left, plot.top, plot.left + 1, plot.bottom + 1}, GetSysColor(COLOR_WINDOWTEXT));
   for (const PlacedSpread& spread : geometry.spreads) {
@@ -88,57 +83,108 @@ void ChartView::ShowChart(BarChart chart) {
   chart_ = std::move(chart);
   spread_chart_.reset();
   message_.clear();
-  InvalidateRect(hwnd(), nullptr, FALSE);
+  Changed();
 }
 
 void ChartView::ShowSpreadChart(SpreadChart chart) {
   chart_.reset();
   spread_chart_ = std::move(chart);
   message_.clear();
-  InvalidateRect(hwnd(), nullptr, FALSE);
+  Changed();
 }
 
 void ChartView::ShowMessage(std::string message) {
   chart_.reset();
   spread_chart_.reset();
   message_ = std::move(message);
-  InvalidateRect(hwnd(), nullptr, FALSE);
+  Changed();
 }
 
-Box ChartView::ClientBox() const {
+Box ChartView::ClientBox(int scale) const {
   RECT client;
   GetClientRect(hwnd(), &client);
-  return Box{client.left, client.top, client.right, client.bottom};
+  return Box{client.left * scale, client.top * scale, client.right * scale, client.bottom * scale};
 }
 
-int ChartView::FontHeight() const {
+HFONT ChartView::FontAt(int scale) const {
+  LOGFONTW look{};
+  if (scale == 1 || GetObjectW(font_, sizeof look, &look) != sizeof look) return font_;
+  look.lfHeight *= scale;
+  HFONT scaled = CreateFontIndirectW(&look);
+  return scaled != nullptr ? scaled : font_;
+}
+
+int ChartView::FontHeight(HFONT font) const {
   HDC dc = GetDC(hwnd());
-  HGDIOBJ old = SelectObject(dc, font_);
+  HGDIOBJ old = SelectObject(dc, font);
   const int text_height = TextHeight(dc);
   SelectObject(dc, old);
   ReleaseDC(hwnd(), dc);
   return text_height;
 }
 
-ChartGeometry ChartView::Geometry() const {
+ChartGeometry ChartView::Geometry(int scale) const {
   if (!chart_) return {};
-  return LayOutChart(*chart_, ClientBox(), FontHeight());
+  HFONT font = FontAt(scale);
+  const ChartGeometry geometry = LayOutChart(*chart_, ClientBox(scale), FontHeight(font));
+  if (font != font_) DeleteObject(font);
+  return geometry;
 }
 
 SpreadGeometry ChartView::SpreadLayout() const {
   if (!spread_chart_) return {};
-  return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight());
+  return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight(font_));
+}
+
+void ChartView::Changed() {
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  if (on_change) on_change();
 }
 
 void ChartView::Draw(HDC dc) const {
   RECT client;
   GetClientRect(hwnd(), &client);
+  DrawIn(dc, client, font_);
+}
+
+platform::win32::Pixels ChartView::Picture(int scale) const {
+  const Box size = ClientBox(scale);
+  platform::win32::Pixels pixels;
+  pixels.width = std::max(size.Width(), 1);
+  pixels.height = std::max(size.Height(), 1);
+  pixels.stride = (static_cast<std::size_t>(pixels.width) * 3 + 3) / 4 * 4;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr || bits == nullptr) {
+    DeleteDC(dc);
+    throw platform::Error("Unable to draw the picture: out of memory");
+  }
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  HFONT font = FontAt(scale);
+  DrawIn(dc, RECT{0, 0, pixels.width, pixels.height}, font);
+  GdiFlush();
+  const auto* from = static_cast<const unsigned char*>(bits);
+  pixels.bytes.assign(from, from + pixels.stride * static_cast<std::size_t>(pixels.height));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  if (font != font_) DeleteObject(font);
+  return pixels;
+}
+
+void ChartView::DrawIn(HDC dc, const RECT& client, HFONT font) const {
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  HGDIOBJ old_font = SelectObject(dc, font_);
+  HGDIOBJ old_font = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   if (spread_chart_) {
-    DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, ClientBox(), TextHeight(dc)));
+    DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, Box{client.left, client.top, client.right, client.bottom},
+                                          TextHeight(dc)));
     SelectObject(dc, old_font);
     return;
   }
@@ -158,7 +204,7 @@ void ChartView::Draw(HDC dc) const {
       LayOutChart(*chart_, Box{client.left, client.top, client.right, client.bottom}, TextHeight(dc));
   // Grid lines in a light grey behind the bars; the base line in the text's colour.
   for (const GridLine& line : geometry.grid) {
-    const COLORREF color = line.percent == 0 ? GetSysColor(COLOR_WINDOWTEXT) : RGB(0xdd, 0xdd, 0xdd);
+    const COLORREF color = line.percent == 0 ? GetSysColor(COLOR_WINDOWTEXT) : ColorOf(kGridRgb);
     FillBox(dc, Box{geometry.plot.left, line.y, geometry.plot.right, line.y + 1}, color);
   }
   for (const PlacedBar& bar : geometry.bars) {

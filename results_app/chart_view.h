@@ -1,19 +1,20 @@
 #pragma once
 // The area under the lists that draws a bar chart, a series' spread chart, or a message in its place.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "results_app/bar_chart.h"
+#include "results_app/chart_colors.h"
 #include "results_app/spread_chart.h"
+#include "platform/win32/png_encoder.h"
 #include "ui/control.h"
 
 namespace vantrel::results_app {
 
-// The bars' colours, series by series; the last one serves any further series.
-inline constexpr COLORREF kSeriesColors[] = {RGB(0x2f, 0x6d, 0xb5), RGB(0xe0, 0x7b, 0x1f)};
-// A series' band of one standard deviation either side of its mean: its colour, a quarter strong
-// on white, so that the points and the mean line stand out on it.
-inline constexpr COLORREF kBandColors[] = {RGB(0xcb, 0xdb, 0xed), RGB(0xf7, 0xde, 0xc7)};
+constexpr COLORREF ColorOf(Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+inline constexpr COLORREF kSeriesColors[] = {ColorOf(kSeriesRgb[0]), ColorOf(kSeriesRgb[1])};
+inline constexpr COLORREF kBandColors[] = {ColorOf(kBandRgb[0]), ColorOf(kBandRgb[1])};
 
 class ChartView : public ui::Control {
  public:
@@ -26,19 +27,32 @@ class ChartView : public ui::Control {
   const std::optional<BarChart>& chart() const { return chart_; }
   const std::optional<SpreadChart>& spread_chart() const { return spread_chart_; }
   const std::string& message() const { return message_; }
-  // Where the chart's parts stand in the view's present size.
-  ChartGeometry Geometry() const;
+  // Where the chart's parts stand in the view's present size, or in a picture `scale` times it.
+  ChartGeometry Geometry(int scale = 1) const;
   SpreadGeometry SpreadLayout() const;
   // Draws what the view shows into `dc`, the view's size.
   void Draw(HDC dc) const;
+  // A chart of either kind is shown, not a message.
+  bool ShowsChart() const { return chart_ || spread_chart_; }
+  // What the view shows as drawn, at its size times `scale`, its text as well: laid out anew for
+  // the larger size, never stretched.
+  platform::win32::Pixels Picture(int scale) const;
+
+  // Called whenever what the view shows changes.
+  std::function<void()> on_change;
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   void Paint();
-  Box ClientBox() const;
-  int FontHeight() const;
+  void DrawIn(HDC dc, const RECT& client, HFONT font) const;
+  void Changed();
+  Box ClientBox(int scale = 1) const;
+  // The window's font, its height times `scale`: a font of its own, deleted by the caller, or
+  // the window's font itself for 1 (or when none can be made).
+  HFONT FontAt(int scale) const;
+  int FontHeight(HFONT font) const;
 
   std::optional<BarChart> chart_;
   std::optional<SpreadChart> spread_chart_;

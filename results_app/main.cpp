@@ -8,6 +8,7 @@
 #include "resources/program_name.h"
 #include "platform/version_info.h"
 #include "platform/win32/win32_chart_folder.h"
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_game_processes.h"
 #include "platform/win32/win32_platform.h"
@@ -25,6 +26,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32ChartFolder charts;
   win32::Win32SaveDialog save_dialog;
   win32::Win32FileWriter writer;
+  win32::Win32Clipboard clipboard;
   // A series that runs itself: the Run's own services, and the claim that tells the main program
   // that a series holds the configuration's backup.
   win32::Win32FileSystem files;
@@ -41,9 +43,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const vantrel::results_app::RepeatServices repeat{files,    profile, games,  game_dialog,
                                                     question, clock,   backup, &journal};
 
-  vantrel::results_app::ResultsWindow window({folders, charts, save_dialog, writer, &repeat});  // shown
+  vantrel::results_app::ResultsWindow window({folders, charts, save_dialog, writer, &repeat, &clipboard});  // shown
   window.SetQuitOnDestroy(true);
   save_dialog.SetOwner(window.hwnd());
+  clipboard.SetOwner(window.hwnd());
   game_dialog.SetOwner(window.hwnd());
   question.SetOwner(window.hwnd());
   return vantrel::ui::RunMessageLoop();

@@ -20,6 +20,9 @@ constexpr int kRefreshWidth = 80;
 constexpr int kExportWidth = 110;
 constexpr int kExportSeriesWidth = 150;
 constexpr int kRunAgainWidth = 90;
+constexpr int kSaveReportWidth = 100;
+constexpr int kSavePictureWidth = 100;
+constexpr int kCopyWidth = 60;
 constexpr int kStopWidth = 130;
 constexpr int kReportLines = 4;
 
@@ -86,8 +89,19 @@ void ResultsWindow::CreateControls() {
                            {.text = "Run &again...", .bounds = {run_again_x, kMargin, kRunAgainWidth, kButtonHeight}});
   run_again_button_.on_click = [this] { RunAgain(); };
   run_again_button_.SetEnabled(false);
+  const int save_report_x = run_again_x + kMargin + kRunAgainWidth;
+  save_report_button_.Create(
+      *this, {.text = "Save re&port...", .bounds = {save_report_x, kMargin, kSaveReportWidth, kButtonHeight}});
+  save_report_button_.on_click = [this] { SaveReport(); };
+  const int save_picture_x = save_report_x + kMargin + kSaveReportWidth;
+  save_picture_button_.Create(
+      *this, {.text = "Save p&icture...", .bounds = {save_picture_x, kMargin, kSavePictureWidth, kButtonHeight}});
+  save_picture_button_.on_click = [this] { SavePicture(); };
+  const int copy_x = save_picture_x + kMargin + kSavePictureWidth;
+  copy_button_.Create(*this, {.text = "&Copy", .bounds = {copy_x, kMargin, kCopyWidth, kButtonHeight}});
+  copy_button_.on_click = [this] { CopyReport(); };
   stop_button_.Create(*this, {.text = "S&top after this run",
-                              .bounds = {run_again_x + kMargin + kRunAgainWidth, kMargin, kStopWidth, kButtonHeight}});
+                              .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kStopWidth, kButtonHeight}});
   stop_button_.on_click = [this] { StopSeries(); };
   stop_button_.SetVisible(false);
   run_list_.Create(*this, {},
@@ -120,6 +134,8 @@ void ResultsWindow::CreateControls() {
   series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
   report_.Create(*this, {});
   chart_.Create(*this, {});
+  chart_.on_change = [this] { EnableShare(); };
+  EnableShare();
   progress_timer_.on_tick = [this] { ShowProgress(); };
   export_timer_.on_tick = [this] { ShowExportProgress(); };
   sort_timer_.on_tick = [this] { ShowSortProgress(); };
@@ -163,7 +179,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
       return 0;
     case WM_CONTEXTMENU: {
       const HWND list = reinterpret_cast<HWND>(wparam);
-      if (list != run_list_.hwnd() && list != series_list_.hwnd()) break;
+      if (list != run_list_.hwnd() && list != series_list_.hwnd()) return Form::HandleMessage(message, wparam, lparam);
       ShowContextMenu(list, lparam);
       return 0;
     }
@@ -190,6 +206,12 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
 }
 
 bool ResultsWindow::OnKey(const MSG& message) {
+  // Ctrl+C in the lists copies the report; in the report's box, the text selected there.
+  if (message.message == WM_KEYDOWN && message.wParam == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) != 0 &&
+      (GetKeyState(VK_MENU) & 0x8000) == 0 && message.hwnd != report_.hwnd()) {
+    CopyReport();
+    return true;
+  }
   if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
     // The export first, then the sort: the list stays in the order it is shown in.
     if (export_ && !export_->Stopped()) {

@@ -1,12 +1,14 @@
 #pragma once
 // The results window: the runs of the statistics folder in a list, the selected run's chart or two
-// selected runs compared, what could not be read, Refresh and Export to CSV.
+// selected runs compared, what could not be read, Refresh and Export to CSV, and the selection
+// shared as a report, a picture or copied text.
 #include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/chart_folder.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/export_file.h"
 #include "platform/file_system.h"
@@ -25,6 +27,7 @@
 #include "results/run_settings.h"
 #include "results/series_columns.h"
 #include "results_app/chart_view.h"
+#include "results_app/report_page.h"
 #include "results_app/run_again_dialog.h"
 #include "ui/flat_button.h"
 #include "ui/form.h"
@@ -55,6 +58,8 @@ struct ResultsServices {
   platform::FileWriter& writer;
   // None: no series can be run from the window ("Run again..." stays disabled).
   const RepeatServices* repeat = nullptr;
+  // None: nothing can be copied.
+  platform::Clipboard* clipboard = nullptr;
 };
 
 class ResultsWindow : public ui::Form {
@@ -100,11 +105,25 @@ class ResultsWindow : public ui::Form {
   // The first press lets the run under way end, then the series; the second ends the game now.
   void StopSeries();
 
+  // The chart shown (a run, two runs, a series, two series) with its words and every setting: what
+  // "Save report..." and Copy share; none while a message stands in the chart's place.
+  std::optional<Report> ShownReport() const;
+  // Asks where to save the shown report as one web page, and writes it there.
+  void SaveReport();
+  // Asks where to save the chart as drawn, as a PNG picture: `scale` times the view's size (twice, from the
+  // button, for a sharp picture; the window's size from the lists' menu).
+  void SavePicture(int scale = 2);
+  // Puts the report's words and a table of the selected runs or series on the clipboard.
+  void CopyReport();
+
   // Controls.
   ui::FlatButton refresh_button_;
   ui::FlatButton export_button_;
   ui::FlatButton export_series_button_;
   ui::FlatButton run_again_button_;
+  ui::FlatButton save_report_button_;
+  ui::FlatButton save_picture_button_;
+  ui::FlatButton copy_button_;
   ui::FlatButton stop_button_;  // shown while a series runs
   ui::ListView run_list_;
   // The series: one row each.
@@ -167,6 +186,10 @@ class ResultsWindow : public ui::Form {
   void EnableRunAgain();
   void SeriesEnded();
   void ShowContextMenu(HWND list, LPARAM at);
+  // The share buttons follow what the chart view shows.
+  void EnableShare();
+  // "DM-Deck bot match 2008-01-15 203107.html"
+  std::string SuggestedName(const Report& report, const char* extension) const;
   void PutBackLeftBackup();
   // What a reading's thread makes ready for the window to take over: everything that costs time
   // on a long list, so that the window's thread only moves it in.

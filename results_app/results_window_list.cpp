@@ -228,7 +228,7 @@ void ResultsWindow::SortDone() {
 
 void ResultsWindow::ExportList() {
   if (export_) return;
-  const auto path = services_.save_dialog.AskSavePath(kSuggestedExportName);
+  const auto path = services_.save_dialog.AskSavePath(kSuggestedExportName, platform::SavedKind::kCsv);
   if (!path) return;
   HWND window = hwnd();
   export_path_ = *path;

@@ -20,6 +20,10 @@ namespace vantrel::results_app {
 namespace {
 
 constexpr UINT kRunAgainCommand = 1;
+constexpr UINT kSaveReportCommand = 2;
+constexpr UINT kSavePictureCommand = 3;
+constexpr UINT kCopyCommand = 4;
+constexpr UINT kSmallPictureCommand = 5;
 
 std::int64_t SteadyMilliseconds() { return static_cast<std::int64_t>(GetTickCount64()); }
 
@@ -202,11 +206,25 @@ void ResultsWindow::ShowContextMenu(HWND list, LPARAM at) {
     point = POINT{rect.left + 16, rect.top + 24};
   }
   HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING | (run_again_button_.Enabled() ? 0 : MF_GRAYED), kRunAgainCommand, L"Run &again...");
+  const auto grey_unless = [](const ui::FlatButton& button) { return button.Enabled() ? 0u : MF_GRAYED; };
+  AppendMenuW(menu, MF_STRING | grey_unless(run_again_button_), kRunAgainCommand, L"Run &again...");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING | grey_unless(save_report_button_), kSaveReportCommand, L"Save re&port...");
+  AppendMenuW(menu, MF_STRING | grey_unless(save_picture_button_), kSavePictureCommand, L"Save p&icture...");
+  AppendMenuW(menu, MF_STRING | grey_unless(save_picture_button_), kSmallPictureCommand,
+              L"Save picture at &window size...");
+  AppendMenuW(menu, MF_STRING | grey_unless(copy_button_), kCopyCommand, L"&Copy\tCtrl+C");
   const UINT command = static_cast<UINT>(
       TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, hwnd(), nullptr));
   DestroyMenu(menu);
-  if (command == kRunAgainCommand) RunAgain();
+  switch (command) {
+    case kRunAgainCommand: RunAgain(); break;
+    case kSaveReportCommand: SaveReport(); break;
+    case kSavePictureCommand: SavePicture(); break;
+    case kSmallPictureCommand: SavePicture(1); break;
+    case kCopyCommand: CopyReport(); break;
+    default: break;
+  }
 }
 
 }  // namespace vantrel::results_app

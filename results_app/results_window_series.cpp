@@ -10,7 +10,7 @@ constexpr const char* kSuggestedSeriesExportName = "Frame-rate series.csv";
 }  // namespace
 
 void ResultsWindow::ExportSeries() {
-  const auto path = services_.save_dialog.AskSavePath(kSuggestedSeriesExportName);
+  const auto path = services_.save_dialog.AskSavePath(kSuggestedSeriesExportName, platform::SavedKind::kCsv);
   if (!path) return;
   services_.writer.WriteAll(*path, results::ExportSeriesCsv(series_));
 }

@@ -7,7 +7,7 @@
 # with the others, for a change's before and after in the same run; VANTREL_BENCH_BEFORE_TRACE=<its
 # timed copy> adds its breakdown; VANTREL_BENCH_BEFORE_RESULTS=<an earlier VantrelResults.exe> the
 # same for the results program's figure, and VANTREL_BENCH_BEFORE_SORT=<an earlier sort_bench> for the
-# sort's. VANTREL_BENCH_ONLY="startup run series results reader sort" (any of them) prints
+# sort's. VANTREL_BENCH_ONLY="startup run series results reader sort report" (any of them) prints
 # only those figures, for a quicker look while working; the figures worth quoting come from a full run.
 set -euo pipefail
 build=$1  # the Windows tree that runs here
@@ -303,4 +303,10 @@ if want sort; then
     echo "  The same for the earlier sort_bench ($VANTREL_BENCH_BEFORE_SORT):"
     "$VANTREL_BENCH_BEFORE_SORT" "$((rounds * 2 + 1))" | sed 's/^/    /'
   fi
+fi
+
+if want report; then
+  echo
+  echo "Save report... of two series of 50 runs each compared (native, processor time): the report made, written as one page and to a file, against writing as many bytes to a file:"
+  "$native/tests/results_app/report_bench" "$((rounds * 2 + 1))" | sed 's/^/  /'
 fi

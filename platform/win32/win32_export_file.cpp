@@ -4,35 +4,69 @@
 
 #include "platform/error.h"
 #include "platform/win32/file_dialog_args.h"
+#include "platform/win32/file_handle.h"
 #include "platform/win32/system_function.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
 namespace {
-// Description and pattern, each ending in a null, then the null that ends the list.
-constexpr wchar_t kFilter[] = L"Comma-separated values (*.csv)\0*.csv\0All files (*.*)\0*.*\0";
+
+struct KindInfo {
+  SavedKind kind;
+  // Description and pattern, each ending in a null, then the null that ends the list.
+  const wchar_t* filter;
+  const wchar_t* extension;
+};
+
+constexpr KindInfo kKinds[] = {
+    {SavedKind::kCsv, L"Comma-separated values (*.csv)\0*.csv\0All files (*.*)\0*.*\0", L"csv"},
+    {SavedKind::kHtml, L"Web page (*.html)\0*.html;*.htm\0All files (*.*)\0*.*\0", L"html"},
+    {SavedKind::kPng, L"PNG picture (*.png)\0*.png\0All files (*.*)\0*.*\0", L"png"},
+};
+
 constexpr DWORD kFlags =
     OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_ENABLESIZING | OFN_EXPLORER;
+
+// Beside the file, so that the rename that puts it in place stays on one volume.
+constexpr wchar_t kPartialSuffix[] = L".partial";
+
 }  // namespace
 
-std::optional<std::string> Win32SaveDialog::AskSavePath(const std::string& suggested_name) {
+std::optional<std::string> Win32SaveDialog::AskSavePath(const std::string& suggested_name, SavedKind kind) {
+  const KindInfo* info = &kKinds[0];
+  for (const KindInfo& each : kKinds) {
+    if (each.kind == kind) info = &each;
+  }
   std::vector<wchar_t> buffer;
-  OPENFILENAMEW dialog = FileDialogArgs(owner_, kFilter, Utf16(suggested_name), buffer, kFlags);
-  dialog.lpstrDefExt = L"csv";
+  OPENFILENAMEW dialog = FileDialogArgs(owner_, info->filter, Utf16(suggested_name), buffer, kFlags);
+  dialog.lpstrDefExt = info->extension;
+  if (!last_folder_.empty()) dialog.lpstrInitialDir = last_folder_.c_str();
   static const auto get_save_file_name = SystemFunction<decltype(GetSaveFileNameW)>("comdlg32.dll", "GetSaveFileNameW");
   if (!get_save_file_name(&dialog)) return std::nullopt;
-  return Utf8(buffer.data());
+  const std::wstring picked = buffer.data();
+  if (dialog.nFileOffset > 0 && dialog.nFileOffset <= picked.size())
+    last_folder_ = picked.substr(0, dialog.nFileOffset);
+  return Utf8(picked);
 }
 
+// Written beside the file first and put in its place in one rename once it is whole: a full disk
+// or a failing write leaves the file it was to replace as it was, and nothing of its own.
 void Win32FileWriter::WriteAll(const std::string& path, std::string_view bytes) {
-  HANDLE file =
-      CreateFileW(Utf16(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw Error("Unable to create " + path);
-  DWORD written = 0;
-  const bool ok =
-      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-  const bool closed = CloseHandle(file) != 0;
-  if (!ok || !closed) throw Error("Unable to write " + path);
+  const std::wstring target = Utf16(path);
+  const std::wstring partial = target + kPartialSuffix;
+  bool written = false;
+  {
+    Handle file(CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+      file.release();
+      throw Error("Unable to create " + path);
+    }
+    written = win32::WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
+  }
+  if (!written || !MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(partial.c_str());
+    throw Error("Unable to write " + path);
+  }
 }
 
 }  // namespace vantrel::platform::win32

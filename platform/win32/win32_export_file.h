@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/export_file.h"
 #include "platform/win32/owner_window.h"
 
@@ -7,7 +9,10 @@ namespace vantrel::platform::win32 {
 class Win32SaveDialog : public SaveDialog, public OwnerWindow {
  public:
   Win32SaveDialog() : OwnerWindow(nullptr) {}
-  std::optional<std::string> AskSavePath(const std::string& suggested_name) override;
+  std::optional<std::string> AskSavePath(const std::string& suggested_name, SavedKind kind) override;
+
+ private:
+  std::wstring last_folder_;  // of this session; the system's choice before the first save
 };
 
 class Win32FileWriter : public FileWriter {

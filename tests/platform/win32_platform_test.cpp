@@ -13,6 +13,7 @@
 
 #include "platform/error.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/support/files.h"
 #include "tests/support/message_box_look.h"
@@ -215,6 +216,132 @@ TEST(Win32GameFileDialog, OffersOnlyTheGameAndTakesANameThatDoesNotExist) {
   EXPECT_FALSE(read_only_box_shown);
   EXPECT_TRUE(resizable);
   EXPECT_EQ(filter, "UT3.exe");
+}
+
+// A visible dialog box of the thread other than `except`.
+struct OtherBox {
+  HWND except = nullptr;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK KeepOtherVisibleDialogBox(HWND window, LPARAM result) {
+  auto* other = reinterpret_cast<OtherBox*>(result);
+  HWND found = nullptr;
+  KeepVisibleDialogBox(window, reinterpret_cast<LPARAM>(&found));
+  if (found == nullptr || found == other->except) return TRUE;
+  other->found = found;
+  return FALSE;
+}
+
+HWND WaitForOtherDialogBox(DWORD thread, HWND except) {
+  for (int i = 0; i < 1200; ++i) {
+    OtherBox other{except};
+    EnumThreadWindows(thread, KeepOtherVisibleDialogBox, reinterpret_cast<LPARAM>(&other));
+    if (other.found) return other.found;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// What the Save dialog offered, and the folder it opened in.
+struct SaveDialogSeen {
+  std::string name = "(no box)", filter, folder;
+};
+
+SaveDialogSeen SeeSaveDialog(HWND box) {
+  SaveDialogSeen seen;
+  char text[MAX_PATH] = {};
+  GetDlgItemTextA(box, cmb13, text, MAX_PATH);
+  seen.name = text;
+  if (const HWND types = GetDlgItem(box, cmb1)) {
+    GetWindowTextA(types, text, MAX_PATH);
+    seen.filter = text;
+  }
+  wchar_t folder[MAX_PATH] = {};  // the dialog is a wide one: it answers in UTF-16
+  SendMessageW(box, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+  seen.folder = Utf8(folder);
+  return seen;
+}
+
+// Each kind of file its own filter and extension; the next dialog of the session, of any kind,
+// opens in the folder saved to last.
+TEST(Win32SaveDialog, EachKindItsOwnFilterAndTheNextOneOpensWhereTheLastWasSaved) {
+  TempFolder temp;
+  const std::string folder = temp.File("reports");
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  const test_support::CurrentDirectoryKept kept;
+  const DWORD thread = GetCurrentThreadId();
+  Win32SaveDialog dialog;
+
+  SaveDialogSeen first;
+  std::thread save([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    first = SeeSaveDialog(box);
+    SetDlgItemTextA(box, cmb13, (folder + "\\DM-Deck").c_str());  // no extension: the kind's is added
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dialog.AskSavePath("DM-Deck bot match 2008-01-15 203107.html", SavedKind::kHtml),
+            folder + "\\DM-Deck.html");
+  save.join();
+  EXPECT_EQ(first.name, "DM-Deck bot match 2008-01-15 203107.html");
+  EXPECT_EQ(first.filter, "Web page (*.html)");
+
+  // The system's own memory of the folder last visited, which it keeps per program across
+  // sessions, wiped: only the dialog's own can open the folder now.
+  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\LastVisitedMRU");
+  SaveDialogSeen second;
+  std::thread cancel([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    second = SeeSaveDialog(box);
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(dialog.AskSavePath("DM-Deck bot match 2008-01-15 203107.png", SavedKind::kPng), std::nullopt);
+  cancel.join();
+  EXPECT_EQ(second.name, "DM-Deck bot match 2008-01-15 203107.png");
+  EXPECT_EQ(second.filter, "PNG picture (*.png)");
+  EXPECT_EQ(second.folder, folder);
+}
+
+// A file that is there already: the dialog asks before it is replaced, and No keeps it.
+TEST(Win32SaveDialog, AsksBeforeAnExistingFileIsReplaced) {
+  TempFolder temp;
+  const std::string existing = temp.File("report.html");
+  WriteBytes(existing, "kept");
+  const test_support::CurrentDirectoryKept kept;
+  const DWORD thread = GetCurrentThreadId();
+  Win32SaveDialog dialog;
+
+  test_support::MessageBoxLook asked{.title = "(no question)"};
+  std::thread answer([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    SetDlgItemTextA(box, cmb13, existing.c_str());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    if (HWND question = WaitForOtherDialogBox(thread, box)) {
+      asked = test_support::LookAt(question);
+      PostMessageA(question, WM_COMMAND, IDNO, 0);
+    }
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(dialog.AskSavePath("report.html", SavedKind::kHtml), std::nullopt);
+  answer.join();
+  EXPECT_NE(asked.title, "(no question)");
+  EXPECT_EQ(asked.buttons, (std::vector<int>{IDYES, IDNO}));
+  EXPECT_EQ(ReadBytes(existing), "kept");
+}
+
+// Written whole beside the file, then put in its place: the file it replaces is gone, and nothing
+// of the writing stays beside it.
+TEST(Win32FileWriter, ReplacesAFileWholeAndLeavesNothingBeside) {
+  TempFolder temp;
+  const std::string path = temp.File("report.html");
+  WriteBytes(path, "an older and longer report");
+  Win32FileWriter writer;
+  writer.WriteAll(path, "new");
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_FALSE(test_support::Exists(path + ".partial"));
 }
 
 class Win32FileSystemTest : public ::testing::Test {

@@ -5,7 +5,11 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <initguid.h>
+#include <objbase.h>
+#include <wincodec.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +18,11 @@
 #include "ui/error_text.h"
 #include "resources/program_name.h"
 #include "platform/error.h"
+#include "platform/win32/png_encoder.h"
 #include "platform/win32/win32_chart_folder.h"
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_export_file.h"
+#include "platform/win32/wide_text.h"
 #include "run/journal_record.h"
 #include "results_app/results_window.h"
 #include "results_app/run_charts.h"
@@ -83,8 +90,10 @@ class FakeSaveDialog : public platform::SaveDialog {
  public:
   std::optional<std::string> answer;
   std::vector<std::string> offered;
-  std::optional<std::string> AskSavePath(const std::string& suggested_name) override {
+  std::vector<platform::SavedKind> kinds;
+  std::optional<std::string> AskSavePath(const std::string& suggested_name, platform::SavedKind kind) override {
     offered.push_back(suggested_name);
+    kinds.push_back(kind);
     return answer;
   }
 };
@@ -99,7 +108,7 @@ class ResultsWindowTest : public ::testing::Test {
 
   void Open() {
     folders_.documents = stats_.documents();
-    window_.emplace(ResultsServices{folders_, charts_, save_dialog_, writer_});
+    window_.emplace(ResultsServices{folders_, charts_, save_dialog_, writer_, nullptr, &clipboard_});
     WaitForReading(*window_);
   }
   // The folder is read on a thread of its own; the window shows the list once it is read.
@@ -167,6 +176,7 @@ class ResultsWindowTest : public ::testing::Test {
   platform::win32::Win32ChartFolder charts_;
   FakeSaveDialog save_dialog_;
   platform::win32::Win32FileWriter writer_;
+  platform::win32::Win32Clipboard clipboard_;
   std::optional<ResultsWindow> window_;
 };
 
@@ -536,6 +546,301 @@ TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords
   SelectSeries({0, 1, 2});
   EXPECT_FALSE(window().chart_.spread_chart());
   EXPECT_EQ(window().chart_.message().rfind("3 series are selected.", 0), 0u) << window().chart_.message();
+}
+
+// The clipboard's Unicode text as another program pastes it.
+std::optional<std::string> ClipboardText() {
+  if (!OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::string> text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = platform::win32::Utf8(wide);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Each kind of selection the window reports, selected as a click selects it.
+struct SharedSelection {
+  const char* name;
+  std::vector<std::string> runs;  // by their first cell
+  std::vector<int> series;        // rows of the series list
+  std::string offered;            // the file name the dialog offers
+  std::string first_line;         // the report's first words
+};
+
+const std::vector<SharedSelection>& SharedSelections() {
+  static const std::vector<SharedSelection> selections = {
+      {"one run",
+       {kDeckEarlier},
+       {},
+       "DM-Deck bot match 2008-01-15 203107",
+       "DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average"},
+      {"two runs",
+       {kDeckLater, kDeckEarlier},
+       {},
+       "DM-Deck bot match 2008-01-16 190244 compared",
+       "A: DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average"},
+      {"one series", {}, {1}, "DM-Deck bot match 2008-01-16 190244 series", "DM-Deck, bot match, 1024x768"},
+      {"two series", {}, {1, 2}, "DM-Deck bot match 2008-01-20 102107 series compared", "A: DM-Deck, bot match"},
+  };
+  return selections;
+}
+
+class ShareTest : public SeriesChartTest {
+ protected:
+  void Select(const SharedSelection& selection) {
+    if (!selection.runs.empty()) SelectRows(selection.runs);
+    if (!selection.series.empty()) SelectSeries(selection.series);
+    ASSERT_TRUE(window().chart_.ShowsChart()) << selection.name;
+  }
+};
+
+TEST_F(ShareTest, EachKindOfSelectionIsSavedAsAPageOfItsOwn) {
+  test_support::TempFolder out;
+  for (const SharedSelection& selection : SharedSelections()) {
+    SCOPED_TRACE(selection.name);
+    Select(selection);
+    ASSERT_TRUE(window().save_report_button_.Enabled());
+    save_dialog_.offered.clear();
+    save_dialog_.answer = out.File(std::string(selection.name) + ".html");
+    SendMessageA(window().save_report_button_.hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(save_dialog_.offered, std::vector<std::string>{selection.offered + ".html"});
+    EXPECT_EQ(save_dialog_.kinds.back(), platform::SavedKind::kHtml);
+    const std::string html = ReadBytes(*save_dialog_.answer);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<p>" + selection.first_line), std::string::npos) << html.substr(0, 2000);
+    EXPECT_EQ(html.find("<svg "), html.rfind("<svg "));
+    EXPECT_NE(html.find("<svg "), std::string::npos);
+    EXPECT_NE(html.find("<td>graphics adapter</td>"), std::string::npos);
+    EXPECT_EQ(html.find("game path"), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    // Nothing of its writing stays beside it.
+    EXPECT_EQ(GetFileAttributesA((*save_dialog_.answer + ".partial").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+}
+
+TEST_F(ShareTest, CopyPutsTheWordsAndTheSelectionsTableOnTheClipboard) {
+  for (const SharedSelection& selection : SharedSelections()) {
+    SCOPED_TRACE(selection.name);
+    Select(selection);
+    // Ctrl+C where the focus is, in either list.
+    (selection.runs.empty() ? window().series_list_ : window().run_list_).Focus();
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PressKey('C');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    const std::optional<std::string> text = ClipboardText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->rfind(selection.first_line, 0), 0u) << *text;
+    const std::string header =
+        selection.runs.empty() ? "Level\tMode\tSettings\tRuns\tMean FPS" : "Date and time\tLevel\tMode\tSeconds";
+    EXPECT_NE(text->find("\r\n\r\n" +
+                         std::string(selection.runs.size() == 2 || selection.series.size() == 2
+                                         ? (selection.runs.empty() ? "Series\t" : "Run\t")
+                                         : "") +
+                         header),
+              std::string::npos)
+        << *text;
+    // The header and a line per run or series.
+    const std::size_t table = text->find("\r\n\r\n") + 4;
+    std::size_t lines = 0;
+    for (std::size_t at = text->find("\r\n", table); at != std::string::npos; at = text->find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 1 + selection.runs.size() + selection.series.size());
+  }
+  // The copy button does the same.
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  CloseClipboard();
+  SelectRows({kTorlan});
+  SendMessageA(window().copy_button_.hwnd(), BM_CLICK, 0, 0);
+  const std::optional<std::string> text = ClipboardText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->rfind("WAR-Torlan, bot match, 2008-01-14 21:10:05: 28.75 FPS average\r\n", 0), 0u) << *text;
+  EXPECT_NE(
+      text->find("\r\n2008-01-14 21:10:05\tWAR-Torlan\tbot match\t60.00\t1725\t28.75\t42.00\t1280x1024\t4\t3\t12\t"),
+      std::string::npos)
+      << *text;
+}
+
+// The PNG read back with the system's decoder: rows from the top, three bytes a pixel.
+platform::win32::Pixels DecodePng(const std::string& png) {
+  platform::win32::Pixels pixels;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IWICImagingFactory* factory = nullptr;
+  IWICStream* stream = nullptr;
+  IWICBitmapDecoder* decoder = nullptr;
+  IWICBitmapFrameDecode* frame = nullptr;
+  IWICFormatConverter* converter = nullptr;
+  UINT width = 0, height = 0;
+  if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                 reinterpret_cast<void**>(&factory))) &&
+      SUCCEEDED(factory->CreateStream(&stream)) &&
+      SUCCEEDED(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(png.data())),
+                                             static_cast<DWORD>(png.size()))) &&
+      SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(frame->GetSize(&width, &height)) &&
+      SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+      SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+                                      WICBitmapPaletteTypeCustom))) {
+    pixels.width = static_cast<int>(width);
+    pixels.height = static_cast<int>(height);
+    pixels.stride = (width * 3 + 3) / 4 * 4;
+    pixels.bytes.resize(pixels.stride * height);
+    if (FAILED(converter->CopyPixels(nullptr, static_cast<UINT>(pixels.stride), static_cast<UINT>(pixels.bytes.size()),
+                                     pixels.bytes.data()))) {
+      pixels = {};
+    }
+  }
+  for (IUnknown* used : std::initializer_list<IUnknown*>{converter, frame, decoder, stream, factory}) {
+    if (used != nullptr) used->Release();
+  }
+  CoUninitialize();
+  return pixels;
+}
+
+COLORREF PixelAt(const platform::win32::Pixels& pixels, int x, int y) {
+  const unsigned char* at = pixels.bytes.data() + pixels.stride * y + x * 3;
+  return RGB(at[2], at[1], at[0]);
+}
+
+// The chart view as the screen shows it, every pixel, as a picture's rows.
+platform::win32::Pixels ViewAsDrawn(HWND view) {
+  RECT client;
+  GetClientRect(view, &client);
+  platform::win32::Pixels pixels;
+  pixels.width = client.right;
+  pixels.height = client.bottom;
+  pixels.stride = (static_cast<std::size_t>(pixels.width) * 3 + 3) / 4 * 4;
+  pixels.bytes.resize(pixels.stride * pixels.height);
+  HDC screen = GetDC(view);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageA(view, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SelectObject(dc, old);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  if (GetDIBits(dc, bitmap, 0, pixels.height, pixels.bytes.data(), &info, DIB_RGB_COLORS) != pixels.height) {
+    pixels = {};
+  }
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(view, screen);
+  return pixels;
+}
+
+TEST_F(ShareTest, APictureIsTheChartAsDrawnAtTheWindowsSizeOrTwiceIt) {
+  test_support::TempFolder out;
+  // At the window's size, each kind of chart: every pixel as the view draws itself.
+  for (const SharedSelection& selection : SharedSelections()) {
+    SCOPED_TRACE(selection.name);
+    Select(selection);
+    save_dialog_.answer = out.File(std::string(selection.name) + ".png");
+    window().SavePicture(1);
+    EXPECT_EQ(save_dialog_.offered.back(), selection.offered + ".png");
+    EXPECT_EQ(save_dialog_.kinds.back(), platform::SavedKind::kPng);
+    const platform::win32::Pixels saved = DecodePng(ReadBytes(*save_dialog_.answer));
+    const platform::win32::Pixels shown = ViewAsDrawn(window().chart_.hwnd());
+    ASSERT_GT(shown.width, 100);
+    ASSERT_EQ(saved.width, shown.width);
+    ASSERT_EQ(saved.height, shown.height);
+    int differ = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) differ += PixelAt(saved, x, y) != PixelAt(shown, x, y);
+    }
+    EXPECT_EQ(differ, 0);
+  }
+  SelectRows({kDeckLater, kDeckEarlier});
+  RECT client;
+  GetClientRect(window().chart_.hwnd(), &client);
+  // Twice the size, laid out anew in a font twice as high, never stretched: each bar where that
+  // layout puts it.
+  save_dialog_.answer = out.File("sharp.png");
+  SendMessageA(window().save_picture_button_.hwnd(), BM_CLICK, 0, 0);
+  const platform::win32::Pixels sharp = DecodePng(ReadBytes(out.File("sharp.png")));
+  ASSERT_EQ(sharp.width, 2 * client.right);
+  ASSERT_EQ(sharp.height, 2 * client.bottom);
+  const ChartGeometry geometry = window().chart_.Geometry(2);
+  ASSERT_FALSE(geometry.bars.empty());
+  for (const PlacedBar& bar : geometry.bars) {
+    if (bar.box.Height() < 2 || bar.box.Width() < 2) continue;
+    const int x = (bar.box.left + bar.box.right) / 2, y = (bar.box.top + bar.box.bottom) / 2;
+    EXPECT_EQ(PixelAt(sharp, x, y), kSeriesColors[bar.series]) << bar.group << "/" << bar.series;
+  }
+}
+
+// A file that cannot be written or put in its place: the error box says so, and neither a
+// half-written file nor the one written beside it first stays.
+TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool folder_there;    // a folder of the file's name is in the way
+    const char* message;  // before the path
+    ui::FlatButton ResultsWindow::*button;
+  };
+  const Case cases[] = {
+      {"report, no such folder", "no such folder\\report.html", false, "Unable to create ",
+       &ResultsWindow::save_report_button_},
+      {"report, a folder in the way", "report.html", true, "Unable to write ", &ResultsWindow::save_report_button_},
+      {"picture, a folder in the way", "picture.png", true, "Unable to write ", &ResultsWindow::save_picture_button_},
+  };
+  SelectRows({kDeckEarlier});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempFolder out;
+    const std::string path = out.File(c.file);
+    if (c.folder_there) ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    save_dialog_.answer = path;
+    test_support::ErrorBoxes boxes;
+    SendMessageA((window().*c.button).hwnd(), BM_CLICK, 0, 0);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message + path + "."});
+    EXPECT_TRUE(IsWindow(window().hwnd()));
+    const DWORD left = GetFileAttributesA(path.c_str());
+    if (c.folder_there) {
+      EXPECT_TRUE(left != INVALID_FILE_ATTRIBUTES && (left & FILE_ATTRIBUTE_DIRECTORY) != 0);
+      RemoveDirectoryA(path.c_str());
+    } else {
+      EXPECT_EQ(left, INVALID_FILE_ATTRIBUTES);
+    }
+    EXPECT_EQ(GetFileAttributesA((path + ".partial").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+}
+
+// The letters the players' guide gives: Alt+P the report, Alt+I the picture, Alt+C the copy.
+TEST_F(ShareTest, EachButtonAnswersItsAltKey) {
+  test_support::TempFolder out;
+  SelectRows({kDeckEarlier});
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  CloseClipboard();
+  save_dialog_.answer = out.File("by key");
+  test_support::PressAlt(window(), 'p');
+  test_support::PressAlt(window(), 'i');
+  EXPECT_EQ(save_dialog_.kinds,
+            (std::vector<platform::SavedKind>{platform::SavedKind::kHtml, platform::SavedKind::kPng}));
+  test_support::PressAlt(window(), 'c');
+  const std::optional<std::string> text = ClipboardText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->rfind("DM-Deck, bot match, 2008-01-15 20:31:07", 0), 0u) << *text;
+}
+
+TEST_F(ShareTest, NothingToShareWhileAMessageStandsInTheChartsPlace) {
+  SelectRows({kDeckEarlier, kDeckLater, kTorlan});
+  EXPECT_FALSE(window().chart_.ShowsChart());
+  EXPECT_FALSE(window().save_report_button_.Enabled());
+  EXPECT_FALSE(window().save_picture_button_.Enabled());
+  EXPECT_FALSE(window().copy_button_.Enabled());
+  SelectRows({kDeckEarlier});
+  EXPECT_TRUE(window().save_report_button_.Enabled());
+  EXPECT_TRUE(window().copy_button_.Enabled());
 }
 
 TEST_F(ResultsWindowTest, AClickOnAHeaderSortsByItsColumnAndTheNextReverses) {

@@ -180,7 +180,7 @@ void CheckEveryControlAtItsDesignedPlace(const ui::Form& form, int designed_clie
 
 class NoSaving : public platform::SaveDialog {
  public:
-  std::optional<std::string> AskSavePath(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> AskSavePath(const std::string&, platform::SavedKind) override { return std::nullopt; }
 };
 
 // The three windows in the font the test picks, the results window on an empty documents folder.

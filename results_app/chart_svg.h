@@ -1,0 +1,21 @@
+#pragma once
+// A chart as an SVG picture drawn from the same places the window draws it at, for a page that
+// holds it inline: no script, no font or file of its own, only the browser's sans-serif.
+#include <string>
+
+#include "results_app/bar_chart.h"
+#include "results_app/spread_chart.h"
+
+namespace vantrel::results_app {
+
+// The size a report's chart is laid out at, and its text's line height (pixels of the page).
+inline constexpr Box kReportChartArea{0, 0, 720, 400};
+inline constexpr int kReportTextHeight = 16;
+
+// An <svg> element of `area`'s size.
+std::string BarChartSvg(const BarChart& chart, const Box& area, int text_height);
+std::string SpreadChartSvg(const SpreadChart& chart, const Box& area, int text_height);
+// One placed text as the <text> elements of its lines.
+std::string TextSvg(const PlacedText& text, int text_height);
+
+}  // namespace vantrel::results_app

@@ -1,0 +1,48 @@
+#pragma once
+// A report of what is selected, to show to others: as one HTML page that needs nothing beside it
+// (the chart inline as SVG, no script, no address), and as tab-separated text for the clipboard,
+// which a spreadsheet pastes into cells and a forum shows as lines.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results_app/bar_chart.h"
+#include "results_app/spread_chart.h"
+
+namespace vantrel::results_app {
+
+struct ReportTable {
+  std::string caption;
+  std::vector<std::string> header;
+  std::vector<bool> numeric;  // by column; a missing one is text
+  std::vector<std::vector<std::string>> rows;
+};
+
+struct Report {
+  std::string title;                   // what is reported: "DM-Deck, bot match, ..."
+  std::vector<std::string> sentences;  // the report's words, a line each
+  std::optional<BarChart> bars;        // one of the two charts
+  std::optional<SpreadChart> spread;
+  ReportTable figures;               // the selected runs or series as their list shows them (turned on the page)
+  std::vector<ReportTable> details;  // every setting and machine field, a series' runs
+  std::string file_stem;             // the suggested file name without its extension
+};
+
+// Who made the page and when.
+struct ReportStamp {
+  std::string version;  // "0.2.0.45"
+  std::string date;     // "2026-12-14 20:15"
+};
+
+// UTF-8, CRLF line ends. Every text from the charts and the journal is escaped.
+std::string ReportHtml(const Report& report, const ReportStamp& stamp);
+// The sentences, a line each, an empty line, then the figures' header and rows, their cells
+// separated by tabs (a tab or line break inside a cell becomes a blank; a text cell a spreadsheet
+// would take for a formula gets a leading "'"). UTF-8, CRLF line ends.
+std::string ReportTsv(const Report& report);
+
+// `stem` as a Windows file name: the characters that none may hold become '_', trailing dots and
+// blanks go; never empty.
+std::string FileNameOf(const std::string& stem);
+
+}  // namespace vantrel::results_app

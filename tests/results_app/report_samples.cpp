@@ -1,0 +1,30 @@
+// Writes a report of each kind the window saves (one run, two runs, one series, two series) into
+// the folder given, for a browser to open: "one run.html" and so on. The map's name is hostile, so
+// a page that let markup through would show it.
+// Usage: report_samples FOLDER
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tests/results_app/report_fixture.h"
+
+int main(int argc, char** argv) {
+  using namespace vantrel::results_app;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: report_samples FOLDER\n");
+    return 2;
+  }
+  const vantrel::results::ListedRuns listed = report_fixture::Listed(report_fixture::kHostileMap);
+  const vantrel::results::Series a = report_fixture::SeriesOf(listed, {0, 1}),
+                                 b = report_fixture::SeriesOf(listed, {2, 3});
+  for (const report_fixture::Selection& selection : report_fixture::Selections(listed, a, b)) {
+    const std::string path = std::string(argv[1]) + "/" + selection.name + ".html";
+    std::ofstream out(path, std::ios::binary);
+    out << ReportHtml(selection.report, {"0.2.0.45", "2026-12-14 20:15"});
+    if (!out.flush()) {
+      std::fprintf(stderr, "report_samples: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
