@@ -84,8 +84,8 @@ class Svg {
 // At its box's edge or middle as the window aligns it, centred on its line; a text that wraps is
 // broken at the blanks into lines of the box's width, at the layout's guess of half a line's
 // height a letter. Where the window cuts a line too long for its box short, the page squeezes it
-// into the box: the browser's font is not known here, so a line is taken to be too long by a wide
-// guess.
+// into the box, less a gap to its neighbour: the browser's font is not known here, so a line is taken to be too long by
+// a wide guess.
 std::string TextSvg(const PlacedText& text, int text_height) {
   const char* anchor = text.align == TextAlign::kCenter ? "middle" : text.align == TextAlign::kRight ? "end" : "start";
   const int x = text.align == TextAlign::kCenter  ? (text.box.left + text.box.right) / 2
@@ -95,9 +95,11 @@ std::string TextSvg(const PlacedText& text, int text_height) {
   std::vector<std::string> lines{text.text};
   if (text.wraps) lines = Wrapped(text.text, std::max<std::size_t>(2 * text.box.Width() / line, 1));
   const int top = text.wraps ? text.box.top : (text.box.top + text.box.bottom - line) / 2;
+  // Half a line short of the box: two squeezed neighbours keep a gap between them.
+  const int room = std::max(text.box.Width() - line / 2, 1);
   std::string squeeze;
-  if (!text.wraps && LooksWiderThan(text.text, text.box.Width(), text_height)) {
-    squeeze = " textLength=\"" + std::to_string(text.box.Width()) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+  if (!text.wraps && LooksWiderThan(text.text, room, text_height)) {
+    squeeze = " textLength=\"" + std::to_string(room) + "\" lengthAdjust=\"spacingAndGlyphs\"";
   }
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) {

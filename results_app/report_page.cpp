@@ -108,6 +108,7 @@ std::string ReportHtml(const Report& report, const ReportStamp& stamp) {
   html += "<h1>" + text::HtmlText(report.title) + "</h1>";
   html += kLineEnd;
   for (const std::string& sentence : report.sentences) {
+    if (sentence == report.title) continue;  // a run's first words are its title: said once
     html += "<p>" + text::HtmlText(sentence) + "</p>";
     html += kLineEnd;
   }

@@ -12,6 +12,7 @@
 #include "results_app/chart_svg.h"
 #include "results_app/report_contents.h"
 #include "results_app/report_page.h"
+#include "text/html.h"
 #include "tests/results_app/report_fixture.h"
 #include "text/decimal.h"
 
@@ -66,6 +67,8 @@ TEST(ReportHtml, EveryKindIsOnePageOfItsOwnThatShowsHostileTextAsText) {
     EXPECT_NE(html.find("Radeon &quot;Fast&quot; &amp; &lt;Co&gt;"), std::string::npos);
     EXPECT_NE(html.find("<td>later field</td><td>its value</td>"), std::string::npos);
     EXPECT_NE(html.find("Made by Vantrel 0.2.0.45 on 2026-12-14 20:15.</p>"), std::string::npos);
+    // The heading is not said again as the first words (a run's words begin with its title).
+    EXPECT_EQ(html.find("<p>" + text::HtmlText(selection.report.title) + "</p>"), std::string::npos);
     // Every line ends in CRLF.
     EXPECT_EQ(Count(html, "\n"), Count(html, "\r\n"));
   }
@@ -194,9 +197,9 @@ TEST(ChartSvg, ALineTooLongForItsBoxIsSqueezedIntoIt) {
       {"wraps instead", "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 % of the mean)", true, false},
   };
   for (const Case& c : cases) {
-    // In a box 100 pixels wide, the line 16 high.
+    // In a box 100 pixels wide, the line 16 high: squeezed into 92, half a line short of the box.
     const std::string svg = TextSvg(PlacedText{{10, 10, 110, 26}, c.text, TextAlign::kLeft, c.wraps}, 16);
-    EXPECT_EQ(svg.find(" textLength=\"100\" lengthAdjust=\"spacingAndGlyphs\">") != std::string::npos, c.squeezed)
+    EXPECT_EQ(svg.find(" textLength=\"92\" lengthAdjust=\"spacingAndGlyphs\">") != std::string::npos, c.squeezed)
         << c.name << "\n"
         << svg;
   }

@@ -611,7 +611,8 @@ TEST_F(ShareTest, EachKindOfSelectionIsSavedAsAPageOfItsOwn) {
     EXPECT_EQ(save_dialog_.kinds.back(), platform::SavedKind::kHtml);
     const std::string html = ReadBytes(*save_dialog_.answer);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
-    EXPECT_NE(html.find("<p>" + selection.first_line), std::string::npos) << html.substr(0, 2000);
+    // In the page's heading or its first paragraph.
+    EXPECT_NE(html.find(">" + selection.first_line), std::string::npos) << html.substr(0, 2000);
     EXPECT_EQ(html.find("<svg "), html.rfind("<svg "));
     EXPECT_NE(html.find("<svg "), std::string::npos);
     EXPECT_NE(html.find("<td>graphics adapter</td>"), std::string::npos);
