@@ -40,6 +40,10 @@
 //   control_probe select-in TITLE LIST ROW...  the same in the window's LIST-th list (from 0)
 //   control_probe close-timed TITLE  asks the window to close and prints how long it took until it
 //                               was hidden and until it was gone
+//   control_probe save-as TITLE PATH  types PATH into the file name box of the Save dialog titled
+//                               TITLE and presses Save
+// Sharing:
+//   control_probe clipboard     prints the clipboard's text as another program pastes it
 // The screen:
 //   control_probe screen        prints the primary screen's size as Windows programs see it
 //                               ("1920x1200"); under Wine the desktop's, which need not be the X
@@ -154,6 +158,7 @@ int TitledWindowVerb(const std::string& verb, int argc, char** argv) {
     return button != nullptr && PostMessageA(button, BM_CLICK, 0, 0) ? 0 : 1;
   }
   if (verb == "sort") return probe::ClickHeader(window, std::atoi(argv[3]));
+  if (verb == "save-as") return probe::SaveAs(window, argv[3]);
   return 2;
 }
 
@@ -173,8 +178,9 @@ int main(int argc, char** argv) {
     std::printf("%dx%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     return 0;
   }
-  for (const char* titled :
-       {"rows", "edit-text", "answering", "started-answering", "click", "sort", "select", "select-in", "close-timed"}) {
+  if (verb == "clipboard") return probe::PrintClipboard();
+  for (const char* titled : {"rows", "edit-text", "answering", "started-answering", "click", "sort", "select",
+                             "select-in", "close-timed", "save-as"}) {
     if (verb == titled) return argc >= 3 ? TitledWindowVerb(verb, argc, argv) : 2;
   }
   if (verb == "close" && argc >= 3) return TitledWindowVerb(verb, argc, argv);

@@ -38,4 +38,9 @@ std::string EditText(HWND window);
 int Answering(HWND window, const std::string& prefix, int count, bool first_waits);
 int CloseTimed(HWND window);
 
+// The clipboard's text, as another program pastes it (UTF-8, its line ends kept).
+int PrintClipboard();
+// Types `path` (UTF-8) into the file name box of the Save dialog `dialog` and presses Save.
+int SaveAs(HWND dialog, const char* path);
+
 }  // namespace probe
