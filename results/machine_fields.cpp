@@ -12,7 +12,9 @@ struct Named {
   bool machine = false;
 };
 
-// In the order a player reads a run's settings, then what it ran on.
+// Everything that tells two benchmarks apart, in the order a player reads a run's settings, then
+// what it ran on: a series is the runs equal in all of them (and in Wine's version, which the
+// build names where there is one), and a comparison names those that differ.
 constexpr Named kCompared[] = {
     {"the level", &run::JournalRecord::map},
     {"the mode", &run::JournalRecord::mode},
@@ -52,15 +54,24 @@ std::string SystemText(const run::JournalRecord& record) {
   return std::string(kUnknownMachine);
 }
 
-std::string MachineKey(const run::JournalRecord& r) {
+namespace {
+
+std::string KeyOf(const run::JournalRecord& r, bool machine_only) {
   std::string key;
-  for (const std::string* field : {&r.graphics_adapter, &r.graphics_driver, &r.processor, &r.memory_mib, &r.windows,
-                                   &r.wine, &r.wine_build, &r.game_version}) {
-    key += *field;
+  for (const Named& field : kCompared) {
+    if (machine_only && !field.machine) continue;
+    // The map's letter case does not count (see the join).
+    key += field.member == &run::JournalRecord::map ? text::Lower(r.map) : r.*field.member;
     key += kSeparator;
   }
-  return key;
+  return key + r.wine;
 }
+
+}  // namespace
+
+std::string MachineKey(const run::JournalRecord& r) { return KeyOf(r, true); }
+
+std::string SeriesKey(const run::JournalRecord& r) { return KeyOf(r, false); }
 
 std::vector<Difference> Differences(const run::JournalRecord& a, const run::JournalRecord& b) {
   std::vector<Difference> differences;
@@ -73,7 +84,7 @@ std::vector<Difference> Differences(const run::JournalRecord& a, const run::Jour
   }
   // Wine's build names its version; without a build, its version tells.
   if (a.wine_build == b.wine_build && a.wine != b.wine)
-    differences.push_back({"Wine", MachineText(a.wine), MachineText(b.wine)});
+    differences.push_back({"Wine", MachineText(a.wine), MachineText(b.wine), true});
   return differences;
 }
 

@@ -23,6 +23,10 @@ std::string MachineText(const std::string& value);
 // system and Wine, and the game's version. Lines of an earlier version have none of them: their
 // machine is unknown, the same for all of them.
 std::string MachineKey(const run::JournalRecord& record);
+// What makes two runs the same benchmark: everything the game was started with but the moment and
+// the program's version, on the same machine; the map's letter case aside. Differences names
+// exactly the fields in which two keys differ.
+std::string SeriesKey(const run::JournalRecord& record);
 
 // One field in which two series' settings differ: "the driver", with A's and B's values as shown.
 struct Difference {

@@ -9,25 +9,9 @@
 #include "results/columns.h"
 #include "text/decimal.h"
 #include "results/machine_fields.h"
-#include "text/ascii.h"
 
 namespace vantrel::results {
 namespace {
-
-// What makes two runs the same benchmark: everything the game was started with but the moment and
-// the program's version, on the same machine. The map's letter case does not count (see the join).
-std::string SettingsKey(const run::JournalRecord& r) {
-  const std::string map = text::Lower(r.map);
-  std::string key;
-  for (const std::string* field :
-       {static_cast<const std::string*>(&map), &r.mode, &r.bots, &r.seconds, &r.resolution, &r.sound, &r.window,
-        &r.dx10, &r.texture_detail, &r.level_detail, &r.custom_detail}) {
-    key += *field;
-    key += '\x1f';  // no field of a CSV line written by us holds it
-  }
-  // And what it ran on: the same settings on another driver are another series.
-  return key + MachineKey(r);
-}
 
 std::optional<BucketRange> SlowTail(std::span<const BenchmarkRun* const> runs) {
   std::map<std::pair<int, int>, double> mean_chart;  // by range, slowest first
@@ -105,7 +89,7 @@ std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<con
   for (const std::size_t r : joined) {
     const run::JournalRecord& record = *entries[*join.entry_of_run[r]].settings;
     if (run::IsWarmUp(record)) continue;
-    const auto [it, added] = by_key.try_emplace(SettingsKey(record), series.size());
+    const auto [it, added] = by_key.try_emplace(SeriesKey(record), series.size());
     if (added) series.push_back({record, {}, {}});
     series[it->second].runs.push_back(r);
   }

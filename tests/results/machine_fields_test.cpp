@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "results/machine_fields.h"
+#include "run/journal_record.h"
 
 namespace vantrel::results {
 namespace {
@@ -30,6 +31,28 @@ TEST(SystemText, WineByItsBuildThenWindowsThenUnknown) {
     record.wine_build = kCases[row].build;
     EXPECT_EQ(SystemText(record), kCases[row].shown) << "row " << row;
   }
+}
+
+// Two runs are one series exactly when a comparison finds nothing to name between them: a field
+// added to one but not the other would split series that read the same, or join series whose
+// comparison names a difference. Every journal field, changed alone.
+TEST(SeriesKey, SplitsSeriesExactlyWhereTheComparisonNamesADifference) {
+  run::JournalRecord a;
+  for (const run::JournalField& field : run::kJournalFields) a.*field.member = "value";
+  for (const run::JournalField& field : run::kJournalFields) {
+    run::JournalRecord b = a;
+    b.*field.member = "other";
+    const bool named = !Differences(a, b).empty();
+    EXPECT_EQ(SeriesKey(a) != SeriesKey(b), named) << field.name;
+    // What it ran on splits by the machine's key too, and only that.
+    const bool machine = named && Differences(a, b).front().machine;
+    EXPECT_EQ(MachineKey(a) != MachineKey(b), machine) << field.name;
+  }
+  // The map's letter case does not count, in either.
+  run::JournalRecord b = a;
+  b.map = "VALUE";
+  EXPECT_EQ(SeriesKey(a), SeriesKey(b));
+  EXPECT_TRUE(Differences(a, b).empty());
 }
 
 TEST(Differences, EveryFieldApartAndTheWordsForOneOrSeveral) {
