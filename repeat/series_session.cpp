@@ -149,7 +149,7 @@ std::optional<double> SeriesSession::NewChartAverage() {
     const std::optional<std::vector<std::string>> names = services_.charts.ListFiles(stats);
     if (!names) return std::nullopt;
     const auto name = std::find_if(names->begin(), names->end(),
-                                   [this](const std::string& n) { return text::Lower(n) == text::Lower(chart_file_); });
+                                   [this](const std::string& n) { return text::EqualsIgnoreCase(n, chart_file_); });
     if (name == names->end()) return std::nullopt;
     const std::string bytes = platform::ReadWhole(*services_.charts.Open(stats, *name));
     const results::ChartList list = results::ParseChartFile(*name, bytes);

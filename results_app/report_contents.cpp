@@ -152,13 +152,22 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
     report.figures.header.emplace_back(info.title);
     report.figures.numeric.push_back(info.numeric);
   }
+  // Each run by its number in the series, then the run list's own columns for it.
+  constexpr results::Column kEachRun[] = {results::Column::kTime, results::Column::kAverage, results::Column::kFrames,
+                                          results::Column::kAbove30};
   ReportTable each_run{"Every run", {}, {}, {}};
-  if (compared) each_run.header.push_back("Series");
-  for (const char* title : {"Run", "Date and time", "Average FPS", "Frames", "Time above 30 FPS (%)"}) {
-    each_run.header.emplace_back(title);
+  if (compared) {
+    each_run.header.push_back("Series");
+    each_run.numeric.push_back(false);
   }
-  each_run.numeric = compared ? std::vector<bool>{false, true, false, true, true, true}
-                              : std::vector<bool>{true, false, true, true, true};
+  each_run.header.push_back("Run");
+  each_run.numeric.push_back(true);
+  for (const results::Column column : kEachRun) {
+    const auto info = std::find_if(results::kColumns.begin(), results::kColumns.end(),
+                                   [column](const auto& each) { return each.column == column; });
+    each_run.header.emplace_back(info->title);
+    each_run.numeric.push_back(info->numeric);
+  }
   std::vector<const run::JournalRecord*> records;
   text::Timestamp newest;
   for (std::size_t i = 0; i < series.size(); ++i) {
@@ -175,10 +184,7 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
       std::vector<std::string> cells;
       if (compared) cells.push_back(names[i]);
       cells.push_back(std::to_string(r + 1));
-      for (const results::Column column :
-           {results::Column::kTime, results::Column::kAverage, results::Column::kFrames, results::Column::kAbove30}) {
-        cells.push_back(results::CellText(run, column));
-      }
+      for (const results::Column column : kEachRun) cells.push_back(results::CellText(run, column));
       each_run.rows.push_back(std::move(cells));
     }
   }
