@@ -81,11 +81,13 @@ std::vector<IniEntry> BenchmarkKeys() {
 // and the backup: benchmark values never take the place of a player's file.
 bool WorthKeeping(platform::FileSystem& files, const std::string& bytes, const std::string& backup,
                   const std::string& keep_as) {
-  if (bytes == backup) return false;
+  // The backup with a Run's writes over it (a game writes what it read back as it quits) holds
+  // nothing of the player's.
+  const std::vector<IniEntry> keys = BenchmarkKeys();
+  if (bytes == backup || SameBesides(backup, bytes, keys)) return false;
   if (!files.Exists(keep_as)) return true;
   const std::optional<std::string> kept = files.Read(keep_as);
-  const std::vector<IniEntry> keys = BenchmarkKeys();
-  return !SameBesides(backup, bytes, keys) && !(kept && SameBesides(*kept, bytes, keys));
+  return !(kept && SameBesides(*kept, bytes, keys));
 }
 
 // Keeps the configuration file whole as `keep_as` before anything is written into it, over an
@@ -147,6 +149,19 @@ bool ReplaceKeeping(platform::FileSystem& files, const std::string& backup_file,
   return false;
 }
 
+// Whether another running program holds the backup beside this one: a series of the results
+// program, whose game may still write the file as it quits. That program puts the backup back when
+// its game is gone, so this one leaves it. A claim of our own would hide theirs: it is let go for the
+// look, and taken again when nobody else holds the backup.
+bool HeldByAnother(BackupRecord& record, const std::string& backup_file) {
+  if (!record.claims) return false;
+  if (!Holds(record)) return record.claims->HeldElsewhere(backup_file);
+  record.claims->Release(backup_file);
+  if (record.claims->HeldElsewhere(backup_file)) return true;
+  record.claims->Take(backup_file);
+  return false;
+}
+
 // The backup is back in the file's place: the file holds nothing of ours any more.
 void LetGo(BackupRecord& record, const std::string& backup_file) {
   if (Holds(record) && record.claims) record.claims->Release(backup_file);
@@ -175,8 +190,15 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
   }
   // Without the file as it was, what the writes leave can't be checked.
   if (!original) throw platform::Error("Unable to write to " + config_file);
-  if (!Holds(record) && !(record.claims && record.claims->HeldElsewhere(backup_file))) {
-    TakeOver(env, record, config_file, *original, backup_file);
+  if (!Holds(record)) {
+    if (record.claims && record.claims->HeldElsewhere(backup_file)) {
+      // Another program's backup, with its values in the file: this one holds it too from now on, so
+      // that whichever lets go last puts it back, and never under the other's game.
+      record.claims->Take(backup_file);
+      record.holds = true;
+    } else {
+      TakeOver(env, record, config_file, *original, backup_file);
+    }
   }
 
   // From the first write on, the file holds the benchmark's values.
@@ -192,8 +214,9 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
 
 void Restore(platform::FileSystem& files, platform::Folders& folders, BackupRecord& record) {
   const std::string backup_file = BackupFile(folders);
-  // Put back by another copy, or by hand: nothing of this program's is left to hold.
-  if (!files.Exists(backup_file)) return LetGo(record, backup_file);
+  // Put back by another copy, or by hand: nothing of this program's is left to hold. Held by
+  // another program too: that one puts it back.
+  if (!files.Exists(backup_file) || HeldByAnother(record, backup_file)) return LetGo(record, backup_file);
   const std::string config_file = ConfigFile(folders);
 
   // A backup that can't be read, or is not the length it was made with, must not take the place

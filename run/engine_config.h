@@ -39,16 +39,19 @@ struct BackupRecord {
 // nobody holds was left by a run that never put it back, and the file may hold the player's
 // changes since: the file is first kept whole as UTEngine.ini.replaced, by the same rules, and
 // this program then holds the backup. A backup another running copy holds stands beside that
-// copy's values, and nothing is kept. After the writes, the file on disk must hold each of them
+// copy's values: nothing is kept, and this program holds it too, so that the last one to let go
+// puts it back. After the writes, the file on disk must hold each of them
 // and the rest of what it held before, or Error("Unable to write to <path>") is thrown.
 void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironment& env, BackupRecord& record);
 
 // Puts the backup back over the configuration file, when there is a backup; a read-only file
-// included. The backup must be readable, and as long as when it was made if this run of the
+// included. A backup another running program holds too is left to that program, which puts it back
+// once its game is gone; this one lets go of it. The backup must be readable, and as long as when it was made if this run of the
 // program made it; it then takes the file's place in one step. A backup nobody holds keeps the
 // file it replaces as UTEngine.ini.replaced (one generation), since the player may have changed it
 // since; not when the file holds this program's writes or those of the copy that holds the backup,
-// and never when it holds nothing of the player's that the backup lacks but the benchmark's own
+// nor when it is the backup with a Run's keys written over it (a game writes back what it read as
+// it quits), and never when it holds nothing of the player's that the backup lacks but the benchmark's own
 // keys while an earlier kept file waits: benchmark values never take the place of a player's file.
 // Throws Error("Unable to restore <path>") when the backup could not take the file's place; the
 // file is then as it was and the backup stays for the next try. A configuration

@@ -512,8 +512,8 @@ class Machine {
   static constexpr const char* kOriginal =
       "[Engine.Client]\r\nGamma=2.2\r\n\r\n[SystemSettings]\r\nFullscreen=True\r\n";
 
-  // "Z run", "A exit", "B killed", "player edits": Z is an earlier session of the program, A and
-  // B two copies open now.
+  // "Z run", "A exit", "B killed", "player edits", "A quits": Z is an earlier session of the program,
+  // A and B two programs open now; a game quits by writing back the file as it read it at its Run.
   void Step(const std::string& step) {
     if (step == "player edits") {
       // In the game's own menu, after a session that never put its backup back.
@@ -525,9 +525,11 @@ class Machine {
     const std::string what = step.substr(2);
     if (what == "run") {
       BackupAndWrite(BenchmarkSelections{}, {fake.files, fake.profile, fake.folders}, program.record);
-      if (step[0] == 'Z') left_by_z = fake.files.Bytes(kConfig);
+      program.game_read = fake.files.Bytes(kConfig);
     } else if (what == "exit") {
       Restore(fake.files, fake.folders, program.record);
+    } else if (what == "quits") {
+      fake.files.contents[kConfig] = program.game_read;
     } else if (what == "killed") {
       claims.Forget(step[0] - 'A');
       program.record = BackupRecord{};
@@ -540,13 +542,13 @@ class Machine {
   test_support::FakePlatform fake;
   test_support::ClaimsRegistry claims;
   std::string edited;     // the file as the player left it
-  std::string left_by_z;  // the earlier session's benchmark values in the file
 
  private:
   struct Program {
     Program(test_support::ClaimsRegistry& registry, int id) : claims(registry, id) { record.claims = &claims; }
     test_support::FakeClaims claims;
     BackupRecord record;
+    std::string game_read;  // the file as its game read it at its last Run
   };
   std::vector<Program> programs_ = [this] {
     std::vector<Program> programs;
@@ -557,7 +559,7 @@ class Machine {
 };
 
 TEST(OldBackups, TheLastCloseBringsTheFileBackAndThePlayersChangesAreKept) {
-  enum Kept { kNothing, kEarlier, kEdited, kLeftByZ };
+  enum Kept { kNothing, kEarlier, kEdited };
   const struct {
     std::vector<std::string> steps;
     bool earlier_kept_file;  // a UTEngine.ini.replaced of the player's from long ago
@@ -571,7 +573,8 @@ TEST(OldBackups, TheLastCloseBringsTheFileBackAndThePlayersChangesAreKept) {
       // Nothing changed since: the earlier session's values are not the player's.
       {{"Z run", "Z killed", "A run", "A exit"}, true, kEarlier},
       {{"Z run", "Z killed", "A exit"}, true, kEarlier},
-      {{"Z run", "Z killed", "A run", "A exit"}, false, kLeftByZ},  // nothing to lose by keeping it
+      // The earlier session's values over the backup: nothing of the player's to keep.
+      {{"Z run", "Z killed", "A run", "A exit"}, false, kNothing},
       // Two copies, in every order of Runs and closes.
       {{"A run", "B run", "B exit", "A exit"}, true, kEarlier},
       {{"A run", "B run", "A exit", "B exit"}, true, kEarlier},
@@ -588,6 +591,12 @@ TEST(OldBackups, TheLastCloseBringsTheFileBackAndThePlayersChangesAreKept) {
       {{"Z run", "Z killed", "player edits", "A run", "B run", "B exit", "A exit"}, true, kEdited},
       {{"Z run", "Z killed", "player edits", "A run", "A killed", "B run", "B exit"}, false, kEdited},
       {{"Z run", "Z killed", "player edits", "A run", "A killed", "B exit"}, true, kEdited},
+      // A program closes while the other's game plays, and that game writes the file as it quits:
+      // the backup is the other's to put back, after its game.
+      {{"A run", "B exit", "A quits", "A exit"}, false, kNothing},
+      {{"A run", "B run", "B exit", "A quits", "B quits", "A exit"}, true, kEarlier},
+      {{"A run", "B run", "A exit", "B quits", "A quits", "B exit"}, false, kNothing},
+      {{"A run", "B run", "A killed", "A quits", "B exit"}, false, kNothing},
   };
   for (std::size_t row = 0; row < std::size(kCases); ++row) {
     const auto& c = kCases[row];
@@ -607,7 +616,7 @@ TEST(OldBackups, TheLastCloseBringsTheFileBackAndThePlayersChangesAreKept) {
     const std::set<std::string> left =
         c.kept == kNothing ? std::set<std::string>{kConfig} : std::set<std::string>{kConfig, kReplaced};
     EXPECT_EQ(files.files, left);
-    const std::string kept[] = {"", "[Engine.Client]\r\nGamma=3.0\r\n", machine.edited, machine.left_by_z};
+    const std::string kept[] = {"", "[Engine.Client]\r\nGamma=3.0\r\n", machine.edited};
     if (c.kept != kNothing) EXPECT_EQ(files.Bytes(kReplaced), kept[c.kept]);
     EXPECT_TRUE(std::all_of(machine.claims.holders.begin(), machine.claims.holders.end(), [](const auto& held) {
       return held.second.empty();
