@@ -4,23 +4,27 @@
 
 namespace vantrel::platform {
 
-// The game's processes, for a series of runs that waits for each game to end. A game bought from a
-// store may hand itself over to the store's launcher and exit at once while the game goes on in
-// another process of the same executable name, so the game is followed by that name, not by the
-// process that was started.
+// The game a program starts, followed as a tree: the process started and every process it starts
+// in turn, whatever their file names (a launcher may hand the game over to a child of another
+// name), and nothing else. A game the player started, or the main program's, is never part of it:
+// it can be waited for, never ended.
 class GameProcesses {
  public:
   virtual ~GameProcesses() = default;
   // Starts `executable` (a full path) with `parameters` exactly as given, in the executable's own
-  // folder; false when it could not be started. `ended`, when given, is called once, on a thread of
-  // its own, when the process started here has ended: a wake-up, not the end of the game, which
-  // may go on in another process.
+  // folder, as the tree followed from now on; false when it could not be started. `ended`, when
+  // given, is called once, on a thread of its own, when no process of that tree is left.
   virtual bool Start(const std::string& executable, const std::string& parameters,
                      const std::function<void()>& ended) = 0;
-  // Whether a process whose executable has the file name of `executable` runs (letter case aside).
-  virtual bool AnyRunning(const std::string& executable) = 0;
-  // Ends every such process at once.
-  virtual void EndAll(const std::string& executable) = 0;
+  // Whether a process of the tree started last still runs.
+  virtual bool OwnRunning() = 0;
+  // Ends every process of that tree, and no other, and returns once they are gone (or, for a
+  // process that will not go, after a few seconds).
+  virtual void EndOwn() = 0;
+  // Whether a process whose executable has the file name of `executable` (letter case aside) runs
+  // outside that tree. When one does and `gone` is given, `gone` is called once, on a thread of its
+  // own, when every such process running now has ended.
+  virtual bool OthersRunning(const std::string& executable, const std::function<void()>& gone) = 0;
 };
 
 }  // namespace vantrel::platform

@@ -40,13 +40,13 @@ SeriesSession::SeriesSession(const SessionServices& services, SessionStart start
 
 void SeriesSession::Tick(std::int64_t now_ms) {
   if (ended_) return;
-  if (phase_ == Phase::kPlaying) {
+  if (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace) {
     FollowGame(now_ms);
-    if (phase_ == Phase::kPlaying) return;
+    if (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace) return;
   }
   if (phase_ == Phase::kFinishing) {
     // Never under a running game: it may write its configuration back as it quits.
-    if (!services_.games.AnyRunning(start_.game)) Finish();
+    if (!GameInTheWay()) Finish();
     return;
   }
   // Steps that need no wait follow one another in the same call: a pause over starts the next run.
@@ -55,7 +55,7 @@ void SeriesSession::Tick(std::int64_t now_ms) {
     switch (step.kind) {
       case StepKind::kFinished:
         phase_ = Phase::kFinishing;
-        if (!services_.games.AnyRunning(start_.game)) Finish();
+        if (!GameInTheWay()) Finish();
         return;
       case StepKind::kPause:
         if (phase_ != Phase::kPausing) {
@@ -72,7 +72,7 @@ void SeriesSession::Tick(std::int64_t now_ms) {
         if (!ClockPastLastChart()) return;
         // Another game (the main program's Run) reads the configuration too: each run is played
         // with its own settings.
-        if (services_.games.AnyRunning(start_.game)) {
+        if (GameInTheWay()) {
           phase_ = Phase::kWaitingForOtherGame;
           return;
         }
@@ -83,15 +83,39 @@ void SeriesSession::Tick(std::int64_t now_ms) {
 
 std::int64_t SeriesSession::WakeAfterMs(std::int64_t now_ms) const {
   if (ended_) return kLookMilliseconds;
-  // The clock past the last chart's second: a few looks a second.
-  if (phase_ == Phase::kPausing && now_ms < pause_ends_ms_) return std::max<std::int64_t>(1, pause_ends_ms_ - now_ms);
-  if (phase_ == Phase::kPausing || phase_ == Phase::kNext) return 50;
+  switch (phase_) {
+    case Phase::kPlaying: {
+      // Woken when the game's tree ends; this only for a game that overstays its time.
+      const std::int64_t hung_at =
+          run_started_ms_ + static_cast<std::int64_t>(HungAfterSeconds(start_.selections.seconds)) * 1000 + 1;
+      return std::max<std::int64_t>(1, hung_at - now_ms);
+    }
+    case Phase::kChartGrace: return kChartLookMilliseconds;
+    case Phase::kPausing:
+      if (now_ms < pause_ends_ms_) return pause_ends_ms_ - now_ms;
+      return 50;  // the clock past the last chart's second: a few looks, within that second
+    case Phase::kNext: return 50;
+    case Phase::kWaitingForOtherGame:
+    case Phase::kFinishing: return kLookMilliseconds;
+  }
   return kLookMilliseconds;
+}
+
+bool SeriesSession::GameInTheWay() {
+  return services_.games.OwnRunning() || services_.games.OthersRunning(start_.game, services_.game_ended);
 }
 
 void SeriesSession::StartRun(const Step& step, std::int64_t now_ms) {
   try {
+    // Put back meanwhile, by another program or by hand, the backup is gone, and what the file
+    // holds now may be what a game wrote back as it quit: never taken as the player's.
+    const std::string backup = run::BackupFile(services_.folders);
+    if (backed_up_ && !services_.files.Exists(backup)) {
+      throw platform::Error("The backup of " + run::ConfigFile(services_.folders) +
+                            " was put back while the series ran; nothing more is written");
+    }
     run::BackupAndWrite(start_.selections, {services_.files, services_.profile, services_.folders}, services_.backup);
+    backed_up_ = services_.files.Exists(backup);
     launched_ = TimestampOf(services_.clock.Now());
     const run::Launch launch = run::LaunchFor(start_.selections, start_.game);
     if (!services_.games.Start(start_.game, launch.command_line, services_.game_ended)) {
@@ -107,9 +131,9 @@ void SeriesSession::StartRun(const Step& step, std::int64_t now_ms) {
     runner_.StopNow();
     phase_ = Phase::kFinishing;
     try {
-      Finish();
+      if (!GameInTheWay()) Finish();
     } catch (const platform::Error&) {
-      // The backup stays beside the file; the next start of either program puts it back.
+      // Said in the ending; the backup stays beside the file for the next start to put back.
     }
     throw;
   }
@@ -120,16 +144,18 @@ void SeriesSession::StartRun(const Step& step, std::int64_t now_ms) {
 }
 
 void SeriesSession::FollowGame(std::int64_t now_ms) {
-  if (now_ms - run_started_ms_ > static_cast<std::int64_t>(HungAfterSeconds(start_.selections.seconds)) * 1000) {
-    services_.games.EndAll(start_.game);
-    return RunEnded({RunResult::kHung});
+  if (phase_ == Phase::kPlaying) {
+    if (services_.games.OwnRunning()) {
+      if (now_ms - run_started_ms_ > static_cast<std::int64_t>(HungAfterSeconds(start_.selections.seconds)) * 1000) {
+        services_.games.EndOwn();
+        RunEnded({RunResult::kHung});
+      }
+      return;
+    }
+    phase_ = Phase::kChartGrace;
+    game_gone_since_ms_ = now_ms;
   }
-  // Over once no process of the game is left and its chart has come.
-  if (services_.games.AnyRunning(start_.game)) {
-    game_gone_since_ms_.reset();
-    return;
-  }
-  if (!game_gone_since_ms_) game_gone_since_ms_ = now_ms;
+  // Over once no process of the game's tree is left and its chart has come.
   if (const std::optional<double> average = NewChartAverage()) return RunEnded({RunResult::kChart, *average});
   if (now_ms - *game_gone_since_ms_ >= static_cast<std::int64_t>(kChartGraceSeconds) * 1000) {
     RunEnded({RunResult::kNoChart});
@@ -170,7 +196,12 @@ bool SeriesSession::ClockPastLastChart() { return !last_dump_ || TimestampOf(ser
 void SeriesSession::Finish() {
   if (ended_) return;
   ended_ = true;
-  run::Restore(services_.files, services_.folders, services_.backup);
+  try {
+    run::Restore(services_.files, services_.folders, services_.backup);
+  } catch (const platform::Error& error) {
+    not_restored_ = std::string(error.what()) + ": your own settings are in " + run::BackupFile(services_.folders);
+    throw;
+  }
 }
 
 void SeriesSession::StopAfterThisRun() {
@@ -181,17 +212,35 @@ void SeriesSession::StopAfterThisRun() {
 
 void SeriesSession::StopNow() {
   if (ended_) return;
-  if (phase_ == Phase::kPlaying) services_.games.EndAll(start_.game);
+  if (services_.games.OwnRunning()) services_.games.EndOwn();
   runner_.StopNow();
   phase_ = Phase::kFinishing;
-  if (!services_.games.AnyRunning(start_.game)) Finish();
+  if (!GameInTheWay()) Finish();
+}
+
+bool SeriesSession::WaitsOnlyForOthers() const {
+  return !ended_ && phase_ == Phase::kFinishing && !services_.games.OwnRunning();
+}
+
+void SeriesSession::Abandon() {
+  if (ended_) return;
+  ended_ = true;
+  runner_.StopNow();
+  ending_override_ = "stopped while another game runs";
+  not_restored_ = "your configuration was left as the benchmark wrote it, and its backup " +
+                  run::BackupFile(services_.folders) +
+                  " goes back the next time the results program starts or Vantrel closes";
+  // Another program's backup that it holds too is that program's to put back.
+  if (services_.backup.claims) services_.backup.claims->Release(run::BackupFile(services_.folders));
+  services_.backup = run::BackupRecord{.claims = services_.backup.claims};
 }
 
 bool SeriesSession::TakeRunEnded() { return std::exchange(run_ended_, false); }
 
 std::string SeriesSession::EndingText() const {
   if (!ended_) return "";
-  return ending_override_.empty() ? runner_.EndingText() : ending_override_;
+  const std::string ending = ending_override_.empty() ? runner_.EndingText() : ending_override_;
+  return not_restored_.empty() ? ending : ending + "; " + not_restored_;
 }
 
 std::string SeriesSession::StatusText(std::int64_t now_ms) const {
@@ -209,13 +258,16 @@ std::string SeriesSession::StatusText(std::int64_t now_ms) const {
     case Phase::kPlaying: {
       const std::int64_t left =
           static_cast<std::int64_t>(start_.selections.seconds) * 1000 - (now_ms - run_started_ms_);
-      now = game_gone_since_ms_ ? run + ", the game has ended; waiting for its chart"
-            : left > 0          ? run + ", about " + SecondsText(left) + " s left"
-                                : run + ", the game is finishing";
+      now = left > 0 ? run + ", about " + SecondsText(left) + " s left" : run + ", the game is finishing";
       break;
     }
+    case Phase::kChartGrace: now = run + ", the game has ended; waiting for its chart"; break;
     case Phase::kPausing: now = "Pause before the next run, " + SecondsText(pause_ends_ms_ - now_ms) + " s left"; break;
-    case Phase::kFinishing: now = "Waiting for the game to end before your configuration is put back"; break;
+    case Phase::kFinishing:
+      now = services_.games.OwnRunning() ? "Waiting for the game to end before your configuration is put back"
+                                         : "Waiting for the game that runs now to end before your configuration is "
+                                           "put back";
+      break;
   }
   return now + (stopping_ ? " (the series stops after this run)" : "") + "; " + FiguresText(progress) + ".";
 }

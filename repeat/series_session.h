@@ -1,9 +1,11 @@
 #pragma once
 // A series that runs itself, against the system: each run's configuration written by the Run's own
-// rules, the game started with the run's exact command line, followed until no process of its
-// executable is left and its chart has come, the launch journalled, the pause, the next run; at
-// the end the player's configuration put back, never under a running game. The window calls Tick
-// when WakeAfterMs says and when a game ends; everything here runs on the window's thread.
+// rules, the game started with the run's exact command line, followed until no process of its tree
+// is left and its chart has come, the launch journalled, the pause, the next run; at the end the
+// player's configuration put back, never under a running game, its own or another program's. The
+// window calls Tick when WakeAfterMs says and when a game ends; everything here runs on the
+// window's thread. While its game plays, the series does nothing at all until the game's tree has
+// ended (or the game has overstayed its time): no look at the processes, no chart read.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,7 +37,8 @@ struct SessionServices {
   run::BackupRecord& backup;
   // Where the launches are journalled; none: they are not.
   const run::JournalServices* journal = nullptr;
-  // Called on another thread when a game the series started has ended: the caller ticks at once.
+  // Called on another thread when the tree of the game the series started has ended, or the other
+  // games it waits for: the caller ticks at once.
   std::function<void()> game_ended = {};
 };
 
@@ -47,14 +50,15 @@ struct SessionStart {
   std::string series_id;
 };
 
-// How often a series looks for the game's processes while it has no other news: a game that hands
-// itself over to another process, or one started elsewhere, is seen that late. Looking costs the
-// game being measured next to nothing at this pace.
-inline constexpr unsigned kLookMilliseconds = 250;
+// While a series waits for games (another program's, or its own ending), it is woken when they end;
+// a look this often besides sees one that started meanwhile, or one that could not be waited for.
+inline constexpr unsigned kLookMilliseconds = 5000;
 
-// A game that has left no process this long without its chart has ended without one. A store's
-// launcher may hand the game over to a new process in the meantime.
+// A game whose tree has ended and left no chart this long has ended without one. Its chart is
+// looked for once a second meanwhile: the game writes it as it ends, and a reader's look at a
+// finished file costs no game anything.
 inline constexpr int kChartGraceSeconds = 30;
+inline constexpr unsigned kChartLookMilliseconds = 1000;
 
 class SeriesSession {
  public:
@@ -66,8 +70,14 @@ class SeriesSession {
   void Tick(std::int64_t now_ms);
   // The run under way ends as it would, then the series.
   void StopAfterThisRun();
-  // Ends the game at once; the series ends and the configuration goes back once the game is gone.
+  // Ends the game at once; the series ends and the configuration goes back once the game is gone,
+  // and once no other program's game runs.
   void StopNow();
+  // Only another program's game keeps the series from its end: the player may leave the
+  // configuration as it is, its backup beside it for the next start to put back.
+  bool WaitsOnlyForOthers() const;
+  // Ends the series at once without putting the configuration back: its backup stays, let go of.
+  void Abandon();
   // When Tick wants to be called next, at the latest: at the end of a pause, or at the next look.
   std::int64_t WakeAfterMs(std::int64_t now_ms) const;
 
@@ -85,13 +95,15 @@ class SeriesSession {
   std::string EndingText() const;
 
  private:
-  enum class Phase { kNext, kWaitingForOtherGame, kPlaying, kPausing, kFinishing };
+  enum class Phase { kNext, kWaitingForOtherGame, kPlaying, kChartGrace, kPausing, kFinishing };
 
   void StartRun(const Step& step, std::int64_t now_ms);
   void FollowGame(std::int64_t now_ms);
   void RunEnded(const RunOutcome& outcome);
   std::optional<double> NewChartAverage();
   bool ClockPastLastChart();
+  // A game of the series' own tree, or another program's, runs now.
+  bool GameInTheWay();
   void Finish();
 
   SessionServices services_;
@@ -108,7 +120,9 @@ class SeriesSession {
   bool ended_ = false;
   bool stopping_ = false;
   bool run_ended_ = false;
+  bool backed_up_ = false;       // the backup stood beside the file after the series' last writes
   std::string ending_override_;  // a failure of our own, in place of the runner's sentence
+  std::string not_restored_;     // why the configuration could not be put back, and where it is
 };
 
 }  // namespace vantrel::repeat

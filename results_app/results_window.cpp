@@ -104,6 +104,10 @@ void ResultsWindow::CreateControls() {
                               .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kStopWidth, kButtonHeight}});
   stop_button_.on_click = [this] { StopSeries(); };
   stop_button_.SetVisible(false);
+  series_progress_.Create(*this, {.text = "",
+                                  .bounds = {copy_x + kMargin * 2 + kCopyWidth + kStopWidth,
+                                             kMargin + kButtonHeight / 4, 1, kButtonHeight / 2}});
+  series_progress_timer_.on_tick = [this] { ShowSeriesProgress(); };
   run_list_.Create(*this, {},
                    {.columns = ListColumns(),
                     .cell_text =

@@ -31,6 +31,7 @@
 #include "results_app/run_again_dialog.h"
 #include "ui/flat_button.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/text_box.h"
 #include "ui/timer.h"
@@ -125,6 +126,8 @@ class ResultsWindow : public ui::Form {
   ui::FlatButton save_picture_button_;
   ui::FlatButton copy_button_;
   ui::FlatButton stop_button_;  // shown while a series runs
+  // Where a series is ("Running again: Run 2 of 3, about 55 s left; ..."), and how it ended.
+  ui::Label series_progress_;
   ui::ListView run_list_;
   // The series: one row each.
   ui::ListView series_list_;
@@ -183,6 +186,8 @@ class ResultsWindow : public ui::Form {
   void StartSeries(const run::JournalRecord& record, std::vector<double> series_averages,
                    const repeat::SeriesPlan& plan);
   void SeriesTick();
+  // The progress line, once a second while a series runs: only itself is drawn again.
+  void ShowSeriesProgress();
   void EnableRunAgain();
   void SeriesEnded();
   void ShowContextMenu(HWND list, LPARAM at);
@@ -191,6 +196,7 @@ class ResultsWindow : public ui::Form {
   // "DM-Deck bot match 2008-01-15 203107.html"
   std::string SuggestedName(const Report& report, const char* extension) const;
   void PutBackLeftBackup();
+  void PutBackHeldBackup();
   // What a reading's thread makes ready for the window to take over: everything that costs time
   // on a long list, so that the window's thread only moves it in.
   struct PreparedList {
@@ -232,6 +238,7 @@ class ResultsWindow : public ui::Form {
   std::unique_ptr<results::BackgroundTask> sort_;
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
   std::unique_ptr<repeat::SeriesSession> session_;
+  ui::Timer series_progress_timer_{*this, 1000};
   bool close_when_series_ends_ = false;
   std::string series_title_;  // the level, mode and settings the series runs
   // Last: stopped and joined before anything it may post to goes.

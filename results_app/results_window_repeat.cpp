@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "repeat/game_check.h"
 #include "repeat/series_id.h"
 #include "results/machine_fields.h"
 #include "results/series_columns.h"
@@ -15,6 +16,7 @@
 #include "run/record_selections.h"
 #include "run/run_command.h"
 #include "text/timestamp.h"
+#include "ui/error_box.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -28,12 +30,14 @@ constexpr UINT kSmallPictureCommand = 5;
 std::int64_t SteadyMilliseconds() { return static_cast<std::int64_t>(GetTickCount64()); }
 
 // What the dialog shows of the run it repeats: level and mode, every setting, the game.
-std::string WhatWillRun(const run::JournalRecord& record) {
+std::string WhatWillRun(const run::JournalRecord& record, platform::FileSystem& files) {
   std::string what = record.map + ", " + record.mode + "\r\n" + results::SettingsSummary(record);
   if (!record.custom_detail.empty()) what += "\r\nCustom detail: " + record.custom_detail;
   what += "\r\nThe game: ";
+  const std::string refused = record.game_path.empty() ? "" : repeat::WhyNotTheGame(record.game_path, files);
   what += record.game_path.empty() ? "the journal does not say; Vantrel asks for UT3.exe when the series starts"
-                                   : record.game_path;
+          : refused.empty()        ? record.game_path
+                                   : "not started: " + refused + "; Vantrel asks for UT3.exe when the series starts";
   return what;
 }
 
@@ -70,7 +74,8 @@ void ResultsWindow::RunAgain() {
   if (services_.repeat == nullptr || session_ || run_again_dialog_) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
-  RunAgainDialog::Content content{WhatWillRun(*chosen.record), {}, repeat::DefaultSeriesPlan()};
+  RunAgainDialog::Content content{WhatWillRun(*chosen.record, services_.repeat->files), {},
+                                  repeat::DefaultSeriesPlan()};
   try {
     run::SelectionsToRepeat(*chosen.record);
   } catch (const platform::Error& error) {
@@ -92,10 +97,14 @@ void ResultsWindow::StartSeries(const run::JournalRecord& record, std::vector<do
                                 const repeat::SeriesPlan& plan) {
   const RepeatServices& repeat = *services_.repeat;
   const run::BenchmarkSelections selections = run::SelectionsToRepeat(record);
+  // The journal's game only when it is the game; otherwise the player picks it.
   std::string game = record.game_path;
-  if (game.empty()) {
+  if (game.empty() || !repeat::WhyNotTheGame(game, repeat.files).empty()) {
     game = repeat.game_dialog.Execute();
     if (game.empty()) return;  // no game picked: nothing to run
+    if (const std::string refused = repeat::WhyNotTheGame(game, repeat.files); !refused.empty()) {
+      throw platform::Error("Not started: " + refused);
+    }
   }
   // The series' earlier runs count toward "until settled" only on the machine they ran on.
   if (repeat.journal && repeat.journal->machine) {
@@ -117,6 +126,9 @@ void ResultsWindow::StartSeries(const run::JournalRecord& record, std::vector<do
   stop_button_.SetText("S&top after this run");
   stop_button_.SetEnabled(true);
   stop_button_.SetVisible(true);
+  series_line_ = "Running again: " + series_title_;
+  ShowReport(report_base_);
+  series_progress_timer_.Start();
   EnableRunAgain();
   SeriesTick();
 }
@@ -135,13 +147,21 @@ void ResultsWindow::SeriesTick() {
   // Called again when the session asks, or sooner when its game ends; a timer set again replaces
   // the one before.
   StartTimer(kSeriesTimer, static_cast<UINT>(session_->WakeAfterMs(now)), [this] { SeriesTick(); });
-  series_line_ = "Running again: " + series_title_ + "\n" + session_->StatusText(now);
-  ShowReport(report_base_);
+  ShowSeriesProgress();
+}
+
+void ResultsWindow::ShowSeriesProgress() {
+  if (!session_) return;
+  const std::string line = "Running again: " + session_->StatusText(SteadyMilliseconds());
+  if (line != series_progress_.Text()) series_progress_.SetText(line);
 }
 
 void ResultsWindow::SeriesEnded() {
   StopTimer(kSeriesTimer);
-  series_line_ = "Ran again: " + series_title_ + "\n" + session_->StatusText(SteadyMilliseconds());
+  series_progress_timer_.Stop();
+  const std::string ending = session_->StatusText(SteadyMilliseconds());
+  series_line_ = "Ran again: " + series_title_ + "\n" + ending;
+  series_progress_.SetText("Ran again: " + ending);
   session_.reset();
   stop_button_.SetVisible(false);
   ShowReport(report_base_);
@@ -163,9 +183,18 @@ void ResultsWindow::StopSeries() {
 }
 
 // Closing mid-series ends the game, once the player agrees, and the window goes once the
-// configuration is back: never under a running game, which may write it as it quits.
+// configuration is back: never under a running game, which may write it as it quits. A second close
+// while another program's game still runs goes at once, the backup left for the next start.
 ui::CloseAction ResultsWindow::OnClose() {
-  if (!SeriesRunning()) return ui::CloseAction::kDestroy;
+  if (!SeriesRunning()) {
+    PutBackHeldBackup();
+    return ui::CloseAction::kDestroy;
+  }
+  if (close_when_series_ends_ && session_->WaitsOnlyForOthers()) {
+    session_->Abandon();
+    SeriesTick();
+    return ui::CloseAction::kDestroy;
+  }
   if (!close_when_series_ends_ &&
       !services_.repeat->question.AskYesNo(
           "A series is running. Stop it, end the game and put your game configuration back?")) {
@@ -175,6 +204,17 @@ ui::CloseAction ResultsWindow::OnClose() {
   session_->StopNow();
   SeriesTick();
   return SeriesRunning() ? ui::CloseAction::kKeep : ui::CloseAction::kDestroy;
+}
+
+// A series whose configuration could not be put back holds its backup still: the close tries again,
+// and says so when it cannot (the backup then waits for the next start).
+void ResultsWindow::PutBackHeldBackup() {
+  if (services_.repeat == nullptr || !services_.repeat->backup.holds) return;
+  try {
+    run::Restore(services_.repeat->files, services_.folders, services_.repeat->backup);
+  } catch (const platform::Error& error) {
+    ui::ShowErrorBox(error.what());  // the close goes ahead after the report
+  }
 }
 
 // Windows ends the session: the game is ended and the configuration put back at once, without a

@@ -4,36 +4,72 @@
 
 #include <tlhelp32.h>
 
-#include <functional>
+#include <atomic>
+#include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
 namespace {
 
+// A kernel handle closed with its owner; empty holds nullptr.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  Handle& operator=(Handle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+  }
+  ~Handle() { Close(); }
+  HANDLE get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+ private:
+  void Close() {
+    if (handle_) CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+  HANDLE handle_ = nullptr;
+};
+
 std::wstring FileNameOf(const std::wstring& path) {
   const std::size_t slash = path.find_last_of(L"\\/");
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-// Calls `each` with the id of every process of that executable file name; stops when it says so.
-void ForEachProcessOf(const std::string& executable, const std::function<bool(DWORD)>& each) {
-  const std::wstring name = FileNameOf(Utf16(executable));
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-    if (CompareStringOrdinal(FileNameOf(entry.szExeFile).c_str(), -1, name.c_str(), -1, TRUE) == CSTR_EQUAL &&
-        !each(entry.th32ProcessID)) {
-      break;
-    }
-  }
-  CloseHandle(snapshot);
-}
+// How long EndOwn waits for the ended tree to go: a process that will not go is not waited for.
+constexpr DWORD kEndWaitMs = 5000;
 
 }  // namespace
+
+// One start's tree: its job, and an event set once no process of it is left.
+struct Win32GameProcesses::Tree {
+  Handle job;
+  Handle port;
+  Handle gone{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  // Without a job (the system refused one: a program already in a job that may not nest), the
+  // started process alone is followed.
+  Handle process;
+};
+
+// The other programs' games waited for: one wait at a time, whose end calls back.
+struct Win32GameProcesses::Waits {
+  std::mutex mutex;
+  bool waiting = false;
+};
+
+Win32GameProcesses::Win32GameProcesses() : waits_(std::make_shared<Waits>()) {}
+
+// A game outliving the program keeps running; the threads that wait for it go with the program.
+Win32GameProcesses::~Win32GameProcesses() = default;
 
 bool Win32GameProcesses::Start(const std::string& executable, const std::string& parameters,
                                const std::function<void()>& ended) {
@@ -42,46 +78,106 @@ bool Win32GameProcesses::Start(const std::string& executable, const std::string&
   const std::wstring folder = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
   // The parameters reach the game as the command line's tail, exactly: the path is quoted apart.
   std::wstring command_line = L"\"" + path + L"\" " + Utf16(parameters);
+
+  auto tree = std::make_shared<Tree>();
+  tree->job = Handle(CreateJobObjectW(nullptr, nullptr));
+  tree->port = Handle(CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
+  if (tree->job && tree->port) {
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT port{tree->job.get(), tree->port.get()};
+    if (!SetInformationJobObject(tree->job.get(), JobObjectAssociateCompletionPortInformation, &port, sizeof port)) {
+      tree->port = Handle();
+    }
+  }
+
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  // Suspended until it is in its job: nothing it starts can be missed.
+  if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
     return false;
   }
-  CloseHandle(started.hThread);
-  if (!ended) {
-    CloseHandle(started.hProcess);
-    return true;
+  Handle thread(started.hThread);
+  Handle process(started.hProcess);
+  if (!(tree->job && tree->port && AssignProcessToJobObject(tree->job.get(), process.get()))) {
+    tree->job = Handle();
+    tree->port = Handle();
+    tree->process = std::move(process);
   }
-  // Told at once rather than found at the next look: the time between two runs of a series is the
-  // player's. A game outliving the program takes this thread with the program.
-  std::thread([process = started.hProcess, ended] {
-    WaitForSingleObject(process, INFINITE);
-    CloseHandle(process);
-    ended();
+  ResumeThread(thread.get());
+  tree_ = tree;
+
+  // Told at once rather than found at a look: the time between two runs of a series is the
+  // player's, and a look costs the game being measured.
+  std::thread([tree, ended] {
+    if (tree->port) {
+      DWORD message = 0;
+      ULONG_PTR key = 0;
+      LPOVERLAPPED detail = nullptr;
+      while (GetQueuedCompletionStatus(tree->port.get(), &message, &key, &detail, INFINITE) &&
+             message != JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) {
+      }
+    } else {
+      WaitForSingleObject(tree->process.get(), INFINITE);
+    }
+    SetEvent(tree->gone.get());
+    if (ended) ended();
   }).detach();
   return true;
 }
 
-bool Win32GameProcesses::AnyRunning(const std::string& executable) {
-  bool running = false;
-  ForEachProcessOf(executable, [&](DWORD) {
-    running = true;
-    return false;
-  });
-  return running;
+bool Win32GameProcesses::OwnRunning() {
+  return tree_ && WaitForSingleObject(tree_->gone.get(), 0) == WAIT_TIMEOUT;
 }
 
-void Win32GameProcesses::EndAll(const std::string& executable) {
-  ForEachProcessOf(executable, [](DWORD id) {
-    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
-      TerminateProcess(process, 1);
-      WaitForSingleObject(process, 5000);  // gone before the configuration is put back
-      CloseHandle(process);
+void Win32GameProcesses::EndOwn() {
+  if (!OwnRunning()) return;
+  if (tree_->job) {
+    TerminateJobObject(tree_->job.get(), 1);
+  } else {
+    TerminateProcess(tree_->process.get(), 1);
+  }
+  // Gone before the configuration is put back.
+  WaitForSingleObject(tree_->gone.get(), kEndWaitMs);
+}
+
+bool Win32GameProcesses::OthersRunning(const std::string& executable, const std::function<void()>& gone) {
+  const std::wstring name = FileNameOf(Utf16(executable));
+  std::vector<Handle> others;
+  bool running = false;
+  const Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return false;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+    if (CompareStringOrdinal(FileNameOf(entry.szExeFile).c_str(), -1, name.c_str(), -1, TRUE) != CSTR_EQUAL) continue;
+    Handle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+    if (process && tree_) {
+      BOOL ours = FALSE;
+      if (tree_->job && IsProcessInJob(process.get(), tree_->job.get(), &ours) && ours) continue;
+      if (!tree_->job && GetProcessId(tree_->process.get()) == entry.th32ProcessID) continue;
     }
-    return true;
-  });
+    running = true;
+    // One that cannot be opened is seen at the caller's next look.
+    if (process && others.size() < MAXIMUM_WAIT_OBJECTS) others.push_back(std::move(process));
+  }
+  if (!running || !gone || others.empty()) return running;
+  {
+    std::lock_guard<std::mutex> lock(waits_->mutex);
+    if (waits_->waiting) return true;  // the wait under way calls back; the next look sees the rest
+    waits_->waiting = true;
+  }
+  std::thread([waits = waits_, others = std::move(others), gone] {
+    std::vector<HANDLE> handles;
+    for (const Handle& other : others) handles.push_back(other.get());
+    WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), TRUE, INFINITE);
+    {
+      std::lock_guard<std::mutex> lock(waits->mutex);
+      waits->waiting = false;
+    }
+    gone();
+  }).detach();
+  return true;
 }
 
 }  // namespace vantrel::platform::win32

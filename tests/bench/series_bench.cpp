@@ -38,50 +38,36 @@ double Spread(const std::vector<double>& v) {
   return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
 }
 
-// The system's processes, and when each game started was asked for and when its process ended.
+// The system's processes, and when each game started was asked for and when its tree ended.
 class TimedGames : public platform::GameProcesses {
  public:
-  ~TimedGames() override {
-    for (std::thread& watcher : watchers_) watcher.join();
-  }
   bool Start(const std::string& executable, const std::string& parameters,
              const std::function<void()>& ended) override {
     const double asked = NowMs();
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    std::string command_line = "\"" + executable + "\" " + parameters;
-    const std::string folder = executable.substr(0, executable.find_last_of('\\') + 1);
-    if (!CreateProcessA(executable.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &started)) {
-      return false;
-    }
-    CloseHandle(started.hThread);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       starts.push_back(asked);
     }
-    watchers_.emplace_back([this, process = started.hProcess, ended] {
-      WaitForSingleObject(process, INFINITE);
+    return system_.Start(executable, parameters, [this, ended] {
       const double at = NowMs();
-      CloseHandle(process);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         exits.push_back(at);
       }
       if (ended) ended();
     });
-    return true;
   }
-  bool AnyRunning(const std::string& executable) override { return system_.AnyRunning(executable); }
-  void EndAll(const std::string& executable) override { system_.EndAll(executable); }
+  bool OwnRunning() override { return system_.OwnRunning(); }
+  void EndOwn() override { system_.EndOwn(); }
+  bool OthersRunning(const std::string& executable, const std::function<void()>& gone) override {
+    return system_.OthersRunning(executable, gone);
+  }
 
   std::vector<double> starts, exits;
 
  private:
   platform::win32::Win32GameProcesses system_;
   std::mutex mutex_;
-  std::vector<std::thread> watchers_;
 };
 
 class NoLaunch : public platform::Shell {
