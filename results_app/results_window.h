@@ -126,7 +126,7 @@ class ResultsWindow : public ui::Form {
   ui::FlatButton save_picture_button_;
   ui::FlatButton copy_button_;
   ui::FlatButton stop_button_;  // shown while a series runs
-  // Where a series is ("Running again: Run 2 of 3, about 55 s left; ..."), and how it ended.
+  // Where a series is ("Series: Run 2 of 3, about 55 s left; ..."), and how it ended.
   ui::Label series_progress_;
   ui::ListView run_list_;
   // The series: one row each.

@@ -74,8 +74,8 @@ void ResultsWindow::RunAgain() {
   if (services_.repeat == nullptr || session_ || run_again_dialog_) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
-  RunAgainDialog::Content content{WhatWillRun(*chosen.record, services_.repeat->files), {},
-                                  repeat::DefaultSeriesPlan()};
+  RunAgainDialog::Content content{
+      WhatWillRun(*chosen.record, services_.repeat->files), {}, repeat::DefaultSeriesPlan()};
   try {
     run::SelectionsToRepeat(*chosen.record);
   } catch (const platform::Error& error) {
@@ -152,7 +152,7 @@ void ResultsWindow::SeriesTick() {
 
 void ResultsWindow::ShowSeriesProgress() {
   if (!session_) return;
-  const std::string line = "Running again: " + session_->StatusText(SteadyMilliseconds());
+  const std::string line = "Series: " + session_->StatusText(SteadyMilliseconds());
   if (line != series_progress_.Text()) series_progress_.SetText(line);
 }
 
@@ -161,7 +161,7 @@ void ResultsWindow::SeriesEnded() {
   series_progress_timer_.Stop();
   const std::string ending = session_->StatusText(SteadyMilliseconds());
   series_line_ = "Ran again: " + series_title_ + "\n" + ending;
-  series_progress_.SetText("Ran again: " + ending);
+  series_progress_.SetText("Series: " + ending);
   session_.reset();
   stop_button_.SetVisible(false);
   ShowReport(report_base_);

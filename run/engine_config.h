@@ -46,14 +46,13 @@ void BackupAndWrite(const BenchmarkSelections& selections, const ConfigEnvironme
 
 // Puts the backup back over the configuration file, when there is a backup; a read-only file
 // included. A backup another running program holds too is left to that program, which puts it back
-// once its game is gone; this one lets go of it. The backup must be readable, and as long as when it was made if this run of the
-// program made it; it then takes the file's place in one step. A backup nobody holds keeps the
-// file it replaces as UTEngine.ini.replaced (one generation), since the player may have changed it
-// since; not when the file holds this program's writes or those of the copy that holds the backup,
-// nor when it is the backup with a Run's keys written over it (a game writes back what it read as
-// it quits), and never when it holds nothing of the player's that the backup lacks but the benchmark's own
-// keys while an earlier kept file waits: benchmark values never take the place of a player's file.
-// Throws Error("Unable to restore <path>") when the backup could not take the file's place; the
+// once its game is gone; this one lets go of it. The backup must be readable, and as long as when it was made if this
+// run of the program made it; it then takes the file's place in one step. A backup nobody holds keeps the file it
+// replaces as UTEngine.ini.replaced (one generation), since the player may have changed it since; not when the file
+// holds this program's writes or those of the copy that holds the backup, nor when it is the backup with a Run's keys
+// written over it (a game writes back what it read as it quits), and never when it holds nothing of the player's that
+// the backup lacks but the benchmark's own keys while an earlier kept file waits: benchmark values never take the place
+// of a player's file. Throws Error("Unable to restore <path>") when the backup could not take the file's place; the
 // file is then as it was and the backup stays for the next try. A configuration
 // file that is a link gets the backup's contents in the file it leads to, and keeps being the link;
 // the backup is then deleted, or Error("Unable to delete <backup path>") tells that it could not be.

@@ -126,9 +126,7 @@ bool Win32GameProcesses::Start(const std::string& executable, const std::string&
   return true;
 }
 
-bool Win32GameProcesses::OwnRunning() {
-  return tree_ && WaitForSingleObject(tree_->gone.get(), 0) == WAIT_TIMEOUT;
-}
+bool Win32GameProcesses::OwnRunning() { return tree_ && WaitForSingleObject(tree_->gone.get(), 0) == WAIT_TIMEOUT; }
 
 void Win32GameProcesses::EndOwn() {
   if (!OwnRunning()) return;

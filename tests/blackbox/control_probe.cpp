@@ -24,6 +24,8 @@
 //                               separated by " | "; only the first COUNT rows when given; of its
 //                               LIST-th list (from 0) when given
 //   control_probe edit-text TITLE   prints the text of its first edit box
+//   control_probe text-in TITLE PREFIX
+//                               prints the text of its visible control that starts with PREFIX
 //   control_probe answering TITLE PREFIX [COUNT]
 //                               asks the window, again and again, whether it answers within a
 //                               second (frozen otherwise), as long as its first edit box is empty
@@ -92,6 +94,16 @@ BOOL CALLBACK MatchControl(HWND control, LPARAM param) {
   return TRUE;
 }
 
+// Prints a control's text, in UTF-8.
+int PrintText(HWND control) {
+  wchar_t wide[2048] = {};
+  const int length = GetWindowTextW(control, wide, 2048);
+  char text[8192] = {};
+  WideCharToMultiByte(CP_UTF8, 0, wide, length, text, sizeof text - 1, nullptr, nullptr);
+  std::printf("%s\n", text);
+  return 0;
+}
+
 // Verbs on the main window.
 int MainWindowVerb(const std::string& verb, int argc, char** argv) {
   HWND window = probe::MainWindow();
@@ -123,12 +135,7 @@ int MainWindowVerb(const std::string& verb, int argc, char** argv) {
     std::printf("%ld %ld %ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom, parent.right, client.right);
     return 0;
   }
-  wchar_t wide[512] = {};
-  const int length = GetWindowTextW(control, wide, 512);
-  char text[2048] = {};
-  WideCharToMultiByte(CP_UTF8, 0, wide, length, text, sizeof text - 1, nullptr, nullptr);
-  std::printf("%s\n", text);
-  return 0;
+  return PrintText(control);
 }
 
 // Verbs on the top-level window titled argv[2].
@@ -157,6 +164,10 @@ int TitledWindowVerb(const std::string& verb, int argc, char** argv) {
     HWND button = probe::FindControl(window, argv[3], false);
     return button != nullptr && PostMessageA(button, BM_CLICK, 0, 0) ? 0 : 1;
   }
+  if (verb == "text-in") {
+    HWND control = probe::FindControl(window, argv[3], true);
+    return control == nullptr ? 1 : PrintText(control);
+  }
   if (verb == "sort") return probe::ClickHeader(window, std::atoi(argv[3]));
   if (verb == "save-as") return probe::SaveAs(window, argv[3]);
   return 2;
@@ -180,7 +191,7 @@ int main(int argc, char** argv) {
   }
   if (verb == "clipboard") return probe::PrintClipboard();
   for (const char* titled : {"rows", "edit-text", "answering", "started-answering", "click", "sort", "select",
-                             "select-in", "close-timed", "save-as"}) {
+                             "select-in", "close-timed", "save-as", "text-in"}) {
     if (verb == titled) return argc >= 3 ? TitledWindowVerb(verb, argc, argv) : 2;
   }
   if (verb == "close" && argc >= 3) return TitledWindowVerb(verb, argc, argv);

@@ -20,6 +20,8 @@ title="Vantrel Results"
 rows() { probe rows "$title" 100 "${1:-0}"; }
 rows_are() { [ "$(rows "$1" | grep -c .)" -eq "$2" ]; }
 report_has() { [[ "$(probe edit-text "$title")" == *"$1"* ]]; }
+# The series' progress line, beside the buttons.
+progress_has() { [[ "$(probe text-in "$title" "Series: ")" == *"$1"* ]]; }
 dialog_shown() { xdotool search --onlyvisible --name '^Run again$' >/dev/null; }
 config_is_original() { cmp -s "$fixture" "$config" && [ ! -e "$config.bak" ]; }
 # The journal's fields of a line by header name, quoted fields read whole.
@@ -69,7 +71,7 @@ run_again_with_defaults 1-dialog
 wait_until 60 "the series did not start" report_has "Running again: CTF-Coret, bot match"
 # The warm-up of a one-second game is over sooner than a look from outside may come; the pause
 # after it lasts (the journal below shows the warm-up).
-wait_until 60 "no pause after the warm-up" report_has "Pause before the next run"
+wait_until 60 "no pause after the warm-up" progress_has "Pause before the next run"
 screenshot 2-progress
 wait_until 300 "the series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")

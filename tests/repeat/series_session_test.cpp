@@ -533,9 +533,9 @@ TEST(SeriesSession, AFailedRestoreIsSaidWithWhereTheBackupIs) {
   ASSERT_TRUE(session.Ended());
   const std::string ending = session.EndingText();
   EXPECT_NE(ending.find("Unable to write to " + b.ConfigFile()), std::string::npos) << ending;
-  EXPECT_NE(ending.find("Unable to restore " + b.ConfigFile() + ": your own settings are in " +
-                        run::BackupFile(b.folders_)),
-            std::string::npos)
+  EXPECT_NE(
+      ending.find("Unable to restore " + b.ConfigFile() + ": your own settings are in " + run::BackupFile(b.folders_)),
+      std::string::npos)
       << ending;
   EXPECT_EQ(b.disk_.Bytes(run::BackupFile(b.folders_)), kPlayersConfig);
 }

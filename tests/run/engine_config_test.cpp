@@ -541,7 +541,7 @@ class Machine {
 
   test_support::FakePlatform fake;
   test_support::ClaimsRegistry claims;
-  std::string edited;     // the file as the player left it
+  std::string edited;  // the file as the player left it
 
  private:
   struct Program {

@@ -24,12 +24,23 @@
 // its configuration might, and keeps it open after writing the log until the file named by
 // VANTREL_STAND_IN_RELEASE exists (two minutes at most). The log's arrival tells that the file is
 // held.
+//
+// As games and their launchers do, it can also:
+// - hand over: with VANTREL_STAND_IN_HAND_OVER=<exe>[|<exe>...] it starts the first executable (a
+//   copy of itself under another name) with the same parameters, handing it the rest of the list,
+//   and ends at once, writing nothing;
+// - play until told: with VANTREL_STAND_IN_PLAY_UNTIL=<file> it writes <file>.playing, then plays
+//   until <file> exists before it writes its chart and log (two minutes at most);
+// - play a while: with VANTREL_STAND_IN_PLAY_SECONDS=<n> it sleeps n seconds before its chart;
+// - save as it quits: with VANTREL_STAND_IN_SAVES_ON_QUIT set, it writes back, as its last act,
+//   the configuration file (UTEngine.ini under Documents) as it read it at its start.
 #include <windows.h>
 
 #include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -77,16 +88,21 @@ SYSTEMTIME LocalTimeAfter(int seconds) {
   return later;
 }
 
-// The charts a chart file holds already: its lines that begin one.
-int ChartsIn(const std::wstring& file) {
-  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+std::optional<std::string> ReadFileBytes(const std::wstring& path) {
+  HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return 0;
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   std::string text;
   char buffer[4096];
   DWORD read = 0;
   while (ReadFile(handle, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
   CloseHandle(handle);
+  return text;
+}
+
+// The charts a chart file holds already: its lines that begin one.
+int ChartsIn(const std::wstring& file) {
+  const std::string text = ReadFileBytes(file).value_or("");
   int charts = 0;
   for (std::size_t at = text.find("Dumping FPS chart"); at != std::string::npos;
        at = text.find("Dumping FPS chart", at + 1)) {
@@ -132,6 +148,43 @@ std::string Chart(const std::string& parameters, int charts_before) {
   return chart + line;
 }
 
+std::wstring DocumentsFolder() {
+  wchar_t documents[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents))) return {};
+  return documents;
+}
+
+std::wstring ConfigFile() {
+  return DocumentsFolder() + L"\\My Games\\Unreal Tournament 3\\UTGame\\Config\\UTEngine.ini";
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(handle);
+}
+
+// Starts the next of the list with these parameters and the rest of the list; true once started.
+bool HandOver(const std::string& list, const char* parameters) {
+  const std::size_t bar = list.find('|');
+  const std::string next = list.substr(0, bar);
+  SetEnvironmentVariableA("VANTREL_STAND_IN_HAND_OVER",
+                          bar == std::string::npos ? nullptr : list.substr(bar + 1).c_str());
+  std::string command_line = "\"" + next + "\" " + parameters;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessA(next.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &started)) {
+    return false;
+  }
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+  return true;
+}
+
 bool CreateFolders(const std::wstring& folder) {
   for (std::size_t at = folder.find(L'\\', 3); at != std::wstring::npos; at = folder.find(L'\\', at + 1)) {
     CreateDirectoryW(folder.substr(0, at).c_str(), nullptr);
@@ -142,9 +195,9 @@ bool CreateFolders(const std::wstring& folder) {
 bool WriteChart(const std::string& parameters) {
   const std::string map = parameters.substr(0, parameters.find_first_of("? "));
   if (map.empty()) return true;  // no level to play, no chart (the game would show its menu)
-  wchar_t documents[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents))) return false;
-  const std::wstring stats = std::wstring(documents) + L"\\My Games\\Unreal Tournament 3\\UTGame\\Stats";
+  const std::wstring documents = DocumentsFolder();
+  if (documents.empty()) return false;
+  const std::wstring stats = documents + L"\\My Games\\Unreal Tournament 3\\UTGame\\Stats";
   if (!CreateFolders(stats)) return false;
   const std::wstring file = stats + L"\\" + std::wstring(map.begin(), map.end()) + L"-FPS-PC.log";
   HANDLE log = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
@@ -171,6 +224,19 @@ void WaitForRelease(const std::string& release_path) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
   const std::string log_path = Variable("VANTREL_STAND_IN_LOG");
   if (log_path.empty()) return 2;
+  if (const std::string hand_over = Variable("VANTREL_STAND_IN_HAND_OVER"); !hand_over.empty()) {
+    return HandOver(hand_over, parameters) ? 0 : 8;
+  }
+  const std::optional<std::string> config_read =
+      Variable("VANTREL_STAND_IN_SAVES_ON_QUIT").empty() ? std::nullopt : ReadFileBytes(ConfigFile());
+  if (const std::string play_until = Variable("VANTREL_STAND_IN_PLAY_UNTIL"); !play_until.empty()) {
+    WriteLog(play_until + ".playing", "");  // that it plays, for a test to wait for
+    WaitForRelease(play_until);
+  }
+  // A benchmark's own figures want a game that costs nothing while it plays.
+  if (const int seconds = std::atoi(Variable("VANTREL_STAND_IN_PLAY_SECONDS").c_str()); seconds > 0) {
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+  }
 
   const std::string hold_path = Variable("VANTREL_STAND_IN_HOLD");
   HANDLE held = INVALID_HANDLE_VALUE;
@@ -192,5 +258,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
     if (logged) WaitForRelease(Variable("VANTREL_STAND_IN_RELEASE"));
     CloseHandle(held);
   }
+  if (config_read) WriteFileBytes(ConfigFile(), *config_read);
   return !logged ? 4 : charted ? 0 : 7;
 }
