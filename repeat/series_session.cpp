@@ -90,7 +90,7 @@ std::int64_t SeriesSession::WakeAfterMs(std::int64_t now_ms) const {
           run_started_ms_ + static_cast<std::int64_t>(HungAfterSeconds(start_.selections.seconds)) * 1000 + 1;
       return std::max<std::int64_t>(1, hung_at - now_ms);
     }
-    case Phase::kChartGrace: return kChartLookMilliseconds;
+    case Phase::kChartGrace: return others_in_grace_ ? kLookMilliseconds : kChartLookMilliseconds;
     case Phase::kPausing:
       if (now_ms < pause_ends_ms_) return pause_ends_ms_ - now_ms;
       return 50;  // the clock past the last chart's second: a few looks, within that second
@@ -157,7 +157,12 @@ void SeriesSession::FollowGame(std::int64_t now_ms) {
   }
   // Over once no process of the game's tree is left and its chart has come.
   if (const std::optional<double> average = NewChartAverage()) return RunEnded({RunResult::kChart, *average});
-  if (now_ms - *game_gone_since_ms_ >= static_cast<std::int64_t>(kChartGraceSeconds) * 1000) {
+  // A store's launcher hands the game over to a process of its own, outside the tree: its chart
+  // comes when it ends. It is waited for, never ended.
+  others_in_grace_ = services_.games.OthersRunning(start_.game, services_.game_ended);
+  if (others_in_grace_) {
+    game_gone_since_ms_ = now_ms;
+  } else if (now_ms - *game_gone_since_ms_ >= static_cast<std::int64_t>(kChartGraceSeconds) * 1000) {
     RunEnded({RunResult::kNoChart});
   }
 }

@@ -56,7 +56,8 @@ inline constexpr unsigned kLookMilliseconds = 5000;
 
 // A game whose tree has ended and left no chart this long has ended without one. Its chart is
 // looked for once a second meanwhile: the game writes it as it ends, and a reader's look at a
-// finished file costs no game anything.
+// finished file costs no game anything. While another game of its name runs (a store's launcher
+// may hand the game over to a process of its own), the grace starts again when that one ends.
 inline constexpr int kChartGraceSeconds = 30;
 inline constexpr unsigned kChartLookMilliseconds = 1000;
 
@@ -120,6 +121,7 @@ class SeriesSession {
   bool ended_ = false;
   bool stopping_ = false;
   bool run_ended_ = false;
+  bool others_in_grace_ = false;  // the game's tree has ended, and another game of its name plays
   bool backed_up_ = false;       // the backup stood beside the file after the series' last writes
   std::string ending_override_;  // a failure of our own, in place of the runner's sentence
   std::string not_restored_;     // why the configuration could not be put back, and where it is

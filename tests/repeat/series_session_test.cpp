@@ -31,7 +31,8 @@ enum class Game {
   kCrash,      // ends after 1 s without a chart
   kHang,       // never ends until it is ended
   kHandOver,   // a launcher: ends at once, handing over to a child of another name that plays 40 s
-  kGrandchild  // a launcher's launcher: the game plays 40 s in a grandchild
+  kGrandchild,  // a launcher's launcher: the game plays 40 s in a grandchild
+  kStoreHandOver  // ends at once; a store's own process, outside the tree, plays the game 40 s
 };
 
 // The statistics folder in memory, read as the results reader reads it.
@@ -111,6 +112,10 @@ class World : public platform::GameProcesses {
         processes_.push_back({now_ms, now_ms + 100, Game::kCrash, tree, true, read});
         processes_.push_back({now_ms + 100, now_ms + 40'000, Game::kChart, tree, false, read});
         break;
+      case Game::kStoreHandOver:
+        processes_.push_back({now_ms, now_ms + 100, Game::kCrash, tree, true, read});
+        processes_.push_back({now_ms + 100, now_ms + 40'000, Game::kChart, -1, true, read, true});
+        break;
       case Game::kGrandchild:
         processes_.push_back({now_ms, now_ms + 100, Game::kCrash, tree, true, read});
         processes_.push_back({now_ms + 50, now_ms + 200, Game::kCrash, tree, false, read});
@@ -181,7 +186,7 @@ class World : public platform::GameProcesses {
                   static_cast<int>(seconds % 60),
                   60};
     for (Process& p : processes_) {
-      if (p.behaviour == Game::kChart && !p.charted && p.tree >= 0 && now_ms >= p.until - 500) {
+      if (p.behaviour == Game::kChart && !p.charted && (p.tree >= 0 || p.store) && now_ms >= p.until - 500) {
         p.charted = true;
         charts_.files["CTF-Coret-FPS-PC.log"] += ChartText(clock_.now, averages[charts_written_++ % averages.size()]);
       }
@@ -210,6 +215,7 @@ class World : public platform::GameProcesses {
     int tree;            // the start it came from; -1: another program's
     bool named_as_game;  // its executable has the game's file name
     std::string read;    // the configuration as it read it
+    bool store = false;  // another program's that plays the series' game: it writes the chart
     bool charted = false, quit = false, ended = false;
   };
   static bool Runs(const Process& p, std::int64_t at) { return at >= p.from && at < p.until; }
@@ -332,6 +338,12 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
        0,
        "1 run done"},
       {"a launcher's launcher", {2, false, 3, false, 5}, {Game::kGrandchild, Game::kGrandchild}, 2, 0, "2 runs done"},
+      {"a store's launcher that plays the game in a process of its own",
+       {1, false, 3, false, 0},
+       {Game::kStoreHandOver},
+       1,
+       0,
+       "1 run done"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
