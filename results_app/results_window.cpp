@@ -104,9 +104,7 @@ void ResultsWindow::CreateControls() {
                               .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kStopWidth, kButtonHeight}});
   stop_button_.on_click = [this] { StopSeries(); };
   stop_button_.SetVisible(false);
-  series_progress_.Create(*this, {.text = "",
-                                  .bounds = {copy_x + kMargin * 2 + kCopyWidth + kStopWidth,
-                                             kMargin + kButtonHeight / 4, 1, kButtonHeight / 2}});
+  series_progress_.Create(*this, {.text = "", .bounds = {kMargin, kMargin, 1, 1}});
   series_progress_timer_.on_tick = [this] { ShowSeriesProgress(); };
   run_list_.Create(*this, {},
                    {.columns = ListColumns(),
@@ -160,10 +158,15 @@ void ResultsWindow::LayOut() {
   const int series_top = top + list_height + margin / 2;
   const int series_height = below / 5;
   const int report_height = m.text_height * kReportLines + 6;
-  const int report_top = series_top + series_height + margin / 2;
+  // A series' progress line, once there is one, stands above the report in a place of its own.
+  const int progress_top = series_top + series_height + margin / 2;
+  const int progress_height = series_progress_.Text().empty() ? 0 : m.text_height + margin / 2;
+  const int report_top = progress_top + progress_height;
   const int chart_top = report_top + report_height + margin / 2;
   const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
-  HDWP moves = BeginDeferWindowPos(4);
+  HDWP moves = BeginDeferWindowPos(5);
+  moves = DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0,
+                         SWP_NOZORDER | SWP_NOSIZE);
   moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);

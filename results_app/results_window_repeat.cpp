@@ -153,7 +153,10 @@ void ResultsWindow::SeriesTick() {
 void ResultsWindow::ShowSeriesProgress() {
   if (!session_) return;
   const std::string line = "Series: " + session_->StatusText(SteadyMilliseconds());
-  if (line != series_progress_.Text()) series_progress_.SetText(line);
+  if (line == series_progress_.Text()) return;
+  const bool first = series_progress_.Text().empty();
+  series_progress_.SetText(line);
+  if (first) LayOut();  // its line's room above the report
 }
 
 void ResultsWindow::SeriesEnded() {

@@ -97,6 +97,21 @@ game_plays || echo "quiet_bench: the game ended before the span did; the figure 
 close_results
 pkill -f 'tests/stand_in/UT3.exe' 2>/dev/null || true
 
+# The main program after its Run, its game playing.
+start Vantrel "$win/Vantrel.exe" VANTREL_STAND_IN_PLAY_SECONDS=$((span + 30))
+main_window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
+for _ in $(seq 10); do
+  xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+r
+  wait_for 10 game_plays && break
+done
+game_plays || { echo "quiet_bench: the main program's Run did not start the game" >&2; exit 1; }
+sleep 2
+read -r main_ms main_server < <(measure "$pid")
+probe close || true
+wait_for 60 bash -c "! kill -0 $pid" || kill "$pid" 2>/dev/null || true
+pkill -f 'tests/stand_in/UT3.exe' 2>/dev/null || true
+
 printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
   "the results program idle" "$idle_ms" "$span" "$(share "$idle_ms")" "$idle_server"
 printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
@@ -104,3 +119,5 @@ printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
 extra=$(( series_server > idle_server ? series_server - idle_server : 0 ))
 printf '  %-44s %6s ms: %s of a core (goal: at most 0.1 %% with the program'"'"'s own)\n' \
   "the Wine server on the series' behalf" "$extra" "$(share "$extra")"
+printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
+  "the main program after its Run, its game playing" "$main_ms" "$span" "$(share "$main_ms")" "$main_server"
