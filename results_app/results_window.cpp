@@ -165,8 +165,8 @@ void ResultsWindow::LayOut() {
   const int chart_top = report_top + report_height + margin / 2;
   const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
   HDWP moves = BeginDeferWindowPos(5);
-  moves = DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0,
-                         SWP_NOZORDER | SWP_NOSIZE);
+  moves =
+      DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
   moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);
