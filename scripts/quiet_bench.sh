@@ -8,7 +8,7 @@
 # Needs the test bed's WINEPREFIX and DISPLAY; the prefix's configuration and statistics folders are
 # put aside and back.
 set -euo pipefail
-win=$1 fixture=$2 span=${3:-20}
+win=$1 fixture=$2 span=${3:-40}
 wine=$VANTREL_WINE
 probe_exe="$win/tests/blackbox/control_probe.exe"
 probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
@@ -46,7 +46,7 @@ game="$win/tests/stand_in/UT3.exe"
 # The Wine server of this prefix: its working folder is the prefix's server folder.
 server_dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
 server=""
-for candidate in $(pgrep -x wineserver); do
+for candidate in $(pgrep -f 'wine/wineserver'); do
   [[ "$(readlink "/proc/$candidate/cwd" 2>/dev/null)" == *"/$server_dir" ]] && server=$candidate
 done
 [ -n "$server" ] || { echo "quiet_bench: no Wine server for $WINEPREFIX" >&2; exit 1; }
@@ -86,12 +86,16 @@ close_results
 # A series' game playing: the run repeated, its game sleeping through the span.
 start "Vantrel Results" "$win/VantrelResults.exe" VANTREL_STAND_IN_PLAY_SECONDS=$((span + 30))
 wait_for 120 bash -c "[ \"\$(\"$wine\" \"$probe_exe\" rows 'Vantrel Results' 5 2>/dev/null | grep -c .)\" -ge 1 ]"
-probe select "Vantrel Results" 0
-probe click "Vantrel Results" "Run &again..."
-wait_for 60 xdotool search --onlyvisible --name '^Run again$'
-probe click "Run again" "&Start"
-wait_for 60 game_plays || { echo "quiet_bench: the series' game did not start" >&2; exit 1; }
-sleep 2  # the launch itself is not the game's playing time
+# A message the window is not ready for yet is lost on a busy machine: asked again.
+for _ in 1 2 3; do
+  probe select "Vantrel Results" 0
+  probe click "Vantrel Results" "Run &again..."
+  wait_for 30 xdotool search --onlyvisible --name '^Run again$' || continue
+  probe click "Run again" "&Start"
+  wait_for 30 game_plays && break
+done
+game_plays || { echo "quiet_bench: the series' game did not start" >&2; exit 1; }
+sleep 5  # the launch and the window drawn again after the dialog are not the game's playing time
 read -r series_ms series_server < <(measure "$pid")
 game_plays || echo "quiet_bench: the game ended before the span did; the figure is not of a game playing" >&2
 close_results
@@ -101,8 +105,8 @@ pkill -f 'tests/stand_in/UT3.exe' 2>/dev/null || true
 start Vantrel "$win/Vantrel.exe" VANTREL_STAND_IN_PLAY_SECONDS=$((span + 30))
 main_window=$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)
 for _ in $(seq 10); do
-  xdotool windowfocus --sync "$main_window" 2>/dev/null || true
-  xdotool key --clearmodifiers alt+r
+  xdotool windowfocus --sync "$main_window" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt+r 2>/dev/null
   wait_for 10 game_plays && break
 done
 game_plays || { echo "quiet_bench: the main program's Run did not start the game" >&2; exit 1; }
@@ -116,8 +120,9 @@ printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
   "the results program idle" "$idle_ms" "$span" "$(share "$idle_ms")" "$idle_server"
 printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
   "the results program, a series' game playing" "$series_ms" "$span" "$(share "$series_ms")" "$series_server"
-extra=$(( series_server > idle_server ? series_server - idle_server : 0 ))
-printf '  %-44s %6s ms: %s of a core (goal: at most 0.1 %% with the program'"'"'s own)\n' \
-  "the Wine server on the series' behalf" "$extra" "$(share "$extra")"
+added=$(( series_ms - idle_ms + series_server - idle_server ))
+[ "$added" -gt 0 ] || added=0
+printf '  %-44s %6s ms: %s of a core (goal: at most 0.1 %%)\n' \
+  "what a series' game playing adds, with the server" "$added" "$(share "$added")"
 printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
   "the main program after its Run, its game playing" "$main_ms" "$span" "$(share "$main_ms")" "$main_server"
