@@ -4,6 +4,8 @@
 // in-process on a statistics folder generated here (the same in every run): one chart a run, each
 // joined to its line of the run journal. Prints both medians, their spread and the ratio.
 // Usage: series_selection_bench [rounds] [runs of the long series]
+//        series_selection_bench --write <folder> [runs of the long series]   writes the same statistics
+//                                                  folder's files there instead, to look at by hand
 #include <windows.h>
 
 #include <commctrl.h>
@@ -89,14 +91,24 @@ std::string AddSeries(const std::string& map, int runs, long long first, std::st
   return charts;
 }
 
+struct StatsFile {
+  std::string name, bytes;
+};
+
+// The statistics folder's files: both series' charts and the run journal.
+std::vector<StatsFile> StatsFiles(int long_runs) {
+  std::string journal = run::JournalHeaderLine();
+  std::vector<StatsFile> files = {{"DM-Short-FPS-PC.log", AddSeries("DM-Short", kShortRuns, 0, journal)},
+                                  {"DM-Long-FPS-PC.log", AddSeries("DM-Long", long_runs, 86400, journal)}};
+  files.push_back({run::kJournalFileName, std::move(journal)});
+  return files;
+}
+
 // A Documents folder of its own holding the statistics folder with both series; removed at the end.
 class Folder {
  public:
   explicit Folder(int long_runs) : stats_(root_.path() + "\\My Games\\Unreal Tournament 3\\UTGame\\Stats\\") {
-    std::string journal = run::JournalHeaderLine();
-    Write("DM-Short-FPS-PC.log", AddSeries("DM-Short", kShortRuns, 0, journal));
-    Write("DM-Long-FPS-PC.log", AddSeries("DM-Long", long_runs, 86400, journal));
-    Write(run::kJournalFileName, journal);
+    for (const StatsFile& file : StatsFiles(long_runs)) Write(file.name, file.bytes);
   }
   ~Folder() {
     for (const std::string& file : files_) DeleteFileA(file.c_str());
@@ -143,6 +155,12 @@ double SelectAndPaint(results_app::ResultsWindow& window, int row) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--write") {
+    const int runs = argc > 3 ? std::max(kShortRuns + 1, std::atoi(argv[3])) : 5000;
+    for (const StatsFile& file : StatsFiles(runs))
+      test_support::WriteBytes(std::string(argv[2]) + "\\" + file.name, file.bytes);
+    return 0;
+  }
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   const int long_runs = argc > 2 ? std::max(kShortRuns + 1, std::atoi(argv[2])) : 5000;
   test_support::RegisterCommonControls();
