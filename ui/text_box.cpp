@@ -35,6 +35,7 @@ int AverageCharWidth(HFONT font) {
 }  // namespace
 
 void TextBox::Create(Container& parent, const CreateArgs& args) {
+  content_ = args.text;
   CreateWindowOf(parent, args,
                  {.system_class = L"EDIT",
                   .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
