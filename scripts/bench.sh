@@ -7,7 +7,7 @@
 # with the others, for a change's before and after in the same run; VANTREL_BENCH_BEFORE_TRACE=<its
 # timed copy> adds its breakdown; VANTREL_BENCH_BEFORE_RESULTS=<an earlier VantrelResults.exe> the
 # same for the results program's figure, and VANTREL_BENCH_BEFORE_SORT=<an earlier sort_bench> for the
-# sort's. VANTREL_BENCH_ONLY="startup run series quiet results reader sort report" (any of them) prints
+# sort's. VANTREL_BENCH_ONLY="startup run series quiet select results reader sort report" (any of them) prints
 # only those figures, for a quicker look while working; the figures worth quoting come from a full run.
 set -euo pipefail
 build=$1  # the Windows tree that runs here
@@ -161,6 +161,12 @@ fi
 if want quiet; then
   echo "What the results program takes from the game while a series' game plays (processor time, /proc), against the same program idle:"
   "$root/scripts/quiet_bench.sh" "$win" "$root/tests/fixtures/UTEngine.ini"
+  echo
+fi
+
+if want select; then
+  echo "A click on a series of 5,000 runs in the results window until the window has painted it, against a click on a series of 3 runs, in turns (ms):"
+  "$VANTREL_WINE" "$win/tests/bench/series_selection_bench.exe" "$rounds" 5000 | tr -d '\r' | sed 's/^/  /'
   echo
 fi
 
