@@ -165,6 +165,11 @@ void ResultsWindow::LayOut() {
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
   EndDeferWindowPos(moves);
+  // Under Wine a control resized with its parent keeps part of its old frame (its border, its
+  // scroll bars, which a list shows or hides as its rows fit) and the list's header drawn where it
+  // was, over the first rows, until something repaints the frame: so the frame is repainted here.
+  for (HWND moved : {run_list_.hwnd(), series_list_.hwnd(), report_.hwnd(), chart_.hwnd()})
+    RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

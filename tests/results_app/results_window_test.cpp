@@ -9,6 +9,7 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -1131,6 +1132,110 @@ TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
   EXPECT_EQ(Column(0), (std::vector<std::string>{kSuspense, kDeckLater, kDeckEarlier}));
   EXPECT_EQ(window().run_list_.SelectedRows(), std::vector<int>{2});
   ASSERT_TRUE(window().chart_.chart());
+}
+
+
+// The window's client area as the screen holds it now, read from the window's own surface.
+std::vector<COLORREF> ScreenPixels(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  HDC screen = GetDC(window);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  std::vector<COLORREF> pixels;
+  for (LONG y = 0; y < client.bottom; ++y) {
+    for (LONG x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(window, screen);
+  return pixels;
+}
+
+// Every paint the window and its controls asked for has been done.
+bool PaintsDone(HWND window) {
+  if (GetUpdateRect(window, nullptr, FALSE)) return false;
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!PaintsDone(child)) return false;
+  }
+  return true;
+}
+
+void SetClientSize(HWND window, int width, int height) {
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The first row (in screen pixels, from the client area's top left corner) where the two differ.
+std::optional<POINT> FirstDifference(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b, int width) {
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i] != b[i]) return POINT{static_cast<LONG>(i % width), static_cast<LONG>(i / width)};
+  }
+  if (a.size() != b.size()) return POINT{0, 0};
+  return std::nullopt;
+}
+
+// After each resize, and after a Refresh that brings a new run, what the screen shows is what the
+// window paints when it is painted afresh: no row drawn twice or over another, none missing.
+// `count` bot matches of DM-Deck, a day apart from 2007-01-01 on, enough to scroll the list.
+std::string ManyCharts(int count) {
+  std::string charts;
+  for (int i = 0; i < count; ++i) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Dumping FPS chart at 2007.%02d.%02d-20.00.00 using build 3809 bot match\r\n",
+                  1 + i / 28, 1 + i % 28);
+    charts += line;
+    for (int bucket = 0; bucket < 13; ++bucket) {
+      std::snprintf(line, sizeof line, "Bucket: %2d - %2d  Time:  7.69  Frame:  7.69\r\n", bucket * 5,
+                    bucket < 12 ? bucket * 5 + 5 : 999);
+      charts += line;
+    }
+    std::snprintf(line, sizeof line,
+                  "2467 frames collected over 60.02 seconds, disregarding 5.00 seconds for a %.2f FPS average\r\n",
+                  30.0 + i * 0.25);
+    charts += line;
+  }
+  return charts;
+}
+
+TEST_F(ResultsWindowTest, TheScreenShowsAFreshPaintAfterEveryResize) {
+  stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(40));
+  Open();
+  ASSERT_EQ(window().run_list_.Count(), 40);
+  window().run_list_.Select({3});
+  const HWND hwnd = window().hwnd();
+  struct Size {
+    int width, height;
+  };
+  // Shrinking, growing past the first size, and back to the least the window allows.
+  static const Size kSizes[] = {{700, 480}, {1400, 900}, {560, 460}, {1100, 500}, {640, 800}};
+  auto check = [&](const std::string& when) {
+    ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const std::vector<COLORREF> shown = ScreenPixels(hwnd);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
+    const std::vector<COLORREF> fresh = ScreenPixels(hwnd);
+    const std::optional<POINT> differs = FirstDifference(shown, fresh, client.right);
+    EXPECT_FALSE(differs) << when << ": the screen differs from a fresh paint at " << differs->x << ","
+                          << differs->y;
+  };
+  for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+    SetClientSize(hwnd, window().metrics().Scale(kSizes[i].width), window().metrics().Scale(kSizes[i].height));
+    check("size " + std::to_string(i));
+  }
+  stats_.AddFixture("VCTF-Suspense-FlyThrough-FPS-PC.log");
+  window().Refresh();
+  WaitForReading(window());
+  EXPECT_EQ(window().run_list_.CellText(0, 0), kSuspense);
+  check("after the Refresh");
 }
 
 }  // namespace
