@@ -1134,7 +1134,6 @@ TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
   ASSERT_TRUE(window().chart_.chart());
 }
 
-
 // The window's client area as the screen holds it now, read from the window's own surface.
 std::vector<COLORREF> ScreenPixels(HWND window) {
   RECT client;
@@ -1224,8 +1223,7 @@ TEST_F(ResultsWindowTest, TheScreenShowsAFreshPaintAfterEveryResize) {
     ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
     const std::vector<COLORREF> fresh = ScreenPixels(hwnd);
     const std::optional<POINT> differs = FirstDifference(shown, fresh, client.right);
-    EXPECT_FALSE(differs) << when << ": the screen differs from a fresh paint at " << differs->x << ","
-                          << differs->y;
+    EXPECT_FALSE(differs) << when << ": the screen differs from a fresh paint at " << differs->x << "," << differs->y;
   };
   for (std::size_t i = 0; i < std::size(kSizes); ++i) {
     SetClientSize(hwnd, window().metrics().Scale(kSizes[i].width), window().metrics().Scale(kSizes[i].height));
@@ -1236,6 +1234,102 @@ TEST_F(ResultsWindowTest, TheScreenShowsAFreshPaintAfterEveryResize) {
   WaitForReading(window());
   EXPECT_EQ(window().run_list_.CellText(0, 0), kSuspense);
   check("after the Refresh");
+}
+
+RECT InParent(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+int Height(HWND control) {
+  const RECT rect = InParent(control);
+  return rect.bottom - rect.top;
+}
+
+// Shrunk as far as it goes, with the Stop button a series shows: every control whole in the
+// window and clear of the others, the lists with rows to show, the chart's texts and plot inside it.
+TEST_F(ResultsWindowTest, AtItsLeastSizeEveryControlIsWhole) {
+  stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(40));
+  Open();
+  window().stop_button_.SetVisible(true);
+  window().run_list_.Select({0, 1});
+  const HWND hwnd = window().hwnd();
+  SetClientSize(hwnd, 1, 1);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  EXPECT_GT(client.right, 1);
+  std::vector<HWND> controls;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) controls.push_back(child);
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const RECT at = InParent(controls[i]);
+    EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= client.right && at.bottom <= client.bottom)
+        << "control " << i << " at " << at.left << "," << at.top << "-" << at.right << "," << at.bottom;
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      RECT other = InParent(controls[j]), common;
+      EXPECT_FALSE(IntersectRect(&common, &at, &other)) << "controls " << i << " and " << j;
+    }
+  }
+  EXPECT_GE(ListView_GetCountPerPage(window().run_list_.hwnd()), 3);
+  EXPECT_GE(ListView_GetCountPerPage(window().series_list_.hwnd()), 3);
+  RECT view;
+  GetClientRect(window().chart_.hwnd(), &view);
+  const ChartGeometry geometry = window().chart_.Geometry();
+  ASSERT_FALSE(geometry.texts.empty());
+  for (const PlacedText& text : geometry.texts) {
+    EXPECT_TRUE(text.box.top >= 0 && text.box.bottom <= view.bottom) << text.text;
+  }
+  EXPECT_GE(geometry.plot.Height(), 3 * window().metrics().text_height);
+}
+
+// The splitter under the report gives the lists the room the chart gives up; the chart keeps room
+// for its texts however far it is dragged; the share chosen stays through a resize and a Refresh.
+TEST_F(ResultsWindowTest, TheSplitterGivesTheListsRoomAndKeepsIt) {
+  stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(40));
+  Open();
+  const HWND hwnd = window().hwnd();
+  const HWND list = window().run_list_.hwnd();
+  const HWND chart = window().chart_.hwnd();
+  auto splitter_y = [&] { return (InParent(window().report_.hwnd()).bottom + InParent(chart).top) / 2; };
+  auto drag = [&](int by) {
+    const int y = splitter_y();
+    const int x = InParent(list).left + 100;
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + by / 2));
+    SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + by));
+    SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y + by));
+  };
+  const HWND series = window().series_list_.hwnd();
+  const int list_before = Height(list), lists_before = Height(list) + Height(series), chart_before = Height(chart);
+  const int by = window().metrics().Scale(40);
+  drag(by);
+  EXPECT_EQ(Height(chart), chart_before - by);
+  EXPECT_EQ(Height(list) + Height(series), lists_before + by);
+  EXPECT_GT(Height(list), list_before + by / 3);
+  // The pointer going on after the mouse button was let go moves nothing.
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(100, splitter_y() + 50));
+  EXPECT_EQ(Height(chart), chart_before - by);
+
+  // The share stays: the lists and the chart grow in the same proportion with the window.
+  const double share = double(Height(list)) / Height(chart);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  SetClientSize(hwnd, client.right, client.bottom * 3 / 2);
+  EXPECT_NEAR(double(Height(list)) / Height(chart), share, 0.02);
+  window().Refresh();
+  WaitForReading(window());
+  EXPECT_NEAR(double(Height(list)) / Height(chart), share, 0.02);
+
+  // Dragged far either way, neither the chart nor the lists go below the room they need.
+  const int least_chart = 14 * window().metrics().text_height;
+  drag(10000);
+  EXPECT_EQ(Height(chart), least_chart);
+  drag(-10000);
+  EXPECT_GE(ListView_GetCountPerPage(list), 3);
+  EXPECT_GT(Height(chart), least_chart);
 }
 
 }  // namespace
