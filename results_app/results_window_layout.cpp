@@ -26,15 +26,19 @@ std::vector<ui::FlatButton*> ResultsWindow::ToolbarButtons() {
 }
 
 // From left to right, a row after another where the next button would cross the right margin;
-// the Stop button has its place whether it shows or not, so that it never moves the others. The
+// the first row keeps the designed gaps (so, where the captions fit, the designed places). The
+// Stop button has its place whether it shows or not, so that it never moves the others. The
 // bottom of the last row.
 int ResultsWindow::FlowToolbar(int client_width, bool place) {
   const int margin = metrics().Scale(kMargin);
   const int height = metrics().Scale(kButtonHeight);
-  int x = margin, y = margin;
+  int x = margin, y = margin, designed_right = 0;
   for (ui::FlatButton* button : ToolbarButtons()) {
     const RECT at = button->BoundsInParent();
+    const RECT designed = button->DesignedBounds();
     const int width = at.right - at.left;
+    if (y == margin && designed_right > 0) x += designed.left - designed_right - margin;
+    designed_right = designed.right;
     if (x > margin && x + width > client_width - margin) {
       x = margin;
       y += height + margin / 2;
