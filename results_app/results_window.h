@@ -166,7 +166,8 @@ class ResultsWindow : public ui::Form {
   Heights LeastHeights() const;
   // At which every control is whole, the buttons in as many rows as they need at that width.
   SIZE LeastClientSize();
-  std::vector<ui::FlatButton*> ToolbarButtons();
+  // The controls above the lists, from left to right.
+  std::vector<ui::Control*> ToolbarButtons();
   // Places the buttons in rows (or only measures, unless `place`); the bottom of the last row.
   int FlowToolbar(int client_width, bool place);
   // The height of both lists for a share of their room, kept clear of the least heights.

@@ -20,7 +20,7 @@ constexpr double kRunListShare = 5.0 / 9;
 
 }  // namespace
 
-std::vector<ui::FlatButton*> ResultsWindow::ToolbarButtons() {
+std::vector<ui::Control*> ResultsWindow::ToolbarButtons() {
   return {&refresh_button_,     &export_button_,       &export_series_button_, &run_again_button_,
           &save_report_button_, &save_picture_button_, &copy_button_,          &stop_button_};
 }
@@ -33,7 +33,7 @@ int ResultsWindow::FlowToolbar(int client_width, bool place) {
   const int margin = metrics().Scale(kMargin);
   const int height = metrics().Scale(kButtonHeight);
   int x = margin, y = margin, designed_right = 0;
-  for (ui::FlatButton* button : ToolbarButtons()) {
+  for (ui::Control* button : ToolbarButtons()) {
     const RECT at = button->BoundsInParent();
     const RECT designed = button->DesignedBounds();
     const int width = at.right - at.left;
