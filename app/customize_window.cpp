@@ -9,14 +9,16 @@ namespace vantrel::app {
 namespace {
 
 // Places of the six value settings' captions and lists (96-DPI units): the rows do not line up
-// evenly, the fourth list sits a little higher than its caption.
+// evenly, the fourth list sits a little higher than its caption. The fifth list starts where the
+// fourth, 21 pixels high in this font, ends: a pixel lower than in the earliest layouts, where the
+// two overlapped.
 struct ValueRow {
   POINT label;
   POINT list;
 };
 constexpr ValueRow kValueRows[CustomizeWindow::kValueSettings] = {
     {{7, 162}, {143, 159}}, {{7, 186}, {143, 183}}, {{7, 210}, {143, 207}},
-    {{7, 234}, {143, 228}}, {{8, 253}, {143, 248}}, {{8, 275}, {143, 272}},
+    {{7, 234}, {143, 228}}, {{8, 253}, {143, 249}}, {{8, 275}, {143, 272}},
 };
 constexpr int kValueListWidth = 115;
 

@@ -40,6 +40,7 @@ MainWindow::MainWindow(const Services& services, CustomizeWindow& customize_wind
   CreateControls();
   VANTREL_TRACE_MARK("main window: its form and controls, the rest");
   FitCaptions();
+  PlaceUpdateResult();
   VANTREL_TRACE_MARK("main window: fitting the captions, the rest");
   ConnectHandlers();
   // Shows fully transparent at first: the timer fades it in.

@@ -86,6 +86,7 @@ class MainWindow : public ui::Form {
  private:
   void CreateControls();
   void ConnectHandlers();
+  void PlaceUpdateResult();
 
   // main_window_run.cpp
   void OnRunClick();

@@ -1,4 +1,6 @@
 // The About page: its text, the update check and the update page.
+#include <algorithm>
+
 #include "app/about_text.h"
 #include "app/build_settings.h"
 #include "app/main_window.h"
@@ -6,6 +8,19 @@
 #include "update/version_request.h"
 
 namespace vantrel::app {
+
+// The update check's result starts clear of the link's widest caption as the link's font draws it:
+// in a font wider than the layout's it starts further right, so that it never covers the link.
+void MainWindow::PlaceUpdateResult() {
+  constexpr int kGap = 4;  // 96-DPI units
+  const RECT link = update_check_link_.BoundsInParent();
+  const int widest = std::max(update_check_link_.WidthOf(update::kSearchCaption),
+                              update_check_link_.WidthOf(update::kDownloadCaption));
+  RECT result = update_result_label_.BoundsInParent();
+  const int left = std::max<int>(result.left, link.left + widest + metrics().Scale(kGap));
+  OffsetRect(&result, left - result.left, 0);
+  update_result_label_.MoveTo(result);
+}
 
 // The text is made anew on every entry to the page.
 void MainWindow::OnPageChanging(int new_index) {

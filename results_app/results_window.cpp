@@ -8,14 +8,10 @@
 namespace vantrel::results_app {
 namespace {
 
-// The client area at first, and the least it may shrink to, in 96-DPI units.
+// The client area at first, in 96-DPI units.
 constexpr int kClientWidth = 960;
 constexpr int kClientHeight = 620;
-constexpr int kMinimumWidth = 560;
-constexpr int kMinimumHeight = 460;
 
-constexpr int kMargin = 8;
-constexpr int kButtonHeight = 23;
 constexpr int kRefreshWidth = 80;
 constexpr int kExportWidth = 110;
 constexpr int kExportSeriesWidth = 150;
@@ -24,7 +20,6 @@ constexpr int kSaveReportWidth = 100;
 constexpr int kSavePictureWidth = 100;
 constexpr int kCopyWidth = 60;
 constexpr int kStopWidth = 130;
-constexpr int kReportLines = 4;
 
 std::vector<ui::ListView::Column> ListColumns() {
   std::vector<ui::ListView::Column> columns;
@@ -143,38 +138,8 @@ void ResultsWindow::CreateControls() {
   sort_timer_.on_tick = [this] { ShowSortProgress(); };
 }
 
-// The run list takes a quarter of the height below the buttons, the series list a fifth, the report
-// a few lines, the chart the rest (room for two series' legends, their plot and the verdict); all
-// of them the whole width.
-void ResultsWindow::LayOut() {
-  RECT client;
-  GetClientRect(hwnd(), &client);
-  const ui::Metrics& m = metrics();
-  const int margin = m.Scale(kMargin);
-  const int width = std::max<int>(client.right - 2 * margin, 1);
-  const int top = margin * 2 + m.Scale(kButtonHeight);
-  const int below = std::max<int>(client.bottom - top - margin, 1);
-  const int list_height = below / 4;
-  const int series_top = top + list_height + margin / 2;
-  const int series_height = below / 5;
-  const int report_height = m.text_height * kReportLines + 6;
-  // A series' progress line, once there is one, stands above the report in a place of its own.
-  const int progress_top = series_top + series_height + margin / 2;
-  const int progress_height = series_progress_.Text().empty() ? 0 : m.text_height + margin / 2;
-  const int report_top = progress_top + progress_height;
-  const int chart_top = report_top + report_height + margin / 2;
-  const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
-  HDWP moves = BeginDeferWindowPos(5);
-  moves =
-      DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
-  moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
-  moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
-  moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);
-  moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
-  EndDeferWindowPos(moves);
-}
-
 std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const auto handled = OnSplitterMessage(message, wparam, lparam)) return handled;
   switch (message) {
     case kReadingDone: ReadingDone(); return 0;
     case kExportDone: ExportDone(); return 0;
@@ -202,7 +167,8 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
       if (wparam != SIZE_MINIMIZED) LayOut();
       return 0;
     case WM_GETMINMAXINFO: {
-      RECT outer{0, 0, metrics().Scale(kMinimumWidth), metrics().Scale(kMinimumHeight)};
+      const SIZE least = LeastClientSize();
+      RECT outer{0, 0, least.cx, least.cy};
       AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
       auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
       info->ptMinTrackSize = POINT{outer.right - outer.left, outer.bottom - outer.top};

@@ -157,7 +157,30 @@ class ResultsWindow : public ui::Form {
   static constexpr UINT_PTR kSeriesTimer = 0x5E51E5;
 
   void CreateControls();
+
+  // The layout (results_window_layout.cpp), in 96-DPI units.
+  static constexpr int kMargin = 8;
+  static constexpr int kButtonHeight = 23;
+  struct Heights {
+    int list = 0, report = 0, chart = 0;
+  };
+  // The least heights at which the lists show their header and a few rows and the chart its
+  // titles, axis and words.
+  Heights LeastHeights() const;
+  // The series' progress line's room above the report: none before a series has started.
+  int ProgressLineHeight() const;
+  // At which every control is whole, the buttons in as many rows as they need at that width.
+  SIZE LeastClientSize();
+  // The controls above the lists, from left to right.
+  std::vector<ui::Control*> ToolbarButtons();
+  // Places the buttons in rows (or only measures, unless `place`); the bottom of the last row.
+  int FlowToolbar(int client_width, bool place);
+  // The height of both lists for a share of their room, kept clear of the least heights.
+  int ListsHeight(double share) const;
   void LayOut();
+  void PaintSplitter(HDC dc) const;
+  // Drags the splitter between the report and the chart.
+  std::optional<LRESULT> OnSplitterMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // A run is the chart at a given line of a given file; a refresh finds it there again.
   using RunPlace = std::pair<std::string, std::size_t>;
   // Sorts by the list's column `column` (the chart's columns, then the settings').
@@ -241,6 +264,13 @@ class ResultsWindow : public ui::Form {
   ui::Timer series_progress_timer_{*this, 1000};
   bool close_when_series_ends_ = false;
   std::string series_title_;  // the level, mode and settings the series runs
+  // The lists' share of the room the lists and the chart have: the player's, by the splitter, and
+  // kept while the program runs. As laid out last: where the lists start and that room.
+  double lists_share_ = 0.5;
+  int lists_top_ = 0;
+  int lists_room_ = 1;
+  RECT splitter_{};
+  std::optional<int> drag_offset_;  // while the splitter is dragged: where it was taken, from its top
   // Last: stopped and joined before anything it may post to goes.
   std::unique_ptr<results::FolderReading> reading_;
 };

@@ -15,6 +15,7 @@
 #include "run/locations.h"
 #include "run/record_selections.h"
 #include "run/run_command.h"
+#include "text/int_text.h"
 #include "text/timestamp.h"
 #include "ui/error_box.h"
 
@@ -74,8 +75,10 @@ void ResultsWindow::RunAgain() {
   if (services_.repeat == nullptr || session_ || run_again_dialog_) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
-  RunAgainDialog::Content content{
-      WhatWillRun(*chosen.record, services_.repeat->files), {}, repeat::DefaultSeriesPlan()};
+  RunAgainDialog::Content content{WhatWillRun(*chosen.record, services_.repeat->files),
+                                  {},
+                                  repeat::DefaultSeriesPlan(),
+                                  text::ParseInt(chosen.record->seconds).value_or(0)};
   try {
     run::SelectionsToRepeat(*chosen.record);
   } catch (const platform::Error& error) {

@@ -1,10 +1,12 @@
 #include "results_app/run_again_dialog.h"
 
+#include "results_app/series_time.h"
+
 namespace vantrel::results_app {
 namespace {
 
 constexpr int kWidth = 440;
-constexpr int kHeight = 292;
+constexpr int kHeight = 326;
 constexpr int kMargin = 10;
 constexpr int kWhatHeight = 96;
 constexpr int kRowHeight = 26;
@@ -36,25 +38,37 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owne
   y += kWhatHeight + kMargin;
   const repeat::SeriesPlan& plan = content.plan;
   runs_label_.Create(*this, {.text = "Runs to count:", .bounds = {kMargin, y + 4}});
-  runs_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
-               {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2});
+  runs_.Create(
+      *this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
+      {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2, .takes_typing = true});
   y += kRowHeight;
   until_settled_.Create(*this, {.text = "Until &settled, adding runs up to", .bounds = {kMargin, y + 2, 220, 17}},
                         {.checked = plan.until_settled});
-  cap_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
-              {.value = plan.cap, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2});
+  cap_.Create(
+      *this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
+      {.value = plan.cap, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2, .takes_typing = true});
   cap_label_.Create(*this, {.text = "runs in all", .bounds = {kSpinX + kSpinWidth + 6, y + 4}});
-  until_settled_.on_click = [this] { cap_.SetEnabled(until_settled_.Checked()); };
+  until_settled_.on_click = [this] {
+    cap_.SetEnabled(until_settled_.Checked());
+    CheckFields();
+  };
   cap_.SetEnabled(plan.until_settled);
   y += kRowHeight;
   warm_up_.Create(*this, {.text = "A &warm-up run first, not counted", .bounds = {kMargin, y + 2, 260, 17}},
                   {.checked = plan.warm_up});
   y += kRowHeight;
   pause_label_.Create(*this, {.text = "Pause between runs, in seconds:", .bounds = {kMargin, y + 4}});
-  pause_.Create(
-      *this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
-      {.value = plan.pause_seconds, .min_value = 0, .max_value = repeat::kLongestPauseSeconds, .max_length = 3});
+  pause_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
+                {.value = plan.pause_seconds,
+                 .min_value = 0,
+                 .max_value = repeat::kLongestPauseSeconds,
+                 .max_length = 3,
+                 .takes_typing = true});
   y += kRowHeight + 4;
+  run_seconds_ = content.run_seconds;
+  // Created with two lines, so that the layout gives it their room.
+  time_.Create(*this, {.text = PlannedTimeText(plan, 60), .bounds = {kMargin, y}});
+  y += 34;
   refused_.Create(*this, {.text = content.refused, .bounds = {kMargin, y}});
   const int buttons_y = kHeight - kMargin - kButtonHeight;
   start_.Create(
@@ -62,15 +76,41 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owne
       {.text = "&Start", .bounds = {kWidth - 2 * (kMargin + kButtonWidth), buttons_y, kButtonWidth, kButtonHeight}},
       {.is_default = true});
   start_.on_click = [this] { Start(); };
-  start_.SetEnabled(content.refused.empty());
+  can_start_ = content.refused.empty();
   cancel_.Create(
       *this, {.text = "Cancel", .bounds = {kWidth - kMargin - kButtonWidth, buttons_y, kButtonWidth, kButtonHeight}},
       {});
   cancel_.on_click = [this] { Cancel(); };
+  warm_up_.on_click = [this] { CheckFields(); };
+  for (ui::SpinEdit* field : {&runs_, &cap_, &pause_}) field->on_change = [this] { CheckFields(); };
+  CheckFields();
   FitCaptions();
   if (owner_ != nullptr) EnableWindow(owner_, FALSE);
   Show();
-  (content.refused.empty() ? static_cast<ui::Control&>(runs_) : cancel_).Focus();
+  if (content.refused.empty()) {
+    runs_.Focus();
+    SendMessageW(runs_.hwnd(), EM_SETSEL, 0, -1);  // typing replaces the number
+  } else {
+    cancel_.Focus();
+  }
+}
+
+void RunAgainDialog::CheckFields() {
+  struct Field {
+    const ui::SpinEdit& field;
+    const char* name;
+    const char* unit;
+  };
+  const Field fields[] = {{runs_, "Runs to count", ""}, {cap_, "Runs in all", ""}, {pause_, "The pause", " seconds"}};
+  for (const Field& each : fields) {
+    if (!each.field.Enabled() || each.field.TypedValue()) continue;
+    time_.SetText(std::string(each.name) + " must be a number from " + std::to_string(each.field.min_value()) + " to " +
+                  std::to_string(each.field.max_value()) + each.unit + ".");
+    start_.SetEnabled(false);
+    return;
+  }
+  time_.SetText(run_seconds_ > 0 ? PlannedTimeText(Plan(), run_seconds_) : "");
+  start_.SetEnabled(can_start_);
 }
 
 std::vector<ui::Control*> RunAgainDialog::FocusOrder() {

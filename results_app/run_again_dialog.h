@@ -1,7 +1,8 @@
 #pragma once
 // "Run again": how many runs, whether to go on until the series is settled and up to how many, a
-// warm-up run first, the pause between runs; above them what will be run, from the journal. Enter
-// starts, Esc cancels. It keeps its owner disabled while it shows, as a modal dialog does.
+// warm-up run first, the pause between runs, typed or stepped; above them what will be run, from
+// the journal, and under them how long the series takes. Enter starts, Esc cancels. It keeps its owner disabled while
+// it shows, as a modal dialog does.
 #include <functional>
 #include <string>
 
@@ -21,6 +22,7 @@ class RunAgainDialog : public ui::Form {
     std::string what;     // the level, mode, every setting and the game, a line each
     std::string refused;  // why the run cannot be repeated; empty when it can
     repeat::SeriesPlan plan;
+    int run_seconds = 0;  // what each launch plays; 0 when not known
   };
   // Shown at once, centred over `owner`.
   RunAgainDialog(HWND owner, const Content& content);
@@ -44,6 +46,8 @@ class RunAgainDialog : public ui::Form {
   ui::CheckBox warm_up_;
   ui::Label pause_label_;
   ui::SpinEdit pause_;
+  // The series' time in all, or what a number field refuses and why.
+  ui::Label time_;
   ui::Label refused_;
   ui::PushButton start_;
   ui::PushButton cancel_;
@@ -55,6 +59,11 @@ class RunAgainDialog : public ui::Form {
 
  private:
   void CloseWith(bool started);
+  // The time, or the first field whose text is no number in its range; Start only with none.
+  void CheckFields();
+
+  bool can_start_ = false;  // the run can be repeated
+  int run_seconds_ = 0;
 
   HWND owner_;
   bool closing_ = false;

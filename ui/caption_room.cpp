@@ -44,6 +44,22 @@ void PushRight(std::vector<Box>& boxes, const std::vector<Piece>& pieces, std::s
   }
 }
 
+// A caption's control ends where the next thing on its row begins, never short of its caption:
+// past its caption it draws nothing, but its window would still paint its background over what it
+// reaches (the box of the check box beside it) and take that box's clicks.
+void CutAtNeighbours(std::vector<Box>& boxes, const std::vector<Piece>& pieces) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].covers != Covers::kCaption || pieces[i].fixed || !TakesRoom(pieces[i], boxes[i])) continue;
+    int next = boxes[i].right;
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+      if (j == i || !TakesRoom(pieces[j], boxes[j])) continue;
+      const Box other = Covered(pieces[j], boxes[j]);
+      if (SameRow(other, boxes[i]) && other.left > boxes[i].left) next = std::min(next, other.left);
+    }
+    boxes[i].right = std::max(next, boxes[i].left + pieces[i].need);
+  }
+}
+
 }  // namespace
 
 Fitted Fit(const std::vector<Piece>& pieces, int parent_width, int margin) {
@@ -80,6 +96,8 @@ Fitted Fit(const std::vector<Piece>& pieces, int parent_width, int margin) {
     if (missing > 0) PushRight(fitted.boxes, pieces, i, room_right, missing);
     fitted.boxes[i] = {left, at.top, left + width, at.bottom};
   }
+
+  CutAtNeighbours(fitted.boxes, pieces);
 
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (pieces[i].fixed || !TakesRoom(pieces[i], fitted.boxes[i])) continue;

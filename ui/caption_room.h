@@ -15,6 +15,8 @@
 //      with them the controls lined up with them (same left edge), so columns stay lined up.
 //   5. Whatever then ends past the parent's right edge says by how much the window must grow:
 //      the last resort.
+// Then a caption's control (a label, a check box) whose box reaches past its caption to the next
+// thing on its row ends there, so that no control's window lies over another's visible part.
 #include <vector>
 
 namespace vantrel::ui::caption_room {

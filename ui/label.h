@@ -18,6 +18,8 @@ class Label : public Control {
   void Create(Container& parent, const CreateArgs& args);
 
   std::optional<LRESULT> OnReflected(UINT message, WPARAM wparam, LPARAM lparam) override;
+  // The width `text` takes drawn in the label's font: for a caption set later.
+  int WidthOf(const std::string& text) const { return TextSize(text).cx; }
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

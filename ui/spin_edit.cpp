@@ -13,6 +13,7 @@ namespace vantrel::ui {
 void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
   min_ = options.min_value;
   max_ = options.max_value;
+  takes_typing_ = options.takes_typing;
   CreateWindowOf(parent, args,
                  {.system_class = L"EDIT",
                   .style = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
@@ -71,12 +72,27 @@ int SpinEdit::Clamped(int value) const {
   return std::clamp(value, min_, max_);
 }
 
-int SpinEdit::Value() const {
-  const std::string text = Text();
+namespace {
+
+// The whole text as an int, or none.
+std::optional<std::int32_t> Number(const std::string& text) {
   std::int32_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return min_;
-  return Clamped(value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int SpinEdit::Value() const {
+  const std::optional<std::int32_t> value = Number(Text());
+  return value ? Clamped(*value) : min_;
+}
+
+std::optional<int> SpinEdit::TypedValue() const {
+  const std::optional<std::int32_t> value = Number(Text());
+  if (!value || Clamped(*value) != *value) return std::nullopt;
+  return *value;
 }
 
 void SpinEdit::SetValue(int value) { SetText(std::to_string(Clamped(value))); }
@@ -86,7 +102,36 @@ void SpinEdit::Step(int delta) {
   SetValue(static_cast<int>(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX)));
 }
 
+std::optional<LRESULT> SpinEdit::OnReflected(UINT message, WPARAM wparam, LPARAM) {
+  if (message == WM_COMMAND && HIWORD(wparam) == EN_CHANGE && on_change) on_change();
+  return std::nullopt;
+}
+
+// Typing: digits, and the keys that edit (Backspace, and Ctrl+A, C, V, X, Z as control characters);
+// no other character. Paste, cut, delete and undo keep the field's own handling.
+std::optional<LRESULT> SpinEdit::TypedMessage(UINT message, WPARAM wparam) {
+  switch (message) {
+    case WM_CHAR:
+      if ((wparam >= '0' && wparam <= '9') || wparam < 0x20) return std::nullopt;
+      MessageBeep(MB_OK);
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_UP || wparam == VK_DOWN) {
+        Step(wparam == VK_UP ? 1 : -1);
+        return 0;
+      }
+      return std::nullopt;
+    case WM_UNICHAR:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_CHAR:
+    case WM_DROPFILES: return 0;
+    default: return std::nullopt;
+  }
+}
+
 std::optional<LRESULT> SpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (takes_typing_ && message != WM_NOTIFY) return TypedMessage(message, wparam);
   switch (message) {
     case WM_CHAR:  // printable keys, backspace, Ctrl+V, Ctrl+X, Ctrl+Z
     case WM_UNICHAR:

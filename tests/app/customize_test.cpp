@@ -140,7 +140,7 @@ TEST_F(CustomizeTest, WindowHasItsDesignedLayoutAndStartsHiddenUnlayeredAndEmpty
        {"0", "1", "2", "2147483647"}},
       {form.value_labels_[2], {7, 210}, "DetailMode", form.value_lists_[2], {143, 207}, {"2", "1", "0"}},
       {form.value_labels_[3], {7, 234}, "ShadowFilterQualityBias", form.value_lists_[3], {143, 228}, {"1", "0", "-1"}},
-      {form.value_labels_[4], {8, 253}, "MaxAnisotropy", form.value_lists_[4], {143, 248}, {"16", "8", "4", "0"}},
+      {form.value_labels_[4], {8, 253}, "MaxAnisotropy", form.value_lists_[4], {143, 249}, {"16", "8", "4", "0"}},
       {form.value_labels_[5],
        {8, 275},
        "FoliageDrawRadiusMultiplier",

@@ -114,8 +114,9 @@ TEST_F(MainWindowTest, ControlsHaveTheirParentsPlacesAndTexts) {
       {"time_spin_", form.time_spin_, pages.Page(1).hwnd(), {104, 32, 145, 22}, "60"},
       {"resolution_label_", form.resolution_label_, pages.Page(2).hwnd(), {19, 13, 0, 0}, "Resolution"},
       {"resolution_list_", form.resolution_list_, pages.Page(2).hwnd(), {106, 8, 145, 0}, "1920x1200"},
-      {"sound_check_", form.sound_check_, pages.Page(2).hwnd(), {104, 31, 57, 17}, "Sound"},
-      {"windowed_check_", form.windowed_check_, pages.Page(2).hwnd(), {156, 30, 62, 17}, "Window"},
+      // Laid out 57 and 62 wide, each ends where the next box begins, not over it.
+      {"sound_check_", form.sound_check_, pages.Page(2).hwnd(), {104, 31, 52, 17}, "Sound"},
+      {"windowed_check_", form.windowed_check_, pages.Page(2).hwnd(), {156, 30, 60, 17}, "Window"},
       {"dx10_check_", form.dx10_check_, pages.Page(2).hwnd(), {216, 30, 49, 17}, "DX10"},
       {"texture_detail_label_", form.texture_detail_label_, pages.Page(2).hwnd(), {19, 57, 0, 0}, "Texture Details"},
       {"texture_detail_list_", form.texture_detail_list_, pages.Page(2).hwnd(), {104, 54, 145, 0}, "1"},

@@ -9,6 +9,7 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -1131,6 +1132,204 @@ TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
   EXPECT_EQ(Column(0), (std::vector<std::string>{kSuspense, kDeckLater, kDeckEarlier}));
   EXPECT_EQ(window().run_list_.SelectedRows(), std::vector<int>{2});
   ASSERT_TRUE(window().chart_.chart());
+}
+
+// The window's client area as the screen holds it now, read from the window's own surface.
+std::vector<COLORREF> ScreenPixels(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  HDC screen = GetDC(window);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  std::vector<COLORREF> pixels;
+  for (LONG y = 0; y < client.bottom; ++y) {
+    for (LONG x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(window, screen);
+  return pixels;
+}
+
+// Every paint the window and its controls asked for has been done.
+bool PaintsDone(HWND window) {
+  if (GetUpdateRect(window, nullptr, FALSE)) return false;
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!PaintsDone(child)) return false;
+  }
+  return true;
+}
+
+void SetClientSize(HWND window, int width, int height) {
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The first row (in screen pixels, from the client area's top left corner) where the two differ.
+std::optional<POINT> FirstDifference(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b, int width) {
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i] != b[i]) return POINT{static_cast<LONG>(i % width), static_cast<LONG>(i / width)};
+  }
+  if (a.size() != b.size()) return POINT{0, 0};
+  return std::nullopt;
+}
+
+// After each resize, and after a Refresh that brings a new run, what the screen shows is what the
+// window paints when it is painted afresh: no row drawn twice or over another, none missing.
+// `count` bot matches of DM-Deck, a day apart from 2007-01-01 on, enough to scroll the list.
+std::string ManyCharts(int count) {
+  std::string charts;
+  for (int i = 0; i < count; ++i) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Dumping FPS chart at 2007.%02d.%02d-20.00.00 using build 3809 bot match\r\n",
+                  1 + i / 28, 1 + i % 28);
+    charts += line;
+    for (int bucket = 0; bucket < 13; ++bucket) {
+      std::snprintf(line, sizeof line, "Bucket: %2d - %2d  Time:  7.69  Frame:  7.69\r\n", bucket * 5,
+                    bucket < 12 ? bucket * 5 + 5 : 999);
+      charts += line;
+    }
+    std::snprintf(line, sizeof line,
+                  "2467 frames collected over 60.02 seconds, disregarding 5.00 seconds for a %.2f FPS average\r\n",
+                  30.0 + i * 0.25);
+    charts += line;
+  }
+  return charts;
+}
+
+TEST_F(ResultsWindowTest, TheScreenShowsAFreshPaintAfterEveryResize) {
+  stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(40));
+  Open();
+  ASSERT_EQ(window().run_list_.Count(), 40);
+  window().run_list_.Select({3});
+  const HWND hwnd = window().hwnd();
+  struct Size {
+    int width, height;
+  };
+  // Shrinking, growing past the first size, and back to the least the window allows.
+  static const Size kSizes[] = {{700, 480}, {1400, 900}, {560, 460}, {1100, 500}, {640, 800}};
+  auto check = [&](const std::string& when) {
+    ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const std::vector<COLORREF> shown = ScreenPixels(hwnd);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
+    const std::vector<COLORREF> fresh = ScreenPixels(hwnd);
+    const std::optional<POINT> differs = FirstDifference(shown, fresh, client.right);
+    EXPECT_FALSE(differs) << when << ": the screen differs from a fresh paint at " << differs->x << "," << differs->y;
+  };
+  for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+    SetClientSize(hwnd, window().metrics().Scale(kSizes[i].width), window().metrics().Scale(kSizes[i].height));
+    check("size " + std::to_string(i));
+  }
+  stats_.AddFixture("VCTF-Suspense-FlyThrough-FPS-PC.log");
+  window().Refresh();
+  WaitForReading(window());
+  EXPECT_EQ(window().run_list_.CellText(0, 0), kSuspense);
+  check("after the Refresh");
+}
+
+RECT InParent(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+int Height(HWND control) {
+  const RECT rect = InParent(control);
+  return rect.bottom - rect.top;
+}
+
+// Shrunk as far as it goes, with the Stop button a series shows: every control whole in the
+// window and clear of the others, the lists with rows to show, the chart's texts and plot inside it.
+TEST_F(ResultsWindowTest, AtItsLeastSizeEveryControlIsWhole) {
+  stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(40));
+  Open();
+  window().stop_button_.SetVisible(true);
+  window().run_list_.Select({0, 1});
+  const HWND hwnd = window().hwnd();
+  SetClientSize(hwnd, 1, 1);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  EXPECT_GT(client.right, 1);
+  std::vector<HWND> controls;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) controls.push_back(child);
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const RECT at = InParent(controls[i]);
+    EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= client.right && at.bottom <= client.bottom)
+        << "control " << i << " at " << at.left << "," << at.top << "-" << at.right << "," << at.bottom;
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      RECT other = InParent(controls[j]), common;
+      EXPECT_FALSE(IntersectRect(&common, &at, &other)) << "controls " << i << " and " << j;
+    }
+  }
+  EXPECT_GE(ListView_GetCountPerPage(window().run_list_.hwnd()), 3);
+  EXPECT_GE(ListView_GetCountPerPage(window().series_list_.hwnd()), 3);
+  RECT view;
+  GetClientRect(window().chart_.hwnd(), &view);
+  const ChartGeometry geometry = window().chart_.Geometry();
+  ASSERT_FALSE(geometry.texts.empty());
+  for (const PlacedText& text : geometry.texts) {
+    EXPECT_TRUE(text.box.top >= 0 && text.box.bottom <= view.bottom) << text.text;
+  }
+  EXPECT_GE(geometry.plot.Height(), 3 * window().metrics().text_height);
+}
+
+// The splitter under the report gives the lists the room the chart gives up; the chart keeps room
+// for its texts however far it is dragged; the share chosen stays through a resize and a Refresh.
+TEST_F(ResultsWindowTest, TheSplitterGivesTheListsRoomAndKeepsIt) {
+  stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(40));
+  Open();
+  const HWND hwnd = window().hwnd();
+  const HWND list = window().run_list_.hwnd();
+  const HWND chart = window().chart_.hwnd();
+  auto splitter_y = [&] { return (InParent(window().report_.hwnd()).bottom + InParent(chart).top) / 2; };
+  auto drag = [&](int by) {
+    const int y = splitter_y();
+    const int x = InParent(list).left + 100;
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + by / 2));
+    SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + by));
+    SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y + by));
+  };
+  const HWND series = window().series_list_.hwnd();
+  const int list_before = Height(list), lists_before = Height(list) + Height(series), chart_before = Height(chart);
+  const int by = window().metrics().Scale(40);
+  drag(by);
+  EXPECT_EQ(Height(chart), chart_before - by);
+  EXPECT_EQ(Height(list) + Height(series), lists_before + by);
+  EXPECT_GT(Height(list), list_before + by / 3);
+  // The pointer going on after the mouse button was let go moves nothing.
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(100, splitter_y() + 50));
+  EXPECT_EQ(Height(chart), chart_before - by);
+
+  // The share stays: the lists and the chart grow in the same proportion with the window.
+  const double share = double(Height(list)) / Height(chart);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  SetClientSize(hwnd, client.right, client.bottom * 3 / 2);
+  EXPECT_NEAR(double(Height(list)) / Height(chart), share, 0.02);
+  window().Refresh();
+  WaitForReading(window());
+  EXPECT_NEAR(double(Height(list)) / Height(chart), share, 0.02);
+
+  // Dragged far either way, neither the chart nor the lists go below the room they need.
+  const int least_chart = 14 * window().metrics().text_height;
+  drag(10000);
+  EXPECT_EQ(Height(chart), least_chart);
+  drag(-10000);
+  EXPECT_GE(ListView_GetCountPerPage(list), 3);
+  EXPECT_GT(Height(chart), least_chart);
 }
 
 }  // namespace

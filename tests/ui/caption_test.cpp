@@ -1,7 +1,8 @@
-// Every caption of every window whole, measured from outside the windows: each label's, check
-// box's and flat button's caption, in the font it is drawn with, lies inside its control and its
-// parent and under no visible sibling, on every page of the main window, in the customize window
-// and in the results window. Once in this system's window font, once in a narrow stand-in in which
+// Every control of every window whole, measured from outside the windows: each label's, check
+// box's and flat button's caption, in the font it is drawn with, lies inside its control, and what
+// every control draws lies inside its parent, clear of what its visible siblings draw and under no
+// sibling's window, on every page of the main window, in the customize window and in the results
+// window. Once in this system's window font, once in a narrow stand-in in which
 // every caption fits, where nothing may have left its designed place either, and once in a font
 // far wider than any the layouts were drawn for, where the windows must grow. The display settings
 // test runs them again at 120 and 144 pixels per inch.
@@ -21,6 +22,7 @@
 #include "tests/support/rendering.h"
 #include "tests/support/test_windows.h"
 #include "tests/support/window_font.h"
+#include "update/update_link.h"
 
 namespace vantrel::ui {
 namespace {
@@ -129,36 +131,59 @@ std::vector<HWND> Descendants(HWND window) {
   return found;
 }
 
-// Every caption shown in `window` now: inside its parent, clear of every shown sibling (the banner
-// excepted, which the version is drawn over). How many captions were checked.
-int CheckCaptionsShown(HWND window) {
+// Left out of the checks: the banner, which the version is drawn over, a tab control, whose pages
+// lie on it, and the tab control's own arrows, which it shows when its tabs do not fit.
+bool LaidUnder(HWND hwnd) {
+  return ClassOf(hwnd) == "VantrelPicture" || ClassOf(hwnd) == "SysTabControl32" ||
+         ClassOf(GetParent(hwnd)) == "SysTabControl32";
+}
+
+// Every control shown in `window` now: what it draws inside its parent, clear of what every shown
+// sibling draws and of the whole window of every sibling above it, which would paint over it. How
+// many controls were checked.
+int CheckControlsShown(HWND window) {
   int checked = 0;
   for (HWND control : Descendants(window)) {
-    if (!(IsLabel(control) || IsFlatButton(control) || IsCheckBox(control)) || TextOf(control).empty() ||
-        !ShownInItsWindow(control)) {
-      continue;
-    }
+    if (!ShownInItsWindow(control) || LaidUnder(control)) continue;
     SCOPED_TRACE(Describe(control));
-    ++checked;
     const RECT drawn = DrawnArea(control);
+    if (IsRectEmpty(&drawn)) continue;  // a label without text
+    ++checked;
     RECT parent;
     GetClientRect(GetParent(control), &parent);
     EXPECT_GE(drawn.left, 0);
     EXPECT_GE(drawn.top, 0);
     EXPECT_LE(drawn.right, parent.right) << "past its parent's right edge";
     EXPECT_LE(drawn.bottom, parent.bottom) << "past its parent's bottom edge";
+    bool above = true;  // siblings come from the top of the z-order down
     for (HWND sibling = GetWindow(GetParent(control), GW_CHILD); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-      if (sibling == control || !ShownInItsWindow(sibling) || ClassOf(sibling) == "VantrelPicture") continue;
+      if (sibling == control) {
+        above = false;
+        continue;
+      }
+      if (!ShownInItsWindow(sibling) || LaidUnder(sibling)) continue;
       const RECT other = DrawnArea(sibling);
       RECT common;
       EXPECT_FALSE(IntersectRect(&common, &drawn, &other)) << "meets " << Describe(sibling);
+      const RECT whole = InParent(sibling);
+      if (above) EXPECT_FALSE(IntersectRect(&common, &drawn, &whole)) << "lies under " << Describe(sibling);
     }
   }
   return checked;
 }
 
-// Nothing has left the place its layout gives it, and the window is as wide as designed.
+// A sibling starts where the control ends.
+bool EndsAtASibling(HWND hwnd, LONG right) {
+  for (HWND sibling = GetWindow(GetParent(hwnd), GW_CHILD); sibling != nullptr;
+       sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+    if (sibling != hwnd && InParent(sibling).left == right) return true;
+  }
+  return false;
+}
+
+// Nothing has left the place its layout gives it (a caption's control may end where the next
+// control begins), and the window is as wide as designed.
 void CheckEveryControlAtItsDesignedPlace(const ui::Form& form, int designed_client_width) {
   RECT client;
   GetClientRect(form.hwnd(), &client);
@@ -171,7 +196,9 @@ void CheckEveryControlAtItsDesignedPlace(const ui::Form& form, int designed_clie
     if (IsRectEmpty(&designed)) continue;  // placed by its window
     ++placed;
     const RECT at = control->BoundsInParent();
-    EXPECT_TRUE(EqualRect(&at, &designed))
+    const bool cut = at.left == designed.left && at.top == designed.top && at.bottom == designed.bottom &&
+                     at.right < designed.right && EndsAtASibling(hwnd, at.right);
+    EXPECT_TRUE(EqualRect(&at, &designed) || cut)
         << Describe(hwnd) << " designed at " << designed.left << "," << designed.top << " "
         << designed.right - designed.left << "x" << designed.bottom - designed.top;
   }
@@ -194,23 +221,34 @@ class Captions : public ::testing::Test {
     results_.emplace(results_app::ResultsServices{results_folders_, charts_, no_saving_, writer_});
   }
 
-  // Every page of the main window, the customize window and the results window; how many captions.
+  // Every page of the main window, the About page with an update check's result beside each
+  // caption of its link, the customize window and the results window; how many controls.
   int CheckEveryWindow() {
     int checked = 0;
     app::MainWindow& main = windows_->main;
     for (int page = 0; page < main.pages_.PageCount(); ++page) {
       SCOPED_TRACE(main.pages_.Caption(page));
       main.pages_.SelectPage(page);
-      checked += CheckCaptionsShown(main.hwnd());
+      checked += CheckControlsShown(main.hwnd());
     }
+    // The result, set later, may be cut at the page's edge, but never starts over the link.
+    main.update_result_label_.SetText("  Current Version: 0.2.0.45\n\rAvailable Version: 0.2.0.46");
+    for (const char* caption : {update::kSearchCaption, update::kDownloadCaption}) {
+      SCOPED_TRACE(std::string("the update check's result beside \"") + caption + "\"");
+      main.update_check_link_.SetText(caption);
+      const HWND link = main.update_check_link_.hwnd();
+      EXPECT_GT(InParent(main.update_result_label_.hwnd()).left, InParent(link).left + TextWidth(link));
+    }
+    main.update_check_link_.SetText(update::kSearchCaption);
+    main.update_result_label_.SetText("");
     main.pages_.SelectPage(0);
     {
       SCOPED_TRACE("customize window");
-      checked += CheckCaptionsShown(windows_->customize.hwnd());
+      checked += CheckControlsShown(windows_->customize.hwnd());
     }
     {
       SCOPED_TRACE("results window");
-      checked += CheckCaptionsShown(results_->hwnd());
+      checked += CheckControlsShown(results_->hwnd());
     }
     return checked;
   }

@@ -1,0 +1,172 @@
+// Where the results window's controls go at any size: the buttons in rows under the caption, the
+// run list and the series list above the report, the chart under them, and the splitter between
+// the report and the chart that gives the lists more room or less.
+#include <algorithm>
+#include <cmath>
+
+#include "results_app/results_window.h"
+
+namespace vantrel::results_app {
+namespace {
+
+// In 96-DPI units.
+constexpr int kLeastWidth = 560;
+constexpr int kSplitterHeight = 6;
+constexpr int kReportLines = 4;
+// A chart's titles, legends, plot, range labels and the verdict under it, in lines of text.
+constexpr int kLeastChartLines = 14;
+// Of the lists' room, the run list takes this much, the series list the rest.
+constexpr double kRunListShare = 5.0 / 9;
+
+}  // namespace
+
+std::vector<ui::Control*> ResultsWindow::ToolbarButtons() {
+  return {&refresh_button_,     &export_button_,       &export_series_button_, &run_again_button_,
+          &save_report_button_, &save_picture_button_, &copy_button_,          &stop_button_};
+}
+
+// From left to right, a row after another where the next button would cross the right margin;
+// the first row keeps the designed gaps (so, where the captions fit, the designed places). The
+// Stop button has its place whether it shows or not, so that it never moves the others. The
+// bottom of the last row.
+int ResultsWindow::FlowToolbar(int client_width, bool place) {
+  const int margin = metrics().Scale(kMargin);
+  const int height = metrics().Scale(kButtonHeight);
+  int x = margin, y = margin, designed_right = 0;
+  for (ui::Control* button : ToolbarButtons()) {
+    const RECT at = button->BoundsInParent();
+    const RECT designed = button->DesignedBounds();
+    const int width = at.right - at.left;
+    if (y == margin && designed_right > 0) x += designed.left - designed_right - margin;
+    designed_right = designed.right;
+    if (x > margin && x + width > client_width - margin) {
+      x = margin;
+      y += height + margin / 2;
+    }
+    if (place) button->MoveTo(RECT{x, y, x + width, y + height});
+    x += width + margin;
+  }
+  return y + height;
+}
+
+ResultsWindow::Heights ResultsWindow::LeastHeights() const {
+  const ui::Metrics& m = metrics();
+  return {.list = m.text_height * 5 + GetSystemMetrics(SM_CYHSCROLL) + m.Scale(12),
+          .report = m.text_height * kReportLines + 6,
+          .chart = m.text_height * kLeastChartLines};
+}
+
+int ResultsWindow::ProgressLineHeight() const {
+  return series_progress_.Text().empty() ? 0 : metrics().text_height + metrics().Scale(kMargin) / 2;
+}
+
+SIZE ResultsWindow::LeastClientSize() {
+  const ui::Metrics& m = metrics();
+  const int width = m.Scale(kLeastWidth);
+  if (refresh_button_.hwnd() == nullptr) return SIZE{width, m.Scale(460)};  // no controls yet
+  const Heights least = LeastHeights();
+  const int margin = m.Scale(kMargin);
+  const int below = 2 * least.list + margin / 2 + ProgressLineHeight() + least.report + margin / 2 +
+                    m.Scale(kSplitterHeight) + least.chart;
+  return SIZE{width, FlowToolbar(width, false) + margin + below + margin};
+}
+
+int ResultsWindow::ListsHeight(double share) const {
+  const int least = 2 * LeastHeights().list;
+  const int most = std::max(least, lists_room_ - LeastHeights().chart);
+  return std::clamp(static_cast<int>(std::lround(share * lists_room_)), least, most);
+}
+
+void ResultsWindow::LayOut() {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const ui::Metrics& m = metrics();
+  const int margin = m.Scale(kMargin);
+  const int gap = margin / 2;
+  const int width = std::max<int>(client.right - 2 * margin, 1);
+  const Heights least = LeastHeights();
+  lists_top_ = FlowToolbar(client.right, true) + margin;
+  const int splitter_height = m.Scale(kSplitterHeight);
+  const int progress_height = ProgressLineHeight();
+  lists_room_ = std::max<int>(
+      client.bottom - lists_top_ - margin - 2 * gap - progress_height - least.report - splitter_height, 1);
+  const int lists_height = ListsHeight(lists_share_);
+  const int list_height =
+      std::clamp(static_cast<int>(lists_height * kRunListShare), least.list, lists_height - least.list);
+  const int series_top = lists_top_ + list_height + gap;
+  const int series_height = lists_height - list_height;
+  // A series' progress line, once there is one, stands above the report in a place of its own.
+  const int progress_top = series_top + series_height + gap;
+  const int report_top = progress_top + progress_height;
+  const RECT splitter{margin, report_top + least.report, margin + width, report_top + least.report + splitter_height};
+  const int chart_top = splitter.bottom;
+  const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
+  HDWP moves = BeginDeferWindowPos(5);
+  moves =
+      DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+  moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, lists_top_, width, list_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, least.report, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
+  EndDeferWindowPos(moves);
+  // Under Wine a control resized with its parent keeps part of its old frame (its border, its
+  // scroll bars, which a list shows or hides as its rows fit) and the list's header drawn where it
+  // was, over the first rows, until something repaints the frame: so the frame is repainted here.
+  for (HWND moved : {run_list_.hwnd(), series_list_.hwnd(), report_.hwnd(), chart_.hwnd()})
+    RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  if (!EqualRect(&splitter, &splitter_)) {
+    InvalidateRect(hwnd(), &splitter_, TRUE);
+    splitter_ = splitter;
+    InvalidateRect(hwnd(), &splitter_, TRUE);
+  }
+}
+
+// A groove along the splitter's middle says it can be dragged.
+void ResultsWindow::PaintSplitter(HDC dc) const {
+  const int middle = (splitter_.top + splitter_.bottom) / 2 - 1;
+  const int third = (splitter_.right - splitter_.left) / 3;
+  RECT groove{splitter_.left + third, middle, splitter_.right - third, middle + 2};
+  DrawEdge(dc, &groove, EDGE_ETCHED, BF_TOP);
+}
+
+std::optional<LRESULT> ResultsWindow::OnSplitterMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  const POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+  switch (message) {
+    case WM_SETCURSOR: {
+      POINT cursor;
+      GetCursorPos(&cursor);
+      ScreenToClient(hwnd(), &cursor);
+      if (reinterpret_cast<HWND>(wparam) != hwnd() || LOWORD(lparam) != HTCLIENT || !PtInRect(&splitter_, cursor))
+        return std::nullopt;
+      SetCursor(LoadCursor(nullptr, IDC_SIZENS));
+      return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+      if (!PtInRect(&splitter_, at)) return std::nullopt;
+      drag_offset_ = at.y - splitter_.top;
+      SetCapture(hwnd());
+      return 0;
+    case WM_MOUSEMOVE: {
+      if (!drag_offset_) return std::nullopt;
+      const int gaps = 2 * (metrics().Scale(kMargin) / 2) + ProgressLineHeight() + LeastHeights().report;
+      const int lists_height = ListsHeight(double(at.y - *drag_offset_ - lists_top_ - gaps) / lists_room_);
+      lists_share_ = double(lists_height) / lists_room_;
+      LayOut();
+      return 0;
+    }
+    case WM_LBUTTONUP:
+      if (!drag_offset_) return std::nullopt;
+      ReleaseCapture();
+      return 0;
+    case WM_CAPTURECHANGED: drag_offset_.reset(); return std::nullopt;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      PaintSplitter(BeginPaint(hwnd(), &paint));
+      EndPaint(hwnd(), &paint);
+      return 0;
+    }
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace vantrel::results_app
