@@ -129,13 +129,14 @@ std::string MachineApart(const Series& series, const Series& other) {
   return text;
 }
 
-std::string SeriesComparisonText(const Series& a, const Series& b) {
-  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
+std::string SeriesComparisonText(const Series& a, const Series& b, double margin_percent) {
+  const SeriesComparison comparison = CompareSeries(a.stats, b.stats, margin_percent);
   const std::vector<Difference> differences = Differences(a.settings, b.settings);
   std::string text = "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " +
                      text::DecimalText(a.stats.mean_fps) + " FPS\nB: " + SeriesTitle(b) + ", " +
                      std::to_string(b.stats.runs) + " runs, mean " + text::DecimalText(b.stats.mean_fps) + " FPS\n" +
-                     SeriesDifferenceText(a, b, comparison) + "\n" + comparison.words + ".";
+                     SeriesDifferenceText(a, b, comparison) + "\n" + comparison.effect_words + ".\n" +
+                     comparison.verdict_words + ".";
   if (differences.size() > 1) text += "\n" + DifferencesSentence(differences);
   return text;
 }

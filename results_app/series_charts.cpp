@@ -45,15 +45,16 @@ SpreadChart SeriesChart(const results::Series& series, std::span<const results::
 }
 
 SpreadChart SeriesComparisonChart(const results::Series& a, const results::Series& b,
-                                  std::span<const results::BenchmarkRun> runs) {
-  const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats);
+                                  std::span<const results::BenchmarkRun> runs, double margin_percent) {
+  const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats, margin_percent);
   SpreadChart chart;
   chart.title_lines = {
       "Each run's average FPS, oldest first: the line is a series' mean, the band one standard "
       "deviation either side"};
   chart.series = {SpreadOf(a, runs, "A", results::MachineApart(a, b)),
                   SpreadOf(b, runs, "B", results::MachineApart(b, a))};
-  chart.words = {results::SeriesDifferenceText(a, b, comparison), comparison.words + "."};
+  chart.words = {results::SeriesDifferenceText(a, b, comparison), comparison.effect_words + ".",
+                 comparison.verdict_words + "."};
   return chart;
 }
 

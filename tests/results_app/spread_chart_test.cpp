@@ -294,7 +294,7 @@ TEST(SeriesCharts, OneSeriesShowsEveryRunsAverageItsFiguresAndTheAdvice) {
   EXPECT_EQ(one.words, std::vector<std::string>{"Run it again: 1 run so far, 3 are needed to judge the spread."});
 }
 
-TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
+TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceItsIntervalAndTheVerdict) {
   const results::Series a = SeriesOf(kRuns, {0, 2, 4}, "5");
   const results::Series b = SeriesOf(kRuns, {1, 3, 5}, "3");
   const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
@@ -303,17 +303,16 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
   EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
   EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, 1024x768, texture 3, level detail 3, 6 bots, 60 s");
   EXPECT_EQ(chart.series[1].label, "B: 3 runs, mean 45.00 FPS, SD 1.00 FPS (2.22 % of the mean)");
-  ASSERT_EQ(chart.words.size(), 2u);
+  ASSERT_EQ(chart.words.size(), 3u);
   // The two series differ in the texture detail alone: the chart names it as the report does.
   EXPECT_EQ(chart.words[0], "B - A, texture detail 3 against 5: +4.00 FPS (+9.76 %)");
-  EXPECT_EQ(chart.words[1].rfind("B ran 4.00 FPS (9.76 %) faster than A; that is more than the run-to-run noise "
-                                 "(Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom",
-                                 0),
-            0u)
-      << chart.words[1];
+  EXPECT_EQ(chart.words[1], "B ran 9.8 % faster than A (95 % interval: 4.1 % to 15.7 % faster).");
+  EXPECT_EQ(chart.words[2], "Verdict: faster, by more than the 2 % margin.");
+  // The margin chosen is the one the chart's verdict names.
+  EXPECT_EQ(SeriesComparisonChart(a, b, kRuns, 6).words[2], "Verdict: faster, perhaps by less than the 6 % margin.");
 
   const SpreadChart too_few = SeriesComparisonChart(a, SeriesOf(kRuns, {5}, "3"), kRuns);
-  EXPECT_NE(too_few.words[1].find("too few runs to tell"), std::string::npos) << too_few.words[1];
+  EXPECT_EQ(too_few.words[2], "Verdict: can't tell yet: each series needs at least 2 runs.");
 }
 
 // The same settings on two drivers: each legend says its driver, or they would read the same.
