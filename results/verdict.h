@@ -17,6 +17,15 @@ inline constexpr double kDefaultMarginPercent = 2.0;
 inline constexpr double kLeastMarginPercent = 0.5;
 inline constexpr double kMostMarginPercent = 10.0;
 
+// The margins a player picks from, smallest first.
+struct MarginChoice {
+  double percent;
+  const char* text;
+};
+inline constexpr MarginChoice kMarginChoices[] = {{0.5, "0.5 %"}, {1, "1 %"}, {1.5, "1.5 %"}, {2, "2 %"},
+                                                  {3, "3 %"},     {4, "4 %"}, {5, "5 %"},     {7.5, "7.5 %"},
+                                                  {10, "10 %"}};
+
 enum class VerdictKind { kFaster, kSlower, kNoLargerDifference, kCantTell };
 
 // Where a faster or slower difference stands against the margin.

@@ -25,6 +25,8 @@ constexpr int kSavePictureWidth = 100;
 constexpr int kCopyWidth = 60;
 constexpr int kStopWidth = 130;
 constexpr int kReportLines = 4;
+// Beside the report: the margin the comparisons' verdicts are given at.
+constexpr int kMarginWidth = 120;
 
 std::vector<ui::ListView::Column> ListColumns() {
   std::vector<ui::ListView::Column> columns;
@@ -133,6 +135,15 @@ void ResultsWindow::CreateControls() {
                                   }});
   series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
   report_.Create(*this, {});
+  margin_label_.Create(*this, {.text = "&Margin of a verdict:", .bounds = {0, 0}});
+  std::vector<std::string_view> margins;
+  int chosen = 0;
+  for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {
+    margins.push_back(results::kMarginChoices[i].text);
+    if (results::kMarginChoices[i].percent == margin_percent_) chosen = static_cast<int>(i);
+  }
+  margin_.Create(*this, {.bounds = {0, 0, kMarginWidth, 200}}, {.items = margins, .selected = chosen});
+  margin_.on_change = [this] { MarginChosen(); };
   chart_.Create(*this, {});
   chart_.on_change = [this] { EnableShare(); };
   EnableShare();
@@ -142,8 +153,8 @@ void ResultsWindow::CreateControls() {
 }
 
 // The run list takes a quarter of the height below the buttons, the series list a fifth, the report
-// a few lines, the chart the rest (room for two series' legends, their plot and the verdict); all
-// of them the whole width.
+// a few lines with the margin's choice at its right, the chart the rest (room for two series'
+// legends, their plot and the verdict); all of them the whole width.
 void ResultsWindow::LayOut() {
   RECT client;
   GetClientRect(hwnd(), &client);
@@ -159,10 +170,17 @@ void ResultsWindow::LayOut() {
   const int report_top = series_top + series_height + margin / 2;
   const int chart_top = report_top + report_height + margin / 2;
   const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
-  HDWP moves = BeginDeferWindowPos(4);
+  const int margin_width = m.Scale(kMarginWidth);
+  const int report_width = std::max<int>(width - margin_width - margin, 1);
+  const int margin_x = margin + report_width + margin;
+  HDWP moves = BeginDeferWindowPos(6);
   moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
-  moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, report_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, report_width, report_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, margin_label_.hwnd(), nullptr, margin_x, report_top, 0, 0,
+                         SWP_NOZORDER | SWP_NOSIZE);
+  moves = DeferWindowPos(moves, margin_.hwnd(), nullptr, margin_x, report_top + m.text_height + 4, margin_width,
+                         m.Scale(200), SWP_NOZORDER);
   moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
   EndDeferWindowPos(moves);
 }

@@ -29,7 +29,9 @@
 #include "results_app/chart_view.h"
 #include "results_app/report_page.h"
 #include "results_app/run_again_dialog.h"
+#include "ui/combo_box.h"
 #include "ui/flat_button.h"
+#include "ui/label.h"
 #include "ui/form.h"
 #include "ui/list_view.h"
 #include "ui/text_box.h"
@@ -129,6 +131,8 @@ class ResultsWindow : public ui::Form {
   // The series: one row each.
   ui::ListView series_list_;
   ui::TextBox report_;
+  ui::Label margin_label_;
+  ui::ComboBox margin_;
   ChartView chart_;
 
  protected:
@@ -166,6 +170,7 @@ class ResultsWindow : public ui::Form {
   void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
   void ShowSeriesSelection();
+  void MarginChosen();
   void ShowProgress();
   // The report under the lists: `text`, after the line of a task under way when there is one.
   void ShowReport(const std::string& text);
@@ -234,6 +239,7 @@ class ResultsWindow : public ui::Form {
   std::unique_ptr<repeat::SeriesSession> session_;
   bool close_when_series_ends_ = false;
   std::string series_title_;  // the level, mode and settings the series runs
+  double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // Last: stopped and joined before anything it may post to goes.
   std::unique_ptr<results::FolderReading> reading_;
 };

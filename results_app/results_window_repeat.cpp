@@ -14,6 +14,7 @@
 #include "run/locations.h"
 #include "run/record_selections.h"
 #include "run/run_command.h"
+#include "text/int_text.h"
 #include "text/timestamp.h"
 
 namespace vantrel::results_app {
@@ -70,7 +71,8 @@ void ResultsWindow::RunAgain() {
   if (services_.repeat == nullptr || session_ || run_again_dialog_) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
-  RunAgainDialog::Content content{WhatWillRun(*chosen.record), {}, repeat::DefaultSeriesPlan()};
+  RunAgainDialog::Content content{WhatWillRun(*chosen.record), {}, repeat::DefaultSeriesPlan(), chosen.series_averages,
+                                  text::ParseInt(chosen.record->seconds).value_or(0), margin_percent_};
   try {
     run::SelectionsToRepeat(*chosen.record);
   } catch (const platform::Error& error) {

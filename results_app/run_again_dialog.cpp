@@ -1,10 +1,13 @@
 #include "results_app/run_again_dialog.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vantrel::results_app {
 namespace {
 
 constexpr int kWidth = 440;
-constexpr int kHeight = 292;
+constexpr int kHeight = 336;
 constexpr int kMargin = 10;
 constexpr int kWhatHeight = 96;
 constexpr int kRowHeight = 26;
@@ -21,7 +24,8 @@ POINT CentredOver(HWND owner, int width, int height) {
 
 }  // namespace
 
-RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owner) {
+RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
+    : series_averages_(content.series_averages), run_seconds_(content.run_seconds), owner_(owner) {
   Create({.class_name = L"VantrelRunAgainDialog",
           .caption = "Run again",
           .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -37,18 +41,28 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owne
   const repeat::SeriesPlan& plan = content.plan;
   runs_label_.Create(*this, {.text = "Runs to count:", .bounds = {kMargin, y + 4}});
   runs_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
-               {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2});
+               {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 3});
   y += kRowHeight;
-  until_settled_.Create(*this, {.text = "Until &settled, adding runs up to", .bounds = {kMargin, y + 2, 220, 17}},
-                        {.checked = plan.until_settled});
-  cap_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
-              {.value = plan.cap, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2});
-  cap_label_.Create(*this, {.text = "runs in all", .bounds = {kSpinX + kSpinWidth + 6, y + 4}});
-  until_settled_.on_click = [this] { cap_.SetEnabled(until_settled_.Checked()); };
-  cap_.SetEnabled(plan.until_settled);
+  margin_label_.Create(*this, {.text = "Or plan them: to tell apart a &difference of", .bounds = {kMargin, y + 4}});
+  std::vector<std::string_view> margins;
+  int chosen = 0;
+  for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {
+    margins.push_back(results::kMarginChoices[i].text);
+    if (results::kMarginChoices[i].percent == content.margin_percent) chosen = static_cast<int>(i);
+  }
+  margin_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 200}}, {.items = margins, .selected = chosen});
+  margin_.on_change = [this] { ShowPlan(); };
+  use_plan_.Create(*this, {.text = "&Use", .bounds = {kSpinX + kSpinWidth + 6, y - 1, 60, kButtonHeight}}, {});
+  use_plan_.on_click = [this] {
+    runs_.SetValue(std::max(1, repeat::PlanToTellApart(series_averages_, MarginPercent()).to_run));
+    ShowPlan();
+  };
   y += kRowHeight;
+  plan_.Create(*this, {.bounds = {kMargin, y, kWidth - 2 * kMargin, 30}});
+  y += 34;
   warm_up_.Create(*this, {.text = "A &warm-up run first, not counted", .bounds = {kMargin, y + 2, 260, 17}},
                   {.checked = plan.warm_up});
+  warm_up_.on_click = [this] { ShowPlan(); };
   y += kRowHeight;
   pause_label_.Create(*this, {.text = "Pause between runs, in seconds:", .bounds = {kMargin, y + 4}});
   pause_.Create(
@@ -67,6 +81,8 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owne
       *this, {.text = "Cancel", .bounds = {kWidth - kMargin - kButtonWidth, buttons_y, kButtonWidth, kButtonHeight}},
       {});
   cancel_.on_click = [this] { Cancel(); };
+  use_plan_.SetEnabled(content.refused.empty());
+  ShowPlan();
   FitCaptions();
   if (owner_ != nullptr) EnableWindow(owner_, FALSE);
   Show();
@@ -74,17 +90,28 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owne
 }
 
 std::vector<ui::Control*> RunAgainDialog::FocusOrder() {
-  return {&what_, &runs_, &until_settled_, &cap_, &warm_up_, &pause_, &start_, &cancel_};
+  return {&what_, &runs_, &margin_, &use_plan_, &warm_up_, &pause_, &start_, &cancel_};
 }
 
 repeat::SeriesPlan RunAgainDialog::Plan() const {
   repeat::SeriesPlan plan;
   plan.runs = runs_.Value();
-  plan.until_settled = until_settled_.Checked();
-  plan.cap = cap_.Value();
   plan.warm_up = warm_up_.Checked();
   plan.pause_seconds = pause_.Value();
   return repeat::ClampedPlan(plan);
+}
+
+double RunAgainDialog::MarginPercent() const {
+  const int at = margin_.SelectedIndex();
+  if (at < 0 || at >= static_cast<int>(std::size(results::kMarginChoices))) return results::kDefaultMarginPercent;
+  return results::kMarginChoices[at].percent;
+}
+
+void RunAgainDialog::ShowPlan() {
+  repeat::SeriesPlan plan = Plan();
+  const repeat::RunsToPlan runs = repeat::PlanToTellApart(series_averages_, MarginPercent());
+  plan.runs = std::max(runs.to_run, 1);
+  plan_.SetContent(repeat::PlanWords(runs, plan, run_seconds_, MarginPercent()));
 }
 
 void RunAgainDialog::Start() {

@@ -210,27 +210,22 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
     int ended_by_force;
     const char* ending;
   } kCases[] = {
-      {"three runs after a warm-up", {3, false, 9, true, 10}, {}, 4, 0, "3 runs done: 0.8 % of the mean"},
-      {"until settled, from the fourth chart on",
-       {2, true, 9, false, 0},
-       {},
-       3,
-       0,
-       "settled after 3 runs: 1.0 % of the mean"},
-      {"a crash, tried again", {1, false, 3, false, 10}, {Game::kCrash}, 2, 0, "1 run done"},
+      {"three runs after a warm-up", {3, true, 10}, {}, 4, 0, "3 runs done: 0.8 % of the mean"},
+      {"a count without a warm-up", {3, false, 0}, {}, 3, 0, "3 runs done: 1.0 % of the mean"},
+      {"a crash, tried again", {1, false, 10}, {Game::kCrash}, 2, 0, "1 run done"},
       {"two crashes in a row",
-       {3, false, 9, true, 10},
+       {3, true, 10},
        {Game::kChart, Game::kCrash, Game::kCrash},
        3,
        0,
        "failed twice: the game ended without a chart"},
       {"a game that never ends, twice",
-       {1, false, 3, false, 0},
+       {1, false, 0},
        {Game::kHang, Game::kHang},
        2,
        2,
        "failed twice: the game did not end within its time"},
-      {"a launcher that hands the game over", {1, false, 3, false, 0}, {Game::kHandOver}, 1, 0, "1 run done"},
+      {"a launcher that hands the game over", {1, false, 0}, {Game::kHandOver}, 1, 0, "1 run done"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -260,7 +255,7 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
 
 TEST(SeriesSession, EachLaunchWaitsForTheLastChartsDumpTimeSoThatEveryChartFindsItsOwn) {
   SeriesBench b;
-  SeriesSession session = b.MakeSession({3, false, 9, false, 0});
+  SeriesSession session = b.MakeSession({3, false, 0});
   b.RunToEnd(session);
   // Pause 0: each launch comes once the clock is past the chart before it. A chart belongs to the
   // latest launch of its level before its dump time.
@@ -282,7 +277,7 @@ TEST(SeriesSession, EachLaunchWaitsForTheLastChartsDumpTimeSoThatEveryChartFinds
 // at the processes during the game costs the game being measured.
 TEST(SeriesSession, WakesWhenItAsksAndStartsTheNextRunTheMomentThePauseEnds) {
   SeriesBench b;
-  SeriesSession session = b.MakeSession({2, false, 2, false, 10});
+  SeriesSession session = b.MakeSession({2, false, 10});
   int ticks = 0;
   while (!session.Ended() && b.now_ms_ < 3600 * 1000) {
     b.Tick(session, session.WakeAfterMs(b.now_ms_));
@@ -302,7 +297,7 @@ TEST(SeriesSession, AnotherProgramsGameIsWaitedForBeforeAnythingIsWrittenAndBefo
     SCOPED_TRACE("a game runs when the series starts");
     SeriesBench b;
     b.world_.other_game_ends_ms = 20'000;
-    SeriesSession session = b.MakeSession({1, false, 3, false, 0});
+    SeriesSession session = b.MakeSession({1, false, 0});
     for (int i = 0; i < 30; ++i) b.Tick(session);  // 15 s
     EXPECT_TRUE(b.world_.started.empty());
     EXPECT_TRUE(b.profile_.writes.empty());
@@ -317,7 +312,7 @@ TEST(SeriesSession, AnotherProgramsGameIsWaitedForBeforeAnythingIsWrittenAndBefo
     SeriesBench b;
     b.world_.other_game_from_ms = 1'000;
     b.world_.other_game_ends_ms = 20'000;
-    SeriesSession session = b.MakeSession({1, false, 3, false, 0});
+    SeriesSession session = b.MakeSession({1, false, 0});
     b.RunToEnd(session);
     EXPECT_GE(b.now_ms_, 20'000);
     b.ExpectConfigurationBack();
@@ -328,7 +323,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
   {
     SCOPED_TRACE("stop after this run");
     SeriesBench fresh;
-    SeriesSession session = fresh.MakeSession({3, false, 9, false, 0});
+    SeriesSession session = fresh.MakeSession({3, false, 0});
     fresh.Tick(session);
     ASSERT_EQ(fresh.world_.started.size(), 1u);
     session.StopAfterThisRun();
@@ -344,7 +339,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
     SCOPED_TRACE("stop now, with the game running");
     SeriesBench fresh;
     fresh.world_.script = {Game::kHang};
-    SeriesSession session = fresh.MakeSession({3, false, 9, false, 0});
+    SeriesSession session = fresh.MakeSession({3, false, 0});
     fresh.Tick(session);
     EXPECT_NE(fresh.disk_.Bytes(fresh.ConfigFile()), kPlayersConfig);
     session.StopNow();
@@ -358,7 +353,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
     SeriesBench fresh;
     fresh.world_.script = {Game::kHang};
     fresh.world_.end_takes_ms = 3'000;
-    SeriesSession session = fresh.MakeSession({3, false, 9, false, 0});
+    SeriesSession session = fresh.MakeSession({3, false, 0});
     fresh.Tick(session);
     session.StopNow();
     EXPECT_FALSE(session.Ended());
@@ -376,7 +371,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
 TEST(SeriesSession, AConfigurationThatCannotBeWrittenStopsTheSeriesAndPutsItBack) {
   SeriesBench b;
   b.profile_.fail_at = 3;
-  SeriesSession session = b.MakeSession({3, false, 9, false, 0});
+  SeriesSession session = b.MakeSession({3, false, 0});
   b.now_ms_ += 500;
   b.world_.MoveTo(b.now_ms_);
   EXPECT_THROW(session.Tick(b.now_ms_), platform::Error);
