@@ -62,7 +62,8 @@ std::string PlanWords(const RunsToPlan& runs, const SeriesPlan& plan, int run_se
   }
   std::string words = "To tell apart a difference of " + margin + ": " + std::to_string(runs.more_of_each) +
                       " more runs of each, " + time;
-  if (runs.to_run < runs.more_of_each) words += " for the first " + std::to_string(runs.to_run) + " (the most a series runs)";
+  if (runs.to_run < runs.more_of_each)
+    words += " for the first " + std::to_string(runs.to_run) + " (the most a series runs)";
   return words + ".";
 }
 

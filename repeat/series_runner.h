@@ -58,7 +58,7 @@ struct SeriesProgress {
   std::size_t series_runs = 0;  // of the whole series, its earlier runs included
   double mean_fps = 0;
   std::optional<double> spread_percent;  // the sample standard deviation in % of the mean
-  bool settled = false;  // a label of the spread only (results::SettledVerdict)
+  bool settled = false;                  // a label of the spread only (results::SettledVerdict)
 };
 
 class SeriesRunner {

@@ -97,14 +97,10 @@ std::string AdviceSentence(const SeriesStats& stats) {
   return advice + ".";
 }
 
+// In FPS only: the percentage is the interval's, of the ratio, in the words below the line.
 std::string SeriesDifferenceText(const SeriesComparison& comparison) {
-  std::string difference = "B - A: " + (comparison.difference_fps >= 0 ? std::string("+") : std::string()) +
-                           text::DecimalText(comparison.difference_fps) + " FPS";
-  if (comparison.difference_percent) {
-    difference += " (" + (*comparison.difference_percent >= 0 ? std::string("+") : std::string()) +
-                  text::DecimalText(*comparison.difference_percent) + " %)";
-  }
-  return difference;
+  return "B - A: " + (comparison.difference_fps >= 0 ? std::string("+") : std::string()) +
+         text::DecimalText(comparison.difference_fps) + " FPS";
 }
 
 std::string SeriesDifferenceText(const Series& a, const Series& b, const SeriesComparison& comparison) {

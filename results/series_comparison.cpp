@@ -27,7 +27,8 @@ std::string NoIntervalText(NoInterval missing) {
     case NoInterval::kNone: break;
     case NoInterval::kTooFewRuns: return "each series needs at least 2 runs";
     case NoInterval::kNoFrameRate: return "a run measured next to no frame rate";
-    case NoInterval::kNoSpread: return "the runs of each series were all alike, so nothing shows how far off a mean may be";
+    case NoInterval::kNoSpread:
+      return "the runs of each series were all alike, so nothing shows how far off a mean may be";
   }
   return "";
 }
@@ -36,8 +37,8 @@ std::string EffectWords(const SeriesComparison& c) {
   const Effect& e = c.effect;
   if (e.missing == NoInterval::kNoFrameRate) {
     return "B ran " + text::DecimalText(std::fabs(c.difference_fps)) + " FPS " +
-           (c.difference_fps >= 0 ? "faster" : "slower") + " than A; no interval can be given: " +
-           NoIntervalText(e.missing);
+           (c.difference_fps >= 0 ? "faster" : "slower") +
+           " than A; no interval can be given: " + NoIntervalText(e.missing);
   }
   const Change point = ChangeOf(e.ratio);
   std::string words = point.way.empty() ? "B ran as fast as A" : "B ran " + ChangeText(e.ratio) + " than A";

@@ -41,7 +41,9 @@ Verdict Judge(const Effect& effect, const LogSample& a, const LogSample& b, doub
     verdict.kind = faster ? VerdictKind::kFaster : VerdictKind::kSlower;
     const bool larger = faster ? effect.low > above : effect.high < below;
     const bool smaller = faster ? effect.high < above : effect.low > below;
-    verdict.against_margin = larger ? AgainstMargin::kLarger : smaller ? AgainstMargin::kSmaller : AgainstMargin::kEither;
+    verdict.against_margin = larger    ? AgainstMargin::kLarger
+                             : smaller ? AgainstMargin::kSmaller
+                                       : AgainstMargin::kEither;
     return verdict;
   }
   if (effect.low > below && effect.high < above) {

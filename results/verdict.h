@@ -22,9 +22,8 @@ struct MarginChoice {
   double percent;
   const char* text;
 };
-inline constexpr MarginChoice kMarginChoices[] = {{0.5, "0.5 %"}, {1, "1 %"}, {1.5, "1.5 %"}, {2, "2 %"},
-                                                  {3, "3 %"},     {4, "4 %"}, {5, "5 %"},     {7.5, "7.5 %"},
-                                                  {10, "10 %"}};
+inline constexpr MarginChoice kMarginChoices[] = {{0.5, "0.5 %"}, {1, "1 %"}, {1.5, "1.5 %"}, {2, "2 %"},  {3, "3 %"},
+                                                  {4, "4 %"},     {5, "5 %"}, {7.5, "7.5 %"}, {10, "10 %"}};
 
 enum class VerdictKind { kFaster, kSlower, kNoLargerDifference, kCantTell };
 

@@ -139,9 +139,8 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
                      ? "Two series compared: " + a.settings.map +
                            (series.back()->settings.map == a.settings.map ? "" : " and " + series.back()->settings.map)
                      : "Series: " + results::SeriesTitle(a);
-  report.sentences =
-      Lines(compared ? results::SeriesComparisonText(a, *series.back(), margin_percent)
-                     : results::SeriesSummary(a, runs));
+  report.sentences = Lines(compared ? results::SeriesComparisonText(a, *series.back(), margin_percent)
+                                    : results::SeriesSummary(a, runs));
 
   const std::vector<std::string> names =
       compared ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"This series"};

@@ -177,8 +177,7 @@ void ResultsWindow::LayOut() {
   moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, top, width, list_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, report_width, report_height, SWP_NOZORDER);
-  moves = DeferWindowPos(moves, margin_label_.hwnd(), nullptr, margin_x, report_top, 0, 0,
-                         SWP_NOZORDER | SWP_NOSIZE);
+  moves = DeferWindowPos(moves, margin_label_.hwnd(), nullptr, margin_x, report_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
   moves = DeferWindowPos(moves, margin_.hwnd(), nullptr, margin_x, report_top + m.text_height + 4, margin_width,
                          m.Scale(200), SWP_NOZORDER);
   moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);

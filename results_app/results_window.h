@@ -238,7 +238,7 @@ class ResultsWindow : public ui::Form {
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
   std::unique_ptr<repeat::SeriesSession> session_;
   bool close_when_series_ends_ = false;
-  std::string series_title_;  // the level, mode and settings the series runs
+  std::string series_title_;                                // the level, mode and settings the series runs
   double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // Last: stopped and joined before anything it may post to goes.
   std::unique_ptr<results::FolderReading> reading_;

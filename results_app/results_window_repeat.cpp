@@ -71,8 +71,12 @@ void ResultsWindow::RunAgain() {
   if (services_.repeat == nullptr || session_ || run_again_dialog_) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
-  RunAgainDialog::Content content{WhatWillRun(*chosen.record), {}, repeat::DefaultSeriesPlan(), chosen.series_averages,
-                                  text::ParseInt(chosen.record->seconds).value_or(0), margin_percent_};
+  RunAgainDialog::Content content{WhatWillRun(*chosen.record),
+                                  {},
+                                  repeat::DefaultSeriesPlan(),
+                                  chosen.series_averages,
+                                  text::ParseInt(chosen.record->seconds).value_or(0),
+                                  margin_percent_};
   try {
     run::SelectionsToRepeat(*chosen.record);
   } catch (const platform::Error& error) {

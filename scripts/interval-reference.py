@@ -57,6 +57,7 @@ print("// Written by scripts/interval-reference.py with SciPy %s; do not edit by
 print("// ratio, low, high: B over A and its 95 % interval; t, df: Welch's test on the logarithms;")
 print("// critical_t: Student's t at 0.975 for df.")
 print("#pragma once")
+print("// clang-format off")
 print("#include <vector>")
 print()
 print("struct GeneratedRuns {")
@@ -96,3 +97,4 @@ print("inline const RunCountCase kRunCountCases[] = {")
 for sd, percent in RUN_COUNTS:
     print("    {%r, %r, %d}," % (sd, percent, runs_to_tell_apart(sd, percent)))
 print("};")
+print("// clang-format on")

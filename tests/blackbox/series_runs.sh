@@ -92,7 +92,7 @@ screenshot 2-series
 probe select-in "$title" 1 0 1 || fail "could not select both series"
 wait_until 60 "the report did not compare the two series" report_has "B - A, "
 report=$(probe edit-text "$title")
-[[ "$report" == *"B - A, texture detail "?" against "?": -0.25 FPS (-1.16 %)"* ]] || fail "the comparison: $report"
+[[ "$report" == *"B - A, texture detail "?" against "?": -0.25 FPS"* ]] || fail "the comparison: $report"
 [[ "$report" == *"B ran 1.2 % slower than A (95 % interval: 6.8 % slower to 4.8 % faster)."* ]] ||
   fail "the comparison: $report"
 [[ "$report" == *"Verdict: can't tell yet at a margin of 2 %: about "*" more runs of each would most likely decide it."* ]] ||

@@ -23,8 +23,9 @@ TEST(SeriesPlan, ClampedIntoTheirRanges) {
     int runs, pause;
     int expected_runs, expected_pause;
   } cases[] = {
-      {"within the ranges", 5, 30, 5, 30}, {"at the ends", 1, 0, 1, 0},      {"at the other ends", 500, 300, 500, 300},
-      {"below them", 0, -1, 1, 0},         {"above them", 501, 301, 500, 300},
+      {"within the ranges", 5, 30, 5, 30},       {"at the ends", 1, 0, 1, 0},
+      {"at the other ends", 500, 300, 500, 300}, {"below them", 0, -1, 1, 0},
+      {"above them", 501, 301, 500, 300},
   };
   for (const auto& c : cases) {
     SeriesPlan plan;
@@ -53,12 +54,20 @@ TEST(PlanToTellApart, FromThePilotsSpread) {
       {"no runs yet: a pilot", {}, 2, true, 3, 3},
       {"one run: the pilot's rest", {60}, 2, true, 2, 2},
       {"a run without a frame rate: a pilot anew", {0, 60, 61}, 2, true, 3, 3},
-      {"three runs at 1.9 %", three, 2, false, results::RunsToTellApart(allowed, 2), results::RunsToTellApart(allowed, 2)},
+      {"three runs at 1.9 %", three, 2, false, results::RunsToTellApart(allowed, 2),
+       results::RunsToTellApart(allowed, 2)},
       {"the same at a margin of 5 %: the least planned", three, 5, false, kLeastPlannedRuns, kLeastPlannedRuns},
       {"a margin past the most is the most", three, 40, false, kLeastPlannedRuns, kLeastPlannedRuns},
-      {"a tight series still gets the least planned", {60, 60.1, 59.9, 60, 60.05, 59.95}, 2, false, kLeastPlannedRuns,
+      {"a tight series still gets the least planned",
+       {60, 60.1, 59.9, 60, 60.05, 59.95},
+       2,
+       false,
+       kLeastPlannedRuns,
        kLeastPlannedRuns},
-      {"a spread far past the margin: more than a series runs", {30, 60, 90}, 0.5, false,
+      {"a spread far past the margin: more than a series runs",
+       {30, 60, 90},
+       0.5,
+       false,
        results::RunsToTellApart(*results::LogSampleOf(std::vector<double>{30, 60, 90}).sd * std::sqrt(kSpreadAllowance),
                                 0.5),
        kMostRuns},
@@ -71,7 +80,8 @@ TEST(PlanToTellApart, FromThePilotsSpread) {
   }
   EXPECT_GT(PlanToTellApart(three, 2).more_of_each, kLeastPlannedRuns);
   // The same spread about another mean plans the same.
-  EXPECT_EQ(PlanToTellApart(std::vector<double>{30, 30.6, 29.45}, 2).more_of_each, PlanToTellApart(three, 2).more_of_each);
+  EXPECT_EQ(PlanToTellApart(std::vector<double>{30, 30.6, 29.45}, 2).more_of_each,
+            PlanToTellApart(three, 2).more_of_each);
 }
 
 TEST(PlanWords, PilotPlanAndTheMostASeriesRuns) {

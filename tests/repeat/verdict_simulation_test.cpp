@@ -98,15 +98,20 @@ double Share(int pairs, double ratio, Make make, Counts counts) {
 // A rate measured on `pairs` simulations is taken to keep `limit` unless it lies beyond it by more
 // than its own sampling error allows (one-sided, 99 %): a rate exactly at the limit measures above
 // it half the time.
-bool AtMost(double rate, double limit, int pairs) { return rate <= limit + 2.33 * std::sqrt(limit * (1 - limit) / pairs); }
-bool AtLeast(double rate, double limit, int pairs) { return rate >= limit - 2.33 * std::sqrt(limit * (1 - limit) / pairs); }
+bool AtMost(double rate, double limit, int pairs) {
+  return rate <= limit + 2.33 * std::sqrt(limit * (1 - limit) / pairs);
+}
+bool AtLeast(double rate, double limit, int pairs) {
+  return rate >= limit - 2.33 * std::sqrt(limit * (1 - limit) / pairs);
+}
 
 TEST(VerdictSimulation, KeepsTheErrorRatesItClaims) {
   constexpr int kPairs = 4000;         // of pilots alone
   constexpr int kPlannedPairs = 2000;  // of planned series, each up to hundreds of runs
   constexpr double kSpreads[] = {1, 2, 3, 5, 8};
-  std::printf("spread | 3 vs 3: faster/slower | planned runs (median) | planned, same: faster/slower | "
-              "planned, same: no difference > 2 %% | planned, +4 %%: faster | planned, +2 %%: no difference > 2 %%\n");
+  std::printf(
+      "spread | 3 vs 3: faster/slower | planned runs (median) | planned, same: faster/slower | "
+      "planned, same: no difference > 2 %% | planned, +4 %%: faster | planned, +2 %%: no difference > 2 %%\n");
   unsigned seed = 20270104;
   for (const double spread : kSpreads) {
     SCOPED_TRACE(spread);

@@ -2,6 +2,7 @@
 // ratio, low, high: B over A and its 95 % interval; t, df: Welch's test on the logarithms;
 // critical_t: Student's t at 0.975 for df.
 #pragma once
+// clang-format off
 #include <vector>
 
 struct GeneratedRuns {
@@ -48,3 +49,4 @@ inline const RunCountCase kRunCountCases[] = {
     {0.005, 0.5, 22},
     {0.1, 1.0, 2124},
 };
+// clang-format on

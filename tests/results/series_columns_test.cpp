@@ -102,7 +102,7 @@ TEST(SeriesTexts, SummaryAndComparisonInWords) {
   const std::string compared = SeriesComparisonText(a, b);
   EXPECT_EQ(compared.rfind("A: DM-Deck, bot match, 1024x768, ", 0), 0u) << compared;
   // They differ in the resolution alone: the difference line names it.
-  EXPECT_NE(compared.find("\nB - A, resolution 800x600 against 1024x768: +4.00 FPS (+9.76 %)\nB ran 9.8 % faster "
+  EXPECT_NE(compared.find("\nB - A, resolution 800x600 against 1024x768: +4.00 FPS\nB ran 9.8 % faster "
                           "than A (95 % interval: 4.1 % to 15.7 % faster).\nVerdict: faster, by more than the 2 % "
                           "margin."),
             std::string::npos)
@@ -125,13 +125,12 @@ TEST(SeriesTexts, WhatSetsTwoSeriesApartIsNamed) {
   a.settings.graphics_driver = "31.0.15.2698";
   b.settings.graphics_driver = "31.0.15.3623";
   const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
-  EXPECT_EQ(SeriesDifferenceText(a, b, comparison),
-            "B - A, driver 31.0.15.3623 against 31.0.15.2698: +4.00 FPS (+9.76 %)");
+  EXPECT_EQ(SeriesDifferenceText(a, b, comparison), "B - A, driver 31.0.15.3623 against 31.0.15.2698: +4.00 FPS");
   EXPECT_EQ(MachineApart(a, b), "driver 31.0.15.2698");
   EXPECT_EQ(MachineApart(b, a), "driver 31.0.15.3623");
 
   b.settings.resolution = "800x600";
-  EXPECT_EQ(SeriesDifferenceText(a, b, comparison), "B - A: +4.00 FPS (+9.76 %)");  // two apart: named below
+  EXPECT_EQ(SeriesDifferenceText(a, b, comparison), "B - A: +4.00 FPS");  // two apart: named below
   EXPECT_NE(SeriesComparisonText(a, b).find("These series differ in the resolution and the driver: the difference "
                                             "cannot be put down to one of them."),
             std::string::npos);

@@ -23,8 +23,8 @@ std::vector<double> AveragesOf(const ReferenceSide& side) {
 }
 
 void ExpectRelative(double value, double expected, const char* what, const char* name) {
-  EXPECT_LE(std::fabs(value - expected), 1e-6 * std::fabs(expected)) << name << ": " << what << " " << value
-                                                                      << " against " << expected;
+  EXPECT_LE(std::fabs(value - expected), 1e-6 * std::fabs(expected))
+      << name << ": " << what << " " << value << " against " << expected;
 }
 
 TEST(Effect, MatchesTheReference) {
@@ -88,7 +88,8 @@ TEST(Judge, VerdictsAtTheirEdges) {
     effect.ratio = std::sqrt(c.low * c.high);
     const Verdict verdict = Judge(effect, sample, sample, 2.0);
     EXPECT_EQ(verdict.kind, c.kind) << c.name;
-    if (c.kind == VerdictKind::kFaster || c.kind == VerdictKind::kSlower) EXPECT_EQ(verdict.against_margin, c.against) << c.name;
+    if (c.kind == VerdictKind::kFaster || c.kind == VerdictKind::kSlower)
+      EXPECT_EQ(verdict.against_margin, c.against) << c.name;
     EXPECT_EQ(verdict.more_runs.has_value(), c.kind == VerdictKind::kCantTell) << c.name;
   }
 }
@@ -139,28 +140,54 @@ TEST(CompareSeries, SaysTheVerdictInWords) {
     const char* name;
     std::vector<double> a, b;
     double margin;
-    const char* effect, *verdict, *label;
+    const char *effect, *verdict, *label;
   } cases[] = {
-      {"faster beyond the margin", {60, 61, 59}, {66, 67, 65}, 2,
+      {"faster beyond the margin",
+       {60, 61, 59},
+       {66, 67, 65},
+       2,
        "B ran 10.0 % faster than A (95 % interval: 6.1 % to 14.1 % faster)",
-       "Verdict: faster, by more than the 2 % margin", "faster"},
-      {"slower, perhaps by less", {60, 61, 59, 60.5, 59.5}, {59, 58.5, 58.8, 59.4, 58.1}, 2,
+       "Verdict: faster, by more than the 2 % margin",
+       "faster"},
+      {"slower, perhaps by less",
+       {60, 61, 59, 60.5, 59.5},
+       {59, 58.5, 58.8, 59.4, 58.1},
+       2,
        "B ran 2.1 % slower than A (95 % interval: 0.4 % to 3.7 % slower)",
-       "Verdict: slower, perhaps by less than the 2 % margin", "slower"},
-      {"no larger difference", {60, 60.2, 59.8, 60.1, 59.9}, {60.1, 60.3, 59.9, 60, 60.2}, 2,
+       "Verdict: slower, perhaps by less than the 2 % margin",
+       "slower"},
+      {"no larger difference",
+       {60, 60.2, 59.8, 60.1, 59.9},
+       {60.1, 60.3, 59.9, 60, 60.2},
+       2,
        "B ran 0.2 % faster than A (95 % interval: 0.2 % slower to 0.6 % faster)",
-       "Verdict: no difference larger than 2 % (the margin)", "no difference larger than 2 %"},
-      {"can't tell at 3 against 3", {60, 61.2, 58.9}, {62.1, 60.8, 63.0}, 2,
+       "Verdict: no difference larger than 2 % (the margin)",
+       "no difference larger than 2 %"},
+      {"can't tell at 3 against 3",
+       {60, 61.2, 58.9},
+       {62.1, 60.8, 63.0},
+       2,
        "B ran 3.2 % faster than A (95 % interval: 1.0 % slower to 7.7 % faster)",
        "Verdict: can't tell yet at a margin of 2 %: about 6 more runs of each would most likely decide it",
        "can't tell yet"},
-      {"a margin of half a percent", {60, 60.2, 59.8, 60.1, 59.9}, {60.1, 60.3, 59.9, 60, 60.2}, 0.5,
+      {"a margin of half a percent",
+       {60, 60.2, 59.8, 60.1, 59.9},
+       {60.1, 60.3, 59.9, 60, 60.2},
+       0.5,
        "B ran 0.2 % faster than A (95 % interval: 0.2 % slower to 0.6 % faster)",
        "Verdict: can't tell yet at a margin of 0.5 %: about 9 more runs of each would most likely decide it",
        "can't tell yet"},
-      {"one run each", {60}, {62}, 2, "B ran 3.3 % faster than A; no interval can be given: each series needs at least 2 runs",
-       "Verdict: can't tell yet: each series needs at least 2 runs", "can't tell yet"},
-      {"no spread", {60, 60}, {60, 60, 60}, 2,
+      {"one run each",
+       {60},
+       {62},
+       2,
+       "B ran 3.3 % faster than A; no interval can be given: each series needs at least 2 runs",
+       "Verdict: can't tell yet: each series needs at least 2 runs",
+       "can't tell yet"},
+      {"no spread",
+       {60, 60},
+       {60, 60, 60},
+       2,
        "B ran as fast as A; no interval can be given: the runs of each series were all alike, so nothing shows how "
        "far off a mean may be",
        "Verdict: can't tell yet: the runs of each series were all alike, so nothing shows how far off a mean may be",
