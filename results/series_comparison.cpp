@@ -41,7 +41,8 @@ std::string EffectWords(const SeriesComparison& c) {
            " than A; no interval can be given: " + NoIntervalText(e.missing);
   }
   const Change point = ChangeOf(e.ratio);
-  std::string words = point.way.empty() ? "B ran as fast as A" : "B ran " + ChangeText(e.ratio) + " than A";
+  // Equal means say nothing by themselves: the figure, not "as fast".
+  std::string words = point.way.empty() ? "B against A: 0.00 %" : "B ran " + ChangeText(e.ratio) + " than A";
   if (e.missing != NoInterval::kNone) return words + "; no interval can be given: " + NoIntervalText(e.missing);
   const Change low = ChangeOf(e.low), high = ChangeOf(e.high);
   // "0.4 % to 5.8 % faster", "0.4 % to 5.8 % slower": the direction once when both ends share it,

@@ -135,7 +135,7 @@ void ResultsWindow::CreateControls() {
                                   }});
   series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
   report_.Create(*this, {});
-  margin_label_.Create(*this, {.text = "&Margin of a verdict:", .bounds = {0, 0}});
+  margin_label_.Create(*this, {.text = "Margin of a verdict:", .bounds = {0, 0}});
   std::vector<std::string_view> margins;
   int chosen = 0;
   for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {

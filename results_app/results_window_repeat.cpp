@@ -103,7 +103,7 @@ void ResultsWindow::StartSeries(const run::JournalRecord& record, std::vector<do
     game = repeat.game_dialog.Execute();
     if (game.empty()) return;  // no game picked: nothing to run
   }
-  // The series' earlier runs count toward "until settled" only on the machine they ran on.
+  // The series' earlier runs count in its spread only on the machine they ran on.
   if (repeat.journal && repeat.journal->machine) {
     const run::RanOn now{repeat.journal->machine->Parts(), repeat.journal->machine->Game(game)};
     const run::JournalRecord here =

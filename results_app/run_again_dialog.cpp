@@ -43,7 +43,7 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
   runs_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
                {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 3});
   y += kRowHeight;
-  margin_label_.Create(*this, {.text = "Or plan them: to tell apart a &difference of", .bounds = {kMargin, y + 4}});
+  margin_label_.Create(*this, {.text = "Or plan them: to tell apart a difference of", .bounds = {kMargin, y + 4}});
   std::vector<std::string_view> margins;
   int chosen = 0;
   for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {

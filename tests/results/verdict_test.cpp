@@ -188,7 +188,7 @@ TEST(CompareSeries, SaysTheVerdictInWords) {
        {60, 60},
        {60, 60, 60},
        2,
-       "B ran as fast as A; no interval can be given: the runs of each series were all alike, so nothing shows how "
+       "B against A: 0.00 %; no interval can be given: the runs of each series were all alike, so nothing shows how "
        "far off a mean may be",
        "Verdict: can't tell yet: the runs of each series were all alike, so nothing shows how far off a mean may be",
        "can't tell yet"},

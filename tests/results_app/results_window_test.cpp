@@ -992,7 +992,7 @@ TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
   ASSERT_GE(chart.title_lines.size(), 3u);
   EXPECT_EQ(chart.title_lines[0], "A: DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average");
   EXPECT_EQ(chart.title_lines[1], "B: DM-Deck, bot match, 2008-01-16 19:02:44: 35.62 FPS average");
-  EXPECT_EQ(chart.title_lines[2], "B - A: -5.48 FPS average (-13.33 %)");
+  EXPECT_EQ(chart.title_lines[2], "B - A: -5.48 FPS average (-13.33 %); one run each: no interval can be given");
   ASSERT_EQ(chart.groups.size(), 13u);
   // 40 - 45: 22.08 % of A's time, 15.69 % of B's.
   EXPECT_EQ(chart.groups[8].values, (std::vector<double>{22.08, 15.69}));
