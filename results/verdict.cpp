@@ -8,8 +8,10 @@
 namespace vantrel::results {
 namespace {
 
-// The standard normal's 90 % quantile: the power of 80 % for both one-sided tests together.
+// The standard normal's 90 % quantile: the power of 80 % for both one-sided tests together; and
+// its 97.5 % quantile, where Student's t tends to.
 constexpr double kZ90 = 1.2815515655446004;
+constexpr double kZ975 = 1.959963984540054;
 // More runs than anyone would run; a spread far beyond the margin asks for no more than this.
 constexpr int kMostRunsToTellApart = 1000000;
 
@@ -58,13 +60,15 @@ int RunsToTellApart(double log_sd, double difference_percent) {
   if (!(log_sd > 0)) return 2;
   const double d = std::log1p(std::max(difference_percent, 1e-6) / 100);
   const double scale = (log_sd / d) * (log_sd / d);
-  if (!std::isfinite(scale) || 2 * 3.3 * 3.3 * scale >= kMostRunsToTellApart) return kMostRunsToTellApart;
+  if (!std::isfinite(scale) || 2 * (kZ975 + kZ90) * (kZ975 + kZ90) * scale >= kMostRunsToTellApart) {
+    return kMostRunsToTellApart;
+  }
   const auto needed = [scale](int n) {
     const double t = StudentTQuantile((1 + kConfidence) / 2, 2.0 * n - 2);
     return 2 * (t + kZ90) * (t + kZ90) * scale;
   };
   // The normal's quantile in place of t gives a count just too low; t shrinks as n grows.
-  int n = std::max(2, static_cast<int>(std::ceil(2 * (1.959963984540054 + kZ90) * (1.959963984540054 + kZ90) * scale)));
+  int n = std::max(2, static_cast<int>(std::ceil(2 * (kZ975 + kZ90) * (kZ975 + kZ90) * scale)));
   while (n < needed(n)) ++n;
   return n;
 }

@@ -7,7 +7,7 @@ namespace vantrel::results_app {
 namespace {
 
 constexpr int kWidth = 440;
-constexpr int kHeight = 336;
+constexpr int kHeight = 350;
 constexpr int kMargin = 10;
 constexpr int kWhatHeight = 96;
 constexpr int kRowHeight = 26;
@@ -43,7 +43,7 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
   runs_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
                {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 3});
   y += kRowHeight;
-  margin_label_.Create(*this, {.text = "Or plan them: to tell apart a difference of", .bounds = {kMargin, y + 4}});
+  margin_label_.Create(*this, {.text = "Or plan to tell apart a difference of", .bounds = {kMargin, y + 4}});
   std::vector<std::string_view> margins;
   int chosen = 0;
   for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {
@@ -58,8 +58,8 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
     ShowPlan();
   };
   y += kRowHeight;
-  plan_.Create(*this, {.bounds = {kMargin, y, kWidth - 2 * kMargin, 30}});
-  y += 34;
+  plan_.Create(*this, {.bounds = {kMargin, y, kWidth - 2 * kMargin, 44}});
+  y += 48;
   warm_up_.Create(*this, {.text = "A &warm-up run first, not counted", .bounds = {kMargin, y + 2, 260, 17}},
                   {.checked = plan.warm_up});
   warm_up_.on_click = [this] { ShowPlan(); };

@@ -140,8 +140,7 @@ pid=$results_pid
 screenshot 9-both
 wait_until 300 "the fourth series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: settled after "* || "$report" == *"The series has ended: not settled after "* ]] ||
-  fail "the series beside the main program ended: $report"
+[[ "$report" == *"The series has ended: 3 runs done"* ]] || fail "the series beside the main program ended: $report"
 config_is_original || fail "the configuration is not the original once both programs have ended their runs"
 probe close "$title" || fail "could not ask the results window to close"
 wait_until 60 "the results program did not end after its window closed" process_ended "$pid"
