@@ -81,7 +81,7 @@ class SeriesSession {
   // waiting for its chart", "Pause, 7 s left", ...; then the figures so far. At the end the
   // sentence of how it ended.
   std::string StatusText(std::int64_t now_ms) const;
-  // "settled after 5 runs: 1.8 % of the mean", ...; empty before the end.
+  // "5 runs done: 1.8 % of the mean", ...; empty before the end.
   std::string EndingText() const;
 
  private:
