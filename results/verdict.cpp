@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "results/student_t.h"
 
@@ -27,6 +28,15 @@ int MoreRuns(const Effect& effect, const LogSample& a, const LogSample& b, doubl
 }
 
 }  // namespace
+
+int MarginChoiceIndex(double margin_percent) {
+  int found = -1;
+  for (std::size_t i = 0; i < std::size(kMarginChoices); ++i) {
+    if (kMarginChoices[i].percent == margin_percent) return static_cast<int>(i);
+    if (kMarginChoices[i].percent == kDefaultMarginPercent) found = static_cast<int>(i);
+  }
+  return found;
+}
 
 double ClampedMargin(double margin_percent) {
   if (!std::isfinite(margin_percent)) return kDefaultMarginPercent;

@@ -24,6 +24,8 @@ struct MarginChoice {
 };
 inline constexpr MarginChoice kMarginChoices[] = {{0.5, "0.5 %"}, {1, "1 %"}, {1.5, "1.5 %"}, {2, "2 %"},  {3, "3 %"},
                                                   {4, "4 %"},     {5, "5 %"}, {7.5, "7.5 %"}, {10, "10 %"}};
+// The place of `margin_percent` among kMarginChoices; the default's when it is none of them.
+int MarginChoiceIndex(double margin_percent);
 
 enum class VerdictKind { kFaster, kSlower, kNoLargerDifference, kCantTell };
 

@@ -137,11 +137,8 @@ void ResultsWindow::CreateControls() {
   report_.Create(*this, {});
   margin_label_.Create(*this, {.text = "Margin of a verdict:", .bounds = {0, 0}});
   std::vector<std::string_view> margins;
-  int chosen = 0;
-  for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {
-    margins.push_back(results::kMarginChoices[i].text);
-    if (results::kMarginChoices[i].percent == margin_percent_) chosen = static_cast<int>(i);
-  }
+  for (const results::MarginChoice& choice : results::kMarginChoices) margins.push_back(choice.text);
+  const int chosen = results::MarginChoiceIndex(margin_percent_);
   margin_.Create(*this, {.bounds = {0, 0, kMarginWidth, 200}}, {.items = margins, .selected = chosen});
   margin_.on_change = [this] { MarginChosen(); };
   chart_.Create(*this, {});

@@ -45,11 +45,8 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
   y += kRowHeight;
   margin_label_.Create(*this, {.text = "Or plan to tell apart a difference of", .bounds = {kMargin, y + 4}});
   std::vector<std::string_view> margins;
-  int chosen = 0;
-  for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {
-    margins.push_back(results::kMarginChoices[i].text);
-    if (results::kMarginChoices[i].percent == content.margin_percent) chosen = static_cast<int>(i);
-  }
+  for (const results::MarginChoice& choice : results::kMarginChoices) margins.push_back(choice.text);
+  const int chosen = results::MarginChoiceIndex(content.margin_percent);
   margin_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 200}}, {.items = margins, .selected = chosen});
   margin_.on_change = [this] { ShowPlan(); };
   use_plan_.Create(*this, {.text = "&Use", .bounds = {kSpinX + kSpinWidth + 6, y - 1, 60, kButtonHeight}}, {});

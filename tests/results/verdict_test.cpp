@@ -124,6 +124,8 @@ TEST(ClampedMargin, KeepsItsRange) {
   EXPECT_EQ(ClampedMargin(20), kMostMarginPercent);
   EXPECT_EQ(ClampedMargin(3.5), 3.5);
   EXPECT_EQ(ClampedMargin(std::nan("")), kDefaultMarginPercent);
+  EXPECT_EQ(kMarginChoices[MarginChoiceIndex(7.5)].percent, 7.5);
+  EXPECT_EQ(kMarginChoices[MarginChoiceIndex(6)].percent, kDefaultMarginPercent);
 }
 
 SeriesStats StatsOf(const std::vector<double>& averages) {

@@ -614,16 +614,10 @@ class ShareTest : public SeriesChartTest {
 // another margin once it is chosen.
 TEST_F(ShareTest, TheVerdictIsTheSameInTheChartTheReportThePageAndTheCopy) {
   test_support::TempFolder out;
-  const auto margin_at = [](double percent) {
-    for (std::size_t i = 0; i < std::size(results::kMarginChoices); ++i) {
-      if (results::kMarginChoices[i].percent == percent) return static_cast<int>(i);
-    }
-    return -1;
-  };
   SelectSeries({1, 2});
   for (const double margin : {2.0, 10.0}) {
     SCOPED_TRACE(margin);
-    window().margin_.SetSelectedIndex(margin_at(margin));
+    window().margin_.SetSelectedIndex(results::MarginChoiceIndex(margin));
     window().margin_.on_change();
     ASSERT_TRUE(window().chart_.spread_chart());
     const std::vector<std::string> words = window().chart_.spread_chart()->words;
@@ -644,7 +638,7 @@ TEST_F(ShareTest, TheVerdictIsTheSameInTheChartTheReportThePageAndTheCopy) {
   }
   // At 10 % the interval (wide with 2 runs' degrees of freedom) is still not inside it, or clear of 0.
   EXPECT_EQ(window().chart_.spread_chart()->words[2].rfind("Verdict: can't tell yet at a margin of 10 %", 0), 0u);
-  window().margin_.SetSelectedIndex(margin_at(results::kDefaultMarginPercent));
+  window().margin_.SetSelectedIndex(results::MarginChoiceIndex(results::kDefaultMarginPercent));
   window().margin_.on_change();
 }
 
