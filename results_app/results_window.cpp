@@ -139,7 +139,8 @@ void ResultsWindow::CreateControls() {
   std::vector<std::string_view> margins;
   for (const results::MarginChoice& choice : results::kMarginChoices) margins.push_back(choice.text);
   const int chosen = results::MarginChoiceIndex(margin_percent_);
-  margin_.Create(*this, {.bounds = {0, 0, kMarginWidth, 200}}, {.items = margins, .selected = chosen});
+  // Placed by LayOut, beside the report.
+  margin_.Create(*this, {}, {.items = margins, .selected = chosen});
   margin_.on_change = [this] { MarginChosen(); };
   chart_.Create(*this, {});
   chart_.on_change = [this] { EnableShare(); };
@@ -167,7 +168,9 @@ void ResultsWindow::LayOut() {
   const int report_top = series_top + series_height + margin / 2;
   const int chart_top = report_top + report_height + margin / 2;
   const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
-  const int margin_width = m.Scale(kMarginWidth);
+  // As wide as its label's text needs, in any font.
+  const RECT label = margin_label_.BoundsInParent();
+  const int margin_width = std::max<int>(m.Scale(kMarginWidth), label.right - label.left);
   const int report_width = std::max<int>(width - margin_width - margin, 1);
   const int margin_x = margin + report_width + margin;
   HDWP moves = BeginDeferWindowPos(6);
