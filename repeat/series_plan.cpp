@@ -54,11 +54,11 @@ namespace vantrel::repeat {
 
 std::string PlanWords(const RunsToPlan& runs, const SeriesPlan& plan, int run_seconds, double margin_percent) {
   const std::string time = AboutTime(PlanSeconds(plan, run_seconds)) +
-                           (plan.warm_up ? " here with the warm-up and the pauses" : " here with the pauses");
+                           (plan.warm_up ? " with the warm-up and the pauses" : " with the pauses");
   const std::string margin = results::MarginText(results::ClampedMargin(margin_percent));
   if (runs.pilot) {
     return "First a pilot: " + std::to_string(runs.to_run) + (runs.to_run == 1 ? " more run, " : " more runs, ") +
-           time + ". Its spread then tells how many runs a difference of " + margin + " needs.";
+           time + ". Its spread tells how many runs a difference of " + margin + " needs.";
   }
   std::string words = "To tell apart a difference of " + margin + ": " + std::to_string(runs.more_of_each) +
                       " more runs of each, " + time;

@@ -44,7 +44,7 @@ struct RunsToPlan {
 RunsToPlan PlanToTellApart(std::span<const double> averages, double margin_percent);
 
 // The plan in words for the dialog: "To tell apart a difference of 2 %: 34 more runs of each, about
-// 1 hour 15 minutes here with the warm-up and the pauses", with `plan` the warm-up and pauses
+// 1 hour 15 minutes with the warm-up and the pauses", with `plan` the warm-up and pauses
 // chosen and its runs the ones to add.
 std::string PlanWords(const RunsToPlan& runs, const SeriesPlan& plan, int run_seconds, double margin_percent);
 

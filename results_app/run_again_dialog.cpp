@@ -7,7 +7,7 @@ namespace vantrel::results_app {
 namespace {
 
 constexpr int kWidth = 440;
-constexpr int kHeight = 350;
+constexpr int kHeight = 364;
 constexpr int kMargin = 10;
 constexpr int kWhatHeight = 96;
 constexpr int kRowHeight = 26;
@@ -55,8 +55,8 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
     ShowPlan();
   };
   y += kRowHeight;
-  plan_.Create(*this, {.bounds = {kMargin, y, kWidth - 2 * kMargin, 44}});
-  y += 48;
+  plan_.Create(*this, {.bounds = {kMargin, y, kWidth - 2 * kMargin, 58}});
+  y += 62;
   warm_up_.Create(*this, {.text = "A &warm-up run first, not counted", .bounds = {kMargin, y + 2, 260, 17}},
                   {.checked = plan.warm_up});
   warm_up_.on_click = [this] { ShowPlan(); };

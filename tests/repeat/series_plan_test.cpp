@@ -87,12 +87,12 @@ TEST(PlanToTellApart, FromThePilotsSpread) {
 TEST(PlanWords, PilotPlanAndTheMostASeriesRuns) {
   const SeriesPlan plan{8, true, 10};
   EXPECT_EQ(PlanWords({true, 2, 2}, plan, 60, 2),
-            "First a pilot: 2 more runs, about 19 minutes here with the warm-up and the pauses. Its spread then tells "
-            "how many runs a difference of 2 % needs.");
+            "First a pilot: 2 more runs, about 19 minutes with the warm-up and the pauses. Its spread tells how many "
+            "runs a difference of 2 % needs.");
   EXPECT_EQ(PlanWords({false, 34, 34}, {34, false, 0}, 60, 2.5),
-            "To tell apart a difference of 2.5 %: 34 more runs of each, about 1 hour 8 minutes here with the pauses.");
+            "To tell apart a difference of 2.5 %: 34 more runs of each, about 1 hour 8 minutes with the pauses.");
   EXPECT_EQ(PlanWords({false, 900, 500}, {500, false, 0}, 0, 0.5),
-            "To tell apart a difference of 0.5 %: 900 more runs of each, about 8 hours 20 minutes here with the pauses "
+            "To tell apart a difference of 0.5 %: 900 more runs of each, about 8 hours 20 minutes with the pauses "
             "for the first 500 (the most a series runs).");
 }
 
