@@ -34,10 +34,7 @@ Step SeriesRunner::Next() const {
 std::optional<Ending> SeriesRunner::EndingNow() const {
   if (failures_in_row_ >= 2) return last_failure_ == RunResult::kHung ? Ending::kFailedHung : Ending::kFailedNoChart;
   if (failures_in_row_ > 0 || warm_up_pending_ || counted_ < plan_.runs) return std::nullopt;
-  if (!plan_.until_settled) return Ending::kCountDone;
-  if (results::SettledVerdict(averages_).settled) return Ending::kSettled;
-  if (counted_ >= plan_.cap) return Ending::kNotSettledAtCap;
-  return std::nullopt;
+  return Ending::kCountDone;
 }
 
 void SeriesRunner::RunEnded(const RunOutcome& outcome) {
@@ -87,8 +84,6 @@ std::string SeriesRunner::EndingText() const {
   const results::SettledVerdictOf verdict = results::SettledVerdict(averages_);
   switch (ending_) {
     case Ending::kNone: return "";
-    case Ending::kSettled: return "settled after " + RunsText(counted_) + SpreadText(verdict);
-    case Ending::kNotSettledAtCap: return "not settled after " + RunsText(counted_) + ", the cap" + SpreadText(verdict);
     case Ending::kCountDone: return RunsText(counted_) + " done" + SpreadText(verdict);
     case Ending::kStopped: return "stopped";
     case Ending::kFailedNoChart: return "failed twice: the game ended without a chart";
@@ -104,7 +99,7 @@ SeriesProgress SeriesRunner::Progress() const {
   progress.warm_up = !done && warm_up_pending_;
   progress.run = done ? counted_ : counted_ + 1;
   if (progress.warm_up) progress.run = 0;
-  progress.of = done ? counted_ : counted_ >= plan_.runs ? plan_.cap : plan_.runs;
+  progress.of = done ? counted_ : plan_.runs;
   progress.series_runs = verdict.runs;
   progress.mean_fps = verdict.mean_fps;
   progress.spread_percent = verdict.sd_percent;

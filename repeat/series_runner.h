@@ -5,13 +5,12 @@
 //
 // The rules:
 // - The warm-up, when planned, is the first launch; it is counted in no series and is no part of
-//   the settled judgement.
+//   series' figures.
 // - A failed run (the game ended without a chart, or hung) is started once more; two failures in a
 //   row end the series, named by the second.
-// - After the planned count of counted runs, "until settled" adds counted runs while the whole
-//   series, its earlier runs included, is not settled (results::SettledVerdict), up to the cap.
-//   The cap counts the counted runs of this series only: neither the warm-up nor the retries,
-//   which the two-failures rule bounds already.
+// - The series ends after the planned count of counted runs, whatever they measured: a count
+//   chosen by watching the runs would bias what is compared afterwards. Retries and the warm-up
+//   are not counted; the two-failures rule bounds them.
 // - Stop after this run lets the run under way end, its chart counted, then ends the series
 //   "stopped" (unless that run ended it anyway: then its own ending). Stop now, and a close, end
 //   it at once; the caller ends the game and that run is not counted.
@@ -49,17 +48,17 @@ struct RunOutcome {
   double average_fps = 0;  // of the chart
 };
 
-enum class Ending { kNone, kSettled, kNotSettledAtCap, kCountDone, kStopped, kFailedNoChart, kFailedHung };
+enum class Ending { kNone, kCountDone, kStopped, kFailedNoChart, kFailedHung };
 
 // What the window shows while the series runs.
 struct SeriesProgress {
   int run = 0;                  // the counted run under way or next, from 1; 0 for the warm-up; once ended, those done
-  int of = 0;                   // the planned count; the cap once past it while not settled
+  int of = 0;                   // the planned count
   bool warm_up = false;         // the warm-up is under way or next
   std::size_t series_runs = 0;  // of the whole series, its earlier runs included
   double mean_fps = 0;
   std::optional<double> spread_percent;  // the sample standard deviation in % of the mean
-  bool settled = false;
+  bool settled = false;                  // a label of the spread only (results::SettledVerdict)
 };
 
 class SeriesRunner {
@@ -79,7 +78,7 @@ class SeriesRunner {
   void Close() { StopNow(); }
 
   Ending ending() const { return ending_; }
-  // "settled after 5 runs: 1.8 % of the mean", "stopped", ...; empty before the end.
+  // "5 runs done: 1.8 % of the mean", "stopped", ...; empty before the end.
   std::string EndingText() const;
   SeriesProgress Progress() const;
 

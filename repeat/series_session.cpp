@@ -27,7 +27,8 @@ std::string FiguresText(const SeriesProgress& progress) {
     text +=
         ", spread " + text::DecimalText(*progress.spread_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
   }
-  return text + (progress.settled ? ", settled" : ", not settled yet");
+  // A label of the spread: the series ends at its count either way.
+  return text + (progress.settled ? ", settled" : ", not settled");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ class SeriesSession {
   // waiting for its chart", "Pause, 7 s left", ...; then the figures so far. At the end the
   // sentence of how it ended.
   std::string StatusText(std::int64_t now_ms) const;
-  // "settled after 5 runs: 1.8 % of the mean", ...; empty before the end.
+  // "5 runs done: 1.8 % of the mean", ...; empty before the end.
   std::string EndingText() const;
 
  private:
@@ -122,9 +122,9 @@ class SeriesSession {
   bool stopping_ = false;
   bool run_ended_ = false;
   bool others_in_grace_ = false;  // the game's tree has ended, and another game of its name plays
-  bool backed_up_ = false;       // the backup stood beside the file after the series' last writes
-  std::string ending_override_;  // a failure of our own, in place of the runner's sentence
-  std::string not_restored_;     // why the configuration could not be put back, and where it is
+  bool backed_up_ = false;        // the backup stood beside the file after the series' last writes
+  std::string ending_override_;   // a failure of our own, in place of the runner's sentence
+  std::string not_restored_;      // why the configuration could not be put back, and where it is
 };
 
 }  // namespace vantrel::repeat

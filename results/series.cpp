@@ -69,6 +69,7 @@ SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs) {
   stats.sd_fps = verdict.sd_fps;
   stats.sd_percent = verdict.sd_percent;
   stats.settled = verdict.settled;
+  stats.logs = LogSampleOf(averages);
   if (stats.runs_with_percent_above_30 > 0) stats.mean_percent_above_30 = above_30 / stats.runs_with_percent_above_30;
   stats.slow_tail = SlowTail(runs);
   stats.advice = Advice(stats);

@@ -10,6 +10,7 @@
 
 #include "results/chart.h"
 #include "results/comparison.h"
+#include "results/effect.h"
 #include "results/journal_reader.h"
 #include "results/run_join.h"
 #include "results/settled.h"
@@ -30,6 +31,7 @@ struct SeriesStats {
   // The bucket in which the slowest kSlowTailPercent of the measured time ends, on the series'
   // mean bucket chart (each range's time share averaged over the runs, 0 where a run lacks it).
   std::optional<BucketRange> slow_tail;
+  LogSample logs;  // of the runs' averages: what a comparison's interval is worked out on
   bool settled = false;
   std::string advice;  // "run it again: the spread is 5.2 % of the mean"
 };

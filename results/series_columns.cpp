@@ -97,14 +97,10 @@ std::string AdviceSentence(const SeriesStats& stats) {
   return advice + ".";
 }
 
+// In FPS only: the percentage is the interval's, of the ratio, in the words below the line.
 std::string SeriesDifferenceText(const SeriesComparison& comparison) {
-  std::string difference = "B - A: " + (comparison.difference_fps >= 0 ? std::string("+") : std::string()) +
-                           text::DecimalText(comparison.difference_fps) + " FPS";
-  if (comparison.difference_percent) {
-    difference += " (" + (*comparison.difference_percent >= 0 ? std::string("+") : std::string()) +
-                  text::DecimalText(*comparison.difference_percent) + " %)";
-  }
-  return difference;
+  return "B - A: " + (comparison.difference_fps >= 0 ? std::string("+") : std::string()) +
+         text::DecimalText(comparison.difference_fps) + " FPS";
 }
 
 std::string SeriesDifferenceText(const Series& a, const Series& b, const SeriesComparison& comparison) {
@@ -129,13 +125,14 @@ std::string MachineApart(const Series& series, const Series& other) {
   return text;
 }
 
-std::string SeriesComparisonText(const Series& a, const Series& b) {
-  const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
+std::string SeriesComparisonText(const Series& a, const Series& b, double margin_percent) {
+  const SeriesComparison comparison = CompareSeries(a.stats, b.stats, margin_percent);
   const std::vector<Difference> differences = Differences(a.settings, b.settings);
   std::string text = "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " +
                      text::DecimalText(a.stats.mean_fps) + " FPS\nB: " + SeriesTitle(b) + ", " +
                      std::to_string(b.stats.runs) + " runs, mean " + text::DecimalText(b.stats.mean_fps) + " FPS\n" +
-                     SeriesDifferenceText(a, b, comparison) + "\n" + comparison.words + ".";
+                     SeriesDifferenceText(a, b, comparison) + "\n" + comparison.effect_words + ".\n" +
+                     comparison.verdict_words + ".";
   if (differences.size() > 1) text += "\n" + DifferencesSentence(differences);
   return text;
 }

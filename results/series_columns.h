@@ -68,14 +68,15 @@ std::string SeriesTitle(const Series& series);
 // What the series' runs say together, in lines: its statistics, every run's average, and whether
 // it is settled.
 std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> runs);
-// Two series compared: which is which, and the difference of their means in plain words.
-std::string SeriesComparisonText(const Series& a, const Series& b);
+// Two series compared: which is which, the difference of their means, its interval and the verdict
+// at the margin, in plain words.
+std::string SeriesComparisonText(const Series& a, const Series& b, double margin_percent = kDefaultMarginPercent);
 // The series' advice as a sentence of its own: "Run it again: the spread is 5.2 % of the mean."
 std::string AdviceSentence(const SeriesStats& stats);
-// "B - A: +9.58 FPS (+33.34 %)": the difference of the means, with its sign.
+// "B - A: +9.58 FPS": the difference of the means, with its sign.
 std::string SeriesDifferenceText(const SeriesComparison& comparison);
 // The same for two series: when they differ in one field only, the line names it ("B - A, driver
-// 31.0.15.3623 against 31.0.15.2698: +2.41 FPS (+3.10 %)").
+// 31.0.15.3623 against 31.0.15.2698: +2.41 FPS").
 std::string SeriesDifferenceText(const Series& a, const Series& b, const SeriesComparison& comparison);
 // What sets the series apart on the machine it ran on, for its legend beside the other:
 // "driver 31.0.15.2698"; empty when the machines are the same.

@@ -1,65 +1,114 @@
 #include "results/series_comparison.h"
 
 #include <cmath>
-#include <limits>
 
 #include "results/columns.h"
 #include "text/decimal.h"
-#include "results/student_t.h"
 
 namespace vantrel::results {
 namespace {
 
-WelchTest Welch(const SeriesStats& a, const SeriesStats& b) {
-  const double na = static_cast<double>(a.runs), nb = static_cast<double>(b.runs);
-  const double va = *a.sd_fps * *a.sd_fps / na, vb = *b.sd_fps * *b.sd_fps / nb;
-  const double difference = b.mean_fps - a.mean_fps;
-  WelchTest test;
-  if (va + vb == 0) {
-    // Neither series varied at all: any difference stands out, and none is none.
-    test.degrees_of_freedom = na + nb - 2;
-    test.t = difference == 0 ? 0 : std::copysign(std::numeric_limits<double>::infinity(), difference);
-  } else {
-    test.t = difference / std::sqrt(va + vb);
-    // As shares of their sum, so that variances near the ends of the doubles neither square to 0
-    // nor to infinity: the same value, and always between the smaller n - 1 and the sum of both.
-    const double share_a = va / (va + vb), share_b = vb / (va + vb);
-    test.degrees_of_freedom = 1 / (share_a * share_a / (na - 1) + share_b * share_b / (nb - 1));
-  }
-  test.critical_t = StudentTQuantile(1 - (1 - kConfidence) / 2, test.degrees_of_freedom);
-  test.beyond_noise = std::fabs(test.t) > test.critical_t;
-  return test;
+// A ratio as its size and its direction: "3.1 %" and "faster"; no direction for none.
+struct Change {
+  std::string size, way;
+};
+
+Change ChangeOf(double ratio) {
+  const double percent = PercentOfRatio(ratio);
+  // Two decimals where one would show a difference as none.
+  const int decimals = std::fabs(percent) < 0.095 ? 2 : 1;
+  const std::string size = text::DecimalText(std::fabs(percent), decimals, text::Sign::kNoNegativeZero);
+  if (size == "0.00") return {"0.00 %", ""};
+  return {size + " %", percent > 0 ? "faster" : "slower"};
 }
 
-std::string Words(const SeriesComparison& c) {
-  std::string words;
-  if (c.difference_fps == 0) {
-    words = "B ran as fast as A";
-  } else {
-    // As many decimals as the difference's own line above these words, so that both agree.
-    words = "B ran " + text::DecimalText(std::fabs(c.difference_fps)) + " FPS";
-    if (c.difference_percent) words += " (" + text::DecimalText(std::fabs(*c.difference_percent)) + " %)";
-    words += c.difference_fps > 0 ? " faster than A" : " slower than A";
+std::string NoIntervalText(NoInterval missing) {
+  switch (missing) {
+    case NoInterval::kNone: break;
+    case NoInterval::kTooFewRuns: return "each series needs at least 2 runs";
+    case NoInterval::kNoFrameRate: return "a run measured next to no frame rate";
+    case NoInterval::kNoSpread:
+      return "the runs of each series were all alike, so nothing shows how far off a mean may be";
   }
-  if (!c.test) return words + "; too few runs to tell whether that is more than the noise (2 runs each are needed)";
-  const std::string how = " (Welch's t-test at 95 %: t = " +
-                          (std::isinf(c.test->t) ? std::string(c.test->t > 0 ? "infinite" : "-infinite")
-                                                 : text::DecimalText(c.test->t, 1, text::Sign::kNoNegativeZero)) +
-                          " with " + text::DecimalText(c.test->degrees_of_freedom, 1, text::Sign::kNoNegativeZero) +
-                          " degrees of freedom, beyond " +
-                          text::DecimalText(c.test->critical_t, 1, text::Sign::kNoNegativeZero) + ")";
-  if (c.test->beyond_noise) return words + "; that is more than the run-to-run noise" + how;
-  return words + "; that is within the run-to-run noise" + how;
+  return "";
+}
+
+std::string EffectWords(const SeriesComparison& c) {
+  const Effect& e = c.effect;
+  if (e.missing == NoInterval::kNoFrameRate) {
+    return "B ran " + text::DecimalText(std::fabs(c.difference_fps)) + " FPS " +
+           (c.difference_fps >= 0 ? "faster" : "slower") +
+           " than A; no interval can be given: " + NoIntervalText(e.missing);
+  }
+  const Change point = ChangeOf(e.ratio);
+  // Equal means say nothing by themselves: the figure, not "as fast".
+  std::string words = point.way.empty() ? "B against A: 0.00 %" : "B ran " + ChangeText(e.ratio) + " than A";
+  if (e.missing != NoInterval::kNone) return words + "; no interval can be given: " + NoIntervalText(e.missing);
+  const Change low = ChangeOf(e.low), high = ChangeOf(e.high);
+  // "0.4 % to 5.8 % faster", "0.4 % to 5.8 % slower": the direction once when both ends share it,
+  // the smaller change first.
+  std::string range = ChangeText(e.low) + " to " + ChangeText(e.high);
+  if (low.way == "faster" && high.way == "faster") range = low.size + " to " + high.size + " faster";
+  if (low.way == "slower" && high.way == "slower") range = high.size + " to " + low.size + " slower";
+  return words + " (95 % interval: " + range + ")";
+}
+
+std::string VerdictWords(const SeriesComparison& c) {
+  const std::string margin = MarginText(c.margin_percent);
+  const Verdict& v = c.verdict;
+  switch (v.kind) {
+    case VerdictKind::kFaster:
+    case VerdictKind::kSlower: {
+      const std::string way = v.kind == VerdictKind::kFaster ? "faster" : "slower";
+      switch (v.against_margin) {
+        case AgainstMargin::kLarger: return "Verdict: " + way + ", by more than the " + margin + " margin";
+        case AgainstMargin::kSmaller: return "Verdict: " + way + ", but by less than the " + margin + " margin";
+        case AgainstMargin::kEither: return "Verdict: " + way + ", perhaps by less than the " + margin + " margin";
+      }
+      break;
+    }
+    case VerdictKind::kNoLargerDifference: return "Verdict: no difference larger than " + margin + " (the margin)";
+    case VerdictKind::kCantTell: break;
+  }
+  if (!v.more_runs) return "Verdict: can't tell yet: " + NoIntervalText(c.effect.missing);
+  return "Verdict: can't tell yet at a margin of " + margin + ": about " + std::to_string(*v.more_runs) +
+         (*v.more_runs == 1 ? " more run" : " more runs") + " of each would most likely decide it";
+}
+
+std::string VerdictLabel(const SeriesComparison& c) {
+  switch (c.verdict.kind) {
+    case VerdictKind::kFaster: return "faster";
+    case VerdictKind::kSlower: return "slower";
+    case VerdictKind::kNoLargerDifference: return "no difference larger than " + MarginText(c.margin_percent);
+    case VerdictKind::kCantTell: break;
+  }
+  return "can't tell yet";
 }
 
 }  // namespace
 
-SeriesComparison CompareSeries(const SeriesStats& a, const SeriesStats& b) {
+std::string MarginText(double margin_percent) {
+  std::string text = text::DecimalText(margin_percent, 1, text::Sign::kNoNegativeZero);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text + " %";
+}
+
+std::string ChangeText(double ratio) {
+  const Change change = ChangeOf(ratio);
+  return change.way.empty() ? change.size : change.size + " " + change.way;
+}
+
+SeriesComparison CompareSeries(const SeriesStats& a, const SeriesStats& b, double margin_percent) {
   SeriesComparison comparison;
+  comparison.margin_percent = ClampedMargin(margin_percent);
   comparison.difference_fps = b.mean_fps - a.mean_fps;
   comparison.difference_percent = PercentOf(comparison.difference_fps, a.mean_fps);
-  if (a.runs >= 2 && b.runs >= 2 && a.sd_fps && b.sd_fps) comparison.test = Welch(a, b);
-  comparison.words = Words(comparison);
+  comparison.effect = EffectOf(a.logs, b.logs);
+  comparison.verdict = Judge(comparison.effect, a.logs, b.logs, comparison.margin_percent);
+  comparison.effect_words = EffectWords(comparison);
+  comparison.verdict_words = VerdictWords(comparison);
+  comparison.verdict_label = VerdictLabel(comparison);
+  comparison.words = comparison.effect_words + "; " + comparison.verdict_words;
   return comparison;
 }
 

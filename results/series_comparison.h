@@ -1,29 +1,37 @@
 #pragma once
-// Two series side by side: how much faster B ran than A, and whether that is more than the
-// run-to-run noise, by Welch's t-test (unequal variances) at the 95 % level, two-sided.
+// Two series side by side: how much faster B ran than A, the ratio's 95 % interval, and what that
+// lets the player conclude at the margin: faster, slower, no difference larger than the margin, or
+// can't tell yet (results/verdict.h).
 #include <optional>
 #include <string>
 
+#include "results/effect.h"
 #include "results/series.h"
+#include "results/verdict.h"
 
 namespace vantrel::results {
-
-inline constexpr double kConfidence = 0.95;
-
-struct WelchTest {
-  double t = 0;                   // (mean B - mean A) / its standard error; infinite without spread
-  double degrees_of_freedom = 0;  // Welch-Satterthwaite
-  double critical_t = 0;          // the two-sided 95 % quantile for those degrees of freedom
-  bool beyond_noise = false;      // |t| > critical_t
-};
 
 struct SeriesComparison {
   double difference_fps = 0;                 // mean B - mean A
   std::optional<double> difference_percent;  // of A's mean; none when A's mean is 0.00
-  std::optional<WelchTest> test;             // none below 2 runs in either series
-  std::string words;                         // the finding in plain words
+  double margin_percent = kDefaultMarginPercent;
+  Effect effect;
+  Verdict verdict;
+  // "B ran 3.1 % faster than A (95 % interval: 0.4 % to 5.8 % faster)", or why no interval.
+  std::string effect_words;
+  // "Verdict: faster, by more than the 2 % margin", "Verdict: can't tell yet at a margin of 2 %: ..."
+  std::string verdict_words;
+  // "faster", "slower", "no difference larger than 2 %", "can't tell yet": for a table's cell.
+  std::string verdict_label;
+  std::string words;  // both, "effect; verdict"
 };
 
-SeriesComparison CompareSeries(const SeriesStats& a, const SeriesStats& b);
+SeriesComparison CompareSeries(const SeriesStats& a, const SeriesStats& b,
+                               double margin_percent = kDefaultMarginPercent);
+
+// "2 %", "0.5 %": a margin as the verdicts name it.
+std::string MarginText(double margin_percent);
+// "3.1 % faster", "1.2 % slower", "0.00 %": a ratio in words.
+std::string ChangeText(double ratio);
 
 }  // namespace vantrel::results

@@ -15,6 +15,9 @@ inline constexpr Rgb kSeriesRgb[] = {{0x2f, 0x6d, 0xb5}, {0xe0, 0x7b, 0x1f}};
 // on white, so that the points and the mean line stand out on it.
 inline constexpr Rgb kBandRgb[] = {{0xcb, 0xdb, 0xed}, {0xf7, 0xde, 0xc7}};
 inline constexpr Rgb kGridRgb{0xdd, 0xdd, 0xdd};
+// The difference's strip: the margin's band, pale, and the interval and 0 in dark grey on it.
+inline constexpr Rgb kMarginBandRgb{0xe4, 0xee, 0xe0};
+inline constexpr Rgb kIntervalRgb{0x33, 0x33, 0x33};
 
 constexpr Rgb SeriesRgb(std::size_t series) {
   return kSeriesRgb[series < std::size(kSeriesRgb) ? series : std::size(kSeriesRgb) - 1];

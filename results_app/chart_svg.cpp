@@ -147,6 +147,9 @@ std::string SpreadChartSvg(const SpreadChart& chart, const Box& area, int text_h
   for (const PlacedPoint& point : geometry.points) {
     svg.Dot(point.x, point.y, geometry.point_radius, SeriesRgb(point.series));
   }
+  if (geometry.difference) {
+    for (const FilledBox& filled : DifferenceBoxes(*geometry.difference)) svg.Fill(filled.box, filled.color);
+  }
   for (std::size_t i = 0; i < geometry.swatches.size(); ++i) svg.Fill(geometry.swatches[i], SeriesRgb(i));
   for (const PlacedText& text : geometry.texts) svg.Text(text);
   return svg.Finish();

@@ -68,6 +68,10 @@ void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
   for (const PlacedPoint& point : geometry.points) {
     FillDot(dc, point.x, point.y, geometry.point_radius, SeriesColor(point.series));
   }
+  if (geometry.difference) {
+    for (const FilledBox& filled : DifferenceBoxes(*geometry.difference))
+      FillBox(dc, filled.box, ColorOf(filled.color));
+  }
   for (std::size_t i = 0; i < geometry.swatches.size(); ++i) FillBox(dc, geometry.swatches[i], SeriesColor(i));
   for (const PlacedText& text : geometry.texts) DrawPlacedText(dc, text);
 }

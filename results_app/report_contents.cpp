@@ -128,18 +128,19 @@ Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t
   return report;
 }
 
-Report SeriesReport(std::span<const results::Series* const> series, const results::ListedRuns& listed) {
+Report SeriesReport(std::span<const results::Series* const> series, const results::ListedRuns& listed,
+                    double margin_percent) {
   const bool compared = series.size() == 2;
   const results::Series& a = *series.front();
   Report report;
   const std::span<const results::BenchmarkRun> runs = listed.runs;
-  report.spread = compared ? SeriesComparisonChart(a, *series.back(), runs) : SeriesChart(a, runs);
+  report.spread = compared ? SeriesComparisonChart(a, *series.back(), runs, margin_percent) : SeriesChart(a, runs);
   report.title = compared
                      ? "Two series compared: " + a.settings.map +
                            (series.back()->settings.map == a.settings.map ? "" : " and " + series.back()->settings.map)
                      : "Series: " + results::SeriesTitle(a);
-  report.sentences =
-      Lines(compared ? results::SeriesComparisonText(a, *series.back()) : results::SeriesSummary(a, runs));
+  report.sentences = Lines(compared ? results::SeriesComparisonText(a, *series.back(), margin_percent)
+                                    : results::SeriesSummary(a, runs));
 
   const std::vector<std::string> names =
       compared ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"This series"};

@@ -6,6 +6,7 @@
 
 #include "results/run_settings.h"
 #include "results/series.h"
+#include "results/verdict.h"
 #include "results_app/report_page.h"
 
 namespace vantrel::results_app {
@@ -13,7 +14,8 @@ namespace vantrel::results_app {
 // One run, or two compared (A the older, as the window compares them); `places` in `listed`, each
 // with its chart.
 Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t> places);
-// One series, or two compared (A the first given).
-Report SeriesReport(std::span<const results::Series* const> series, const results::ListedRuns& listed);
+// One series, or two compared (A the first given) at the margin chosen.
+Report SeriesReport(std::span<const results::Series* const> series, const results::ListedRuns& listed,
+                    double margin_percent = results::kDefaultMarginPercent);
 
 }  // namespace vantrel::results_app

@@ -130,6 +130,13 @@ void ResultsWindow::CreateControls() {
                                   }});
   series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
   report_.Create(*this, {});
+  margin_label_.Create(*this, {.text = "Margin of a verdict:", .bounds = {0, 0}});
+  std::vector<std::string_view> margins;
+  for (const results::MarginChoice& choice : results::kMarginChoices) margins.push_back(choice.text);
+  const int chosen = results::MarginChoiceIndex(margin_percent_);
+  // Placed by LayOut, beside the report.
+  margin_.Create(*this, {}, {.items = margins, .selected = chosen});
+  margin_.on_change = [this] { MarginChosen(); };
   chart_.Create(*this, {});
   chart_.on_change = [this] { EnableShare(); };
   EnableShare();

@@ -29,9 +29,10 @@
 #include "results_app/chart_view.h"
 #include "results_app/report_page.h"
 #include "results_app/run_again_dialog.h"
+#include "ui/combo_box.h"
 #include "ui/flat_button.h"
-#include "ui/form.h"
 #include "ui/label.h"
+#include "ui/form.h"
 #include "ui/list_view.h"
 #include "ui/text_box.h"
 #include "ui/timer.h"
@@ -132,6 +133,8 @@ class ResultsWindow : public ui::Form {
   // The series: one row each.
   ui::ListView series_list_;
   ui::TextBox report_;
+  ui::Label margin_label_;
+  ui::ComboBox margin_;
   ChartView chart_;
 
  protected:
@@ -192,6 +195,7 @@ class ResultsWindow : public ui::Form {
   void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
   void ShowSeriesSelection();
+  void MarginChosen();
   void ShowProgress();
   // The report under the lists: `text`, after the line of a task under way when there is one.
   void ShowReport(const std::string& text);
@@ -263,7 +267,8 @@ class ResultsWindow : public ui::Form {
   std::unique_ptr<repeat::SeriesSession> session_;
   ui::Timer series_progress_timer_{*this, 1000};
   bool close_when_series_ends_ = false;
-  std::string series_title_;  // the level, mode and settings the series runs
+  std::string series_title_;                                // the level, mode and settings the series runs
+  double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // The lists' share of the room the lists and the chart have: the player's, by the splitter, and
   // kept while the program runs. As laid out last: where the lists start and that room.
   double lists_share_ = 0.5;

@@ -13,6 +13,8 @@ namespace {
 constexpr int kLeastWidth = 560;
 constexpr int kSplitterHeight = 6;
 constexpr int kReportLines = 4;
+// Beside the report: the margin the comparisons' verdicts are given at.
+constexpr int kMarginWidth = 120;
 // A chart's titles, legends, plot, range labels and the verdict under it, in lines of text.
 constexpr int kLeastChartLines = 14;
 // Of the lists' room, the run list takes this much, the series list the rest.
@@ -101,12 +103,20 @@ void ResultsWindow::LayOut() {
   const RECT splitter{margin, report_top + least.report, margin + width, report_top + least.report + splitter_height};
   const int chart_top = splitter.bottom;
   const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
-  HDWP moves = BeginDeferWindowPos(5);
+  // The margin's choice at the report's right, as wide as its label's text needs, in any font.
+  const RECT label = margin_label_.BoundsInParent();
+  const int margin_width = std::max<int>(m.Scale(kMarginWidth), label.right - label.left);
+  const int report_width = std::max<int>(width - margin_width - margin, 1);
+  const int margin_x = margin + report_width + margin;
+  HDWP moves = BeginDeferWindowPos(7);
   moves =
       DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
   moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, lists_top_, width, list_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
-  moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, width, least.report, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, report_width, least.report, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, margin_label_.hwnd(), nullptr, margin_x, report_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+  moves = DeferWindowPos(moves, margin_.hwnd(), nullptr, margin_x, report_top + m.text_height + 4, margin_width,
+                         m.Scale(200), SWP_NOZORDER);
   moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
   EndDeferWindowPos(moves);
   // Under Wine a control resized with its parent keeps part of its old frame (its border, its

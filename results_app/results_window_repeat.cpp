@@ -78,7 +78,9 @@ void ResultsWindow::RunAgain() {
   RunAgainDialog::Content content{WhatWillRun(*chosen.record, services_.repeat->files),
                                   {},
                                   repeat::DefaultSeriesPlan(),
-                                  text::ParseInt(chosen.record->seconds).value_or(0)};
+                                  chosen.series_averages,
+                                  text::ParseInt(chosen.record->seconds).value_or(0),
+                                  margin_percent_};
   try {
     run::SelectionsToRepeat(*chosen.record);
   } catch (const platform::Error& error) {
@@ -109,7 +111,7 @@ void ResultsWindow::StartSeries(const run::JournalRecord& record, std::vector<do
       throw platform::Error("Not started: " + refused);
     }
   }
-  // The series' earlier runs count toward "until settled" only on the machine they ran on.
+  // The series' earlier runs count in its spread only on the machine they ran on.
   if (repeat.journal && repeat.journal->machine) {
     const run::RanOn now{repeat.journal->machine->Parts(), repeat.journal->machine->Game(game)};
     const run::JournalRecord here =

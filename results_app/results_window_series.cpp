@@ -2,6 +2,8 @@
 #include "results_app/results_window.h"
 #include "results_app/series_charts.h"
 
+#include <iterator>
+
 namespace vantrel::results_app {
 namespace {
 
@@ -13,6 +15,14 @@ void ResultsWindow::ExportSeries() {
   const auto path = services_.save_dialog.AskSavePath(kSuggestedSeriesExportName, platform::SavedKind::kCsv);
   if (!path) return;
   services_.writer.WriteAll(*path, results::ExportSeriesCsv(series_));
+}
+
+// The margin the verdicts are given at: a comparison shown says its verdict again at the new one.
+void ResultsWindow::MarginChosen() {
+  const int at = margin_.SelectedIndex();
+  if (at < 0 || at >= static_cast<int>(std::size(results::kMarginChoices))) return;
+  margin_percent_ = results::kMarginChoices[at].percent;
+  if (series_list_.SelectedRows().size() == 2) ShowSeriesSelection();
 }
 
 void ResultsWindow::ShowSeriesSelection() {
@@ -30,8 +40,8 @@ void ResultsWindow::ShowSeriesSelection() {
     report(results::SeriesSummary(series_[rows[0]], listed_->runs));
   } else if (rows.size() == 2) {
     // The series listed first began first: it is A, so that B - A tells how the later one did.
-    chart_.ShowSpreadChart(SeriesComparisonChart(series_[rows[0]], series_[rows[1]], listed_->runs));
-    report(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]]));
+    chart_.ShowSpreadChart(SeriesComparisonChart(series_[rows[0]], series_[rows[1]], listed_->runs, margin_percent_));
+    report(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]], margin_percent_));
   } else if (rows.size() > 2) {
     chart_.ShowMessage(std::to_string(rows.size()) +
                        " series are selected. Select one series to see its spread, or two to compare them.");

@@ -28,7 +28,7 @@ std::optional<Report> ResultsWindow::ShownReport() const {
       if (row < static_cast<int>(series_.size())) shown.push_back(&series_[row]);
     }
     if (shown.empty() || shown.size() > 2) return std::nullopt;
-    return SeriesReport(shown, *listed_);
+    return SeriesReport(shown, *listed_, margin_percent_);
   }
   if (chart_.chart()) {
     const std::vector<std::size_t> places = SelectedPlacesInRuns();

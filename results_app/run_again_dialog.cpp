@@ -1,12 +1,15 @@
 #include "results_app/run_again_dialog.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "results_app/series_time.h"
 
 namespace vantrel::results_app {
 namespace {
 
 constexpr int kWidth = 440;
-constexpr int kHeight = 326;
+constexpr int kHeight = 398;
 constexpr int kMargin = 10;
 constexpr int kWhatHeight = 96;
 constexpr int kRowHeight = 26;
@@ -23,7 +26,8 @@ POINT CentredOver(HWND owner, int width, int height) {
 
 }  // namespace
 
-RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owner) {
+RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
+    : series_averages_(content.series_averages), run_seconds_(content.run_seconds), owner_(owner) {
   Create({.class_name = L"VantrelRunAgainDialog",
           .caption = "Run again",
           .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -40,20 +44,23 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owne
   runs_label_.Create(*this, {.text = "Runs to count:", .bounds = {kMargin, y + 4}});
   runs_.Create(
       *this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
-      {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2, .takes_typing = true});
+      {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 3, .takes_typing = true});
   y += kRowHeight;
-  until_settled_.Create(*this, {.text = "Until &settled, adding runs up to", .bounds = {kMargin, y + 2, 220, 17}},
-                        {.checked = plan.until_settled});
-  cap_.Create(
-      *this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
-      {.value = plan.cap, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 2, .takes_typing = true});
-  cap_label_.Create(*this, {.text = "runs in all", .bounds = {kSpinX + kSpinWidth + 6, y + 4}});
-  until_settled_.on_click = [this] {
-    cap_.SetEnabled(until_settled_.Checked());
+  margin_label_.Create(*this, {.text = "Or plan to tell apart a difference of", .bounds = {kMargin, y + 4}});
+  std::vector<std::string_view> margins;
+  for (const results::MarginChoice& choice : results::kMarginChoices) margins.push_back(choice.text);
+  const int chosen = results::MarginChoiceIndex(content.margin_percent);
+  margin_.Create(*this, {.bounds = {kSpinX, y, kSpinWidth, 200}}, {.items = margins, .selected = chosen});
+  margin_.on_change = [this] { ShowPlan(); };
+  use_plan_.Create(*this, {.text = "&Use", .bounds = {kSpinX + kSpinWidth + 6, y - 1, 60, kButtonHeight}}, {});
+  use_plan_.on_click = [this] {
+    runs_.SetValue(std::max(1, repeat::PlanToTellApart(series_averages_, MarginPercent()).to_run));
+    ShowPlan();
     CheckFields();
   };
-  cap_.SetEnabled(plan.until_settled);
   y += kRowHeight;
+  plan_.Create(*this, {.bounds = {kMargin, y, kWidth - 2 * kMargin, 58}});
+  y += 62;
   warm_up_.Create(*this, {.text = "A &warm-up run first, not counted", .bounds = {kMargin, y + 2, 260, 17}},
                   {.checked = plan.warm_up});
   y += kRowHeight;
@@ -81,8 +88,13 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content) : owner_(owne
       *this, {.text = "Cancel", .bounds = {kWidth - kMargin - kButtonWidth, buttons_y, kButtonWidth, kButtonHeight}},
       {});
   cancel_.on_click = [this] { Cancel(); };
-  warm_up_.on_click = [this] { CheckFields(); };
-  for (ui::SpinEdit* field : {&runs_, &cap_, &pause_}) field->on_change = [this] { CheckFields(); };
+  use_plan_.SetEnabled(content.refused.empty());
+  warm_up_.on_click = [this] {
+    ShowPlan();
+    CheckFields();
+  };
+  for (ui::SpinEdit* field : {&runs_, &pause_}) field->on_change = [this] { CheckFields(); };
+  ShowPlan();
   CheckFields();
   FitCaptions();
   if (owner_ != nullptr) EnableWindow(owner_, FALSE);
@@ -101,7 +113,7 @@ void RunAgainDialog::CheckFields() {
     const char* name;
     const char* unit;
   };
-  const Field fields[] = {{runs_, "Runs to count", ""}, {cap_, "Runs in all", ""}, {pause_, "The pause", " seconds"}};
+  const Field fields[] = {{runs_, "Runs to count", ""}, {pause_, "The pause", " seconds"}};
   for (const Field& each : fields) {
     if (!each.field.Enabled() || each.field.TypedValue()) continue;
     time_.SetText(std::string(each.name) + " must be a number from " + std::to_string(each.field.min_value()) + " to " +
@@ -114,17 +126,28 @@ void RunAgainDialog::CheckFields() {
 }
 
 std::vector<ui::Control*> RunAgainDialog::FocusOrder() {
-  return {&what_, &runs_, &until_settled_, &cap_, &warm_up_, &pause_, &start_, &cancel_};
+  return {&what_, &runs_, &margin_, &use_plan_, &warm_up_, &pause_, &start_, &cancel_};
 }
 
 repeat::SeriesPlan RunAgainDialog::Plan() const {
   repeat::SeriesPlan plan;
   plan.runs = runs_.Value();
-  plan.until_settled = until_settled_.Checked();
-  plan.cap = cap_.Value();
   plan.warm_up = warm_up_.Checked();
   plan.pause_seconds = pause_.Value();
   return repeat::ClampedPlan(plan);
+}
+
+double RunAgainDialog::MarginPercent() const {
+  const int at = margin_.SelectedIndex();
+  if (at < 0 || at >= static_cast<int>(std::size(results::kMarginChoices))) return results::kDefaultMarginPercent;
+  return results::kMarginChoices[at].percent;
+}
+
+void RunAgainDialog::ShowPlan() {
+  repeat::SeriesPlan plan = Plan();
+  const repeat::RunsToPlan runs = repeat::PlanToTellApart(series_averages_, MarginPercent());
+  plan.runs = std::max(runs.to_run, 1);
+  plan_.SetContent(repeat::PlanWords(runs, plan, run_seconds_, MarginPercent()));
 }
 
 void RunAgainDialog::Start() {

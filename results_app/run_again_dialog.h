@@ -1,13 +1,17 @@
 #pragma once
-// "Run again": how many runs, whether to go on until the series is settled and up to how many, a
-// warm-up run first, the pause between runs, typed or stepped; above them what will be run, from
-// the journal, and under them how long the series takes. Enter starts, Esc cancels. It keeps its owner disabled while
-// it shows, as a modal dialog does.
+// "Run again": how many runs, fixed before the first, or planned from the question ("to tell apart
+// a difference of 2 % on this machine", from the series' spread so far), a warm-up run first, the
+// pause between runs, typed or stepped; above them what will be run, from the journal, and under
+// them how long the series takes. Enter starts, Esc cancels. It keeps its owner disabled while it
+// shows, as a modal dialog does.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "repeat/series_plan.h"
+#include "results/verdict.h"
 #include "ui/check_box.h"
+#include "ui/combo_box.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/push_button.h"
@@ -22,7 +26,9 @@ class RunAgainDialog : public ui::Form {
     std::string what;     // the level, mode, every setting and the game, a line each
     std::string refused;  // why the run cannot be repeated; empty when it can
     repeat::SeriesPlan plan;
-    int run_seconds = 0;  // what each launch plays; 0 when not known
+    std::vector<double> series_averages;  // of the series' runs on this machine so far
+    int run_seconds = 0;                  // what each launch plays, as the journal has it; 0 when not known
+    double margin_percent = results::kDefaultMarginPercent;
   };
   // Shown at once, centred over `owner`.
   RunAgainDialog(HWND owner, const Content& content);
@@ -34,15 +40,18 @@ class RunAgainDialog : public ui::Form {
 
   // The plan as the controls hold it.
   repeat::SeriesPlan Plan() const;
+  // The difference the plan is to tell apart, as chosen.
+  double MarginPercent() const;
   void Start();
   void Cancel();
 
   ui::TextBox what_;
   ui::Label runs_label_;
   ui::SpinEdit runs_;
-  ui::CheckBox until_settled_;
-  ui::SpinEdit cap_;
-  ui::Label cap_label_;
+  ui::Label margin_label_;
+  ui::ComboBox margin_;
+  ui::PushButton use_plan_;
+  ui::TextBox plan_;
   ui::CheckBox warm_up_;
   ui::Label pause_label_;
   ui::SpinEdit pause_;
@@ -61,8 +70,11 @@ class RunAgainDialog : public ui::Form {
   void CloseWith(bool started);
   // The time, or the first field whose text is no number in its range; Start only with none.
   void CheckFields();
+  // The runs the question in the margin's field needs, in words beside the button that takes them.
+  void ShowPlan();
 
   bool can_start_ = false;  // the run can be repeated
+  std::vector<double> series_averages_;
   int run_seconds_ = 0;
 
   HWND owner_;

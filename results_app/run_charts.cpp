@@ -41,6 +41,8 @@ BarChart ComparisonChart(const results::BenchmarkRun& a, const results::Benchmar
       "B - A: " + text::DecimalText(comparison.average_difference, 2, text::Sign::kAlways) + " FPS average";
   if (comparison.average_percent)
     difference += " (" + text::DecimalText(*comparison.average_percent, 2, text::Sign::kAlways) + " %)";
+  // One run against one shows nothing of the run-to-run spread: two series can tell.
+  difference += "; one run each: no interval can be given";
   BarChart chart;
   chart.title_lines = {"A: " + RunTitle(a), "B: " + RunTitle(b), difference,
                        "Share of the measured time in each frame-rate range (%), B - A under each range"};

@@ -1,6 +1,9 @@
 #include "results_app/series_charts.h"
 
+#include <cmath>
+
 #include "results/columns.h"
+#include "results/student_t.h"
 #include "text/decimal.h"
 #include "results/series_columns.h"
 #include "results/series_comparison.h"
@@ -15,11 +18,19 @@ SpreadSeries SpreadOf(const results::Series& series, std::span<const results::Be
     if (at < runs.size()) spread.averages.push_back(runs[at].average_fps);
   }
   spread.mean = series.stats.mean_fps;
-  spread.sd = series.stats.sd_fps;
+  spread.band = series.stats.sd_fps;
   // Two series of the same settings on two machines would otherwise have the same legend.
   if (!name.empty()) spread.legend = name + ": " + results::SeriesTitle(series) + (apart.empty() ? "" : "; " + apart);
   spread.label = (name.empty() ? "" : name + ": ") + SeriesFigures(series.stats);
   return spread;
+}
+
+// How far the 95 % interval of a series' mean frame rate reaches either side of it; none below two
+// runs.
+std::optional<double> MeanInterval(const results::SeriesStats& stats) {
+  if (!stats.sd_fps || stats.runs < 2) return std::nullopt;
+  const double n = static_cast<double>(stats.runs);
+  return results::StudentTQuantile((1 + results::kConfidence) / 2, n - 1) * *stats.sd_fps / std::sqrt(n);
 }
 
 }  // namespace
@@ -45,15 +56,22 @@ SpreadChart SeriesChart(const results::Series& series, std::span<const results::
 }
 
 SpreadChart SeriesComparisonChart(const results::Series& a, const results::Series& b,
-                                  std::span<const results::BenchmarkRun> runs) {
-  const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats);
+                                  std::span<const results::BenchmarkRun> runs, double margin_percent) {
+  const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats, margin_percent);
   SpreadChart chart;
-  chart.title_lines = {
-      "Each run's average FPS, oldest first: the line is a series' mean, the band one standard "
-      "deviation either side"};
+  chart.title_lines = {"Each run's average FPS, oldest first: the line is a series' mean, the band its 95 % interval"};
   chart.series = {SpreadOf(a, runs, "A", results::MachineApart(a, b)),
                   SpreadOf(b, runs, "B", results::MachineApart(b, a))};
-  chart.words = {results::SeriesDifferenceText(a, b, comparison), comparison.words + "."};
+  for (std::size_t i = 0; i < 2; ++i) chart.series[i].band = MeanInterval((i == 0 ? a : b).stats);
+  const results::Effect& effect = comparison.effect;
+  if (effect.missing == results::NoInterval::kNone) {
+    chart.difference = DifferenceStrip{results::PercentOfRatio(effect.ratio), results::PercentOfRatio(effect.low),
+                                       results::PercentOfRatio(effect.high), comparison.margin_percent,
+                                       "B against A in %: the line is the 95 % interval, the green band the margin (" +
+                                           results::MarginText(comparison.margin_percent) + " either way)"};
+  }
+  chart.words = {results::SeriesDifferenceText(a, b, comparison), comparison.effect_words + ".",
+                 comparison.verdict_words + "."};
   return chart;
 }
 

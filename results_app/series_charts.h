@@ -1,10 +1,11 @@
 #pragma once
 // The charts of the series list: one series' runs with their mean and spread, or two series side
-// by side with the difference of their means and whether it is more than the run-to-run noise.
+// by side with the difference of their means, its interval and the verdict at the margin.
 #include <span>
 
 #include "results/chart.h"
 #include "results/series.h"
+#include "results/verdict.h"
 #include "results_app/spread_chart.h"
 
 namespace vantrel::results_app {
@@ -14,8 +15,10 @@ std::string SeriesFigures(const results::SeriesStats& stats);
 
 // Every run's average, the mean and one standard deviation either side; the advice in words.
 SpreadChart SeriesChart(const results::Series& series, std::span<const results::BenchmarkRun> runs);
-// A's and B's runs side by side; B - A and the verdict on the noise in words.
+// A's and B's runs side by side, each mean with its 95 % interval; B - A, the ratio's interval
+// against the margin, and the verdict in words.
 SpreadChart SeriesComparisonChart(const results::Series& a, const results::Series& b,
-                                  std::span<const results::BenchmarkRun> runs);
+                                  std::span<const results::BenchmarkRun> runs,
+                                  double margin_percent = results::kDefaultMarginPercent);
 
 }  // namespace vantrel::results_app

@@ -13,7 +13,7 @@ long long SecondsOf(int counted_runs, const repeat::SeriesPlan& plan, int run_se
 }  // namespace
 
 SeriesTime PlannedTime(const repeat::SeriesPlan& plan, int run_seconds) {
-  const int most_runs = plan.until_settled ? std::max(plan.cap, plan.runs) : plan.runs;
+  const int most_runs = plan.runs;  // the count is fixed before the first run
   return {SecondsOf(plan.runs, plan, run_seconds), SecondsOf(most_runs, plan, run_seconds), most_runs};
 }
 

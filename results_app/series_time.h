@@ -10,15 +10,14 @@ namespace vantrel::results_app {
 
 struct SeriesTime {
   long long least_seconds = 0;  // the runs to count, and the warm-up
-  long long most_seconds = 0;   // going on until settled, up to the cap
-  int most_runs = 0;            // the runs counted then
+  long long most_seconds = 0;   // the same: the count is fixed before the first run
+  int most_runs = 0;
 };
 SeriesTime PlannedTime(const repeat::SeriesPlan& plan, int run_seconds);
 
 // "45 s", "4 min 30 s", "2 h 05 min".
 std::string DurationText(long long seconds);
-// Two lines: "Time in all: about 4 min 30 s, up to 10 min 50 s for 9 runs" (the second part only
-// when the series may go on), then what that leaves out.
+// Two lines: "Time in all: about 4 min 30 s", then what that leaves out.
 std::string PlannedTimeText(const repeat::SeriesPlan& plan, int run_seconds);
 
 }  // namespace vantrel::results_app

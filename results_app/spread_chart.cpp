@@ -58,9 +58,9 @@ Axis AxisOf(const SpreadChart& chart) {
   for (const SpreadSeries& series : chart.series) {
     if (series.averages.empty()) continue;
     take(series.mean);
-    if (series.sd) {
-      take(never_negative ? std::max(series.mean - *series.sd, 0.0) : series.mean - *series.sd);
-      take(series.mean + *series.sd);
+    if (series.band) {
+      take(never_negative ? std::max(series.mean - *series.band, 0.0) : series.mean - *series.band);
+      take(series.mean + *series.band);
     }
   }
   constexpr double kLargeValues = 1e300, kScaleDown = 0x1p-20;
@@ -116,7 +116,57 @@ std::string AxisText(double fps, double step) {
   return text;
 }
 
+// "+2 %", "-0.5 %": a place on the difference's scale.
+std::string PercentMark(double percent) {
+  std::string text = text::DecimalText(percent, 1, text::Sign::kAlways);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text + " %";
+}
+
+// The strip at `top`, across the plot's width: its caption, then the scale from -reach to +reach
+// percent, reach taking in the interval and the margin with some room, then the margin's and the
+// interval's ends in numbers under the scale.
+PlacedDifference PlaceDifference(const DifferenceStrip& strip, const Box& plot, int top, int line,
+                                 std::vector<PlacedText>& texts) {
+  texts.push_back({{plot.left, top, plot.right, top + line}, strip.caption, TextAlign::kCenter});
+  const auto finite = [](double value) { return std::isfinite(value) ? std::fabs(value) : 0.0; };
+  const double reach = std::max({finite(strip.low), finite(strip.high), std::fabs(strip.margin), 0.1}) * 1.2;
+  const Box scale{plot.left, top + line, plot.right, top + 2 * line};
+  const auto x_of = [&](double percent) {
+    const double share = std::clamp((percent + reach) / (2 * reach), 0.0, 1.0);
+    return scale.left + static_cast<int>(std::lround(share * (scale.right - scale.left)));
+  };
+  PlacedDifference placed;
+  placed.scale = scale;
+  placed.band = {x_of(-strip.margin), scale.top, x_of(strip.margin), scale.bottom};
+  placed.zero_x = x_of(0);
+  placed.low_x = x_of(std::isfinite(strip.low) ? strip.low : -reach);
+  placed.high_x = x_of(std::isfinite(strip.high) ? strip.high : reach);
+  placed.estimate_x = x_of(strip.estimate);
+  placed.y = (scale.top + scale.bottom) / 2;
+  const int numbers = scale.bottom, half = line * 2;
+  // The margin's numbers where they stand clear of the 0 between them; the caption names it anyway.
+  if (x_of(strip.margin) - placed.zero_x >= 2 * half) {
+    for (const double mark : {-strip.margin, strip.margin}) {
+      const int x = x_of(mark);
+      texts.push_back({{x - half, numbers, x + half, numbers + line}, PercentMark(mark), TextAlign::kCenter});
+    }
+  }
+  texts.push_back({{placed.zero_x - half, numbers, placed.zero_x + half, numbers + line}, "0", TextAlign::kCenter});
+  return placed;
+}
+
 }  // namespace
+
+std::vector<FilledBox> DifferenceBoxes(const PlacedDifference& d) {
+  const int cap = std::max((d.scale.bottom - d.scale.top) / 4, 2);
+  return {{d.band, kMarginBandRgb},
+          {{d.zero_x, d.scale.top, d.zero_x + 1, d.scale.bottom}, kIntervalRgb},
+          {{d.low_x, d.y - 1, d.high_x + 1, d.y + 1}, kIntervalRgb},
+          {{d.low_x, d.y - cap, d.low_x + 1, d.y + cap}, kIntervalRgb},
+          {{d.high_x, d.y - cap, d.high_x + 1, d.y + cap}, kIntervalRgb},
+          {{d.estimate_x - 2, d.y - 3, d.estimate_x + 3, d.y + 3}, kIntervalRgb}};
+}
 
 SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int text_height) {
   SpreadGeometry geometry;
@@ -142,6 +192,12 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
     bottom -= height;
   }
   if (!words.empty()) bottom -= margin / 2;
+  if (chart.difference) {
+    // Its caption, its scale and the scale's numbers, a line each, under the plot's labels.
+    bottom -= 3 * line;
+    geometry.difference = PlaceDifference(*chart.difference, frame.Plot(0, 1), bottom, line, geometry.texts);
+    bottom -= margin / 2;
+  }
   const int label_top = bottom - line;
 
   // Room above the plot for the top axis number's upper half.
@@ -173,9 +229,9 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
 
     PlacedSpread spread{s, inner_left, inner_left + inner, YOf(series.mean, axis, plot), 0, 0};
     spread.band_top = spread.band_bottom = spread.mean_y;
-    if (series.sd && std::isfinite(*series.sd)) {
-      spread.band_top = YOf(series.mean + *series.sd, axis, plot);
-      spread.band_bottom = YOf(series.mean - *series.sd, axis, plot);
+    if (series.band && std::isfinite(*series.band)) {
+      spread.band_top = YOf(series.mean + *series.band, axis, plot);
+      spread.band_bottom = YOf(series.mean - *series.band, axis, plot);
     }
     if (!series.averages.empty()) geometry.spreads.push_back(spread);
 

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     run::BackupRecord record;
     repeat::SeriesSession session(
         {files, profile, folders, games, charts, clock, record, &journal, [game_ended] { SetEvent(game_ended); }},
-        {selections, game, {kRunsPerSeries, false, kRunsPerSeries, false, kPauseSeconds}, {}, "bench"});
+        {selections, game, {kRunsPerSeries, false, kPauseSeconds}, {}, "bench"});
     for (std::int64_t now = static_cast<std::int64_t>(GetTickCount64()); !session.Ended();
          now = static_cast<std::int64_t>(GetTickCount64())) {
       session.Tick(now);

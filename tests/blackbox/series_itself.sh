@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A series that runs itself, through the real programs and the stand-in game, read from outside:
 # one Run of the main program, then the results program runs it again with the dialog's defaults
-# (3 runs until settled, a warm-up, 10 s pauses): four launches with one series id, the warm-up
+# (3 runs, a warm-up, 10 s pauses): four launches with one series id, the warm-up
 # marked, the series list counting the three new runs with the earlier one, and the configuration
 # byte for byte the original afterwards. Then a game that crashes: tried once more, and the series
 # stops saying why. Then the results program closed mid-series: the game ended, the configuration
@@ -75,7 +75,7 @@ wait_until 60 "no pause after the warm-up" progress_has "Pause before the next r
 screenshot 2-progress
 wait_until 300 "the series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: settled after 3 runs: 2.2 % of the mean."* ]] || fail "the series ended: $report"
+[[ "$report" == *"The series has ended: 3 runs done: 2.2 % of the mean."* ]] || fail "the series ended: $report"
 screenshot 3-ended
 config_is_original || fail "the configuration is not the original after the series"
 journal_runs_are 5 || fail "the journal does not hold the Run and four launches of the series"
@@ -142,8 +142,7 @@ pid=$results_pid
 screenshot 9-both
 wait_until 300 "the fourth series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: settled after "* || "$report" == *"The series has ended: not settled after "* ]] ||
-  fail "the series beside the main program ended: $report"
+[[ "$report" == *"The series has ended: 3 runs done"* ]] || fail "the series beside the main program ended: $report"
 config_is_original || fail "the configuration is not the original once both programs have ended their runs"
 probe close "$title" || fail "could not ask the results window to close"
 wait_until 60 "the results program did not end after its window closed" process_ended "$pid"

@@ -92,9 +92,11 @@ screenshot 2-series
 probe select-in "$title" 1 0 1 || fail "could not select both series"
 wait_until 60 "the report did not compare the two series" report_has "B - A, "
 report=$(probe edit-text "$title")
-[[ "$report" == *"B - A, texture detail "?" against "?": -0.25 FPS (-1.16 %)"* ]] || fail "the comparison: $report"
-[[ "$report" == *"B ran 0.25 FPS (1.16 %) slower than A; that is within the run-to-run noise (Welch's t-test at 95 %: t = -0.7 with 2.9 degrees of freedom, beyond 3.3)."* ]] ||
+[[ "$report" == *"B - A, texture detail "?" against "?": -0.25 FPS"* ]] || fail "the comparison: $report"
+[[ "$report" == *"B ran 1.2 % slower than A (95 % interval: 6.8 % slower to 4.8 % faster)."* ]] ||
   fail "the comparison: $report"
+[[ "$report" == *"Verdict: can't tell yet at a margin of 2 %: about "*" more runs of each would most likely decide it."* ]] ||
+  fail "the comparison's verdict: $report"
 screenshot 3-comparison
 
 probe close "$title" || fail "could not ask the results window to close"

@@ -87,13 +87,10 @@ std::vector<std::string> Steps(SeriesRunner& runner, const std::vector<Event>& e
   return steps;
 }
 
-SeriesPlan Plan(int runs, bool until_settled, int cap, bool warm_up, int pause_seconds) {
-  return {runs, until_settled, cap, warm_up, pause_seconds};
-}
+SeriesPlan Plan(int runs, bool warm_up, int pause_seconds) { return {runs, warm_up, pause_seconds}; }
 
 TEST(SeriesRunner, StepsForEveryWayARunEnds) {
-  const SeriesPlan fixed = Plan(3, false, 9, false, 0);
-  const SeriesPlan settling = Plan(3, true, 9, false, 0);
+  const SeriesPlan fixed = Plan(3, false, 0);
   struct Case {
     const char* name;
     SeriesPlan plan;
@@ -109,39 +106,26 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
        {Chart(40), Chart(40.5), Chart(41)},
        {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 1.2 % of the mean"}},
       {"the warm-up is counted in nothing, and pauses come between launches",
-       Plan(3, false, 9, true, 10),
+       Plan(3, true, 10),
        {},
        {Chart(20), Chart(40), Chart(40.5), Chart(41)},
        {"warm-up 1", "pause 10", "run 2 (1 of 3)", "pause 10", "run 3 (2 of 3)", "pause 10", "run 4 (3 of 3)",
         "end: 3 runs done: 1.2 % of the mean"}},
-      // 40, 44, 42, 42, 42: SD sqrt(8 / 4) = 1.41, 3.37 % of 42.
-      {"until settled, reaching it past the count",
-       settling,
+      // A count fixed before the runs: a spread past the settled limit adds none.
+      {"the count, not the spread, ends the series",
+       fixed,
        {},
-       {Chart(40), Chart(44), Chart(42), Chart(42), Chart(42)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "run 4 (4 of 9)", "run 5 (5 of 9)",
-        "end: settled after 5 runs: 3.4 % of the mean"}},
-      {"until settled, settled at the count",
-       settling,
-       {},
-       {Chart(40), Chart(40.5), Chart(41)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: settled after 3 runs: 1.2 % of the mean"}},
-      // 40, 44, 40, 44: SD 2.31, 5.50 % of 42.
-      {"until settled, the cap reached",
-       Plan(3, true, 4, false, 0),
-       {},
-       {Chart(40), Chart(44), Chart(40), Chart(44)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "run 4 (4 of 4)",
-        "end: not settled after 4 runs, the cap: 5.5 % of the mean"}},
+       {Chart(40), Chart(44), Chart(42)},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 4.8 % of the mean"}},
       // The same three runs beside four earlier ones at 42: SD sqrt(8 / 6) = 1.15, 2.75 % of 42.
-      {"earlier runs of the series settle it sooner",
-       settling,
+      {"the spread is the whole series'",
+       fixed,
        {42, 42, 42, 42},
        {Chart(40), Chart(44), Chart(42)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: settled after 3 runs: 2.7 % of the mean"}},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 2.7 % of the mean"}},
       // 40, 41: SD 0.71, 1.75 % of 40.5.
       {"a crash is tried once more, after the pause",
-       Plan(2, false, 6, false, 10),
+       Plan(2, false, 10),
        {},
        {Chart(40), kNoChart, Chart(41)},
        {"run 1 (1 of 2)", "pause 10", "run 2 (2 of 2)", "pause 10", "run again 3 (2 of 2)",
@@ -164,7 +148,7 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
        {kHung, kHung},
        {"run 1 (1 of 3)", "run again 2 (1 of 3)", "end: failed twice: the game did not end within its time"}},
       {"a warm-up that fails is tried again; the second failure names the series' end",
-       Plan(3, true, 9, true, 0),
+       Plan(3, true, 0),
        {},
        {kNoChart, kHung},
        {"warm-up 1", "warm-up again 2", "end: failed twice: the game did not end within its time"}},
@@ -179,12 +163,12 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
        {Chart(40), kStopAfter, kNoChart},
        {"run 1 (1 of 3)", "run 2 (2 of 3)", "end: stopped"}},
       {"stop after the run that ends the series anyway",
-       Plan(2, false, 6, false, 0),
+       Plan(2, false, 0),
        {},
        {Chart(40), kStopAfter, Chart(41)},
        {"run 1 (1 of 2)", "run 2 (2 of 2)", "end: 2 runs done: 1.7 % of the mean"}},
       {"stop after this run, given in a pause",
-       Plan(3, false, 9, false, 10),
+       Plan(3, false, 10),
        {},
        {Chart(40), kStopAfter},
        {"run 1 (1 of 3)", "pause 10", "end: stopped"}},
@@ -193,19 +177,18 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
        {},
        {Chart(40), kStopNow},
        {"run 1 (1 of 3)", "run 2 (2 of 3)", "end: stopped"}},
-      {"closed mid-run", Plan(3, true, 9, true, 0), {}, {kClose}, {"warm-up 1", "end: stopped"}},
+      {"closed mid-run", Plan(3, true, 0), {}, {kClose}, {"warm-up 1", "end: stopped"}},
       {"closed in a pause",
-       Plan(3, false, 9, false, 10),
+       Plan(3, false, 10),
        {},
        {Chart(40), kClose},
        {"run 1 (1 of 3)", "pause 10", "end: stopped"}},
-      {"one run, fixed", Plan(1, false, 3, false, 0), {}, {Chart(40)}, {"run 1 (1 of 1)", "end: 1 run done"}},
-      {"no frame rate measured never settles",
-       Plan(3, true, 3, false, 0),
+      {"one run, fixed", Plan(1, false, 0), {}, {Chart(40)}, {"run 1 (1 of 1)", "end: 1 run done"}},
+      {"no frame rate measured",
+       fixed,
        {},
        {Chart(0), Chart(0), Chart(0)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)",
-        "end: not settled after 3 runs, the cap: the runs measured no frame rate"}},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: the runs measured no frame rate"}},
   };
   for (const Case& c : cases) {
     SeriesRunner runner(c.plan, c.earlier);
@@ -215,7 +198,7 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
 
 // What the window shows: warm-up or counted, which run of how many, the series' figures so far.
 TEST(SeriesRunner, ProgressOfTheWholeSeries) {
-  SeriesRunner runner(Plan(2, true, 6, true, 0), {40, 44});
+  SeriesRunner runner(Plan(2, true, 0), {40, 44});
   const auto expect = [&runner](const char* when, bool warm_up, int run, int of, std::size_t runs, double mean,
                                 double spread, bool settled) {
     const SeriesProgress progress = runner.Progress();
@@ -233,14 +216,13 @@ TEST(SeriesRunner, ProgressOfTheWholeSeries) {
   runner.RunEnded({RunResult::kChart, 10});
   expect("after the warm-up", false, 1, 2, 2, 42, 6.734, false);
   runner.RunEnded({RunResult::kChart, 42});
+  // 40, 44, 42: SD 2, 4.76 % of 42.
+  expect("the first counted run in", false, 2, 2, 3, 42, 4.762, false);
   runner.RunEnded({RunResult::kChart, 42});
-  // 40, 44, 42, 42: SD sqrt(8 / 3) = 1.63, 3.89 % of 42: past the count, up to the cap.
-  expect("past the count, not settled", false, 3, 6, 4, 42, 3.888, false);
-  runner.RunEnded({RunResult::kChart, 42});
-  // And a fifth at 42: SD 1.41, 3.37 %.
-  expect("settled", false, 3, 3, 5, 42, 3.367, true);
-  EXPECT_EQ(runner.ending(), Ending::kSettled);
-  EXPECT_EQ(runner.EndingText(), "settled after 3 runs: 3.4 % of the mean");
+  // 40, 44, 42, 42: SD sqrt(8 / 3) = 1.63, 3.89 % of 42: the count is done, settled or not.
+  expect("at the count", false, 2, 2, 4, 42, 3.888, false);
+  EXPECT_EQ(runner.ending(), Ending::kCountDone);
+  EXPECT_EQ(runner.EndingText(), "2 runs done: 3.9 % of the mean");
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ constexpr const char* kPlayersConfig = "[SystemSettings]\r\nFullscreen=True\r\nR
 
 // How a started game behaves, from the moment it starts.
 enum class Game {
-  kChart,      // plays 2 s, writes its chart and ends
-  kCrash,      // ends after 1 s without a chart
-  kHang,       // never ends until it is ended
-  kHandOver,   // a launcher: ends at once, handing over to a child of another name that plays 40 s
-  kGrandchild,  // a launcher's launcher: the game plays 40 s in a grandchild
+  kChart,         // plays 2 s, writes its chart and ends
+  kCrash,         // ends after 1 s without a chart
+  kHang,          // never ends until it is ended
+  kHandOver,      // a launcher: ends at once, handing over to a child of another name that plays 40 s
+  kGrandchild,    // a launcher's launcher: the game plays 40 s in a grandchild
   kStoreHandOver  // ends at once; a store's own process, outside the tree, plays the game 40 s
 };
 
@@ -311,35 +311,30 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
     int ended_by_force;
     const char* ending;
   } kCases[] = {
-      {"three runs after a warm-up", {3, false, 9, true, 10}, {}, 4, 0, "3 runs done: 0.8 % of the mean"},
-      {"until settled, from the fourth chart on",
-       {2, true, 9, false, 0},
-       {},
-       3,
-       0,
-       "settled after 3 runs: 1.0 % of the mean"},
-      {"a crash, tried again", {1, false, 3, false, 10}, {Game::kCrash}, 2, 0, "1 run done"},
+      {"three runs after a warm-up", {3, true, 10}, {}, 4, 0, "3 runs done: 0.8 % of the mean"},
+      {"a count without a warm-up", {3, false, 0}, {}, 3, 0, "3 runs done: 1.0 % of the mean"},
+      {"a crash, tried again", {1, false, 10}, {Game::kCrash}, 2, 0, "1 run done"},
       {"two crashes in a row",
-       {3, false, 9, true, 10},
+       {3, true, 10},
        {Game::kChart, Game::kCrash, Game::kCrash},
        3,
        0,
        "failed twice: the game ended without a chart"},
       {"a game that never ends, twice",
-       {1, false, 3, false, 0},
+       {1, false, 0},
        {Game::kHang, Game::kHang},
        2,
        2,
        "failed twice: the game did not end within its time"},
       {"a launcher that hands the game over to a child that plays past the grace",
-       {1, false, 3, false, 0},
+       {1, false, 0},
        {Game::kHandOver},
        1,
        0,
        "1 run done"},
-      {"a launcher's launcher", {2, false, 3, false, 5}, {Game::kGrandchild, Game::kGrandchild}, 2, 0, "2 runs done"},
+      {"a launcher's launcher", {2, false, 5}, {Game::kGrandchild, Game::kGrandchild}, 2, 0, "2 runs done"},
       {"a store's launcher that plays the game in a process of its own",
-       {1, false, 3, false, 0},
+       {1, false, 0},
        {Game::kStoreHandOver},
        1,
        0,
@@ -373,7 +368,7 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
 
 TEST(SeriesSession, EachLaunchWaitsForTheLastChartsDumpTimeSoThatEveryChartFindsItsOwn) {
   SeriesBench b;
-  SeriesSession session = b.MakeSession({3, false, 9, false, 0});
+  SeriesSession session = b.MakeSession({3, false, 0});
   b.RunToEnd(session);
   // Pause 0: each launch comes once the clock is past the chart before it. A chart belongs to the
   // latest launch of its level before its dump time.
@@ -398,7 +393,7 @@ TEST(SeriesSession, DoesNothingWhileItsGamePlaysAndStartsTheNextRunTheMomentTheP
   SeriesBench b;
   b.selections_.seconds = 60;
   b.world_.script = {Game::kHandOver, Game::kHandOver};
-  SeriesSession session = b.MakeSession({2, false, 2, false, 10});
+  SeriesSession session = b.MakeSession({2, false, 10});
   b.Wake(session);
   ASSERT_EQ(b.world_.started.size(), 1u);
   const int own = b.world_.own_looks, others = b.world_.other_looks, lists = b.charts_.lists;
@@ -428,7 +423,7 @@ TEST(SeriesSession, AnotherProgramsGameIsWaitedForNeverEndedAndNeverPlayedUnder)
     SCOPED_TRACE("a game runs when the series starts");
     SeriesBench b;
     b.world_.OtherGame(0, 20'000);
-    SeriesSession session = b.MakeSession({1, false, 3, false, 0});
+    SeriesSession session = b.MakeSession({1, false, 0});
     b.Wake(session);
     EXPECT_TRUE(b.world_.started.empty());
     EXPECT_TRUE(b.profile_.writes.empty());
@@ -443,7 +438,7 @@ TEST(SeriesSession, AnotherProgramsGameIsWaitedForNeverEndedAndNeverPlayedUnder)
     SCOPED_TRACE("a game starts while the series' own runs");
     SeriesBench b;
     b.world_.OtherGame(1'000, 20'000);
-    SeriesSession session = b.MakeSession({1, false, 3, false, 0});
+    SeriesSession session = b.MakeSession({1, false, 0});
     b.RunToEnd(session);
     EXPECT_GE(b.now_ms_, 20'000);
     b.ExpectConfigurationBack();
@@ -451,7 +446,7 @@ TEST(SeriesSession, AnotherProgramsGameIsWaitedForNeverEndedAndNeverPlayedUnder)
   {
     SCOPED_TRACE("stop after this run, asked in a pause while another program's game runs");
     SeriesBench b;
-    SeriesSession session = b.MakeSession({3, false, 9, false, 30});
+    SeriesSession session = b.MakeSession({3, false, 30});
     while (b.world_.started.size() < 1 || b.now_ms_ < 5'000) b.Tick(session);
     b.world_.OtherGame(b.now_ms_, b.now_ms_ + 60'000);
     session.StopAfterThisRun();
@@ -464,7 +459,7 @@ TEST(SeriesSession, AnotherProgramsGameIsWaitedForNeverEndedAndNeverPlayedUnder)
     SCOPED_TRACE("stop now, with another program's game running for ever: never ended, and a way out");
     SeriesBench b;
     b.world_.OtherGame(0, kForever);
-    SeriesSession session = b.MakeSession({3, false, 9, false, 0});
+    SeriesSession session = b.MakeSession({3, false, 0});
     b.Wake(session);
     session.StopNow();
     b.Wake(session);
@@ -503,7 +498,7 @@ TEST(SeriesSession, TheMainProgramsCloseAtAnyMomentLeavesThePlayersFileBack) {
     run::BackupRecord main_backup{.claims = &main_claims};
     b.world_.saves_into = &b.disk_;
     b.world_.config_file = b.ConfigFile();
-    SeriesSession session = b.MakeSession({3, false, 9, false, 5});
+    SeriesSession session = b.MakeSession({3, false, 5});
     bool ran = c.main_run_at < 0, exited = false;
     while ((!session.Ended() || !exited) && b.now_ms_ < 4 * 3600 * 1000) {
       if (!ran && b.now_ms_ >= c.main_run_at) {
@@ -536,7 +531,7 @@ TEST(SeriesSession, TheMainProgramsCloseAtAnyMomentLeavesThePlayersFileBack) {
 // A configuration that cannot be put back is said, with where the player's own settings are.
 TEST(SeriesSession, AFailedRestoreIsSaidWithWhereTheBackupIs) {
   SeriesBench b;
-  SeriesSession session = b.MakeSession({2, false, 9, false, 10});
+  SeriesSession session = b.MakeSession({2, false, 10});
   while (b.world_.started.size() < 1 || b.now_ms_ < 3'000) b.Tick(session);
   // The folder turns read-only during the pause.
   b.disk_.replace_fails = {run::BackupFile(b.folders_)};
@@ -558,7 +553,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
     SeriesBench fresh;
     fresh.world_.script = {Game::kHang, Game::kHang};
     fresh.world_.end_takes_ms = 4'000;
-    SeriesSession session = fresh.MakeSession({1, false, 3, false, 0});
+    SeriesSession session = fresh.MakeSession({1, false, 0});
     fresh.RunToEnd(session);  // the bench fails a restore under the game
     EXPECT_EQ(session.EndingText(), "failed twice: the game did not end within its time");
     fresh.ExpectConfigurationBack();
@@ -566,7 +561,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
   {
     SCOPED_TRACE("stop after this run");
     SeriesBench fresh;
-    SeriesSession session = fresh.MakeSession({3, false, 9, false, 0});
+    SeriesSession session = fresh.MakeSession({3, false, 0});
     fresh.Tick(session);
     ASSERT_EQ(fresh.world_.started.size(), 1u);
     session.StopAfterThisRun();
@@ -582,7 +577,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
     SCOPED_TRACE("stop now, with the game running");
     SeriesBench fresh;
     fresh.world_.script = {Game::kHang};
-    SeriesSession session = fresh.MakeSession({3, false, 9, false, 0});
+    SeriesSession session = fresh.MakeSession({3, false, 0});
     fresh.Tick(session);
     EXPECT_NE(fresh.disk_.Bytes(fresh.ConfigFile()), kPlayersConfig);
     session.StopNow();
@@ -596,7 +591,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
     SeriesBench fresh;
     fresh.world_.script = {Game::kHang};
     fresh.world_.end_takes_ms = 3'000;
-    SeriesSession session = fresh.MakeSession({3, false, 9, false, 0});
+    SeriesSession session = fresh.MakeSession({3, false, 0});
     fresh.Tick(session);
     session.StopNow();
     EXPECT_FALSE(session.Ended());
@@ -614,7 +609,7 @@ TEST(SeriesSession, StopsAfterTheRunOrAtOnceAndPutsTheConfigurationBackOnceTheGa
 TEST(SeriesSession, AConfigurationThatCannotBeWrittenStopsTheSeriesAndPutsItBack) {
   SeriesBench b;
   b.profile_.fail_at = 3;
-  SeriesSession session = b.MakeSession({3, false, 9, false, 0});
+  SeriesSession session = b.MakeSession({3, false, 0});
   b.now_ms_ += 500;
   b.world_.MoveTo(b.now_ms_);
   EXPECT_THROW(session.Tick(b.now_ms_), platform::Error);

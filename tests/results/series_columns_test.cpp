@@ -102,13 +102,19 @@ TEST(SeriesTexts, SummaryAndComparisonInWords) {
   const std::string compared = SeriesComparisonText(a, b);
   EXPECT_EQ(compared.rfind("A: DM-Deck, bot match, 1024x768, ", 0), 0u) << compared;
   // They differ in the resolution alone: the difference line names it.
-  EXPECT_NE(compared.find("\nB - A, resolution 800x600 against 1024x768: +4.00 FPS (+9.76 %)\nB ran 4.00 FPS (9.76 %) "
-                          "faster than A; that is more than "
-                          "the run-to-run noise (Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom"),
+  EXPECT_NE(compared.find("\nB - A, resolution 800x600 against 1024x768: +4.00 FPS\nB ran 9.8 % faster "
+                          "than A (95 % interval: 4.1 % to 15.7 % faster).\nVerdict: faster, by more than the 2 % "
+                          "margin."),
             std::string::npos)
       << compared;
+  // The margin chosen is the one the verdict names.
+  const std::string wide = SeriesComparisonText(a, b, 5);
+  EXPECT_NE(wide.find("\nVerdict: faster, perhaps by less than the 5 % margin."), std::string::npos) << wide;
   const std::string too_few = SeriesComparisonText(a, SeriesOf(kRuns, {5}, "800x600"));
-  EXPECT_NE(too_few.find("too few runs to tell"), std::string::npos) << too_few;
+  EXPECT_NE(too_few.find("no interval can be given: each series needs at least 2 runs.\nVerdict: can't tell yet: "
+                         "each series needs at least 2 runs."),
+            std::string::npos)
+      << too_few;
 }
 
 // Two series of the same settings on two drivers: the difference's line and each one's legend say
@@ -119,13 +125,12 @@ TEST(SeriesTexts, WhatSetsTwoSeriesApartIsNamed) {
   a.settings.graphics_driver = "31.0.15.2698";
   b.settings.graphics_driver = "31.0.15.3623";
   const SeriesComparison comparison = CompareSeries(a.stats, b.stats);
-  EXPECT_EQ(SeriesDifferenceText(a, b, comparison),
-            "B - A, driver 31.0.15.3623 against 31.0.15.2698: +4.00 FPS (+9.76 %)");
+  EXPECT_EQ(SeriesDifferenceText(a, b, comparison), "B - A, driver 31.0.15.3623 against 31.0.15.2698: +4.00 FPS");
   EXPECT_EQ(MachineApart(a, b), "driver 31.0.15.2698");
   EXPECT_EQ(MachineApart(b, a), "driver 31.0.15.3623");
 
   b.settings.resolution = "800x600";
-  EXPECT_EQ(SeriesDifferenceText(a, b, comparison), "B - A: +4.00 FPS (+9.76 %)");  // two apart: named below
+  EXPECT_EQ(SeriesDifferenceText(a, b, comparison), "B - A: +4.00 FPS");  // two apart: named below
   EXPECT_NE(SeriesComparisonText(a, b).find("These series differ in the resolution and the driver: the difference "
                                             "cannot be put down to one of them."),
             std::string::npos);

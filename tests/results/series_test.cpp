@@ -239,72 +239,22 @@ TEST(FormSeries, TheMachineIsPartOfTheSeries) {
   }
 }
 
-TEST(CompareSeries, WelchsTestWorkedOutByHand) {
+// The difference of the means stays beside the interval, which is worked out on the logarithms
+// (tests/results/verdict_test.cpp checks it against the reference).
+TEST(CompareSeries, TheDifferenceOfTheMeans) {
   const SeriesStats a = StatsOf({RunOf(40), RunOf(42), RunOf(44)});
   const SeriesStats b = StatsOf({RunOf(45), RunOf(46), RunOf(47), RunOf(48)});
-  // Standard error: sqrt(4/3 + (5/3)/4) = sqrt(1.75); t = 4.5 / 1.3229 = 3.4017.
-  // Degrees of freedom: 1.75^2 / ((4/3)^2/2 + (5/12)^2/3) = 3.0625 / 0.946759 = 3.2347.
   const SeriesComparison c = CompareSeries(a, b);
   EXPECT_DOUBLE_EQ(c.difference_fps, 4.5);
   EXPECT_NEAR(*c.difference_percent, 10.7143, 1e-4);
-  ASSERT_TRUE(c.test);
-  EXPECT_NEAR(c.test->t, 3.401680, 1e-6);
-  EXPECT_NEAR(c.test->degrees_of_freedom, 3.234719, 1e-6);
-  EXPECT_NEAR(c.test->critical_t, 3.0557, 5e-4);
-  EXPECT_TRUE(c.test->beyond_noise);
-  EXPECT_EQ(c.words,
-            "B ran 4.50 FPS (10.71 %) faster than A; that is more than the run-to-run noise (Welch's t-test at "
-            "95 %: t = 3.4 with 3.2 degrees of freedom, beyond 3.1)");
-
+  // The geometric means: (45 46 47 48)^(1/4) / (40 42 44)^(1/3).
+  EXPECT_NEAR(c.effect.ratio, 46.4866 / 41.9682, 1e-4);
+  EXPECT_EQ(c.verdict.kind, VerdictKind::kFaster);
   const SeriesComparison back = CompareSeries(b, a);
-  EXPECT_NEAR(back.test->t, -3.401680, 1e-6);
-  EXPECT_TRUE(back.test->beyond_noise);
-  EXPECT_EQ(back.words.rfind("B ran 4.50 FPS (9.68 %) slower than A; that is more", 0), 0u) << back.words;
-}
-
-TEST(CompareSeries, NoiseTooFewRunsAndNoSpread) {
-  const struct {
-    const char* name;
-    std::vector<double> a, b;
-    bool tested, beyond;
-    const char* words_start;
-  } cases[] = {
-      // t = 1 / sqrt(4/3 + 4/3) = 0.61, well within the noise.
-      {"within the noise",
-       {40, 42, 44},
-       {41, 43, 45},
-       true,
-       false,
-       "B ran 1.00 FPS (2.38 %) faster than A; that is within the run-to-run noise"},
-      {"one run of A",
-       {40},
-       {45, 46, 47},
-       false,
-       false,
-       "B ran 6.00 FPS (15.00 %) faster than A; too few runs to tell whether that is more than the noise"},
-      {"one run of B", {40, 42}, {45}, false, false, "B ran 4.00 FPS"},
-      {"no spread at all, a difference",
-       {40, 40},
-       {41, 41},
-       true,
-       true,
-       "B ran 1.00 FPS (2.50 %) faster than A; that is more than the run-to-run noise (Welch's t-test at 95 %: "
-       "t = infinite"},
-      {"no spread, no difference", {40, 40}, {40, 40}, true, false, "B ran as fast as A; that is within"},
-      // Two decimals, as in the difference's line "B - A: -0.25 FPS (-1.16 %)" above the words.
-      {"a quarter of a frame", {21.25, 21.75}, {21.0, 21.5}, true, false, "B ran 0.25 FPS (1.16 %) slower than A"},
-  };
-  for (const auto& c : cases) {
-    std::vector<BenchmarkRun> a, b;
-    for (double fps : c.a) a.push_back(RunOf(fps));
-    for (double fps : c.b) b.push_back(RunOf(fps));
-    const SeriesComparison comparison = CompareSeries(StatsOf(a), StatsOf(b));
-    EXPECT_EQ(comparison.test.has_value(), c.tested) << c.name;
-    if (comparison.test) {
-      EXPECT_EQ(comparison.test->beyond_noise, c.beyond) << c.name;
-    }
-    EXPECT_EQ(comparison.words.rfind(c.words_start, 0), 0u) << c.name << ": " << comparison.words;
-  }
+  EXPECT_DOUBLE_EQ(back.difference_fps, -4.5);
+  EXPECT_NEAR(back.effect.ratio * c.effect.ratio, 1, 1e-12);
+  EXPECT_NEAR(back.effect.low * c.effect.high, 1, 1e-12);
+  EXPECT_EQ(back.verdict.kind, VerdictKind::kSlower);
 }
 
 // The longest run of digits in `text`.
@@ -341,9 +291,9 @@ TEST(CompareSeries, AbsurdButReadableFrameRatesGiveShortFiniteTexts) {
     Series series_a{{}, {}, StatsOf(a)}, series_b{{}, {}, StatsOf(b)};
     const SeriesComparison comparison = CompareSeries(series_a.stats, series_b.stats);
     EXPECT_EQ(comparison.difference_percent.has_value(), c.percent);
-    if (comparison.test) {
-      EXPECT_TRUE(std::isfinite(comparison.test->degrees_of_freedom));
-      EXPECT_TRUE(std::isfinite(comparison.test->critical_t));
+    if (comparison.effect.missing == NoInterval::kNone) {
+      EXPECT_TRUE(std::isfinite(comparison.effect.degrees_of_freedom));
+      EXPECT_TRUE(std::isfinite(comparison.effect.low) && std::isfinite(comparison.effect.high));
     }
     std::vector<std::string> texts = {comparison.words, SeriesDifferenceText(comparison),
                                       SeriesComparisonText(series_a, series_b)};

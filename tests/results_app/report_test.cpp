@@ -159,6 +159,13 @@ TEST(ChartSvg, DrawsEveryPartWhereTheWindowsLayoutPutsIt) {
                   std::string::npos);
       }
       EXPECT_EQ(geometry.swatches.size(), report.spread->series.size() > 1 ? 2u : 0u);
+      // Two series compared: the difference's strip as the window draws it.
+      EXPECT_EQ(geometry.difference.has_value(), report.spread->series.size() == 2);
+      if (geometry.difference) {
+        for (const FilledBox& filled : DifferenceBoxes(*geometry.difference)) {
+          EXPECT_NE(svg.find(RectOf(filled.box, filled.color)), std::string::npos);
+        }
+      }
       // The words wrap into lines of their own: at least a text per placed text.
       EXPECT_GE(Count(svg, "<text "), geometry.texts.size());
     }

@@ -25,6 +25,8 @@
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/wide_text.h"
 #include "run/journal_record.h"
+#include "results/series_comparison.h"
+#include "results/verdict.h"
 #include "results_app/results_window.h"
 #include "results_app/run_charts.h"
 #include "tests/results_app/placed_text.h"
@@ -34,6 +36,7 @@
 #include "tests/support/files.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "text/html.h"
 #include "ui/error_box.h"
 
 namespace vantrel::results_app {
@@ -361,12 +364,15 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
   const std::string compared = window().report_.Content();
   EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
-  EXPECT_NE(compared.find("B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell"), std::string::npos)
+  EXPECT_NE(compared.find("B ran 33.1 % faster than A; no interval can be given: each series needs at least 2 runs"),
+            std::string::npos)
       << compared;
   ASSERT_TRUE(window().chart_.spread_chart());
-  EXPECT_EQ(window().chart_.spread_chart()->words.back().rfind(
-                "B ran 9.61 FPS (33.43 %) faster than A; too few runs to tell", 0),
+  EXPECT_EQ(window().chart_.spread_chart()->words[1].rfind(
+                "B ran 33.1 % faster than A; no interval can be given: each series needs at least 2 runs", 0),
             0u);
+  EXPECT_EQ(window().chart_.spread_chart()->words.back(),
+            "Verdict: can't tell yet: each series needs at least 2 runs.");
 
   // The series table exported as shown; the run list's export holds the settings and the launches
   // without a chart.
@@ -506,13 +512,11 @@ TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords
   EXPECT_EQ(chart.series[0].legend.rfind("A: DM-Deck, bot match, 1024x768, texture 5", 0), 0u)
       << chart.series[0].legend;
   EXPECT_EQ(chart.series[1].legend.rfind("B: DM-Flat, bot match, 800x600, texture 1", 0), 0u) << chart.series[1].legend;
-  ASSERT_EQ(chart.words.size(), 2u);
-  EXPECT_EQ(chart.words[0], "B - A: +2.74 FPS (+7.14 %)");
-  EXPECT_EQ(chart.words[1].rfind("B ran 2.74 FPS (7.14 %) faster than A; that is within the run-to-run noise "
-                                 "(Welch's t-test at 95 %: t = 1.0 with 1.0 degrees of freedom",
-                                 0),
-            0u)
-      << chart.words[1];
+  ASSERT_EQ(chart.words.size(), 3u);
+  EXPECT_EQ(chart.words[0], "B - A: +2.74 FPS");
+  // B's two runs are alike: the interval has A's spread alone, with 2 runs' degrees of freedom.
+  EXPECT_EQ(chart.words[1].rfind("B ran 7.4 % faster than A (95 % interval: ", 0), 0u) << chart.words[1];
+  EXPECT_EQ(chart.words[2].rfind("Verdict: can't tell yet at a margin of 2 %: about ", 0), 0u) << chart.words[2];
 
   const SpreadGeometry geometry = window().chart_.SpreadLayout();
   ASSERT_EQ(geometry.points.size(), 5u);
@@ -537,12 +541,20 @@ TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords
     const Box& swatch = geometry.swatches[s];
     EXPECT_EQ(PixelOfChart({(swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2}), kSeriesColors[s]);
   }
-  const PlacedText* verdict = FindText(geometry, chart.words[1]);
+  const PlacedText* verdict = FindText(geometry, chart.words[2]);
   ASSERT_TRUE(verdict);
   RECT client;
   GetClientRect(window().chart_.hwnd(), &client);
   EXPECT_GE(verdict->box.top, geometry.plot.bottom);
   EXPECT_LE(verdict->box.bottom, client.bottom);
+  // The difference's interval on its strip against the margin's band, as drawn.
+  ASSERT_TRUE(geometry.difference);
+  const PlacedDifference& d = *geometry.difference;
+  EXPECT_GE(d.scale.top, geometry.plot.bottom);
+  EXPECT_LE(d.scale.bottom, verdict->box.top);
+  EXPECT_EQ(PixelOfChart({(d.band.left + d.zero_x) / 2, d.band.top + 1}), ColorOf(kMarginBandRgb));
+  EXPECT_EQ(PixelOfChart({(d.low_x + d.high_x) / 2 + 4, d.y}), ColorOf(kIntervalRgb));
+  EXPECT_EQ(PixelOfChart({d.zero_x, d.band.top + 1}), ColorOf(kIntervalRgb));
 
   SelectSeries({0, 1, 2});
   EXPECT_FALSE(window().chart_.spread_chart());
@@ -598,6 +610,38 @@ class ShareTest : public SeriesChartTest {
     ASSERT_TRUE(window().chart_.ShowsChart()) << selection.name;
   }
 };
+
+// The verdict of two series compared, in the same words wherever the window says it, and again at
+// another margin once it is chosen.
+TEST_F(ShareTest, TheVerdictIsTheSameInTheChartTheReportThePageAndTheCopy) {
+  test_support::TempFolder out;
+  SelectSeries({1, 2});
+  for (const double margin : {2.0, 10.0}) {
+    SCOPED_TRACE(margin);
+    window().margin_.SetSelectedIndex(results::MarginChoiceIndex(margin));
+    window().margin_.on_change();
+    ASSERT_TRUE(window().chart_.spread_chart());
+    const std::vector<std::string> words = window().chart_.spread_chart()->words;
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_NE(words[2].find(results::MarginText(margin)), std::string::npos) << words[2];
+    const std::string report = window().report_.Content();
+    for (const std::string& line : words) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+
+    save_dialog_.answer = out.File("compared.html");
+    SendMessageA(window().save_report_button_.hwnd(), BM_CLICK, 0, 0);
+    const std::string html = ReadBytes(*save_dialog_.answer);
+    for (const std::string& line : words) EXPECT_NE(html.find(text::HtmlText(line)), std::string::npos) << line;
+
+    SendMessageA(window().copy_button_.hwnd(), BM_CLICK, 0, 0);
+    const std::optional<std::string> copied = ClipboardText();
+    ASSERT_TRUE(copied);
+    for (const std::string& line : words) EXPECT_NE(copied->find(line + "\r\n"), std::string::npos) << line;
+  }
+  // At 10 % the interval (wide with 2 runs' degrees of freedom) is still not inside it, or clear of 0.
+  EXPECT_EQ(window().chart_.spread_chart()->words[2].rfind("Verdict: can't tell yet at a margin of 10 %", 0), 0u);
+  window().margin_.SetSelectedIndex(results::MarginChoiceIndex(results::kDefaultMarginPercent));
+  window().margin_.on_change();
+}
 
 TEST_F(ShareTest, EachKindOfSelectionIsSavedAsAPageOfItsOwn) {
   test_support::TempFolder out;
@@ -943,7 +987,7 @@ TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
   ASSERT_GE(chart.title_lines.size(), 3u);
   EXPECT_EQ(chart.title_lines[0], "A: DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average");
   EXPECT_EQ(chart.title_lines[1], "B: DM-Deck, bot match, 2008-01-16 19:02:44: 35.62 FPS average");
-  EXPECT_EQ(chart.title_lines[2], "B - A: -5.48 FPS average (-13.33 %)");
+  EXPECT_EQ(chart.title_lines[2], "B - A: -5.48 FPS average (-13.33 %); one run each: no interval can be given");
   ASSERT_EQ(chart.groups.size(), 13u);
   // 40 - 45: 22.08 % of A's time, 15.69 % of B's.
   EXPECT_EQ(chart.groups[8].values, (std::vector<double>{22.08, 15.69}));

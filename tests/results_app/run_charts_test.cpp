@@ -41,7 +41,7 @@ TEST(ComparisonChart, TheAveragesDifferenceAndEachSharedRangeSideBySide) {
   const results::BenchmarkRun b = MakeRun(50, {{0, 5, 4, 0}, {5, 10, 96, 0}});
   const BarChart chart = ComparisonChart(a, b);
   ASSERT_GE(chart.title_lines.size(), 3u);
-  EXPECT_EQ(chart.title_lines[2], "B - A: +10.00 FPS average (+25.00 %)");
+  EXPECT_EQ(chart.title_lines[2], "B - A: +10.00 FPS average (+25.00 %); one run each: no interval can be given");
   EXPECT_EQ(chart.series, (std::vector<std::string>{"A", "B"}));
   ASSERT_EQ(chart.groups.size(), 2u);
   EXPECT_EQ(chart.groups[0].values, (std::vector<double>{10, 4}));
@@ -54,7 +54,7 @@ TEST(ComparisonChart, RangesOnlyOneRunHasAreNamedApartAndAZeroAverageHasNoPercen
   const results::BenchmarkRun a = MakeRun(0, {{0, 5, 50, 0}, {5, 10, 50, 0}, {10, 15, 0, 0}});
   const results::BenchmarkRun b = MakeRun(30, {{0, 5, 50, 0}, {5, 15, 50, 0}});
   const BarChart chart = ComparisonChart(a, b);
-  EXPECT_EQ(chart.title_lines[2], "B - A: +30.00 FPS average");
+  EXPECT_EQ(chart.title_lines[2], "B - A: +30.00 FPS average; one run each: no interval can be given");
   ASSERT_EQ(chart.groups.size(), 1u);
   EXPECT_EQ(chart.groups[0].label, "0 - 5");
   EXPECT_EQ(chart.footnote, "Ranges not compared, only in A: 5 - 10, 10 - 15; only in B: 5 - 15");

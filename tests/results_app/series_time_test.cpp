@@ -1,5 +1,5 @@
 // How long a planned series takes, in words: the launches (the warm-up among them) and the pauses
-// between them, the cap's time when the series may go on.
+// between them.
 #include "results_app/series_time.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +18,19 @@ TEST(SeriesTime, DurationsReadInTheLargestUnitsThatMatter) {
 }
 
 TEST(SeriesTime, TheLaunchesAndThePausesBetweenThem) {
-  const auto plan = [](int runs, bool until_settled, int cap, bool warm_up, int pause) {
-    return repeat::SeriesPlan{runs, until_settled, cap, warm_up, pause};
-  };
   const char* kAside = "\n(the game's loading and any run tried again come on top)";
   const struct {
     repeat::SeriesPlan plan;
     int run_seconds;
     const char* first_line;
   } kRows[] = {
-      // 4 launches of 60 s and 3 pauses; until settled, 10 launches and 9 pauses.
-      {plan(3, true, 9, true, 10), 60, "Time in all: about 4 min 30 s, up to 11 min 30 s for 9 runs"},
-      {plan(3, false, 9, true, 10), 60, "Time in all: about 4 min 30 s"},
-      {plan(3, true, 9, false, 10), 60, "Time in all: about 3 min 20 s, up to 10 min 20 s for 9 runs"},
-      // One launch has no pause; a cap the runs reach already adds nothing.
-      {plan(1, false, 3, false, 300), 30, "Time in all: about 30 s"},
-      {plan(5, true, 5, true, 0), 60, "Time in all: about 6 min"},
-      // A cap below the runs counts as the runs, as the series does.
-      {plan(5, true, 2, false, 0), 60, "Time in all: about 5 min"},
-      {plan(50, true, 50, true, 300), 200, "Time in all: about 7 h 00 min"},
+      // 4 launches of 60 s and 3 pauses.
+      {{3, true, 10}, 60, "Time in all: about 4 min 30 s"},
+      {{3, false, 10}, 60, "Time in all: about 3 min 20 s"},
+      // One launch has no pause.
+      {{1, false, 300}, 30, "Time in all: about 30 s"},
+      {{5, true, 0}, 60, "Time in all: about 6 min"},
+      {{50, true, 300}, 200, "Time in all: about 7 h 00 min"},
   };
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     EXPECT_EQ(PlannedTimeText(kRows[i].plan, kRows[i].run_seconds), std::string(kRows[i].first_line) + kAside)

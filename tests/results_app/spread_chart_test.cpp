@@ -85,7 +85,7 @@ TEST(SpreadChartLayout, TheAxisSpansEveryPointAndBandInRoundSteps) {
   };
   for (const Case& c : cases) {
     const SpreadGeometry geometry = LayOutSpreadChart(OneSeries(c.series), kArea, kText);
-    const double band_low = c.series.mean - *c.series.sd, band_high = c.series.mean + *c.series.sd;
+    const double band_low = c.series.mean - *c.series.band, band_high = c.series.mean + *c.series.band;
     EXPECT_LE(geometry.axis_low, std::max(band_low, 0.0)) << c.name;
     EXPECT_GE(geometry.axis_high, band_high) << c.name;
     EXPECT_GE(geometry.axis_low, 0) << c.name;
@@ -283,7 +283,7 @@ TEST(SeriesCharts, OneSeriesShowsEveryRunsAverageItsFiguresAndTheAdvice) {
   ASSERT_EQ(chart.series.size(), 1u);
   EXPECT_EQ(chart.series[0].averages, (std::vector<double>{40, 41, 42}));
   EXPECT_EQ(chart.series[0].mean, 41);
-  EXPECT_EQ(chart.series[0].sd, 1.0);
+  EXPECT_EQ(chart.series[0].band, 1.0);
   EXPECT_EQ(chart.series[0].label, "3 runs, mean 41.00 FPS, SD 1.00 FPS (2.44 % of the mean)");
   EXPECT_TRUE(chart.series[0].legend.empty());
   EXPECT_EQ(chart.title_lines.front(), "DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
@@ -294,7 +294,7 @@ TEST(SeriesCharts, OneSeriesShowsEveryRunsAverageItsFiguresAndTheAdvice) {
   EXPECT_EQ(one.words, std::vector<std::string>{"Run it again: 1 run so far, 3 are needed to judge the spread."});
 }
 
-TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
+TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceItsIntervalAndTheVerdict) {
   const results::Series a = SeriesOf(kRuns, {0, 2, 4}, "5");
   const results::Series b = SeriesOf(kRuns, {1, 3, 5}, "3");
   const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
@@ -303,17 +303,68 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceAndWhetherItIsNoise) {
   EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
   EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, 1024x768, texture 3, level detail 3, 6 bots, 60 s");
   EXPECT_EQ(chart.series[1].label, "B: 3 runs, mean 45.00 FPS, SD 1.00 FPS (2.22 % of the mean)");
-  ASSERT_EQ(chart.words.size(), 2u);
+  ASSERT_EQ(chart.words.size(), 3u);
   // The two series differ in the texture detail alone: the chart names it as the report does.
-  EXPECT_EQ(chart.words[0], "B - A, texture detail 3 against 5: +4.00 FPS (+9.76 %)");
-  EXPECT_EQ(chart.words[1].rfind("B ran 4.00 FPS (9.76 %) faster than A; that is more than the run-to-run noise "
-                                 "(Welch's t-test at 95 %: t = 4.9 with 4.0 degrees of freedom",
-                                 0),
-            0u)
-      << chart.words[1];
+  EXPECT_EQ(chart.words[0], "B - A, texture detail 3 against 5: +4.00 FPS");
+  EXPECT_EQ(chart.words[1], "B ran 9.8 % faster than A (95 % interval: 4.1 % to 15.7 % faster).");
+  EXPECT_EQ(chart.words[2], "Verdict: faster, by more than the 2 % margin.");
+  // The margin chosen is the one the chart's verdict names.
+  EXPECT_EQ(SeriesComparisonChart(a, b, kRuns, 6).words[2], "Verdict: faster, perhaps by less than the 6 % margin.");
+
+  // Each mean with its 95 % interval: t(0.975, 2) * SD 1 / sqrt(3); the difference's interval, in %.
+  EXPECT_NEAR(*chart.series[0].band, 4.302653 / std::sqrt(3.0), 1e-5);
+  ASSERT_TRUE(chart.difference);
+  EXPECT_NEAR(chart.difference->low, 4.1, 0.05);
+  EXPECT_NEAR(chart.difference->high, 15.7, 0.05);
+  EXPECT_EQ(chart.difference->margin, 2);
 
   const SpreadChart too_few = SeriesComparisonChart(a, SeriesOf(kRuns, {5}, "3"), kRuns);
-  EXPECT_NE(too_few.words[1].find("too few runs to tell"), std::string::npos) << too_few.words[1];
+  EXPECT_EQ(too_few.words[2], "Verdict: can't tell yet: each series needs at least 2 runs.");
+  EXPECT_FALSE(too_few.difference);
+}
+
+// The difference's strip under the plot's labels: the margin's band about 0, the interval's ends
+// and its estimate in their order, on the scale; the margin's numbers only where they stand clear.
+TEST(SpreadChartLayout, TheDifferenceAgainstTheMargin) {
+  const struct {
+    const char* name;
+    DifferenceStrip strip;
+    bool margin_numbers;
+  } cases[] = {
+      {"an interval across 0", {1.5, -1.2, 4.3, 2, "caption"}, true},
+      {"wholly below", {-6, -9, -3, 2, "caption"}, true},
+      {"a margin lost on a wide scale", {10, -30, 50, 0.5, "caption"}, false},
+      {"an interval inside the margin", {0.1, -0.4, 0.6, 10, "caption"}, true},
+  };
+  for (const auto& c : cases) {
+    SpreadChart chart = OneSeries(Spread({40, 41}, 40.5, 0.7));
+    chart.difference = c.strip;
+    const SpreadGeometry geometry = LayOutSpreadChart(chart, kArea, kText);
+    ASSERT_TRUE(geometry.difference) << c.name;
+    const PlacedDifference& d = *geometry.difference;
+    EXPECT_EQ(d.scale.left, geometry.plot.left) << c.name;
+    EXPECT_EQ(d.scale.right, geometry.plot.right) << c.name;
+    EXPECT_GT(d.scale.top, geometry.plot.bottom) << c.name;
+    EXPECT_LE(d.band.left, d.zero_x) << c.name;
+    EXPECT_GE(d.band.right, d.zero_x) << c.name;
+    EXPECT_NEAR(d.zero_x - d.band.left, d.band.right - d.zero_x, 1) << c.name;
+    EXPECT_LE(d.low_x, d.estimate_x) << c.name;
+    EXPECT_LE(d.estimate_x, d.high_x) << c.name;
+    EXPECT_GE(d.low_x, d.scale.left) << c.name;
+    EXPECT_LE(d.high_x, d.scale.right) << c.name;
+    // Where 0 and the margin's edges stand tells which side the interval is on.
+    EXPECT_EQ(d.low_x < d.zero_x, c.strip.low < 0) << c.name;
+    EXPECT_EQ(d.high_x > d.band.right, c.strip.high > c.strip.margin) << c.name;
+    const auto caption = std::find_if(geometry.texts.begin(), geometry.texts.end(),
+                                      [](const PlacedText& t) { return t.text == "caption"; });
+    ASSERT_NE(caption, geometry.texts.end()) << c.name;
+    EXPECT_LT(caption->box.bottom, d.scale.bottom) << c.name;
+    const bool numbered = std::any_of(geometry.texts.begin(), geometry.texts.end(),
+                                      [](const PlacedText& t) { return t.text.find(" %") != std::string::npos; });
+    EXPECT_EQ(numbered, c.margin_numbers) << c.name;
+    // The words stay below the strip.
+    EXPECT_GE(geometry.texts.back().box.top, d.scale.bottom) << c.name;
+  }
 }
 
 // The same settings on two drivers: each legend says its driver, or they would read the same.
