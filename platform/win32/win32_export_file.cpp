@@ -56,11 +56,9 @@ void Win32FileWriter::WriteAll(const std::string& path, std::string_view bytes) 
   const std::wstring partial = target + kPartialSuffix;
   bool written = false;
   {
-    Handle file(CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-      file.release();
-      throw Error("Unable to create " + path);
-    }
+    const FileHandle file(
+        CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) throw Error("Unable to create " + path);
     written = win32::WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
   }
   if (!written || !MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
