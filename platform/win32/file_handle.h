@@ -14,7 +14,7 @@ inline constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHA
 
 // An existing file, opened through any link (no FILE_FLAG_OPEN_REPARSE_POINT): the handle is the
 // file it leads to. Empty when it can't be opened.
-Handle Open(const std::wstring& path, DWORD access, DWORD share, DWORD flags = 0);
+FileHandle Open(const std::wstring& path, DWORD access, DWORD share, DWORD flags = 0);
 
 bool ReadAll(HANDLE file, std::string& bytes);
 bool WriteAll(HANDLE file, std::string_view bytes);

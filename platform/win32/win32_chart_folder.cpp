@@ -26,12 +26,11 @@ std::optional<std::vector<std::string>> Win32ChartFolder::ListFiles(const std::s
     return std::nullopt;
   }
   WIN32_FIND_DATAW found{};
-  const HANDLE first = FindFirstFileW(Utf16(InFolder(folder, "*")).c_str(), &found);
-  if (first == INVALID_HANDLE_VALUE) {
+  const FindHandle search(FindFirstFileW(Utf16(InFolder(folder, "*")).c_str(), &found));
+  if (!search) {
     if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<std::string>{};
     throw Error("Unable to list the folder " + folder);
   }
-  const FindHandle search(first);
   std::vector<std::string> names;
   do {
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
@@ -65,7 +64,7 @@ class Win32ChartFileContent : public ChartFileContent {
 
  private:
   std::string path_;
-  Handle file_;
+  FileHandle file_;
 };
 
 }  // namespace
