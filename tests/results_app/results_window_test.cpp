@@ -13,11 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/error_text.h"
 #include "resources/program_name.h"
 #include "platform/error.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/png_encoder.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_clipboard.h"
@@ -31,6 +33,7 @@
 #include "tests/support/error_boxes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/files.h"
+#include "tests/support/gdi_objects.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
 #include "ui/error_box.h"
@@ -931,6 +934,50 @@ TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
   EXPECT_EQ(PixelOfChart({middle, (tallest.top + tallest.bottom) / 2}), kSeriesColors[0]);
   EXPECT_EQ(PixelOfChart({middle, tallest.top + 1}), kSeriesColors[0]);
   EXPECT_EQ(PixelOfChart({tallest.left - 2, tallest.top + 1}), GetSysColor(COLOR_WINDOW));
+}
+
+// A drawing that throws ends its paint all the same: the error box says why, the next paint draws
+// the chart, and the failed one left no GDI object behind.
+TEST_F(ResultsWindowTest, AChartWhoseDrawingFailsOnceIsDrawnAtTheNextPaintAndLeaksNothing) {
+  AddAllFixtures();
+  Open();
+  SelectRows({kDeckEarlier});
+  ChartView& view = window().chart_;
+  ASSERT_TRUE(view.chart());
+  bool fail = false;
+  int drawings = 0;
+  view.while_drawing = [&] {
+    ++drawings;
+    if (std::exchange(fail, false)) throw platform::Error("The chart cannot be drawn");
+  };
+  const auto paint_now = [&] { RedrawWindow(view.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+  test_support::ErrorBoxes boxes;
+  // A paint that fails, and the one after it.
+  const auto fail_and_paint_again = [&](std::size_t box) {
+    fail = true;
+    paint_now();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return boxes.Texts().size() == box; }));
+    EXPECT_EQ(boxes.Texts().back(), "The chart cannot be drawn.");
+    EXPECT_FALSE(fail) << "the failing paint did not draw";
+    const int drawn_before = drawings;
+    paint_now();
+    EXPECT_GT(drawings, drawn_before) << "the view did not paint again";
+  };
+  // What the first time makes and keeps (the screen's, the box's, the controls' as the box takes
+  // the focus and gives it back) is no leak: the count is taken after it.
+  fail_and_paint_again(1);
+  const auto before = test_support::GdiObjectCount();
+  ASSERT_TRUE(before.has_value()) << "the system does not count GDI objects";
+  fail_and_paint_again(2);
+  EXPECT_EQ(test_support::GdiObjectCount(), before);
+  RECT left_to_paint;
+  EXPECT_FALSE(GetUpdateRect(view.hwnd(), &left_to_paint, FALSE));
+  // On the screen, not only in a print of the view: the tallest bar in its colour.
+  const Box tallest = view.Geometry().bars[8].box;
+  const platform::win32::WindowDc screen(view.hwnd());
+  EXPECT_EQ(GetPixel(screen.get(), (tallest.left + tallest.right) / 2, (tallest.top + tallest.bottom) / 2),
+            kSeriesColors[0]);
+  view.while_drawing = nullptr;
 }
 
 TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
