@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/system_function.h"
+#include "platform/win32/system_reason.h"
 
 namespace vantrel::platform::win32 {
 namespace {
@@ -18,7 +19,11 @@ namespace {
 constexpr char kNoEncoder[] = "Unable to save the picture: the system's image encoder (windowscodecs) is missing";
 
 void Check(HRESULT result) {
-  if (FAILED(result)) throw Error("Unable to save the picture: the image encoder failed");
+  if (FAILED(result)) throw Error(WithSystemReason("Unable to save the picture: the image encoder failed", result));
+}
+
+void CheckEncoder(HRESULT result) {
+  if (FAILED(result)) throw Error(WithSystemReason(kNoEncoder, result));
 }
 
 // COM on this thread for as long as the encoding takes, unless the thread had it already.
@@ -50,14 +55,12 @@ std::string EncodePng(const Pixels& pixels) {
       SystemFunction<decltype(GetHGlobalFromStream)>("ole32.dll", "GetHGlobalFromStream");
   const ComScope com;
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(create_instance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                             factory.put_void()))) {
-    throw Error(kNoEncoder);
-  }
+  CheckEncoder(create_instance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                               factory.put_void()));
   ComPtr<IStream> stream;
   Check(stream_on_memory(nullptr, TRUE, stream.put()));
   ComPtr<IWICBitmapEncoder> encoder;
-  if (FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put()))) throw Error(kNoEncoder);
+  CheckEncoder(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put()));
   Check(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache));
   ComPtr<IWICBitmapFrameEncode> frame;
   ComPtr<IPropertyBag2> options;

@@ -5,6 +5,7 @@
 
 #include "platform/error.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_reason.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
@@ -39,7 +40,9 @@ void Win32Clipboard::PutText(const std::string& text) {
   }
   if (!open) throw Error(kBusy);
   const ClipboardCloser closer;
-  if (!EmptyClipboard() || SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr) throw Error(kBusy);
+  if (!EmptyClipboard() || SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr) {
+    throw Error(WithSystemReason(kBusy, GetLastError()));
+  }
   // Once it is set, the memory is the clipboard's.
   static_cast<void>(memory.release());
 }

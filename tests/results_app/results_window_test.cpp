@@ -36,6 +36,7 @@
 #include "tests/support/gdi_objects.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "tests/support/system_words.h"
 #include "ui/error_box.h"
 
 namespace vantrel::results_app {
@@ -787,13 +788,16 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
     const char* file;
     bool folder_there;    // a folder of the file's name is in the way
     const char* message;  // before the path
+    DWORD reason;         // the system's, after the path
     ui::FlatButton ResultsWindow::*button;
   };
   const Case cases[] = {
-      {"report, no such folder", "no such folder\\report.html", false, "Unable to create ",
+      {"report, no such folder", "no such folder\\report.html", false, "Unable to create ", ERROR_PATH_NOT_FOUND,
        &ResultsWindow::save_report_button_},
-      {"report, a folder in the way", "report.html", true, "Unable to write ", &ResultsWindow::save_report_button_},
-      {"picture, a folder in the way", "picture.png", true, "Unable to write ", &ResultsWindow::save_picture_button_},
+      {"report, a folder in the way", "report.html", true, "Unable to write ", ERROR_ACCESS_DENIED,
+       &ResultsWindow::save_report_button_},
+      {"picture, a folder in the way", "picture.png", true, "Unable to write ", ERROR_ACCESS_DENIED,
+       &ResultsWindow::save_picture_button_},
   };
   SelectRows({kDeckEarlier});
   for (const Case& c : cases) {
@@ -805,7 +809,8 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
     test_support::ErrorBoxes boxes;
     SendMessageA((window().*c.button).hwnd(), BM_CLICK, 0, 0);
     ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message + path + "."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                 ui::ErrorBoxText(c.message + path + ". " + test_support::SystemWords(c.reason))});
     EXPECT_TRUE(IsWindow(window().hwnd()));
     const DWORD left = GetFileAttributesA(path.c_str());
     if (c.folder_there) {
@@ -1087,7 +1092,9 @@ TEST_F(ResultsWindowTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy) {
   test_support::ErrorBoxes boxes;
   SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);
   ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to create " + out.File("no such folder\\runs.csv") + "."});
+  EXPECT_EQ(boxes.Texts(),
+            std::vector<std::string>{ui::ErrorBoxText("Unable to create " + out.File("no such folder\\runs.csv") +
+                                                      ". " + test_support::SystemWords(ERROR_PATH_NOT_FOUND))});
   EXPECT_TRUE(IsWindow(window().hwnd()));
 }
 
