@@ -96,22 +96,21 @@ void FlatButton::OpenTheme() {
   VANTREL_TRACE_SPAN("theme look-ups");
   CloseTheme();
   const ThemeFunctions& themes = Themes();
-  if (themes.is_app_themed != nullptr && themes.is_app_themed()) theme_ = themes.open(hwnd(), L"Toolbar");
+  if (themes.is_app_themed != nullptr && themes.is_app_themed()) theme_.reset(themes.open(hwnd(), L"Toolbar"));
 }
 
-void FlatButton::CloseTheme() {
-  if (theme_ != nullptr) Themes().close(theme_);
-  theme_ = nullptr;
-}
+void FlatButton::CloseTheme() { theme_.reset(); }
+
+void FlatButton::ReleaseTheme(HTHEME theme) { Themes().close(theme); }
 
 void FlatButton::Draw(HDC dc) const {
   RECT client;
   GetClientRect(hwnd(), &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   const Look look = CurrentLook();
-  if (theme_ != nullptr) {
+  if (theme_) {
     static constexpr int kStates[] = {TS_NORMAL, TS_HOT, TS_PRESSED, TS_DISABLED};
-    Themes().draw_background(theme_, dc, TP_BUTTON, kStates[static_cast<int>(look)], &client, nullptr);
+    Themes().draw_background(theme_.get(), dc, TP_BUTTON, kStates[static_cast<int>(look)], &client, nullptr);
   } else if (look == Look::kHot) {
     DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
   } else if (look == Look::kPressed) {
