@@ -9,6 +9,7 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -942,7 +943,7 @@ TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
 }
 
 // A drawing that throws ends its paint all the same: the error box says why, the next paint draws
-// the chart, and the failed one left no GDI object behind.
+// the chart, and the failed one left no GDI object behind; nor does a picture that fails.
 TEST_F(ResultsWindowTest, AChartWhoseDrawingFailsIsDrawnAtTheNextPaintAndLeaksNothing) {
   AddAllFixtures();
   Open();
@@ -969,18 +970,27 @@ TEST_F(ResultsWindowTest, AChartWhoseDrawingFailsIsDrawnAtTheNextPaintAndLeaksNo
     EXPECT_GT(drawings, drawn_before) << "the view did not paint again";
   };
   // What the first times make and keep (the screen's, the box's, the controls' as the box takes
-  // the focus and gives it back) is no leak: the rounds go on until one leaves the count as it
-  // found it, which a paint that leaks at each failure never does.
-  std::optional<DWORD> count = test_support::GdiObjectCount();
-  ASSERT_TRUE(count.has_value()) << "the system does not count GDI objects";
-  bool as_it_was = false;
-  for (std::size_t round = 1; round <= 5 && !as_it_was; ++round) {
-    fail_and_paint_again(round);
-    const std::optional<DWORD> after = test_support::GdiObjectCount();
-    as_it_was = after == count;
-    count = after;
-  }
-  EXPECT_TRUE(as_it_was) << "every failed paint left GDI objects behind; now " << *count;
+  // the focus and gives it back) is no leak: a failure is repeated until one leaves the count as it
+  // found it, which a failure that leaks every time never does.
+  ASSERT_TRUE(test_support::GdiObjectCount().has_value()) << "the system does not count GDI objects";
+  const auto leaves_the_count_as_it_was = [](const std::function<void(std::size_t)>& failure) {
+    std::optional<DWORD> count = test_support::GdiObjectCount();
+    for (std::size_t round = 1; round <= 5; ++round) {
+      failure(round);
+      const std::optional<DWORD> after = test_support::GdiObjectCount();
+      if (after == count) return true;
+      count = after;
+    }
+    return false;
+  };
+  EXPECT_TRUE(leaves_the_count_as_it_was(fail_and_paint_again)) << "every failed paint left GDI objects behind";
+  // A picture twice the size that fails halfway: its DC, its bitmap and its font go with it.
+  const auto fail_a_picture = [&](std::size_t) {
+    fail = true;
+    EXPECT_THROW(view.Picture(2), platform::Error);
+  };
+  view.Picture(2);
+  EXPECT_TRUE(leaves_the_count_as_it_was(fail_a_picture)) << "every failed picture left GDI objects behind";
   RECT left_to_paint;
   EXPECT_FALSE(GetUpdateRect(view.hwnd(), &left_to_paint, FALSE));
   // On the screen, not only in a print of the view: the tallest bar in its colour.
