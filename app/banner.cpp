@@ -1,6 +1,7 @@
 #include "app/banner.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/error.h"
 #include "resources/banner_resource.h"
@@ -9,7 +10,7 @@
 namespace vantrel::app {
 namespace {
 
-HBITMAP NewBitmap(int width, int height, void** pixels) {
+platform::win32::BitmapHandle NewBitmap(int width, int height, void** pixels) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -17,34 +18,25 @@ HBITMAP NewBitmap(int width, int height, void** pixels) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0);
-  if (bitmap == nullptr) throw platform::Error("The picture cannot be shown.");
+  platform::win32::BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0));
+  if (!bitmap) throw platform::Error("The picture cannot be shown.");
   return bitmap;
 }
 
 // The picture at the size it is drawn, made once with the same halftone stretch a paint would do:
 // every paint is then a plain copy, and the full-size picture is not kept.
-HBITMAP Scaled(HBITMAP full, SIZE full_size, SIZE drawn) {
+platform::win32::BitmapHandle Scaled(const platform::win32::BitmapHandle& full, SIZE full_size, SIZE drawn) {
   void* pixels = nullptr;
-  HBITMAP scaled = nullptr;
-  try {
-    scaled = NewBitmap(drawn.cx, drawn.cy, &pixels);
-  } catch (...) {
-    DeleteObject(full);
-    throw;
+  platform::win32::BitmapHandle scaled = NewBitmap(drawn.cx, drawn.cy, &pixels);
+  const platform::win32::MemoryDc source(CreateCompatibleDC(nullptr));
+  const platform::win32::MemoryDc target(CreateCompatibleDC(nullptr));
+  {
+    const platform::win32::SelectedObject from(source.get(), full.get());
+    const platform::win32::SelectedObject into(target.get(), scaled.get());
+    SetStretchBltMode(target.get(), HALFTONE);
+    SetBrushOrgEx(target.get(), 0, 0, nullptr);
+    StretchBlt(target.get(), 0, 0, drawn.cx, drawn.cy, source.get(), 0, 0, full_size.cx, full_size.cy, SRCCOPY);
   }
-  HDC source = CreateCompatibleDC(nullptr);
-  HDC target = CreateCompatibleDC(nullptr);
-  HGDIOBJ old_source = SelectObject(source, full);
-  HGDIOBJ old_target = SelectObject(target, scaled);
-  SetStretchBltMode(target, HALFTONE);
-  SetBrushOrgEx(target, 0, 0, nullptr);
-  StretchBlt(target, 0, 0, drawn.cx, drawn.cy, source, 0, 0, full_size.cx, full_size.cy, SRCCOPY);
-  SelectObject(target, old_target);
-  SelectObject(source, old_source);
-  DeleteDC(target);
-  DeleteDC(source);
-  DeleteObject(full);
   return scaled;
 }
 
@@ -55,7 +47,7 @@ void ShowBanner(ui::Picture& picture, const ui::Metrics& metrics) {
   const resources::Bitmap banner = resources::LoadBannerResource();
   VANTREL_TRACE_SPAN("banner bitmap and scaling");
   void* pixels = nullptr;
-  HBITMAP bitmap = NewBitmap(banner.width, banner.height, &pixels);
+  platform::win32::BitmapHandle bitmap = NewBitmap(banner.width, banner.height, &pixels);
   std::memcpy(pixels, banner.bgrx.data(), banner.bgrx.size());
   RECT client;
   GetClientRect(picture.hwnd(), &client);
@@ -69,7 +61,7 @@ void ShowBanner(ui::Picture& picture, const ui::Metrics& metrics) {
   if (drawn.cx != banner.width || drawn.cy != banner.height) {
     bitmap = Scaled(bitmap, SIZE{banner.width, banner.height}, drawn);
   }
-  picture.SetBitmap(bitmap, drawn);
+  picture.SetBitmap(std::move(bitmap), drawn);
 }
 
 }  // namespace vantrel::app

@@ -4,10 +4,17 @@
 #include <iterator>
 
 #include "platform/error.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::results_app {
 namespace {
+
+using platform::win32::BitmapHandle;
+using platform::win32::BrushHandle;
+using platform::win32::FontHandle;
+using platform::win32::MemoryDc;
+using platform::win32::SelectedObject;
 
 RECT ToRect(const Box& box) { return RECT{box.left, box.top, box.right, box.bottom}; }
 
@@ -16,10 +23,9 @@ COLORREF SeriesColor(std::size_t series) { return ColorOf(SeriesRgb(series)); }
 COLORREF BandColor(std::size_t series) { return ColorOf(BandRgb(series)); }
 
 void FillBox(HDC dc, const Box& box, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
+  const BrushHandle brush(CreateSolidBrush(color));
   RECT rect = ToRect(box);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+  FillRect(dc, &rect, brush.get());
 }
 
 void DrawPlacedText(HDC dc, const PlacedText& text) {
@@ -38,15 +44,11 @@ int TextHeight(HDC dc) {
 }
 
 void FillDot(HDC dc, int x, int y, int radius, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  HPEN pen = CreatePen(PS_SOLID, 1, color);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
+  const BrushHandle brush(CreateSolidBrush(color));
+  const platform::win32::PenHandle pen(CreatePen(PS_SOLID, 1, color));
+  const SelectedObject brush_in(dc, brush.get());
+  const SelectedObject pen_in(dc, pen.get());
   Ellipse(dc, x - radius, y - radius, x + radius + 1, y + radius + 1);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
 // Grid lines behind the bands, the bands behind their mean lines and edges, the points on top.
@@ -110,29 +112,23 @@ Box ChartView::ClientBox(int scale) const {
   return Box{client.left * scale, client.top * scale, client.right * scale, client.bottom * scale};
 }
 
-HFONT ChartView::FontAt(int scale) const {
+FontHandle ChartView::FontAt(int scale) const {
   LOGFONTW look{};
-  if (scale == 1 || GetObjectW(font_, sizeof look, &look) != sizeof look) return font_;
+  if (scale == 1 || GetObjectW(font_, sizeof look, &look) != sizeof look) return {};
   look.lfHeight *= scale;
-  HFONT scaled = CreateFontIndirectW(&look);
-  return scaled != nullptr ? scaled : font_;
+  return FontHandle(CreateFontIndirectW(&look));
 }
 
 int ChartView::FontHeight(HFONT font) const {
-  HDC dc = GetDC(hwnd());
-  HGDIOBJ old = SelectObject(dc, font);
-  const int text_height = TextHeight(dc);
-  SelectObject(dc, old);
-  ReleaseDC(hwnd(), dc);
-  return text_height;
+  const platform::win32::WindowDc dc(hwnd());
+  const SelectedObject selected(dc.get(), font);
+  return TextHeight(dc.get());
 }
 
 ChartGeometry ChartView::Geometry(int scale) const {
   if (!chart_) return {};
-  HFONT font = FontAt(scale);
-  const ChartGeometry geometry = LayOutChart(*chart_, ClientBox(scale), FontHeight(font));
-  if (font != font_) DeleteObject(font);
-  return geometry;
+  const FontHandle scaled = FontAt(scale);
+  return LayOutChart(*chart_, ClientBox(scale), FontHeight(scaled ? scaled.get() : font_));
 }
 
 SpreadGeometry ChartView::SpreadLayout() const {
@@ -159,37 +155,29 @@ platform::win32::Pixels ChartView::Picture(int scale) const {
   pixels.stride = (static_cast<std::size_t>(pixels.width) * 3 + 3) / 4 * 4;
   BITMAPINFO info{};
   info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  ReleaseDC(nullptr, screen);
+  // The screen's DC only for as long as the memory DC takes to make.
+  const MemoryDc dc(CreateCompatibleDC(platform::win32::WindowDc(nullptr).get()));
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr || bits == nullptr) {
-    DeleteDC(dc);
-    throw platform::Error("Unable to draw the picture: out of memory");
-  }
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  HFONT font = FontAt(scale);
-  DrawIn(dc, RECT{0, 0, pixels.width, pixels.height}, font);
+  const BitmapHandle bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || bits == nullptr) throw platform::Error("Unable to draw the picture: out of memory");
+  const SelectedObject selected(dc.get(), bitmap.get());
+  const FontHandle scaled = FontAt(scale);
+  DrawIn(dc.get(), RECT{0, 0, pixels.width, pixels.height}, scaled ? scaled.get() : font_);
   GdiFlush();
   const auto* from = static_cast<const unsigned char*>(bits);
   pixels.bytes.assign(from, from + pixels.stride * static_cast<std::size_t>(pixels.height));
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  if (font != font_) DeleteObject(font);
   return pixels;
 }
 
 void ChartView::DrawIn(HDC dc, const RECT& client, HFONT font) const {
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  HGDIOBJ old_font = SelectObject(dc, font);
+  const SelectedObject font_in(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  if (while_drawing) while_drawing();
   if (spread_chart_) {
     DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, Box{client.left, client.top, client.right, client.bottom},
                                           TextHeight(dc)));
-    SelectObject(dc, old_font);
     return;
   }
   if (!chart_) {
@@ -201,7 +189,6 @@ void ChartView::DrawIn(HDC dc, const RECT& client, HFONT font) const {
     DrawTextW(dc, wide.c_str(), -1, &measured, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
     OffsetRect(&rect, 0, std::max<LONG>(0, (rect.bottom - rect.top - (measured.bottom - measured.top)) / 2));
     DrawTextW(dc, wide.c_str(), -1, &rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
-    SelectObject(dc, old_font);
     return;
   }
   const ChartGeometry geometry =
@@ -216,24 +203,18 @@ void ChartView::DrawIn(HDC dc, const RECT& client, HFONT font) const {
   }
   for (std::size_t i = 0; i < geometry.swatches.size(); ++i) FillBox(dc, geometry.swatches[i], SeriesColor(i));
   for (const PlacedText& text : geometry.texts) DrawPlacedText(dc, text);
-  SelectObject(dc, old_font);
 }
 
 void ChartView::Paint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd(), &paint);
+  const platform::win32::PaintDc paint(hwnd());
   RECT client;
   GetClientRect(hwnd(), &client);
   // Drawn off the screen first, so a resize does not flicker.
-  HDC buffer = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  HGDIOBJ old = SelectObject(buffer, bitmap);
-  Draw(buffer);
-  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-  SelectObject(buffer, old);
-  DeleteObject(bitmap);
-  DeleteDC(buffer);
-  EndPaint(hwnd(), &paint);
+  const MemoryDc buffer(CreateCompatibleDC(paint.get()));
+  const BitmapHandle bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
+  const SelectedObject selected(buffer.get(), bitmap.get());
+  Draw(buffer.get());
+  BitBlt(paint.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }
 
 std::optional<LRESULT> ChartView::HandleMessage(UINT message, WPARAM wparam, LPARAM) {

@@ -7,6 +7,7 @@
 #include "results_app/bar_chart.h"
 #include "results_app/chart_colors.h"
 #include "results_app/spread_chart.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/png_encoder.h"
 #include "ui/control.h"
 
@@ -40,6 +41,8 @@ class ChartView : public ui::Control {
 
   // Called whenever what the view shows changes.
   std::function<void()> on_change;
+  // Called as each drawing starts, its DC and font in use: where a test makes a drawing fail.
+  std::function<void()> while_drawing;
 
  protected:
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -49,9 +52,9 @@ class ChartView : public ui::Control {
   void DrawIn(HDC dc, const RECT& client, HFONT font) const;
   void Changed();
   Box ClientBox(int scale = 1) const;
-  // The window's font, its height times `scale`: a font of its own, deleted by the caller, or
-  // the window's font itself for 1 (or when none can be made).
-  HFONT FontAt(int scale) const;
+  // The window's font, its height times `scale`, as a font of its own; none for 1 (or when none
+  // can be made): the window's font itself is then used.
+  platform::win32::FontHandle FontAt(int scale) const;
   int FontHeight(HFONT font) const;
 
   std::optional<BarChart> chart_;

@@ -11,16 +11,15 @@
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_game_processes.h"
+#include "platform/win32/last_resort.h"
 #include "platform/win32/win32_platform.h"
 #include "results_app/results_window.h"
+#include "run/engine_config.h"
 #include "ui/error_box.h"
 #include "ui/message_loop.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
-  InitCommonControlsEx(&controls);
   vantrel::ui::SetErrorBoxStyle({vantrel::resources::kProgramName, &vantrel::ui::ErrorBoxText});
-
   namespace win32 = vantrel::platform::win32;
   win32::Win32Folders folders;
   win32::Win32ChartFolder charts;
@@ -39,15 +38,28 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32AppendingFile journal_file;
   win32::Win32Claims claims;
   vantrel::run::BackupRecord backup{.claims = &claims};
+  // Only a backup a series of its own made or took over is this program's to put back: any other
+  // belongs to the main program, or waits for its next start.
+  const auto put_back_held = [&] {
+    if (backup.holds) vantrel::run::Restore(files, folders, backup);
+  };
+  const win32::LastResort last_resort(put_back_held);
   const vantrel::run::JournalServices journal{journal_file, clock, vantrel::platform::OwnFileVersionString(), &machine};
   const vantrel::results_app::RepeatServices repeat{files,    profile, games,  game_dialog,
                                                     question, clock,   backup, &journal};
 
-  vantrel::results_app::ResultsWindow window({folders, charts, save_dialog, writer, &repeat, &clipboard});  // shown
-  window.SetQuitOnDestroy(true);
-  save_dialog.SetOwner(window.hwnd());
-  clipboard.SetOwner(window.hwnd());
-  game_dialog.SetOwner(window.hwnd());
-  question.SetOwner(window.hwnd());
-  return vantrel::ui::RunMessageLoop();
+  return vantrel::ui::RunShowingErrors(
+      [&] {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+        vantrel::results_app::ResultsWindow window(
+            {folders, charts, save_dialog, writer, &repeat, &clipboard});  // shown
+        window.SetQuitOnDestroy(true);
+        save_dialog.SetOwner(window.hwnd());
+        clipboard.SetOwner(window.hwnd());
+        game_dialog.SetOwner(window.hwnd());
+        question.SetOwner(window.hwnd());
+        return vantrel::ui::RunMessageLoop();
+      },
+      put_back_held);
 }

@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 #include "text/ascii.h"
 #include "ui/startup_trace.h"
@@ -15,8 +16,8 @@ char MnemonicOf(const std::string& caption) {
 }
 
 HDC MeasuringDc() {
-  static const HDC dc = CreateCompatibleDC(nullptr);
-  return dc;
+  static const platform::win32::MemoryDc dc(CreateCompatibleDC(nullptr));
+  return dc.get();
 }
 
 std::string Control::Text() const {
@@ -56,10 +57,9 @@ void Control::SetDesignedSize(int width, int height) {
 
 int Control::TextWidth(const std::string& text, HFONT font) const {
   HDC dc = MeasuringDc();
-  HGDIOBJ old = SelectObject(dc, font);
+  const platform::win32::SelectedObject selected(dc, font);
   RECT measured{0, 0, 0, 0};
   DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
-  SelectObject(dc, old);
   return measured.right;
 }
 

@@ -3,6 +3,7 @@
 #include <vssym32.h>
 #include <windowsx.h>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/system_function.h"
 #include "platform/win32/wide_text.h"
 #include "ui/startup_trace.h"
@@ -95,34 +96,32 @@ void FlatButton::OpenTheme() {
   VANTREL_TRACE_SPAN("theme look-ups");
   CloseTheme();
   const ThemeFunctions& themes = Themes();
-  if (themes.is_app_themed != nullptr && themes.is_app_themed()) theme_ = themes.open(hwnd(), L"Toolbar");
+  if (themes.is_app_themed != nullptr && themes.is_app_themed()) theme_.reset(themes.open(hwnd(), L"Toolbar"));
 }
 
-void FlatButton::CloseTheme() {
-  if (theme_ != nullptr) Themes().close(theme_);
-  theme_ = nullptr;
-}
+void FlatButton::CloseTheme() { theme_.reset(); }
+
+void FlatButton::ReleaseTheme(HTHEME theme) { Themes().close(theme); }
 
 void FlatButton::Draw(HDC dc) const {
   RECT client;
   GetClientRect(hwnd(), &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   const Look look = CurrentLook();
-  if (theme_ != nullptr) {
+  if (theme_) {
     static constexpr int kStates[] = {TS_NORMAL, TS_HOT, TS_PRESSED, TS_DISABLED};
-    Themes().draw_background(theme_, dc, TP_BUTTON, kStates[static_cast<int>(look)], &client, nullptr);
+    Themes().draw_background(theme_.get(), dc, TP_BUTTON, kStates[static_cast<int>(look)], &client, nullptr);
   } else if (look == Look::kHot) {
     DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
   } else if (look == Look::kPressed) {
     DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
   }
-  HGDIOBJ old = SelectObject(dc, font_);
+  const platform::win32::SelectedObject font(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(look == Look::kDisabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
   if (look == Look::kPressed) OffsetRect(&client, 1, 1);
   const std::wstring text = platform::win32::Utf16Replacing(Text());
   DrawTextW(dc, text.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  SelectObject(dc, old);
 }
 
 std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -136,9 +135,8 @@ std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LP
     case WM_SETFONT: font_ = reinterpret_cast<HFONT>(wparam); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      Draw(BeginPaint(hwnd(), &paint));
-      EndPaint(hwnd(), &paint);
+      const platform::win32::PaintDc paint(hwnd());
+      Draw(paint.get());
       return 0;
     }
     case WM_PRINTCLIENT: Draw(reinterpret_cast<HDC>(wparam)); return 0;

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "platform/win32/handles.h"
+
 #include "ui/control.h"
 
 namespace vantrel::ui {
@@ -40,12 +42,15 @@ class FlatButton : public Control {
   void SetHot(bool hot);
   void OpenTheme();
   void CloseTheme();
+  // CloseThemeData, looked up as the theme's other functions are.
+  static void ReleaseTheme(HTHEME theme);
 
   HFONT font_ = nullptr;
-  HTHEME theme_ = nullptr;  // the toolbar's theme data while visual styles are on
-  bool hot_ = false;        // the pointer is over us
-  bool tracking_ = false;   // the left button went down on us
-  bool pressed_ = false;    // ... and the pointer is still over us
+  // The toolbar's theme data while visual styles are on.
+  platform::win32::UniqueAny<platform::win32::handle_traits::NullInvalid<HTHEME, &FlatButton::ReleaseTheme>> theme_;
+  bool hot_ = false;       // the pointer is over us
+  bool tracking_ = false;  // the left button went down on us
+  bool pressed_ = false;   // ... and the pointer is still over us
 };
 
 }  // namespace vantrel::ui

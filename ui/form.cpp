@@ -20,28 +20,25 @@ HFONT CreateWindowFont(int height, int width, const std::string& face) {
                      platform::win32::Utf16Replacing(face).c_str());
 }
 
-// The chosen font at the screen's pixels per inch.
-Metrics WindowFontMetrics() {
+// The chosen font at the screen's pixels per inch, made into `font`.
+Metrics WindowFontMetrics(platform::win32::FontHandle& font) {
   VANTREL_TRACE_SPAN("font and metric queries");
   const WindowFont& chosen = ChosenFont();
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(chosen.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  const platform::win32::WindowDc screen(nullptr);
+  const int height = -MulDiv(chosen.points, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  font.reset(CreateWindowFont(height, 0, chosen.face));
   Metrics metrics;
-  metrics.font = CreateWindowFont(height, 0, chosen.face);
-  HGDIOBJ old = SelectObject(screen, metrics.font);
   TEXTMETRICW tm{};
-  GetTextMetricsW(screen, &tm);
+  {
+    const platform::win32::SelectedObject selected(screen.get(), font.get());
+    GetTextMetricsW(screen.get(), &tm);
+  }
   if (tm.tmHeight > 0) metrics.text_height = tm.tmHeight;
   if (chosen.width_percent != 100) {
     // Narrower letters of the same height: the layout's scale stays the same.
-    SelectObject(screen, old);
-    DeleteObject(metrics.font);
-    metrics.font =
-        CreateWindowFont(height, std::max<int>(1, tm.tmAveCharWidth * chosen.width_percent / 100), chosen.face);
-    SelectObject(screen, metrics.font);
+    font.reset(CreateWindowFont(height, std::max<int>(1, tm.tmAveCharWidth * chosen.width_percent / 100), chosen.face));
   }
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
+  metrics.font = font.get();
   return metrics;
 }
 
@@ -53,13 +50,10 @@ bool SystemAnimation(HWND window, DWORD milliseconds, DWORD flags) {
   return AnimateWindow(window, milliseconds, flags) != FALSE;
 }
 
-Form::~Form() {
-  Destroy();
-  if (metrics_.font != nullptr) DeleteObject(metrics_.font);
-}
+Form::~Form() { Destroy(); }
 
 void Form::Create(const Frame& args) {
-  metrics_ = WindowFontMetrics();
+  metrics_ = WindowFontMetrics(font_);
   designed_client_width_ = metrics_.Scale(args.client_width);
   RECT outer{0, 0, designed_client_width_, metrics_.Scale(args.client_height)};
   AdjustWindowRectEx(&outer, args.style, FALSE, args.ex_style);

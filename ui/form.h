@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "ui/control.h"
 #include "ui/metrics.h"
 #include "ui/window.h"
@@ -105,6 +106,7 @@ class Form : public Window, public Container {
   // edge keep reaching it.
   void GrowBy(int extra);
 
+  platform::win32::FontHandle font_;  // what metrics_ names
   Metrics metrics_;
   int designed_client_width_ = 0;  // pixels
   int grown_by_ = 0;

@@ -26,10 +26,6 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
 
 }  // namespace
 
-Label::~Label() {
-  if (background_brush_ != nullptr) DeleteObject(background_brush_);
-}
-
 void Label::Create(Container& parent, const CreateArgs& args) { CreateAs(parent, args, {}, 0); }
 
 void Label::Create(Container& parent, const CreateArgs& args, const Options& options) {
@@ -39,7 +35,7 @@ void Label::Create(Container& parent, const CreateArgs& args, const Options& opt
 void Label::CreateAs(Container& parent, const CreateArgs& args, const Options& options, DWORD extra_style) {
   parent_ = &parent;
   background_ = options.background;
-  if (background_) background_brush_ = CreateSolidBrush(*background_);
+  if (background_) background_brush_.reset(CreateSolidBrush(*background_));
   // Created at its text's size and in its own font: nothing to resize or redraw afterwards.
   CreateWindowOf(parent, {args.text, {args.bounds.left, args.bounds.top, 0, 0}},
                  {.system_class = L"STATIC", .style = SS_LEFT | extra_style, .subclass = true, .font = Font()},
@@ -51,7 +47,7 @@ HFONT Label::Font() const { return parent_->metrics().font; }
 SIZE Label::TextSize(const std::string& text) const {
   VANTREL_TRACE_SPAN("label text measuring");
   HDC dc = MeasuringDc();
-  HGDIOBJ old = SelectObject(dc, Font());
+  const platform::win32::SelectedObject font(dc, Font());
   RECT measured{0, 0, 0, 0};
   if (text.empty()) {
     TEXTMETRICW tm{};
@@ -60,7 +56,6 @@ SIZE Label::TextSize(const std::string& text) const {
   } else {
     DrawTextW(dc, platform::win32::Utf16Replacing(text).c_str(), -1, &measured, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
   }
-  SelectObject(dc, old);
   return SIZE{measured.right, measured.bottom};
 }
 
@@ -85,9 +80,8 @@ std::optional<LRESULT> Label::HandleMessage(UINT message, WPARAM wparam, LPARAM)
   // style, Wine draws one line only).
   if (!cut_) return std::nullopt;
   if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    PaintCut(BeginPaint(hwnd(), &paint));
-    EndPaint(hwnd(), &paint);
+    const platform::win32::PaintDc paint(hwnd());
+    PaintCut(paint.get());
     return 0;
   }
   if (message == WM_PRINTCLIENT) {
@@ -105,7 +99,7 @@ void Label::PaintCut(HDC dc) {
       GetParent(hwnd()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd())));
   if (brush != nullptr) FillRect(dc, &box, brush);
   SetBkMode(dc, TRANSPARENT);
-  HGDIOBJ old = SelectObject(dc, Font());
+  const platform::win32::SelectedObject font(dc, Font());
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);
   const std::wstring text = platform::win32::Utf16Replacing(Text());
@@ -117,7 +111,6 @@ void Label::PaintCut(HDC dc) {
               DT_SINGLELINE | DT_LEFT | DT_EXPANDTABS | DT_END_ELLIPSIS);
     line.top = line.bottom;
   }
-  SelectObject(dc, old);
 }
 
 std::optional<LRESULT> Label::OnReflected(UINT message, WPARAM wparam, LPARAM) {
@@ -126,7 +119,7 @@ std::optional<LRESULT> Label::OnReflected(UINT message, WPARAM wparam, LPARAM) {
   SetTextColor(dc, Enabled() ? TextColor() : GetSysColor(COLOR_GRAYTEXT));
   if (background_) {
     SetBkColor(dc, *background_);
-    return reinterpret_cast<LRESULT>(background_brush_);
+    return reinterpret_cast<LRESULT>(background_brush_.get());
   }
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

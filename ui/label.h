@@ -3,6 +3,7 @@
 // underlines the next letter and "&&" shows one "&". A text set after creation keeps the label's
 // place and takes its size up to the room left in its parent; a line that does not fit ends in an
 // ellipsis where it is cut.
+#include "platform/win32/handles.h"
 #include "ui/control.h"
 
 namespace vantrel::ui {
@@ -41,10 +42,7 @@ class Label : public Control {
   Container* parent_ = nullptr;
   bool cut_ = false;  // the text needs more room than the label has
   std::optional<COLORREF> background_;
-  HBRUSH background_brush_ = nullptr;
-
- public:
-  ~Label() override;
+  platform::win32::BrushHandle background_brush_;
 };
 
 }  // namespace vantrel::ui

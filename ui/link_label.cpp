@@ -4,15 +4,11 @@
 
 namespace vantrel::ui {
 
-LinkLabel::~LinkLabel() {
-  if (underlined_ != nullptr) DeleteObject(underlined_);
-}
-
 void LinkLabel::Create(Container& parent, const CreateArgs& args) {
   LOGFONTW font{};
   GetObjectW(parent.metrics().font, sizeof font, &font);
   font.lfUnderline = TRUE;
-  underlined_ = CreateFontIndirectW(&font);
+  underlined_.reset(CreateFontIndirectW(&font));
   // SS_NOTIFY: a static control is otherwise transparent to the mouse.
   CreateAs(parent, args, {}, SS_NOTIFY);
 }

@@ -9,7 +9,6 @@ namespace vantrel::ui {
 
 class LinkLabel : public Label {
  public:
-  ~LinkLabel() override;
   void Create(Container& parent, const CreateArgs& args);
 
   void SetFontColor(COLORREF color);
@@ -21,12 +20,12 @@ class LinkLabel : public Label {
 
  protected:
   COLORREF TextColor() const override { return color_; }
-  HFONT Font() const override { return underlined_ ? underlined_ : Label::Font(); }
+  HFONT Font() const override { return underlined_ ? underlined_.get() : Label::Font(); }
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   COLORREF color_ = RGB(0, 0, 255);
-  HFONT underlined_ = nullptr;
+  platform::win32::FontHandle underlined_;
   bool left_down_ = false;
 };
 

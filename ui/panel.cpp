@@ -1,5 +1,7 @@
 #include "ui/panel.h"
 
+#include "platform/win32/handles.h"
+
 namespace vantrel::ui {
 
 void Panel::Create(Container& parent, const CreateArgs& args, const Options& options) {
@@ -15,12 +17,10 @@ void Panel::CreateAt(Container& parent, const RECT& pixels) {
 
 std::optional<LRESULT> Panel::HandleMessage(UINT message, WPARAM, LPARAM) {
   if (message != WM_PAINT || !raised_bevel_) return std::nullopt;
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd(), &paint);
+  const platform::win32::PaintDc paint(hwnd());
   RECT client;
   GetClientRect(hwnd(), &client);
-  DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
-  EndPaint(hwnd(), &paint);
+  DrawEdge(paint.get(), &client, BDR_RAISEDINNER, BF_RECT);
   return 0;
 }
 

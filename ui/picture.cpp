@@ -1,21 +1,18 @@
 #include "ui/picture.h"
 
+#include <utility>
+
 #include "ui/startup_trace.h"
 
 namespace vantrel::ui {
-
-Picture::~Picture() {
-  if (bitmap_ != nullptr) DeleteObject(bitmap_);
-}
 
 void Picture::Create(Container& parent, const CreateArgs& args) {
   // WS_CLIPSIBLINGS: labels placed over the picture stay visible.
   CreateWindowOf(parent, args, {.own_class = L"VantrelPicture", .style = WS_CLIPSIBLINGS});
 }
 
-void Picture::SetBitmap(HBITMAP bitmap, SIZE drawn) {
-  if (bitmap_ != nullptr) DeleteObject(bitmap_);
-  bitmap_ = bitmap;
+void Picture::SetBitmap(platform::win32::BitmapHandle bitmap, SIZE drawn) {
+  bitmap_ = std::move(bitmap);
   drawn_ = drawn;
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
@@ -23,19 +20,16 @@ void Picture::SetBitmap(HBITMAP bitmap, SIZE drawn) {
 std::optional<LRESULT> Picture::HandleMessage(UINT message, WPARAM, LPARAM) {
   if (message != WM_PAINT) return std::nullopt;
   VANTREL_TRACE_SPAN("banner drawing");
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd(), &paint);
+  const platform::win32::PaintDc paint(hwnd());
+  const HDC dc = paint.get();
   BITMAP info{};
-  if (bitmap_ != nullptr && GetObjectW(bitmap_, sizeof info, &info) != 0) {
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap_);
+  if (bitmap_ && GetObjectW(bitmap_.get(), sizeof info, &info) != 0) {
+    const platform::win32::MemoryDc source(CreateCompatibleDC(dc));
+    const platform::win32::SelectedObject selected(source.get(), bitmap_.get());
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchBlt(dc, 0, 0, drawn_.cx, drawn_.cy, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    StretchBlt(dc, 0, 0, drawn_.cx, drawn_.cy, source.get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
   }
-  EndPaint(hwnd(), &paint);
   return 0;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 // A bitmap drawn from the control's top-left corner at the size its owner gives.
+#include "platform/win32/handles.h"
 #include "ui/control.h"
 
 namespace vantrel::ui {
 
 class Picture : public Control {
  public:
-  ~Picture() override;
   void Create(Container& parent, const CreateArgs& args);
   // Takes the bitmap over; it is drawn stretched or shrunk to `drawn` pixels.
-  void SetBitmap(HBITMAP bitmap, SIZE drawn);
+  void SetBitmap(platform::win32::BitmapHandle bitmap, SIZE drawn);
   SIZE DrawnSize() const { return drawn_; }
 
  protected:
@@ -18,7 +18,7 @@ class Picture : public Control {
   caption_room::Covers Covers() const override { return caption_room::Covers::kNothing; }
 
  private:
-  HBITMAP bitmap_ = nullptr;
+  platform::win32::BitmapHandle bitmap_;
   SIZE drawn_{};
 };
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win32/handles.h"
+
 namespace vantrel::ui {
 
 void SpinEdit::Create(Container& parent, const CreateArgs& args, const Options& options) {
@@ -48,10 +50,10 @@ void SpinEdit::ShowContextMenu(LPARAM at) {
                         {WM_CUT, L"Cu&t", false},     {WM_COPY, L"&Copy", selected},
                         {WM_PASTE, L"&Paste", false}, {WM_CLEAR, L"&Delete", false},
                         {0, nullptr, false},          {EM_SETSEL, L"Select &All", !all_selected}};
-  HMENU menu = CreatePopupMenu();
+  const platform::win32::MenuHandle menu(CreatePopupMenu());
   for (const Item& item : items) {
     const UINT flags = item.text == nullptr ? MF_SEPARATOR : MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED);
-    AppendMenuW(menu, flags, item.id, item.text);
+    AppendMenuW(menu.get(), flags, item.id, item.text);
   }
   POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
   if (at == -1) {  // from the keyboard: at the field
@@ -61,8 +63,7 @@ void SpinEdit::ShowContextMenu(LPARAM at) {
   }
   SetFocus(hwnd());
   const UINT chosen =
-      TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, hwnd(), nullptr);
-  DestroyMenu(menu);
+      TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, hwnd(), nullptr);
   if (chosen == WM_COPY) SendMessageW(hwnd(), WM_COPY, 0, 0);
   if (chosen == EM_SETSEL) SendMessageW(hwnd(), EM_SETSEL, 0, -1);
 }

@@ -2,9 +2,8 @@
 
 namespace vantrel::platform::win32 {
 
-Handle Open(const std::wstring& path, DWORD access, DWORD share, DWORD flags) {
-  HANDLE handle = CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
-  return Handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+FileHandle Open(const std::wstring& path, DWORD access, DWORD share, DWORD flags) {
+  return FileHandle(CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr));
 }
 
 bool ReadAll(HANDLE file, std::string& bytes) {

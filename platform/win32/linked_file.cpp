@@ -12,7 +12,7 @@ namespace {
 
 // Of a file or a folder.
 std::optional<std::wstring> FinalPath(const std::wstring& path) {
-  Handle file = Open(path, 0, kShareAll, FILE_FLAG_BACKUP_SEMANTICS);
+  FileHandle file = Open(path, 0, kShareAll, FILE_FLAG_BACKUP_SEMANTICS);
   if (!file) return std::nullopt;
   std::wstring final_path(MAX_PATH, L'\0');
   DWORD length = GetFinalPathNameByHandleW(file.get(), final_path.data(), MAX_PATH, 0);
@@ -32,13 +32,13 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 
 // Through a handle that may read and change them even on a read-only file; 0 when unknown.
 DWORD AttributesOf(const std::wstring& path) {
-  Handle file = Open(path, FILE_READ_ATTRIBUTES, kShareAll);
+  FileHandle file = Open(path, FILE_READ_ATTRIBUTES, kShareAll);
   BY_HANDLE_FILE_INFORMATION info{};
   return file && GetFileInformationByHandle(file.get(), &info) ? info.dwFileAttributes : 0;
 }
 
 void SetAttributes(const std::wstring& path, DWORD attributes) {
-  if (Handle file = Open(path, FILE_WRITE_ATTRIBUTES, kShareAll)) SetBasicInfo(file.get(), FILETIME{}, attributes);
+  if (FileHandle file = Open(path, FILE_WRITE_ATTRIBUTES, kShareAll)) SetBasicInfo(file.get(), FILETIME{}, attributes);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ bool IsLinkedFile(const std::wstring& path) {
 }
 
 bool WriteThrough(const std::wstring& from, const std::wstring& to) {
-  Handle source = Open(from, GENERIC_READ, FILE_SHARE_READ);
+  FileHandle source = Open(from, GENERIC_READ, FILE_SHARE_READ);
   BY_HANDLE_FILE_INFORMATION source_info{};
   std::string bytes;
   if (!source || !GetFileInformationByHandle(source.get(), &source_info) || !ReadAll(source.get(), bytes)) {
@@ -66,7 +66,7 @@ bool WriteThrough(const std::wstring& from, const std::wstring& to) {
   const DWORD before = AttributesOf(to);
   const bool read_only = (before & FILE_ATTRIBUTE_READONLY) != 0;
   if (read_only) SetAttributes(to, before & ~FILE_ATTRIBUTE_READONLY);
-  Handle target = Open(to, GENERIC_WRITE, 0);
+  FileHandle target = Open(to, GENERIC_WRITE, 0);
   const bool written = target && WriteAll(target.get(), bytes) && SetEndOfFile(target.get()) &&
                        SetBasicInfo(target.get(), source_info.ftLastWriteTime, source_info.dwFileAttributes);
   target.reset();

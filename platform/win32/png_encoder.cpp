@@ -9,25 +9,21 @@
 #include <cstring>
 
 #include "platform/error.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/system_function.h"
+#include "platform/win32/system_reason.h"
 
 namespace vantrel::platform::win32 {
 namespace {
 
 constexpr char kNoEncoder[] = "Unable to save the picture: the system's image encoder (windowscodecs) is missing";
 
-template <typename Interface>
-struct Released {
-  Interface* pointer = nullptr;
-  ~Released() {
-    if (pointer != nullptr) pointer->Release();
-  }
-  Interface* operator->() const { return pointer; }
-  Interface** operator&() { return &pointer; }
-};
-
 void Check(HRESULT result) {
-  if (FAILED(result)) throw Error("Unable to save the picture: the image encoder failed");
+  if (FAILED(result)) throw Error(WithSystemReason("Unable to save the picture: the image encoder failed", result));
+}
+
+void CheckEncoder(HRESULT result) {
+  if (FAILED(result)) throw Error(WithSystemReason(kNoEncoder, result));
 }
 
 // COM on this thread for as long as the encoding takes, unless the thread had it already.
@@ -58,20 +54,18 @@ std::string EncodePng(const Pixels& pixels) {
   static const auto memory_of_stream =
       SystemFunction<decltype(GetHGlobalFromStream)>("ole32.dll", "GetHGlobalFromStream");
   const ComScope com;
-  Released<IWICImagingFactory> factory;
-  if (FAILED(create_instance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                             reinterpret_cast<void**>(&factory)))) {
-    throw Error(kNoEncoder);
-  }
-  Released<IStream> stream;
-  Check(stream_on_memory(nullptr, TRUE, &stream));
-  Released<IWICBitmapEncoder> encoder;
-  if (FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder))) throw Error(kNoEncoder);
-  Check(encoder->Initialize(stream.pointer, WICBitmapEncoderNoCache));
-  Released<IWICBitmapFrameEncode> frame;
-  Released<IPropertyBag2> options;
-  Check(encoder->CreateNewFrame(&frame, &options));
-  Check(frame->Initialize(options.pointer));
+  ComPtr<IWICImagingFactory> factory;
+  CheckEncoder(create_instance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                               factory.put_void()));
+  ComPtr<IStream> stream;
+  Check(stream_on_memory(nullptr, TRUE, stream.put()));
+  ComPtr<IWICBitmapEncoder> encoder;
+  CheckEncoder(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put()));
+  Check(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache));
+  ComPtr<IWICBitmapFrameEncode> frame;
+  ComPtr<IPropertyBag2> options;
+  Check(encoder->CreateNewFrame(frame.put(), options.put()));
+  Check(frame->Initialize(options.get()));
   Check(frame->SetSize(static_cast<UINT>(pixels.width), static_cast<UINT>(pixels.height)));
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
   Check(frame->SetPixelFormat(&format));
@@ -83,13 +77,11 @@ std::string EncodePng(const Pixels& pixels) {
 
   STATSTG stat{};
   Check(stream->Stat(&stat, STATFLAG_NONAME));
-  HGLOBAL memory = nullptr;
-  Check(memory_of_stream(stream.pointer, &memory));
-  const void* at = GlobalLock(memory);
-  if (at == nullptr) Check(E_OUTOFMEMORY);
-  std::string png(static_cast<const char*>(at), static_cast<std::size_t>(stat.cbSize.QuadPart));
-  GlobalUnlock(memory);
-  return png;
+  HGLOBAL memory = nullptr;  // the stream's, freed with it
+  Check(memory_of_stream(stream.get(), &memory));
+  const GlobalLocked at(memory);
+  if (at.get() == nullptr) Check(E_OUTOFMEMORY);
+  return std::string(static_cast<const char*>(at.get()), static_cast<std::size_t>(stat.cbSize.QuadPart));
 }
 
 }  // namespace vantrel::platform::win32

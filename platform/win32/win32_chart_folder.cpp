@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/win32/file_handle.h"
+#include "platform/win32/system_reason.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
@@ -26,12 +27,12 @@ std::optional<std::vector<std::string>> Win32ChartFolder::ListFiles(const std::s
     return std::nullopt;
   }
   WIN32_FIND_DATAW found{};
-  const HANDLE first = FindFirstFileW(Utf16(InFolder(folder, "*")).c_str(), &found);
-  if (first == INVALID_HANDLE_VALUE) {
-    if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<std::string>{};
-    throw Error("Unable to list the folder " + folder);
+  const FindHandle search(FindFirstFileW(Utf16(InFolder(folder, "*")).c_str(), &found));
+  if (!search) {
+    const DWORD reason = GetLastError();
+    if (reason == ERROR_FILE_NOT_FOUND) return std::vector<std::string>{};
+    throw Error(WithSystemReason("Unable to list the folder " + folder, reason));
   }
-  const FindHandle search(first);
   std::vector<std::string> names;
   do {
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
@@ -53,19 +54,21 @@ class Win32ChartFileContent : public ChartFileContent {
   explicit Win32ChartFileContent(const std::string& path)
       : path_(path),
         file_(win32::Open(Utf16(path), GENERIC_READ, kShareAll, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN)) {
-    if (!file_) throw Error("Unable to open " + path);
+    if (!file_) throw Error(WithSystemReason("Unable to open " + path, GetLastError()));
   }
 
   std::size_t Read(char* into, std::size_t size) override {
     DWORD read = 0;
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
-    if (!::ReadFile(file_.get(), into, wanted, &read, nullptr)) throw Error("Unable to read " + path_);
+    if (!::ReadFile(file_.get(), into, wanted, &read, nullptr)) {
+      throw Error(WithSystemReason("Unable to read " + path_, GetLastError()));
+    }
     return read;  // 0: the end, or the file shrank while we read it
   }
 
  private:
   std::string path_;
-  Handle file_;
+  FileHandle file_;
 };
 
 }  // namespace

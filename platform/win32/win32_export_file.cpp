@@ -6,6 +6,7 @@
 #include "platform/win32/file_dialog_args.h"
 #include "platform/win32/file_handle.h"
 #include "platform/win32/system_function.h"
+#include "platform/win32/system_reason.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
@@ -55,17 +56,21 @@ void Win32FileWriter::WriteAll(const std::string& path, std::string_view bytes) 
   const std::wstring target = Utf16(path);
   const std::wstring partial = target + kPartialSuffix;
   bool written = false;
+  DWORD reason = 0;
   {
-    Handle file(CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-      file.release();
-      throw Error("Unable to create " + path);
-    }
+    const FileHandle file(
+        CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) throw Error(WithSystemReason("Unable to create " + path, GetLastError()));
     written = win32::WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    if (!written) reason = GetLastError();
   }
-  if (!written || !MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (written && !MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    written = false;
+    reason = GetLastError();
+  }
+  if (!written) {
     DeleteFileW(partial.c_str());
-    throw Error("Unable to write " + path);
+    throw Error(WithSystemReason("Unable to write " + path, reason));
   }
 }
 

@@ -14,14 +14,14 @@ bool Win32FileSystem::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Win32FileSystem::Read(const std::string& path) {
-  Handle file = Open(Utf16(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  FileHandle file = Open(Utf16(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
   std::string bytes;
   if (!file || !ReadAll(file.get(), bytes)) return std::nullopt;
   return bytes;
 }
 
 bool Win32FileSystem::CopyToNew(const std::string& from, const std::string& to) {
-  Handle source = Open(Utf16(from), GENERIC_READ, FILE_SHARE_READ);
+  FileHandle source = Open(Utf16(from), GENERIC_READ, FILE_SHARE_READ);
   BY_HANDLE_FILE_INFORMATION source_info{};
   std::string bytes;
   if (!source || !GetFileInformationByHandle(source.get(), &source_info) || !ReadAll(source.get(), bytes)) {
@@ -29,10 +29,9 @@ bool Win32FileSystem::CopyToNew(const std::string& from, const std::string& to) 
   }
   source.reset();
   const std::wstring target_path = Utf16(to);
-  HANDLE created =
-      CreateFileW(target_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (created == INVALID_HANDLE_VALUE) return false;  // it exists, and is not ours to remove
-  Handle target(created);
+  FileHandle target(
+      CreateFileW(target_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!target) return false;  // it exists, and is not ours to remove
   // CopyFile would do, but it neither writes through nor, on a full disk under Wine, always tells:
   // every step is examined, and the attributes (read-only among them) come last.
   bool copied = WriteAll(target.get(), bytes) && FlushFileBuffers(target.get()) &&

@@ -44,6 +44,9 @@
 //                               was hidden and until it was gone
 //   control_probe save-as TITLE PATH  types PATH into the file name box of the Save dialog titled
 //                               TITLE and presses Save
+//   control_probe message TITLE prints the text of the message box titled TITLE, in UTF-8
+//   control_probe crash TITLE   makes the program of the window titled TITLE crash: a thread of
+//                               its own starts at an address where no code is (an access violation)
 // Sharing:
 //   control_probe clipboard     prints the clipboard's text as another program pastes it
 // The screen:
@@ -94,14 +97,39 @@ BOOL CALLBACK MatchControl(HWND control, LPARAM param) {
   return TRUE;
 }
 
-// Prints a control's text, in UTF-8.
-int PrintText(HWND control) {
+// Prints the window's text in UTF-8.
+int PrintText(HWND window) {
   wchar_t wide[2048] = {};
-  const int length = GetWindowTextW(control, wide, 2048);
+  const int length = GetWindowTextW(window, wide, 2048);
   char text[8192] = {};
   WideCharToMultiByte(CP_UTF8, 0, wide, length, text, sizeof text - 1, nullptr, nullptr);
   std::printf("%s\n", text);
   return 0;
+}
+
+// The text a message box shows: its static control of the id every system gives it.
+int PrintMessage(const char* title) {
+  HWND box = FindWindowA("#32770", title);
+  HWND text = box != nullptr ? GetDlgItem(box, 0xFFFF) : nullptr;
+  return text != nullptr ? PrintText(text) : 1;
+}
+
+// The crash a fault of the program's own would be, which no handler of it catches: only its last
+// resort sees it before the system ends the program.
+int Crash(HWND window) {
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(window, &process_id);
+  HANDLE process = OpenProcess(
+      PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+      FALSE, process_id);
+  if (process == nullptr) return 1;
+  constexpr UINT_PTR kNoCode = 0x10;  // within the first page, which is never mapped
+  HANDLE thread =
+      CreateRemoteThread(process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(kNoCode), nullptr, 0, nullptr);
+  const int result = thread != nullptr ? 0 : 1;
+  if (thread != nullptr) CloseHandle(thread);
+  CloseHandle(process);
+  return result;
 }
 
 // Verbs on the main window.
@@ -150,6 +178,7 @@ int TitledWindowVerb(const std::string& verb, int argc, char** argv) {
     return 0;
   }
   if (verb == "close-timed") return probe::CloseTimed(window);
+  if (verb == "crash") return Crash(window);
   if (verb == "select" || (verb == "select-in" && argc >= 4)) {
     const int first_row = verb == "select" ? 3 : 4;
     std::vector<int> rows;
@@ -190,8 +219,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (verb == "clipboard") return probe::PrintClipboard();
+  if (verb == "message") return argc >= 3 ? PrintMessage(argv[2]) : 2;
   for (const char* titled : {"rows", "edit-text", "answering", "started-answering", "click", "sort", "select",
-                             "select-in", "close-timed", "save-as", "text-in"}) {
+                             "select-in", "close-timed", "save-as", "text-in", "crash"}) {
     if (verb == titled) return argc >= 3 ? TitledWindowVerb(verb, argc, argv) : 2;
   }
   if (verb == "close" && argc >= 3) return TitledWindowVerb(verb, argc, argv);

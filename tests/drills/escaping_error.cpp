@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/last_resort.h"
 #include "platform/error.h"
+#include "platform/win32/last_resort.h"
 #include "platform/win32/win32_platform.h"
 #include "run/engine_config.h"
 #include "run/locations.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   platform::win32::Win32Profile profile;
   platform::win32::Win32Folders folders;
   run::BackupRecord backup;
-  const app::LastResort last_resort(files, folders, backup);
+  const platform::win32::LastResort last_resort([&] { run::Restore(files, folders, backup); });
   run::BackupAndWrite(run::BenchmarkSelections{}, {files, profile, folders}, backup);
   if (!files.Exists(run::BackupFile(folders))) return 2;
 

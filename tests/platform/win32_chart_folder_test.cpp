@@ -11,6 +11,7 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "tests/support/files.h"
+#include "tests/support/system_words.h"
 
 namespace vantrel::platform::win32 {
 namespace {
@@ -87,18 +88,24 @@ TEST_F(Win32ChartFolderTest, ReadsTheBytesUnchangedWhileTheGameHoldsTheFileOpenF
   EXPECT_EQ(ReadAll(temp_.path() + "\\", "DM-Caf\xc3\xa9-FPS-PC.log"), "wide");
 }
 
-TEST_F(Win32ChartFolderTest, AFileThatCannotBeOpenedIsAnErrorNamingIt) {
+TEST_F(Win32ChartFolderTest, AFileThatCannotBeOpenedIsAnErrorNamingItAndWhy) {
   WriteBytes(temp_.File("locked-FPS-PC.log"), "x");
   HANDLE exclusive =
       CreateFileA(temp_.File("locked-FPS-PC.log").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
-  const std::vector<std::string> names = {"locked-FPS-PC.log", "missing-FPS-PC.log"};
-  for (const std::string& name : names) {
+  // The system's reason follows the name: the one of the failure, not of a later call.
+  const struct {
+    const char* name;
+    DWORD reason;
+  } cases[] = {{"locked-FPS-PC.log", ERROR_SHARING_VIOLATION}, {"missing-FPS-PC.log", ERROR_FILE_NOT_FOUND}};
+  for (const auto& c : cases) {
     try {
-      folder_.Open(temp_.path(), name);
-      ADD_FAILURE() << name << " was read";
+      folder_.Open(temp_.path(), c.name);
+      ADD_FAILURE() << c.name << " was read";
     } catch (const platform::Error& error) {
-      EXPECT_EQ(std::string(error.what()), "Unable to open " + temp_.File(name)) << name;
+      EXPECT_EQ(std::string(error.what()),
+                "Unable to open " + temp_.File(c.name) + ". " + test_support::SystemWords(c.reason))
+          << c.name;
     }
   }
   CloseHandle(exclusive);

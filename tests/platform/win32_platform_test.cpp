@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/win32/system_reason.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/support/files.h"
 #include "tests/support/message_box_look.h"
 #include "tests/support/scoped_changes.h"
+#include "tests/support/system_words.h"
 
 namespace vantrel::platform::win32 {
 namespace {
@@ -507,6 +509,30 @@ TEST(Win32Profile, WriteReportsFailure) {
   EXPECT_EQ(ReadBytes(file), "[SystemSettings]\r\nBloom=False\r\n");
 
   EXPECT_FALSE(profile.Write(temp.File("missing\\engine.ini"), "SystemSettings", "Bloom", "True"));
+}
+
+// The system's words follow the message as a sentence of their own; an HRESULT reads as its code
+// does, and a code the system has no words for is named in hex.
+TEST(WithSystemReason, TheSystemsWordsFollowTheMessage) {
+  using test_support::SystemWords;
+  const struct {
+    const char* message;
+    DWORD code;
+    std::string expected;
+  } cases[] = {
+      {"Unable to write C:\\report.html", ERROR_DISK_FULL,
+       "Unable to write C:\\report.html. " + SystemWords(ERROR_DISK_FULL)},
+      {"Try again in a moment.", ERROR_ACCESS_DENIED, "Try again in a moment. " + SystemWords(ERROR_ACCESS_DENIED)},
+      {"Unable to save", static_cast<DWORD>(E_OUTOFMEMORY),
+       "Unable to save. " + SystemWords(static_cast<DWORD>(E_OUTOFMEMORY))},
+      {"Unable to save", 0x88982F50, "Unable to save. Error 0x88982F50"},
+      {"Unable to save", 0, "Unable to save"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(WithSystemReason(cases[i].message, cases[i].code), cases[i].expected) << "case " << i;
+  }
+  EXPECT_FALSE(SystemWords(ERROR_DISK_FULL).empty());
+  EXPECT_EQ(WithSystemReason("Unable to save", E_OUTOFMEMORY), cases[2].expected);
 }
 
 }  // namespace

@@ -10,15 +10,18 @@
 #include <wincodec.h>
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/error_text.h"
 #include "resources/program_name.h"
 #include "platform/error.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/png_encoder.h"
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_clipboard.h"
@@ -34,8 +37,10 @@
 #include "tests/support/error_boxes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/files.h"
+#include "tests/support/gdi_objects.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "tests/support/system_words.h"
 #include "text/html.h"
 #include "ui/error_box.h"
 
@@ -829,13 +834,16 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
     const char* file;
     bool folder_there;    // a folder of the file's name is in the way
     const char* message;  // before the path
+    DWORD reason;         // the system's, after the path
     ui::FlatButton ResultsWindow::*button;
   };
   const Case cases[] = {
-      {"report, no such folder", "no such folder\\report.html", false, "Unable to create ",
+      {"report, no such folder", "no such folder\\report.html", false, "Unable to create ", ERROR_PATH_NOT_FOUND,
        &ResultsWindow::save_report_button_},
-      {"report, a folder in the way", "report.html", true, "Unable to write ", &ResultsWindow::save_report_button_},
-      {"picture, a folder in the way", "picture.png", true, "Unable to write ", &ResultsWindow::save_picture_button_},
+      {"report, a folder in the way", "report.html", true, "Unable to write ", ERROR_ACCESS_DENIED,
+       &ResultsWindow::save_report_button_},
+      {"picture, a folder in the way", "picture.png", true, "Unable to write ", ERROR_ACCESS_DENIED,
+       &ResultsWindow::save_picture_button_},
   };
   SelectRows({kDeckEarlier});
   for (const Case& c : cases) {
@@ -847,7 +855,8 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
     test_support::ErrorBoxes boxes;
     SendMessageA((window().*c.button).hwnd(), BM_CLICK, 0, 0);
     ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message + path + "."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                 ui::ErrorBoxText(c.message + path + ". " + test_support::SystemWords(c.reason))});
     EXPECT_TRUE(IsWindow(window().hwnd()));
     const DWORD left = GetFileAttributesA(path.c_str());
     if (c.folder_there) {
@@ -978,6 +987,65 @@ TEST_F(ResultsWindowTest, TheSelectedRunIsDrawnAsOneBarPerBucket) {
   EXPECT_EQ(PixelOfChart({tallest.left - 2, tallest.top + 1}), GetSysColor(COLOR_WINDOW));
 }
 
+// A drawing that throws ends its paint all the same: the error box says why, the next paint draws
+// the chart, and the failed one left no GDI object behind; nor does a picture that fails.
+TEST_F(ResultsWindowTest, AChartWhoseDrawingFailsIsDrawnAtTheNextPaintAndLeaksNothing) {
+  AddAllFixtures();
+  Open();
+  SelectRows({kDeckEarlier});
+  ChartView& view = window().chart_;
+  ASSERT_TRUE(view.chart());
+  bool fail = false;
+  int drawings = 0;
+  view.while_drawing = [&] {
+    ++drawings;
+    if (std::exchange(fail, false)) throw platform::Error("The chart cannot be drawn");
+  };
+  const auto paint_now = [&] { RedrawWindow(view.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+  test_support::ErrorBoxes boxes;
+  // A paint that fails, and the one after it.
+  const auto fail_and_paint_again = [&](std::size_t box) {
+    fail = true;
+    paint_now();
+    ASSERT_TRUE(test_support::PumpUntil([&] { return boxes.Texts().size() == box; }));
+    EXPECT_EQ(boxes.Texts().back(), "The chart cannot be drawn.");
+    EXPECT_FALSE(fail) << "the failing paint did not draw";
+    const int drawn_before = drawings;
+    paint_now();
+    EXPECT_GT(drawings, drawn_before) << "the view did not paint again";
+  };
+  // What the first times make and keep (the screen's, the box's, the controls' as the box takes
+  // the focus and gives it back) is no leak: a failure is repeated until one leaves the count as it
+  // found it, which a failure that leaks every time never does.
+  ASSERT_TRUE(test_support::GdiObjectCount().has_value()) << "the system does not count GDI objects";
+  const auto leaves_the_count_as_it_was = [](const std::function<void(std::size_t)>& failure) {
+    std::optional<DWORD> count = test_support::GdiObjectCount();
+    for (std::size_t round = 1; round <= 5; ++round) {
+      failure(round);
+      const std::optional<DWORD> after = test_support::GdiObjectCount();
+      if (after == count) return true;
+      count = after;
+    }
+    return false;
+  };
+  EXPECT_TRUE(leaves_the_count_as_it_was(fail_and_paint_again)) << "every failed paint left GDI objects behind";
+  // A picture twice the size that fails halfway: its DC, its bitmap and its font go with it.
+  const auto fail_a_picture = [&](std::size_t) {
+    fail = true;
+    EXPECT_THROW(view.Picture(2), platform::Error);
+  };
+  view.Picture(2);
+  EXPECT_TRUE(leaves_the_count_as_it_was(fail_a_picture)) << "every failed picture left GDI objects behind";
+  RECT left_to_paint;
+  EXPECT_FALSE(GetUpdateRect(view.hwnd(), &left_to_paint, FALSE));
+  // On the screen, not only in a print of the view: the tallest bar in its colour.
+  const Box tallest = view.Geometry().bars[8].box;
+  const platform::win32::WindowDc screen(view.hwnd());
+  EXPECT_EQ(GetPixel(screen.get(), (tallest.left + tallest.right) / 2, (tallest.top + tallest.bottom) / 2),
+            kSeriesColors[0]);
+  view.while_drawing = nullptr;
+}
+
 TEST_F(ResultsWindowTest, TwoSelectedRunsAreComparedOlderFirst) {
   AddAllFixtures();
   Open();
@@ -1085,7 +1153,9 @@ TEST_F(ResultsWindowTest, ACancelledExportWritesNothingAndAFailedOneSaysWhy) {
   test_support::ErrorBoxes boxes;
   SendMessageA(window().export_button_.hwnd(), BM_CLICK, 0, 0);
   ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to create " + out.File("no such folder\\runs.csv") + "."});
+  EXPECT_EQ(boxes.Texts(),
+            std::vector<std::string>{ui::ErrorBoxText("Unable to create " + out.File("no such folder\\runs.csv") +
+                                                      ". " + test_support::SystemWords(ERROR_PATH_NOT_FOUND))});
   EXPECT_TRUE(IsWindow(window().hwnd()));
 }
 

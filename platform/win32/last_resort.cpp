@@ -1,4 +1,4 @@
-#include "app/last_resort.h"
+#include "platform/win32/last_resort.h"
 
 #include <windows.h>
 
@@ -6,27 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
-namespace vantrel::app {
+namespace vantrel::platform::win32 {
 namespace {
 
-struct RestoreWith {
-  platform::FileSystem& files;
-  platform::Folders& folders;
-  run::BackupRecord& backup;
-};
-
-std::atomic<RestoreWith*> installed{nullptr};
+std::atomic<std::function<void()>*> installed{nullptr};
 std::terminate_handler previous_terminate = nullptr;
 LPTOP_LEVEL_EXCEPTION_FILTER previous_filter = nullptr;
 std::atomic_flag restored = ATOMIC_FLAG_INIT;
 
 // Both ways out may come one after the other (a crash inside the restore, say): one try only.
 void RestoreOnce() {
-  RestoreWith* with = installed.load();
-  if (with == nullptr || restored.test_and_set()) return;
+  const std::function<void()>* restore = installed.load();
+  if (restore == nullptr || restored.test_and_set()) return;
   try {
-    run::Restore(with->files, with->folders, with->backup);
+    (*restore)();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
   }
@@ -46,8 +41,8 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* exception) {
 
 }  // namespace
 
-LastResort::LastResort(platform::FileSystem& files, platform::Folders& folders, run::BackupRecord& backup) {
-  installed.store(new RestoreWith{files, folders, backup});
+LastResort::LastResort(std::function<void()> restore) {
+  installed.store(new std::function<void()>(std::move(restore)));
   previous_terminate = std::set_terminate(OnTerminate);
   previous_filter = SetUnhandledExceptionFilter(OnUnhandledException);
 }
@@ -59,4 +54,4 @@ LastResort::~LastResort() {
   delete installed.exchange(nullptr);
 }
 
-}  // namespace vantrel::app
+}  // namespace vantrel::platform::win32
