@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "platform/win32/handles.h"
 #include "repeat/game_check.h"
 #include "repeat/series_id.h"
 #include "results/machine_fields.h"
@@ -253,7 +254,8 @@ void ResultsWindow::ShowContextMenu(HWND list, LPARAM at) {
     GetWindowRect(list, &rect);
     point = POINT{rect.left + 16, rect.top + 24};
   }
-  HMENU menu = CreatePopupMenu();
+  const platform::win32::MenuHandle owned(CreatePopupMenu());
+  HMENU menu = owned.get();
   const auto grey_unless = [](const ui::FlatButton& button) { return button.Enabled() ? 0u : MF_GRAYED; };
   AppendMenuW(menu, MF_STRING | grey_unless(run_again_button_), kRunAgainCommand, L"Run &again...");
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -264,7 +266,6 @@ void ResultsWindow::ShowContextMenu(HWND list, LPARAM at) {
   AppendMenuW(menu, MF_STRING | grey_unless(copy_button_), kCopyCommand, L"&Copy\tCtrl+C");
   const UINT command = static_cast<UINT>(
       TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, hwnd(), nullptr));
-  DestroyMenu(menu);
   switch (command) {
     case kRunAgainCommand: RunAgain(); break;
     case kSaveReportCommand: SaveReport(); break;

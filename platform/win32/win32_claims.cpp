@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <utility>
 
 #include "platform/win32/wide_text.h"
 
@@ -22,20 +23,15 @@ std::wstring ClaimName(const std::string& path) {
   return std::wstring(L"Local\\Vantrel held ") + digits;
 }
 
-Win32Claims::~Win32Claims() {
-  for (const auto& [name, handle] : held_) CloseHandle(handle);
-}
-
 void Win32Claims::Take(const std::string& path) {
   const std::wstring name = ClaimName(path);
   if (held_.count(name) > 0) return;
-  if (HANDLE handle = CreateMutexW(nullptr, FALSE, name.c_str())) held_.emplace(name, handle);
+  if (Handle handle(CreateMutexW(nullptr, FALSE, name.c_str())); handle) held_.emplace(name, std::move(handle));
 }
 
 void Win32Claims::Release(const std::string& path) {
   const auto held = held_.find(ClaimName(path));
   if (held == held_.end()) return;
-  CloseHandle(held->second);
   held_.erase(held);
 }
 
@@ -43,10 +39,7 @@ bool Win32Claims::HeldElsewhere(const std::string& path) {
   const std::wstring name = ClaimName(path);
   // Ours open keeps the object alive whoever else has it; taking it is only done when nobody does.
   if (held_.count(name) > 0) return false;
-  HANDLE other = OpenMutexW(SYNCHRONIZE, FALSE, name.c_str());
-  if (other == nullptr) return false;
-  CloseHandle(other);
-  return true;
+  return static_cast<bool>(Handle(OpenMutexW(SYNCHRONIZE, FALSE, name.c_str())));
 }
 
 }  // namespace vantrel::platform::win32

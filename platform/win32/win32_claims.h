@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/claims.h"
+#include "platform/win32/handles.h"
 
 namespace vantrel::platform::win32 {
 
@@ -16,14 +17,13 @@ class Win32Claims : public Claims {
   Win32Claims() = default;
   Win32Claims(const Win32Claims&) = delete;
   Win32Claims& operator=(const Win32Claims&) = delete;
-  ~Win32Claims() override;
 
   void Take(const std::string& path) override;
   void Release(const std::string& path) override;
   bool HeldElsewhere(const std::string& path) override;
 
  private:
-  std::map<std::wstring, HANDLE> held_;  // by the claim's name
+  std::map<std::wstring, Handle> held_;  // by the claim's name
 };
 
 // The claim's name for a path: the same for every spelling Windows takes as the same file name

@@ -18,9 +18,9 @@ class RunAgainDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { test_support::RegisterCommonControls(); }
 
-  // A run of 60 s, the default plan: 3 runs, until settled up to 9, a warm-up, 10 s pauses.
+  // A run of 60 s, the default plan: 3 runs, a warm-up, 10 s pauses.
   RunAgainDialog& Open() {
-    dialog_.emplace(nullptr, RunAgainDialog::Content{"DM-Deck, bot match", "", repeat::DefaultSeriesPlan(), 60});
+    dialog_.emplace(nullptr, RunAgainDialog::Content{"DM-Deck, bot match", "", repeat::DefaultSeriesPlan(), {}, 60});
     dialog_->on_start = [this](const repeat::SeriesPlan& plan) { started_ = plan; };
     return *dialog_;
   }
@@ -39,13 +39,14 @@ class RunAgainDialogTest : public ::testing::Test {
 TEST_F(RunAgainDialogTest, ShowsTheSeriesTimeInAllAndFollowsTheFields) {
   RunAgainDialog& dialog = Open();
   EXPECT_EQ(dialog.time_.Text(),
-            "Time in all: about 4 min 30 s, up to 11 min 30 s for 9 runs\n"
+            "Time in all: about 4 min 30 s\n"
             "(the game's loading and any run tried again come on top)");
   // The field focused at first takes the typed number in place of its own.
   test_support::Type('5');
   EXPECT_EQ(dialog.runs_.Text(), "5");
-  SendMessageW(dialog.until_settled_.hwnd(), BM_CLICK, 0, 0);
   EXPECT_EQ(dialog.time_.Text().substr(0, dialog.time_.Text().find('\n')), "Time in all: about 6 min 50 s");
+  SendMessageW(dialog.warm_up_.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_EQ(dialog.time_.Text().substr(0, dialog.time_.Text().find('\n')), "Time in all: about 5 min 40 s");
 }
 
 TEST_F(RunAgainDialogTest, NumberFieldsTakeTypedValuesInTheirRangeAndSayTheRangeOtherwise) {
@@ -57,15 +58,14 @@ TEST_F(RunAgainDialogTest, NumberFieldsTakeTypedValuesInTheirRangeAndSayTheRange
     const char* refusal;  // what the dialog says instead of the time; empty: the time
   } kRows[] = {
       {&RunAgainDialog::runs_, "7", true, "7", ""},
-      {&RunAgainDialog::runs_, "50", true, "50", ""},
-      {&RunAgainDialog::runs_, "99", true, "99", "Runs to count must be a number from 1 to 50."},
-      {&RunAgainDialog::runs_, "0", true, "0", "Runs to count must be a number from 1 to 50."},
+      {&RunAgainDialog::runs_, "500", true, "500", ""},
+      {&RunAgainDialog::runs_, "501", true, "501", "Runs to count must be a number from 1 to 500."},
+      {&RunAgainDialog::runs_, "0", true, "0", "Runs to count must be a number from 1 to 500."},
       {&RunAgainDialog::runs_, "5", false, "35", ""},
-      {&RunAgainDialog::runs_, "\b", false, "", "Runs to count must be a number from 1 to 50."},
+      {&RunAgainDialog::runs_, "\b", false, "", "Runs to count must be a number from 1 to 500."},
       {&RunAgainDialog::runs_, "\b4", false, "4", ""},
       // Letters, signs and points never go in.
       {&RunAgainDialog::runs_, "x-.+ ", false, "3", ""},
-      {&RunAgainDialog::cap_, "51", true, "51", "Runs in all must be a number from 1 to 50."},
       {&RunAgainDialog::pause_, "300", true, "300", ""},
       {&RunAgainDialog::pause_, "0", true, "0", ""},
       {&RunAgainDialog::pause_, "301", true, "301", "The pause must be a number from 0 to 300 seconds."},
@@ -75,7 +75,6 @@ TEST_F(RunAgainDialogTest, NumberFieldsTakeTypedValuesInTheirRangeAndSayTheRange
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     SCOPED_TRACE("row " + std::to_string(i));
     dialog.runs_.SetValue(plan.runs);
-    dialog.cap_.SetValue(plan.cap);
     dialog.pause_.SetValue(plan.pause_seconds);
     ui::SpinEdit& field = dialog.*kRows[i].field;
     TypeInto(field, kRows[i].keys, kRows[i].replace);
@@ -94,28 +93,23 @@ TEST_F(RunAgainDialogTest, NumberFieldsTakeTypedValuesInTheirRangeAndSayTheRange
   EXPECT_FALSE(started_);
 }
 
-// The arrows still step a typed number, a field out of use refuses nothing, and Enter starts with
-// the typed values.
-TEST_F(RunAgainDialogTest, ArrowsStepATypedNumberAndAFieldOutOfUseRefusesNothing) {
+// The arrows still step a typed number, and Enter starts with the typed values.
+TEST_F(RunAgainDialogTest, ArrowsStepATypedNumberAndEnterStartsWithIt) {
   RunAgainDialog& dialog = Open();
   TypeInto(dialog.runs_, "12");
   test_support::PressKey(VK_UP);
   EXPECT_EQ(dialog.runs_.Text(), "13");
-  TypeInto(dialog.cap_, "77");
-  EXPECT_FALSE(dialog.start_.Enabled());
-  SendMessageW(dialog.until_settled_.hwnd(), BM_CLICK, 0, 0);  // off: the cap is not used
   EXPECT_TRUE(dialog.start_.Enabled());
   EXPECT_EQ(dialog.time_.Text().rfind("Time in all: about ", 0), 0u);
   test_support::PressKey(VK_RETURN);
   ASSERT_TRUE(started_);
   EXPECT_EQ(started_->runs, 13);
-  EXPECT_FALSE(started_->until_settled);
 }
 
 // A run that cannot be repeated stays so, whatever the fields hold.
 TEST_F(RunAgainDialogTest, ARefusedRunCannotStartWithValidFields) {
   dialog_.emplace(nullptr,
-                  RunAgainDialog::Content{"DM-Deck", "It cannot be repeated.", repeat::DefaultSeriesPlan(), 60});
+                  RunAgainDialog::Content{"DM-Deck", "It cannot be repeated.", repeat::DefaultSeriesPlan(), {}, 60});
   TypeInto(dialog_->runs_, "5");
   EXPECT_FALSE(dialog_->start_.Enabled());
 }
