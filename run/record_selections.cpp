@@ -21,9 +21,9 @@ std::string Shown(const std::string& value) {
 }
 
 [[noreturn]] void Unknown(std::string_view field, const std::string& value) {
-  throw UnknownSetting(field, value,
-                       "This run cannot be repeated: its " + std::string(field) + " \"" + Shown(value) +
-                           "\" is not one Vantrel knows.");
+  throw UnknownSetting(
+      field, value,
+      "This run cannot be repeated: its " + std::string(field) + " \"" + Shown(value) + "\" is not one Vantrel knows.");
 }
 
 std::int32_t Number(std::string_view field, const std::string& value) {
