@@ -1,6 +1,8 @@
 #include "repeat/plan.h"
 
 #include "run/record_selections.h"
+#include "run/run_command.h"
+#include "run/run_journal.h"
 
 namespace vantrel::repeat {
 
@@ -11,6 +13,12 @@ PlanConfiguration ConfigurationOf(const run::JournalRecord& record, int runs) {
   configuration.record.game_path = record.game_path;
   configuration.runs = runs;
   return configuration;
+}
+
+PlanConfiguration ConfigurationFor(const run::BenchmarkSelections& selections, int runs, std::string game_path) {
+  run::JournalRecord record = run::JournalRecordFor(selections, run::LaunchFor(selections), {}, "");
+  record.game_path = std::move(game_path);
+  return ConfigurationOf(record, runs);
 }
 
 run::BenchmarkSelections SelectionsOf(const PlanConfiguration& configuration) {

@@ -35,6 +35,10 @@ struct Plan {
 // "Run again..." checks them). Throws platform::Error naming what differs otherwise.
 PlanConfiguration ConfigurationOf(const run::JournalRecord& record, int runs);
 
+// The configuration of launches of `selections` (a sweep's dialog changes one setting of a run's),
+// with the game at `game_path` when given.
+PlanConfiguration ConfigurationFor(const run::BenchmarkSelections& selections, int runs, std::string game_path = {});
+
 // The selections a configuration's launches are made of.
 run::BenchmarkSelections SelectionsOf(const PlanConfiguration& configuration);
 

@@ -75,6 +75,7 @@ std::vector<PlanLaunch> LaunchesOfPlan(const Plan& plan, std::string_view plan_i
 std::vector<ConfigurationDone> DoneOfPlan(const Plan& plan, std::span<const PlanLaunch> launches) {
   std::vector<ConfigurationDone> done(plan.configurations.size());
   for (const PlanLaunch& launch : launches) {
+    if (launch.configuration < 0 || launch.configuration >= static_cast<int>(done.size())) continue;
     ConfigurationDone& of = done[launch.configuration];
     of.launches = std::max(of.launches, launch.launch);
     const bool counted = !launch.warm_up && launch.average_fps;

@@ -44,8 +44,9 @@ std::vector<PlanLaunch> LaunchesOfPlan(const Plan& plan, std::string_view plan_i
                                        std::span<const std::optional<double>> averages);
 
 // What the launches did, by configuration, for a PlanRunner that goes on from them: each
-// configuration's counted runs with a chart, and its launches so far. A launch without a chart
-// counts as nothing: it failed and was started again, or the plan was cut short while it played.
+// configuration's counted runs with a chart, and its launches so far (a launch of no configuration
+// of the plan is passed over). A launch without a chart counts as nothing: it failed and was started
+// again, or the plan was cut short while it played.
 std::vector<ConfigurationDone> DoneOfPlan(const Plan& plan, std::span<const PlanLaunch> launches);
 
 }  // namespace vantrel::repeat

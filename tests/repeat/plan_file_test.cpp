@@ -5,13 +5,13 @@
 #include <string>
 
 #include "repeat/plan_file.h"
+#include "run/run_command.h"
 #include "run/custom_detail.h"
 #include "tests/repeat/plan_fixtures.h"
 
 namespace vantrel::repeat {
 namespace {
 
-using test_plans::ConfigurationFor;
 using test_plans::Selections;
 
 constexpr const char* kDeckLine =
@@ -27,13 +27,13 @@ Plan DeckPlan(bool warm_up = true, int pause_seconds = 10) {
   plan.warm_up = warm_up;
   plan.pause_seconds = pause_seconds;
   plan.configurations = {ConfigurationFor(Selections("DM-Deck_bot", "1024x768", 0), 8)};
-  plan.configurations[0].record.game_path.clear();
   return plan;
 }
 
 TEST(PlanFile, WrittenAsDocumentedAndReadBack) {
   Plan plan = DeckPlan(false, 25);
-  plan.configurations[0].record.game_path = "C:\\Games\\UT3, \"GOTY\"\\Binaries\\UT3.exe";
+  plan.configurations[0] =
+      ConfigurationFor(Selections("DM-Deck_bot", "1024x768", 0), 8, "C:\\Games\\UT3, \"GOTY\"\\Binaries\\UT3.exe");
   EXPECT_EQ(PlanFileText(plan),
             std::string("Vantrel plan,1\r\nwarm-up,no\r\npause seconds,25\r\n"
                         "level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,level detail,"

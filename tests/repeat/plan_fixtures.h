@@ -1,9 +1,6 @@
 #pragma once
-// Configurations for the plan's tests, made as the results program makes them: from the journal
-// record a launch of the selections writes.
+// Configurations for the plan's tests.
 #include "repeat/plan.h"
-#include "run/run_command.h"
-#include "run/run_journal.h"
 
 namespace vantrel::repeat::test_plans {
 
@@ -15,15 +12,6 @@ inline run::BenchmarkSelections Selections(const char* level, const char* resolu
   return selections;
 }
 
-inline run::JournalRecord RecordOf(const run::BenchmarkSelections& selections) {
-  return run::JournalRecordFor(selections, run::LaunchFor(selections, "UT3.exe"), {2026, 12, 14, 20, 15, 3, 60},
-                               "1.2.0.4");
-}
-
-inline PlanConfiguration ConfigurationFor(const run::BenchmarkSelections& selections, int runs) {
-  return ConfigurationOf(RecordOf(selections), runs);
-}
-
 // Configurations that differ in the resolution only: 1024x768, 1280x720, 1600x900, ...
 inline Plan PlanOf(int configurations, int runs, bool warm_up = false, int pause_seconds = 0) {
   static const char* const kResolutions[] = {"1024x768", "1280x720", "1600x900", "1920x1080", "2560x1440", "800x600"};
@@ -31,7 +19,8 @@ inline Plan PlanOf(int configurations, int runs, bool warm_up = false, int pause
   plan.warm_up = warm_up;
   plan.pause_seconds = pause_seconds;
   for (int c = 0; c < configurations; ++c)
-    plan.configurations.push_back(ConfigurationFor(Selections("DM-Deck_bot", kResolutions[c % 6], c / 6), runs));
+    plan.configurations.push_back(
+        repeat::ConfigurationFor(Selections("DM-Deck_bot", kResolutions[c % 6], c / 6), runs));
   return plan;
 }
 

@@ -11,6 +11,7 @@
 #include "repeat/plan_journal.h"
 #include "results/journal_reader.h"
 #include "results/run_join.h"
+#include "run/run_command.h"
 #include "tests/repeat/plan_fixtures.h"
 
 namespace vantrel::repeat {

@@ -121,7 +121,7 @@ TEST(PlanRunner, StepsForEveryWayALaunchEnds) {
 
 TEST(PlanRunner, FiguresAndTimeLeftAsItGoes) {
   Plan plan = PlanOf(2, 2, true, 10);
-  plan.configurations[1] = test_plans::ConfigurationFor(
+  plan.configurations[1] = ConfigurationFor(
       [] {
         run::BenchmarkSelections s = test_plans::Selections("DM-Deck_bot", "1280x720", 0);
         s.seconds = 120;
