@@ -19,7 +19,7 @@ std::string Line(FieldOf field_of) {
 
 }  // namespace
 
-const std::array<JournalField, 33> kJournalFields = {{
+const std::array<JournalField, 35> kJournalFields = {{
     {"launch time", &JournalRecord::launch_time},
     {"version", &JournalRecord::version},
     {"level entry", &JournalRecord::level_entry},
@@ -53,6 +53,8 @@ const std::array<JournalField, 33> kJournalFields = {{
     {"series run", &JournalRecord::series_run},
     {"warm-up", &JournalRecord::warm_up},
     {"started by", &JournalRecord::started_by},
+    {"plan", &JournalRecord::plan},
+    {"plan configuration", &JournalRecord::plan_configuration},
 }};
 
 std::string JournalHeaderLine() {

@@ -61,6 +61,10 @@ struct JournalRecord {
   std::string series_run;  // "1", "2", ... in the order of the launches, retries included
   std::string warm_up;     // kWarmUp for a warm-up, else empty
   std::string started_by;  // kStartedByRun or kStartedBySeries; empty in lines of earlier versions
+  // A launch of a plan the results program runs: the plan's id and the configuration's number in
+  // it from 1; both empty outside a plan.
+  std::string plan;
+  std::string plan_configuration;
   // Fields of a later version that this one does not know, by their header names, in file order.
   std::vector<std::pair<std::string, std::string>> other;
   friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
@@ -75,7 +79,7 @@ struct JournalField {
 inline bool IsWarmUp(const JournalRecord& record) { return record.warm_up == kWarmUp; }
 
 // Every field this version knows, in the order it writes them.
-extern const std::array<JournalField, 33> kJournalFields;
+extern const std::array<JournalField, 35> kJournalFields;
 
 // The header line and one record's line, each ending in CRLF.
 std::string JournalHeaderLine();

@@ -21,8 +21,9 @@ std::string Shown(const std::string& value) {
 }
 
 [[noreturn]] void Unknown(std::string_view field, const std::string& value) {
-  throw platform::Error("This run cannot be repeated: its " + std::string(field) + " \"" + Shown(value) +
-                        "\" is not one Vantrel knows.");
+  throw UnknownSetting(
+      field, value,
+      "This run cannot be repeated: its " + std::string(field) + " \"" + Shown(value) + "\" is not one Vantrel knows.");
 }
 
 std::int32_t Number(std::string_view field, const std::string& value) {
@@ -77,15 +78,6 @@ CustomDetailSettings CustomFrom(std::string text) {
   return custom;
 }
 
-// The fields a launch's settings make, which a repeat must write as they stand.
-constexpr std::string JournalRecord::*kSettingFields[] = {
-    &JournalRecord::level_entry,    &JournalRecord::map,          &JournalRecord::mode,
-    &JournalRecord::bots,           &JournalRecord::seconds,      &JournalRecord::resolution,
-    &JournalRecord::sound,          &JournalRecord::window,       &JournalRecord::dx10,
-    &JournalRecord::texture_detail, &JournalRecord::level_detail, &JournalRecord::custom_detail,
-    &JournalRecord::command_line,
-};
-
 std::string Difference(const JournalField& field, const std::string& journal, const std::string& rebuilt) {
   if (field.member == &JournalRecord::command_line) {
     return "the command line this version builds differs from the one in the journal";
@@ -118,16 +110,31 @@ BenchmarkSelections SelectionsFromRecord(const JournalRecord& record) {
   return selections;
 }
 
+const std::array<std::string JournalRecord::*, 13> kSettingFields = {
+    &JournalRecord::level_entry,    &JournalRecord::map,          &JournalRecord::mode,
+    &JournalRecord::bots,           &JournalRecord::seconds,      &JournalRecord::resolution,
+    &JournalRecord::sound,          &JournalRecord::window,       &JournalRecord::dx10,
+    &JournalRecord::texture_detail, &JournalRecord::level_detail, &JournalRecord::custom_detail,
+    &JournalRecord::command_line,
+};
+
+std::vector<SettingDifference> SettingDifferences(const JournalRecord& record, const BenchmarkSelections& selections) {
+  const JournalRecord rebuilt = JournalRecordFor(selections, LaunchFor(selections), {}, record.version);
+  std::vector<SettingDifference> differences;
+  for (const JournalField& field : kJournalFields) {
+    if (std::find(kSettingFields.begin(), kSettingFields.end(), field.member) == kSettingFields.end()) continue;
+    if (record.*field.member == rebuilt.*field.member) continue;
+    differences.push_back({&field, record.*field.member, rebuilt.*field.member});
+  }
+  return differences;
+}
+
 BenchmarkSelections SelectionsToRepeat(const JournalRecord& record) {
   BenchmarkSelections selections = SelectionsFromRecord(record);
-  const JournalRecord rebuilt = JournalRecordFor(selections, LaunchFor(selections), {}, record.version);
   std::string differences;
-  for (const JournalField& field : kJournalFields) {
-    if (std::find(std::begin(kSettingFields), std::end(kSettingFields), field.member) == std::end(kSettingFields))
-      continue;
-    if (record.*field.member == rebuilt.*field.member) continue;
+  for (const SettingDifference& difference : SettingDifferences(record, selections)) {
     differences += differences.empty() ? ": " : "; ";
-    differences += Difference(field, record.*field.member, rebuilt.*field.member);
+    differences += Difference(*difference.field, difference.recorded, difference.rebuilt);
   }
   if (!differences.empty()) throw platform::Error("This run cannot be repeated exactly" + differences + ".");
   return selections;

@@ -69,6 +69,10 @@ JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Laun
     record.series_run = std::to_string(series->run);
     if (series->warm_up) record.warm_up = kWarmUp;
     record.started_by = kStartedBySeries;
+    if (!series->plan.empty()) {
+      record.plan = series->plan;
+      record.plan_configuration = std::to_string(series->plan_configuration);
+    }
   } else {
     record.started_by = kStartedByRun;
   }

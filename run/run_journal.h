@@ -42,6 +42,10 @@ struct SeriesTag {
   std::string series;  // the series' id, the same for each of its launches
   int run = 1;         // the launch's number in the series, from 1
   bool warm_up = false;
+  // A series that is one configuration of a plan: the plan's id and the configuration's number
+  // from 1; no plan when empty.
+  std::string plan;
+  int plan_configuration = 0;
 };
 
 // The record of a launch: of the main program's Run without `series`, else of that series.

@@ -4,11 +4,12 @@
 #   chart-parser   the frame-rate chart reader; new inputs in <fuzz tree>/findings/chart-parser/corpus
 #   journal-reader the run journal's reader, with the join and the series; new inputs in
 #                  <fuzz tree>/findings/journal-reader/corpus
+#   plan-file      the plan file's reader; new inputs in <fuzz tree>/findings/plan-file/corpus
 # Anything a run finds is saved beside its corpus folder; the seeds in tests/*/corpus stay as they are.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:?usage: fuzz.sh <fuzz tree> [reply-reader|chart-parser|journal-reader] [seconds]}
+build=${1:?usage: fuzz.sh <fuzz tree> [reply-reader|chart-parser|journal-reader|plan-file] [seconds]}
 target=reply-reader
 if [ $# -ge 2 ] && ! [[ $2 =~ ^[0-9]+$ ]]; then
   target=$2
@@ -25,7 +26,10 @@ case "$target" in
   journal-reader)
     fuzzer="$build/tests/results/fuzz_journal_reader" seeds="$root/tests/results/journal_corpus"
     out="$build/findings/journal-reader" what="the run journal's reader" finding="crash, hang or failed check" ;;
-  *) echo "fuzz: unknown target '$target' (reply-reader, chart-parser or journal-reader)" >&2; exit 2 ;;
+  plan-file)
+    fuzzer="$build/tests/repeat/fuzz_plan_file" seeds="$root/tests/repeat/plan_corpus"
+    out="$build/findings/plan-file" what="the plan file's reader" finding="crash, hang or failed check" ;;
+  *) echo "fuzz: unknown target '$target' (reply-reader, chart-parser, journal-reader or plan-file)" >&2; exit 2 ;;
 esac
 if [ ! -x "$fuzzer" ]; then
   echo "fuzz: $fuzzer is missing (the fuzz tree builds it)" >&2

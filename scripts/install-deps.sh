@@ -8,7 +8,8 @@ packages=(cmake g++ ninja-build libgtest-dev googletest libjpeg-dev
           nasm
           wine wine32:i386 wine64 xvfb xauth x11-utils xdotool imagemagick
           clang clang-format libclang-rt-14-dev python3 dpkg-dev
-          chromium python3-scipy)
+          chromium
+          python3-scipy)  # the statistics tests' reference (scipy.stats), for tests only
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,11 +25,19 @@ config_dir=$("$wine" winepath -u "$profile\\Documents\\My Games\\Unreal Tourname
 stats=$(dirname "$config_dir")/Stats
 aside=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-quiet.XXXXXX")
 for folder in "$config_dir" "$stats"; do [ ! -e "$folder" ] || mv "$folder" "$aside/$(basename "$folder")"; done
+# A copy of the stand-in game of its own, so that looking for it (and ending it) never meets another
+# program's, nor a test script whose arguments name the stand-in.
+mkdir -p "$aside/quiet-game"
+cp "$win/tests/stand_in/UT3.exe" "$aside/quiet-game/UT3.exe"
+game="$aside/quiet-game/UT3.exe"
+game_pattern="$(basename "$aside").quiet-game.UT3\.exe"
+game_plays() { pgrep -f "$game_pattern" >/dev/null; }
+end_game() { pkill -f "$game_pattern" 2>/dev/null || true; }
 started=()
 put_back() {
   local p
   for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done
-  pkill -f 'tests/stand_in/UT3.exe' 2>/dev/null || true
+  end_game
   rm -rf "$config_dir" "$stats"
   for folder in "$config_dir" "$stats"; do
     [ ! -e "$aside/$(basename "$folder")" ] || mv "$aside/$(basename "$folder")" "$folder"
@@ -39,7 +47,6 @@ put_back() {
 trap put_back EXIT
 mkdir -p "$config_dir" "$stats"
 cp "$fixture" "$config_dir/UTEngine.ini"
-game="$win/tests/stand_in/UT3.exe"
 "$wine" "$win/tests/bench/journal_line.exe" "$("$wine" winepath -w "$stats/Vantrel runs.csv" | tr -d '\r')" \
   "$("$wine" winepath -w "$game" | tr -d '\r')"
 
@@ -74,7 +81,6 @@ close_results() {
   fi
   wait_for 60 bash -c "! kill -0 $pid" || kill "$pid" 2>/dev/null || true
 }
-game_plays() { pgrep -f 'tests/stand_in/UT3.exe' >/dev/null; }
 share() { awk -v ms="$1" -v span="$span" 'BEGIN { printf "%.3f %%", ms / (span * 1000) * 100 }'; }
 
 # Idle: the window shown with its run listed.
@@ -99,7 +105,7 @@ sleep 5  # the launch and the window drawn again after the dialog are not the ga
 read -r series_ms series_server < <(measure "$pid")
 game_plays || echo "quiet_bench: the game ended before the span did; the figure is not of a game playing" >&2
 close_results
-pkill -f 'tests/stand_in/UT3.exe' 2>/dev/null || true
+end_game
 
 # The main program after its Run, its game playing.
 start Vantrel "$win/Vantrel.exe" VANTREL_STAND_IN_PLAY_SECONDS=$((span + 30))
@@ -114,7 +120,7 @@ sleep 2
 read -r main_ms main_server < <(measure "$pid")
 probe close || true
 wait_for 60 bash -c "! kill -0 $pid" || kill "$pid" 2>/dev/null || true
-pkill -f 'tests/stand_in/UT3.exe' 2>/dev/null || true
+end_game
 
 printf '  %-44s %6s ms in %s s: %s of a core; the Wine server %s ms\n' \
   "the results program idle" "$idle_ms" "$span" "$(share "$idle_ms")" "$idle_server"

@@ -7,23 +7,12 @@
 #include <vector>
 
 #include "repeat/series_runner.h"
+#include "tests/repeat/runner_steps.h"
 
 namespace vantrel::repeat {
 namespace {
 
-enum class EventKind { kChart, kNoChart, kHung, kStopAfter, kStopNow, kClose };
-
-struct Event {
-  EventKind kind;
-  double fps = 0;
-};
-
-Event Chart(double fps) { return {EventKind::kChart, fps}; }
-constexpr Event kNoChart{EventKind::kNoChart};
-constexpr Event kHung{EventKind::kHung};
-constexpr Event kStopAfter{EventKind::kStopAfter};
-constexpr Event kStopNow{EventKind::kStopNow};
-constexpr Event kClose{EventKind::kClose};
+using namespace runner_steps;
 
 // "warm-up 1", "run 2 (1 of 3)", "again 3 (1 of 3)", "pause 10", "end: stopped".
 std::string StepText(const Step& step, const SeriesRunner& runner) {
@@ -41,50 +30,8 @@ std::string StepText(const Step& step, const SeriesRunner& runner) {
   return text;
 }
 
-bool IsStop(const Event& event) {
-  return event.kind == EventKind::kStopAfter || event.kind == EventKind::kStopNow || event.kind == EventKind::kClose;
-}
-
-void Apply(const Event& event, SeriesRunner& runner) {
-  switch (event.kind) {
-    case EventKind::kChart: runner.RunEnded({RunResult::kChart, event.fps}); break;
-    case EventKind::kNoChart: runner.RunEnded({RunResult::kNoChart}); break;
-    case EventKind::kHung: runner.RunEnded({RunResult::kHung}); break;
-    case EventKind::kStopAfter: runner.StopAfterThisRun(); break;
-    case EventKind::kStopNow: runner.StopNow(); break;
-    case EventKind::kClose: runner.Close(); break;
-  }
-}
-
-// The steps the runner tells while the events happen: a run's events until it ends, a pause over
-// at once unless a stop comes in it.
 std::vector<std::string> Steps(SeriesRunner& runner, const std::vector<Event>& events) {
-  std::vector<std::string> steps;
-  std::size_t next = 0;
-  while (steps.size() < 200) {
-    const Step step = runner.Next();
-    steps.push_back(StepText(step, runner));
-    if (step.kind == StepKind::kFinished) return steps;
-    if (step.kind == StepKind::kPause) {
-      if (next < events.size() && IsStop(events[next])) {
-        Apply(events[next++], runner);
-      } else {
-        runner.PauseEnded();
-      }
-      continue;
-    }
-    while (true) {
-      if (next == events.size()) {
-        steps.push_back("(no event left for this run)");
-        return steps;
-      }
-      const Event event = events[next++];
-      Apply(event, runner);
-      if (event.kind != EventKind::kStopAfter) break;
-      EXPECT_EQ(StepText(runner.Next(), runner), steps.back()) << "the run under way goes on";
-    }
-  }
-  return steps;
+  return runner_steps::Steps(runner, events, StepText);
 }
 
 SeriesPlan Plan(int runs, bool warm_up, int pause_seconds) { return {runs, warm_up, pause_seconds}; }

@@ -28,7 +28,7 @@ constexpr const char* kHeader =
     "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,"
     "level detail,custom detail,command line,graphics adapter,graphics driver,graphics vendor id,graphics device id,"
     "desktop,refresh rate,processor,logical processors,memory MiB,Windows,Wine,Wine build,game version,game path,"
-    "series,series run,warm-up,started by\r\n";
+    "series,series run,warm-up,started by,plan,plan configuration\r\n";
 
 TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   const platform::ClockTime now{2026, 3, 9, 7, 5, 1, -330};
@@ -43,12 +43,12 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line,\"GeForce RTX 3060, Ti\",31.0.15.3623,10DE,2487,2560x1440,144,AMD Ryzen 7 5800X 8-Core "
             "Processor,16,32692,10.0.19045,9.0,wine-9.0 (Proton 9.0-2),1.5.0.0,C:\\Games\\UT3\\Binaries\\UT3.exe,,,,"
-            "Vantrel\r\n");
+            "Vantrel,,\r\n");
   // A machine that told nothing leaves every field of it empty.
   EXPECT_EQ(run::JournalLine(JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4")),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line" +
-                std::string(18, ',') + "Vantrel\r\n");
+                std::string(18, ',') + "Vantrel,,\r\n");
 
   struct Case {
     const char* name;
@@ -77,18 +77,22 @@ TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   }
 }
 
-// A series' launches say which series, which launch of it, and whether it only warms the game up.
+// A series' launches say which series, which launch of it, whether it only warms the game up, and
+// the plan and configuration it belongs to when it is one configuration of a plan.
 TEST(JournalRecordFor, ALaunchOfASeriesSaysSo) {
   const struct {
     const char* name;
     std::optional<SeriesTag> series;
-    const char* expected;  // the last four fields
+    const char* expected;  // the last six fields
   } cases[] = {
-      {"the main program's Run", std::nullopt, ",,,,Vantrel\r\n"},
+      {"the main program's Run", std::nullopt, ",,,,Vantrel,,\r\n"},
       {"a warm-up", SeriesTag{"2026-12-14T20:15:03+01:00#1", 1, true},
-       ",2026-12-14T20:15:03+01:00#1,1,yes,Vantrel Results\r\n"},
+       ",2026-12-14T20:15:03+01:00#1,1,yes,Vantrel Results,,\r\n"},
       {"a counted run", SeriesTag{"2026-12-14T20:15:03+01:00#1", 4, false},
-       ",2026-12-14T20:15:03+01:00#1,4,,Vantrel Results\r\n"},
+       ",2026-12-14T20:15:03+01:00#1,4,,Vantrel Results,,\r\n"},
+      {"a run of a plan's second configuration",
+       SeriesTag{"2026-12-14T20:15:03+01:00#1/2", 3, false, "2026-12-14T20:15:03+01:00#1", 2},
+       ",2026-12-14T20:15:03+01:00#1/2,3,,Vantrel Results,2026-12-14T20:15:03+01:00#1,2\r\n"},
   };
   for (const auto& c : cases) {
     const std::string line =
