@@ -122,7 +122,8 @@ void ResultsWindow::LayOut() {
   // Under Wine a control resized with its parent keeps part of its old frame (its border, its
   // scroll bars, which a list shows or hides as its rows fit) and the list's header drawn where it
   // was, over the first rows, until something repaints the frame: so the frame is repainted here.
-  for (HWND moved : {run_list_.hwnd(), series_list_.hwnd(), report_.hwnd(), chart_.hwnd()})
+  for (HWND moved : {run_list_.hwnd(), series_list_.hwnd(), report_.hwnd(), margin_label_.hwnd(), margin_.hwnd(),
+                     series_progress_.hwnd(), chart_.hwnd()})
     RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   if (!EqualRect(&splitter, &splitter_)) {
     InvalidateRect(hwnd(), &splitter_, TRUE);

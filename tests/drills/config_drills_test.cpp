@@ -220,13 +220,13 @@ TEST_F(ConfigDrill, FileHeldOpenByTheGameAtClose) {
     EXPECT_TRUE(game.Release()) << "the game did not let go of the file";
   }
 
-  const std::string benchmark_settings = ReadBytes(config_);
   ErrorBoxes boxes;
   StartAndClose();
   EXPECT_EQ(boxes.Texts(), Boxes{});
   ExpectOriginalBack("held open at close, then the next close");
-  // That start made no backup: the file it replaced is kept.
-  EXPECT_TRUE(ReadBytes(replaced_) == benchmark_settings);
+  // That start made no backup, but the file it replaced is the backup with the Run's values over
+  // it: nothing of the player's to keep.
+  EXPECT_FALSE(Exists(replaced_)) << "benchmark values kept as the player's file";
 }
 
 // A backup left by a start that never closed is put back at the next close, Run or not; the file it

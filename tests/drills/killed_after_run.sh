@@ -25,6 +25,7 @@ cp "$config" "$work/written.ini"
 start_program
 probe close || fail "could not ask the window to close"
 ended_and_restored "closed after the kill"
-# The start that put the backup back did not make it: the file it replaced is kept beside it.
-cmp -s "$work/written.ini" "$config.replaced" || fail "the replaced file was not kept"
+# The start that put the backup back did not make it, but the file it replaced is the backup with
+# the Run's values over it: nothing of the player's, so nothing is kept beside it.
+[ ! -e "$config.replaced" ] || fail "the benchmark's values were kept as the player's file"
 echo "PASS"
