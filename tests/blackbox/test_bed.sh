@@ -10,6 +10,9 @@
 # Every wait is for a condition, polled, with a generous limit: under emulation and beside other
 # test runs the program can be many times slower than usual, and a fixed pause is either too long
 # or, once in a while, too short.
+# The test's lane first: its Wine prefix, HOME and display are what everything below uses.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/lane.sh"
+
 # A failure leaves a picture of the screen as it was in the work folder.
 fail() {
   echo "FAIL: $*" >&2
