@@ -118,7 +118,7 @@ bool ReadJournalFile(platform::ChartFolder& folder, const std::string& path, con
 }  // namespace
 
 FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path, ReadingProgress* progress,
-                             std::shared_ptr<const Journal> previous_journal) {
+                             const std::shared_ptr<const Journal>& previous_journal) {
   ReadingProgress own;
   ReadingProgress& shared = progress != nullptr ? *progress : own;
   FolderCharts charts;
@@ -148,6 +148,7 @@ FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& p
 }
 
 std::size_t HeldBytes(const ChartList& list) {
+  // A string's own object holds a short text; a longer one is on the heap. NOLINTNEXTLINE(bugprone-sizeof-container)
   const auto text = [](const std::string& s) { return s.capacity() + 1 > sizeof s ? s.capacity() + 1 : 0; };
   std::size_t bytes = list.runs.capacity() * sizeof(BenchmarkRun) + list.problems.capacity() * sizeof(Problem) +
                       list.left_out.capacity() * sizeof(ProblemsLeftOut);

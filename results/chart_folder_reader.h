@@ -60,7 +60,7 @@ ChartList MergeChartFiles(std::span<const ChartFileBytes> files);
 // when there is none.
 FolderCharts ReadChartFolder(platform::ChartFolder& folder, const std::string& path,
                              ReadingProgress* progress = nullptr,
-                             std::shared_ptr<const Journal> previous_journal = nullptr);
+                             const std::shared_ptr<const Journal>& previous_journal = nullptr);
 
 // The bytes the list takes in memory, from its containers' capacities.
 std::size_t HeldBytes(const ChartList& list);

@@ -133,7 +133,8 @@ std::string SeriesComparisonText(const Series& a, const Series& b, double margin
                      std::to_string(b.stats.runs) + " runs, mean " + text::DecimalText(b.stats.mean_fps) + " FPS\n" +
                      SeriesDifferenceText(a, b, comparison) + "\n" + comparison.effect_words + ".\n" +
                      comparison.verdict_words + ".";
-  if (differences.size() > 1) text += "\n" + DifferencesSentence(differences);
+  // Appended in two steps: GCC 12 sees an overlap that is not there in "\n" + a temporary.
+  if (differences.size() > 1) text.append("\n").append(DifferencesSentence(differences));
   return text;
 }
 

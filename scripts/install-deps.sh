@@ -7,7 +7,7 @@ packages=(cmake g++ ninja-build libgtest-dev googletest libjpeg-dev
           g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
           nasm
           wine wine32:i386 wine64 xvfb xauth x11-utils xdotool imagemagick
-          clang clang-format libclang-rt-14-dev python3 dpkg-dev
+          clang clang-format clang-tidy libclang-rt-14-dev python3 dpkg-dev
           chromium
           python3-scipy)  # the statistics tests' reference (scipy.stats), for tests only
 

@@ -3,9 +3,9 @@
 namespace vantrel::ui {
 
 void PushButton::Create(Container& parent, const CreateArgs& args, const Options& options) {
-  CreateWindowOf(
-      parent, args,
-      {.system_class = L"BUTTON", .style = (options.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP});
+  CreateWindowOf(parent, args,
+                 {.system_class = L"BUTTON",
+                  .style = static_cast<DWORD>(options.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP});
 }
 
 bool PushButton::OnMnemonic(char letter) {

@@ -9,15 +9,13 @@ wine=$1 program=$2 stand_in=$3 probe=$4 fixture=$5 work=$6
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 
-# A second copy of the program, found by its process: `start_program`'s window search would find
-# either copy's.
-second=""
-at_exit '[ -z "$second" ] || kill "$second" 2>/dev/null'
+# A second copy of the program, started as the first one is; $pid stays the first copy's.
+second="" first_copy=""
+at_exit '[ -z "$second" ] || kill "$second" 2>/dev/null; [ -z "$first_copy" ] || kill "$first_copy" 2>/dev/null'
 start_second() {
-  (cd "$work/game" && VANTREL_STAND_IN_LOG="Z:$log" exec "$wine" "$program" >/dev/null 2>&1) &
-  second=$!
-  wait_until 60 "the second copy's window did not appear" window_of "$second"
-  second_window=$(window_of "$second")
+  first_copy=$pid
+  start_shown 60 Vantrel "$work/game" "$program" || fail "the second copy's window did not appear (waited 60 s)"
+  second=$pid second_window=$window pid=$first_copy first_copy=""
   wait_for 120 probe answers || fail "the second copy does not answer after its start"
 }
 # The two copies' windows lie one over the other: the one to be used is raised first, or Wine does not
@@ -27,7 +25,6 @@ bring_up() {  # X window
   xdotool mousemove --window "$1" 60 60 click 1 || true
   activate "$1" main
 }
-window_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Vantrel$' | head -n 1 | grep .; }
 
 run_in() {  # X window, what: presses Run there and waits for the game's start
   rm -f "$log"

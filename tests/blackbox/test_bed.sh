@@ -10,6 +10,9 @@
 # Every wait is for a condition, polled, with a generous limit: under emulation and beside other
 # test runs the program can be many times slower than usual, and a fixed pause is either too long
 # or, once in a while, too short.
+# The test's lane first: its Wine prefix, HOME and display are what everything below uses.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/lane.sh"
+
 # A failure leaves a picture of the screen as it was in the work folder.
 fail() {
   echo "FAIL: $*" >&2
@@ -111,7 +114,7 @@ ended_and_restored() {  # what ended it
 
 # Starts a program the way every script does: from `folder`, with the stand-in's log set and any
 # further environment given as NAME=value, and waits until a window of that title shows. Sets $pid
-# and $window (its X window). Fails, saying so, when the program ended first (with its exit
+# and $window (its X window: the started process's own, never another copy's). Fails, saying so, when the program ended first (with its exit
 # status); returns 1 when it runs but showed no such window in time, for the caller to say what it
 # knows of it.
 start_shown() {  # seconds title folder [NAME=value...] program-as-wine-sees-it
@@ -125,10 +128,11 @@ start_shown() {  # seconds title folder [NAME=value...] program-as-wine-sees-it
     pid=""
     fail "the program ended before its window \"$title\" appeared (exit status $status)"
   fi
-  window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
+  window=$(window_titled "$title")
   [ -n "$window" ]
 }
-shown_or_ended() { process_ended "$pid" || xdotool search --onlyvisible --name "^$1\$"; }
+shown_or_ended() { process_ended "$pid" || window_titled "$1"; }
+window_titled() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" | head -n 1 | grep .; }
 
 # Vantrel started as a player starts it, from the game folder unless told otherwise, until its
 # main window shows, has faded in and answers.

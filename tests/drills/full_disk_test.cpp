@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "platform/error.h"
+#include "platform/win32/win32_export_file.h"
 #include "tests/drills/drill_helpers.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/fakes.h"
@@ -93,6 +95,35 @@ TEST_F(FullDiskDrill, WritesThatDoNotFit) {
   EXPECT_EQ(RunAndClose(original), Boxes{"Unable to write to " + config_ + "."});
   EXPECT_TRUE(ReadBytes(config_) == original) << "the configuration is not as it was";
   EXPECT_FALSE(Exists(backup_)) << "the backup is still there";
+}
+
+// A saved report or picture over the player's older one, when the new file does not fit: too big for
+// the disk at all, or small enough alone but not beside the file it is to replace until the rename.
+// The save is refused with the file's name, the older file stays as it was, and nothing is left
+// beside it.
+TEST_F(FullDiskDrill, SavedFileThatDoesNotFit) {
+  struct Case {
+    std::size_t old_size, new_size;
+  };
+  const Case cases[] = {{8000, 100000}, {36000, 36000}};
+  const std::string path = config_dir_ + "report.html";
+  for (const Case& c : cases) {
+    SCOPED_TRACE("old " + std::to_string(c.old_size) + " bytes, new " + std::to_string(c.new_size));
+    test_support::RemovePaths({path, path + ".partial"});
+    const std::string old_bytes(c.old_size, 'o');
+    test_support::WriteBytes(path, old_bytes);
+    ASSERT_EQ(ReadBytes(path), old_bytes) << "the older file did not fit to begin with";
+    platform::win32::Win32FileWriter writer;
+    try {
+      writer.WriteAll(path, std::string(c.new_size, 'n'));
+      ADD_FAILURE() << "the save was reported as done";
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Unable to write " + path, 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(ReadBytes(path) == old_bytes) << "the older file is not as it was";
+    EXPECT_FALSE(Exists(path + ".partial")) << "the partial file was left";
+  }
+  test_support::RemovePaths({path, path + ".partial"});
 }
 
 }  // namespace
