@@ -38,7 +38,10 @@ function(vantrel_layer_product)
       target_include_directories(${target} PUBLIC ${layers})
     endif()
     if(NOT type STREQUAL INTERFACE_LIBRARY)
-      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Werror>)
+      # GCC 12 warns of overlaps in std::string's operator+ that are not there (its bug 105329), at
+      # -O3 and as often as strings are joined: that one warning stays a warning.
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-Werror>
+                                               $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
     endif()
   endforeach()
 endfunction()
