@@ -35,7 +35,8 @@ class SystemServices {
   SystemServices& operator=(const SystemServices&) = delete;
 
   const Services& services() const { return services_; }
-  // Dialogs, questions and shell windows belong to the main window.
+  // Dialogs, questions and shell windows belong to the main window; with it there, the graphics
+  // driver is read.
   void SetOwner(HWND main_window);
 
  private:
@@ -48,7 +49,9 @@ class SystemServices {
   platform::win32::Win32Shell shell_;
   platform::win32::Win32AppendingFile journal_file_;
   platform::win32::Win32Clock clock_;
-  platform::win32::Win32Machine machine_;
+  // Read once the main window is there, on a thread of its own, for the journal's lines.
+  platform::win32::GraphicsDriverReader graphics_;
+  platform::win32::Win32Machine machine_{&graphics_};
   // Winsock loads with the first update check, not with the program.
   platform::win32::WinsockOnFirstUse transport_;
   // Read once: the executable does not change while it runs.

@@ -43,9 +43,10 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
     case SeriesColumn::kSlowTail: return s.slow_tail ? BucketLabel({s.slow_tail->low, s.slow_tail->high}) : "";
     case SeriesColumn::kVerdict: return s.advice;
     case SeriesColumn::kGraphics: return MachineText(series.settings.graphics_adapter);
-    case SeriesColumn::kDriver: return MachineText(series.settings.graphics_driver);
+    case SeriesColumn::kDriver: return MachineText(DriverText(series.settings));
     case SeriesColumn::kProcessor: return MachineText(series.settings.processor);
     case SeriesColumn::kSystem: return SystemText(series.settings);
+    case SeriesColumn::kDirect3D: return Direct3DText(series.settings);
   }
   return "";
 }
@@ -137,6 +138,7 @@ std::string SeriesComparisonText(const Series& a, const Series& b) {
                      std::to_string(b.stats.runs) + " runs, mean " + text::DecimalText(b.stats.mean_fps) + " FPS\n" +
                      SeriesDifferenceText(a, b, comparison) + "\n" + comparison.words + ".";
   if (differences.size() > 1) text += "\n" + DifferencesSentence(differences);
+  if (!differences.empty()) text += "\nWhat differs: " + WhatDiffers(differences) + ".";
   return text;
 }
 

@@ -35,7 +35,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32GameFileDialog game_dialog;
   win32::Win32Question question(nullptr, vantrel::resources::kProgramName);
   win32::Win32Clock clock;
-  win32::Win32Machine machine;
+  win32::GraphicsDriverReader graphics;  // read once the window is there
+  win32::Win32Machine machine(&graphics);
   win32::Win32AppendingFile journal_file;
   win32::Win32Claims claims;
   vantrel::run::BackupRecord backup{.claims = &claims};
@@ -49,5 +50,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   clipboard.SetOwner(window.hwnd());
   game_dialog.SetOwner(window.hwnd());
   question.SetOwner(window.hwnd());
+  graphics.Start();
   return vantrel::ui::RunMessageLoop();
 }

@@ -239,7 +239,7 @@ TEST(ReadJournal, WhoStartedARunInEveryLayout) {
   EXPECT_EQ(journal.entries[2].settings->warm_up, "yes");
   EXPECT_EQ(journal.entries[2].settings->started_by, "Vantrel Results");
   EXPECT_EQ(journal.entries[2].settings->other,
-            (std::vector<std::pair<std::string, std::string>>{{"field 34", "a later field"}}));
+            (std::vector<std::pair<std::string, std::string>>{{"field 43", "a later field"}}));
 }
 
 TEST(ReadJournal, AHeaderWithoutTheNeededFieldsReadsNothing) {

@@ -73,13 +73,13 @@ TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
   // machine, which lines of an earlier version do not hold; the series (none: the main program's).
   const Cells expected[] = {
       {"DM-Deck", "bot match", "60.00", "2400", "40.00", "", "1024x768", "5", "custom", "10", "unknown", "unknown",
-       "unknown", "unknown", ""},
-      {"VCTF-Suspense", "fly-through", "60.00", "2400", "40.00", "", "800x600", "3", "4", "0", "unknown", "unknown",
-       "unknown", "unknown", ""},
-      {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown", "unknown",
        "unknown", "unknown", "unknown", ""},
+      {"VCTF-Suspense", "fly-through", "60.00", "2400", "40.00", "", "800x600", "3", "4", "0", "unknown", "unknown",
+       "unknown", "unknown", "unknown", ""},
+      {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown", "unknown",
+       "unknown", "unknown", "unknown", "unknown", ""},
       {"DM-Deck", "bot match", "", "", "no chart", "", "1280x1024", "2", "1", "9", "unknown", "unknown", "unknown",
-       "unknown", ""},
+       "unknown", "unknown", ""},
   };
   for (std::size_t run = 0; run < listed.size(); ++run) {
     EXPECT_EQ(Row(listed, run), expected[run]) << "run " << run;
@@ -243,10 +243,10 @@ TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
   const std::vector<std::size_t> order = {3, 2};
   EXPECT_EQ(ExportListedCsv(listed, order),
             "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots,Graphics,Driver,Processor,System,Series\r\n"
-            "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown,\r\n"
+            "Level detail,Bots,Graphics,Driver,Processor,System,Direct3D,Series\r\n"
+            "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown,unknown,\r\n"
             "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown,unknown,unknown,"
-            "unknown,unknown,\r\n");
+            "unknown,unknown,unknown,\r\n");
 }
 
 // An export on a thread of its own counts the runs it wrote, and stops when told to.
