@@ -241,12 +241,13 @@ TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
 TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
   const ListedRuns listed = Listed();
   const std::vector<std::size_t> order = {3, 2};
-  EXPECT_EQ(ExportListedCsv(listed, order),
-            "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots,Graphics,Driver,Processor,System,Direct3D,Series\r\n"
-            "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown,unknown,\r\n"
-            "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown,unknown,unknown,"
-            "unknown,unknown,unknown,\r\n");
+  EXPECT_EQ(
+      ExportListedCsv(listed, order),
+      "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
+      "Level detail,Bots,Graphics,Driver,Processor,System,Direct3D,Series\r\n"
+      "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown,unknown,\r\n"
+      "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown,unknown,unknown,"
+      "unknown,unknown,unknown,\r\n");
 }
 
 // An export on a thread of its own counts the runs it wrote, and stops when told to.
