@@ -10,11 +10,15 @@
 #include "app/main_window.h"
 #include "resources/program_name.h"
 #include "app/system_services.h"
+#include "platform/win32/win32_graphics_driver.h"
 #include "ui/error_box.h"
 #include "ui/message_loop.h"
 #include "ui/startup_trace.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // A copy of the program asked for the graphics driver answers and ends, touching nothing else.
+  if (vantrel::platform::win32::AsksForGraphicsDriver(GetCommandLineW()))
+    return vantrel::platform::win32::AnswerGraphicsDriver();
   VANTREL_TRACE_BEGIN();
   vantrel::app::SystemServices system;
   const vantrel::app::Services& services = system.services();

@@ -11,12 +11,16 @@
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_game_processes.h"
+#include "platform/win32/win32_graphics_driver.h"
 #include "platform/win32/win32_platform.h"
 #include "results_app/results_window.h"
 #include "ui/error_box.h"
 #include "ui/message_loop.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // A copy of the program asked for the graphics driver answers and ends, touching nothing else.
+  if (vantrel::platform::win32::AsksForGraphicsDriver(GetCommandLineW()))
+    return vantrel::platform::win32::AnswerGraphicsDriver();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   vantrel::ui::SetErrorBoxStyle({vantrel::resources::kProgramName, &vantrel::ui::ErrorBoxText});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/file_handle.h"
 #include "platform/win32/system_function.h"
 #include "platform/win32/win32_machine.h"
 
@@ -49,7 +50,105 @@ class WatchedKey {
   HANDLE changed_ = nullptr;
 };
 
+constexpr std::string GraphicsDriver::*kLines[] = {
+    &GraphicsDriver::vulkan_device,    &GraphicsDriver::vulkan_driver,   &GraphicsDriver::vulkan_vendor_id,
+    &GraphicsDriver::vulkan_device_id, &GraphicsDriver::opengl_renderer, &GraphicsDriver::opengl_version,
+};
+
+// A program's own path, long paths included.
+std::wstring OwnProgram() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return L"";
+    if (length < path.size()) return path.substr(0, length);
+    path.resize(path.size() * 2);
+  }
+}
+
 }  // namespace
+
+std::string GraphicsDriverLines(const GraphicsDriver& driver) {
+  std::string lines;
+  for (auto member : kLines) {
+    // A driver's words never hold a line end; should one, it would end its field early.
+    for (char c : driver.*member) lines += (c == '\r' || c == '\n') ? ' ' : c;
+    lines += '\n';
+  }
+  return lines;
+}
+
+GraphicsDriver GraphicsDriverOfLines(std::string_view lines) {
+  GraphicsDriver driver;
+  for (auto member : kLines) {
+    const std::size_t end = lines.find('\n');
+    // An answer cut short is no answer.
+    if (end == std::string_view::npos) return {};
+    driver.*member = std::string(lines.substr(0, end));
+    lines.remove_prefix(end + 1);
+  }
+  return driver;
+}
+
+bool AsksForGraphicsDriver(std::wstring_view command_line) {
+  while (!command_line.empty() && command_line.back() == L' ') command_line.remove_suffix(1);
+  return command_line.size() > kGraphicsDriverSwitch.size() &&
+         command_line.substr(command_line.size() - kGraphicsDriverSwitch.size()) == kGraphicsDriverSwitch &&
+         command_line[command_line.size() - kGraphicsDriverSwitch.size() - 1] == L' ';
+}
+
+int AnswerGraphicsDriver() {
+  const MachineParts adapter = Win32Machine::Adapter();
+  GraphicsDriver driver;
+  try {
+    driver = ReadGraphicsDriver(adapter.vendor_id, adapter.device_id);
+  } catch (...) {
+    // What the driver does not tell stays empty.
+  }
+  const std::string lines = GraphicsDriverLines(driver);
+  DWORD written = 0;
+  return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), lines.data(), static_cast<DWORD>(lines.size()), &written,
+                   nullptr) &&
+                 written == lines.size()
+             ? 0
+             : 1;
+}
+
+GraphicsDriver AskGraphicsDriver(const std::wstring& program) {
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE read = nullptr, write = nullptr;
+  if (!CreatePipe(&read, &write, &inherited, 0)) return {};
+  const Handle reading(read);
+  Handle writing(write);
+  SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW startup{sizeof startup};
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nullptr;
+  startup.hStdOutput = write;
+  startup.hStdError = nullptr;
+  std::wstring command = L"\"" + program + L"\" " + std::wstring(kGraphicsDriverSwitch);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                      &startup, &process)) {
+    return {};
+  }
+  const Handle process_handle(process.hProcess);
+  CloseHandle(process.hThread);
+  writing.reset();  // the answer ends when the copy's end of the pipe closes
+  std::string answer;
+  char piece[512];
+  DWORD got = 0;
+  while (answer.size() < 64 * 1024 && ReadFile(read, piece, sizeof piece, &got, nullptr) && got > 0) {
+    answer.append(piece, got);
+  }
+  if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
+    TerminateProcess(process.hProcess, 1);
+    return {};
+  }
+  DWORD code = 1;
+  if (!GetExitCodeProcess(process.hProcess, &code) || code != 0) return {};
+  return GraphicsDriverOfLines(answer);
+}
 
 GraphicsDriver ReadGraphicsDriver(const std::string& vendor_id, const std::string& device_id) {
   GraphicsDriver driver = ReadVulkanDriver(vendor_id, device_id);
@@ -90,14 +189,9 @@ void GraphicsDriverReader::Work() {
   // Armed before the reading, so that a change during it is not missed.
   WatchedKey key;
   bool watched = key.Arm();
+  const std::wstring program = program_.empty() ? OwnProgram() : program_;
   for (;;) {
-    const MachineParts adapter = Win32Machine::Adapter();
-    GraphicsDriver driver;
-    try {
-      driver = ReadGraphicsDriver(adapter.vendor_id, adapter.device_id);
-    } catch (...) {
-      // What the driver does not tell stays empty.
-    }
+    GraphicsDriver driver = AskGraphicsDriver(program);
     {
       const std::lock_guard lock(mutex_);
       latest_ = std::move(driver);

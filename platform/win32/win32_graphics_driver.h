@@ -1,15 +1,18 @@
 #pragma once
 // The graphics driver as the graphics interfaces name it. The registry names the driver on Windows
 // only (Wine writes no DriverVersion), while Vulkan and OpenGL name it to any program that asks, under
-// Wine the host's own driver. Asking loads the driver (a Vulkan instance, a GL context): about 120 ms
-// the first time, and many megabytes, so it is done once, on a thread of its own, and again only
-// when the display adapters' registry entries change.
+// Wine the host's own driver. Asking loads the driver (a Vulkan instance, a GL context): about 100 ms
+// and some 50 MB with Mesa's software driver, which would stay in the program. So the program asks
+// a copy of itself, started with kGraphicsDriverSwitch, which answers on its standard output and
+// ends; once, from a thread of its own, and again only when the display adapters' registry entries
+// change.
 #include <windows.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace vantrel::platform::win32 {
@@ -35,9 +38,21 @@ GraphicsDriver ReadGraphicsDriver(const std::string& vendor_id, const std::strin
 // "10DE" of 0x10de: hex, upper case, at least four digits.
 std::string HexId(unsigned long id);
 
+// The command line's last word that makes a program answer the question and end.
+inline constexpr std::wstring_view kGraphicsDriverSwitch = L"--graphics-driver";
+bool AsksForGraphicsDriver(std::wstring_view command_line);
+// Reads the driver and writes it to standard output, a field a line; the program's exit code.
+int AnswerGraphicsDriver();
+// The answer of `program` started with the switch, waited for up to 30 s; empty without one.
+GraphicsDriver AskGraphicsDriver(const std::wstring& program);
+// The answer's text and back.
+std::string GraphicsDriverLines(const GraphicsDriver& driver);
+GraphicsDriver GraphicsDriverOfLines(std::string_view lines);
+
 class GraphicsDriverReader {
  public:
-  GraphicsDriverReader() = default;
+  // `program` answers the question (kGraphicsDriverSwitch); empty: the running program itself.
+  explicit GraphicsDriverReader(std::wstring program = {}) : program_(std::move(program)) {}
   // Stops watching and waits for a reading under way.
   ~GraphicsDriverReader();
   GraphicsDriverReader(const GraphicsDriverReader&) = delete;
@@ -55,6 +70,7 @@ class GraphicsDriverReader {
  private:
   void Work();
 
+  std::wstring program_;
   mutable std::mutex mutex_;
   mutable std::condition_variable read_;
   bool started_ = false;

@@ -88,6 +88,8 @@ void MakeFolders(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The graphics driver is asked of a copy of this program, as the program asks a copy of itself.
+  if (platform::win32::AsksForGraphicsDriver(GetCommandLineW())) return platform::win32::AnswerGraphicsDriver();
   if (argc < 2) {
     std::fprintf(stderr, "usage: run_bench <UTEngine.ini> [rounds]\n");
     return 2;
@@ -107,8 +109,8 @@ int main(int argc, char** argv) {
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;
   // What the game runs on is read at every Run, as the program does, with the graphics driver read
-  // on its own thread at the start, as the program reads it, and done before the first Run press:
-  // a player's press comes after the window has faded in.
+  // on its own thread at the start (a copy of this program asked), as the program reads it, and
+  // done before the first Run press: a player's press comes after the window has faded in.
   platform::win32::GraphicsDriverReader graphics;
   const auto reading_start = std::chrono::steady_clock::now();
   graphics.Start();

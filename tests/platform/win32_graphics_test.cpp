@@ -18,6 +18,12 @@
 namespace vantrel::platform::win32 {
 namespace {
 
+std::wstring Wide(const char* text) {
+  wchar_t wide[MAX_PATH * 2] = {};
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, MAX_PATH * 2);
+  return wide;
+}
+
 TEST(GraphicsDriver, VulkanAndOpenGlNameTheDriverAndTheReaderTellsTheSame) {
   const MachineParts adapter = Win32Machine::Adapter();
   const auto start = std::chrono::steady_clock::now();
@@ -36,13 +42,55 @@ TEST(GraphicsDriver, VulkanAndOpenGlNameTheDriverAndTheReaderTellsTheSame) {
   EXPECT_FALSE(gl.opengl_version.empty());
   EXPECT_TRUE(gl.vulkan_device.empty());
 
-  GraphicsDriverReader reader;
+  // The reader asks a program of its own, as the programs ask a copy of themselves.
+  GraphicsDriverReader reader(Wide(VANTREL_GRAPHICS_ANSWER_EXE));
   EXPECT_EQ(reader.AfterFirst(std::chrono::seconds(30)), GraphicsDriver{}) << "nothing before Start";
+  const auto asked = std::chrono::steady_clock::now();
   reader.Start();
   EXPECT_EQ(reader.AfterFirst(std::chrono::seconds(60)), vulkan);
+  std::printf("first reading through a program of its own: %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
   EXPECT_EQ(reader.Latest(), vulkan);
   EXPECT_EQ(Win32Machine(&reader).Parts().vulkan_driver, vulkan.vulkan_driver);
   EXPECT_EQ(Win32Machine().Parts().vulkan_driver, "") << "no reader, no driver read on the Run's path";
+}
+
+// A program that does not answer (one that prints something else and ends), or none at all, is no
+// answer.
+TEST(GraphicsDriver, NoAnswerIsNoDriver) {
+  wchar_t system[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  EXPECT_EQ(AskGraphicsDriver(std::wstring(system) + L"\\hostname.exe"), GraphicsDriver{});
+  EXPECT_EQ(AskGraphicsDriver(L"Z:\\nowhere\\none.exe"), GraphicsDriver{});
+}
+
+TEST(GraphicsDriver, TheAnswersLinesReadBackAndAnAnswerCutShortIsNone) {
+  const GraphicsDriver driver{
+      "llvmpipe (LLVM 15.0.6, 256 bits)", "llvmpipe Mesa 22.3.6 (LLVM 15.0.6)", "10005", "0000", "", ""};
+  EXPECT_EQ(GraphicsDriverOfLines(GraphicsDriverLines(driver)), driver);
+  const std::string lines = GraphicsDriverLines(driver);
+  EXPECT_EQ(GraphicsDriverOfLines(lines.substr(0, lines.size() - 1)), GraphicsDriver{});
+  // A line end inside a field would shift every field after it.
+  GraphicsDriver broken = driver;
+  broken.vulkan_device = "two\nlines";
+  EXPECT_EQ(GraphicsDriverOfLines(GraphicsDriverLines(broken)).vulkan_driver, driver.vulkan_driver);
+}
+
+TEST(GraphicsDriver, TheQuestionIsTheCommandLinesLastWord) {
+  const struct {
+    const wchar_t* command_line;
+    bool asks;
+  } kCases[] = {
+      {L"\"C:\\Games\\Vantrel.exe\" --graphics-driver", true},
+      {L"Vantrel.exe --graphics-driver ", true},
+      {L"Vantrel.exe", false},
+      {L"--graphics-driver", false},  // the program's name, not a word after it
+      {L"Vantrel.exe x--graphics-driver", false},
+      {L"Vantrel.exe --graphics-driver x", false},
+  };
+  for (std::size_t row = 0; row < std::size(kCases); ++row) {
+    EXPECT_EQ(AsksForGraphicsDriver(kCases[row].command_line), kCases[row].asks) << "row " << row;
+  }
 }
 
 TEST(GraphicsDriver, HexIds) {
