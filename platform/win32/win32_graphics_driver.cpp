@@ -13,15 +13,22 @@ namespace {
 constexpr wchar_t kDisplayClass[] =
     L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e968-e325-11ce-bfc1-08002be10318}";
 
+// Kernelbase, loaded with every program since Windows 8 (and under Wine), has the registry's
+// functions too: advapi32, a megabyte more to the program from its start, only where it lacks them.
+void* Registry(const char* name) {
+  FARPROC found = FindSystemFunction("kernelbase.dll", name);
+  if (found == nullptr) found = FindSystemFunction("advapi32.dll", name);
+  return reinterpret_cast<void*>(found);
+}
+
 // A key whose changes set an event, for as long as it is open.
 class WatchedKey {
  public:
   WatchedKey() {
     using Open = LSTATUS WINAPI(HKEY, LPCWSTR, DWORD, REGSAM, PHKEY);
-    auto* open = reinterpret_cast<Open*>(reinterpret_cast<void*>(FindSystemFunction("advapi32.dll", "RegOpenKeyExW")));
-    notify_ = reinterpret_cast<Notify*>(
-        reinterpret_cast<void*>(FindSystemFunction("advapi32.dll", "RegNotifyChangeKeyValue")));
-    close_ = reinterpret_cast<Close*>(reinterpret_cast<void*>(FindSystemFunction("advapi32.dll", "RegCloseKey")));
+    auto* open = reinterpret_cast<Open*>(Registry("RegOpenKeyExW"));
+    notify_ = reinterpret_cast<Notify*>(Registry("RegNotifyChangeKeyValue"));
+    close_ = reinterpret_cast<Close*>(Registry("RegCloseKey"));
     if (open == nullptr || notify_ == nullptr || close_ == nullptr) return;
     if (open(HKEY_LOCAL_MACHINE, kDisplayClass, 0, KEY_NOTIFY, &key_) != ERROR_SUCCESS) key_ = nullptr;
     changed_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
