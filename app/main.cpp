@@ -36,6 +36,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   VANTREL_TRACE_MARK("main window, the rest");
   main_window.SetQuitOnDestroy(true);
   system.SetOwner(main_window.hwnd());
+  system.StartReadingGraphicsDriver();
   VANTREL_TRACE_FIRST_PAINT();
   return vantrel::ui::RunMessageLoop();
 }

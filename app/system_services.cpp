@@ -29,7 +29,6 @@ void SystemServices::SetOwner(HWND main_window) {
   game_dialog_.SetOwner(main_window);
   question_.SetOwner(main_window);
   shell_.SetOwner(main_window);
-  graphics_.Start();
 }
 
 }  // namespace vantrel::app
