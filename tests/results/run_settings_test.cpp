@@ -238,6 +238,20 @@ TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
   ExpectOrders(listed, cases);
 }
 
+// Under Wine the registry names no driver: the Driver column shows the one Vulkan names, and the
+// Direct3D column the layers, Direct3D 10's after Direct3D 9's.
+TEST(SettingText, TheDriverAndTheLayerUnderWine) {
+  run::JournalRecord record;
+  record.vulkan_driver = "llvmpipe Mesa 22.3.6 (LLVM 15.0.6)";
+  record.d3d9_layer = "Wine's own";
+  EXPECT_EQ(SettingText(&record, SettingColumn::kDriver), "llvmpipe Mesa 22.3.6 (LLVM 15.0.6)");
+  EXPECT_EQ(SettingText(&record, SettingColumn::kDirect3D), "Wine's own");
+  record.d3d10_layer = "DXVK 2.3.0.0, system folder";
+  EXPECT_EQ(SettingText(&record, SettingColumn::kDirect3D), "Wine's own; DXVK 2.3.0.0, system folder");
+  const run::JournalRecord earlier;  // a line of an earlier version
+  EXPECT_EQ(SettingText(&earlier, SettingColumn::kDirect3D), "unknown");
+}
+
 TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
   const ListedRuns listed = Listed();
   const std::vector<std::size_t> order = {3, 2};
