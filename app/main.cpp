@@ -11,11 +11,15 @@
 #include "resources/program_name.h"
 #include "app/system_services.h"
 #include "run/engine_config.h"
+#include "platform/win32/win32_graphics_driver.h"
 #include "ui/error_box.h"
 #include "ui/message_loop.h"
 #include "ui/startup_trace.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // A copy of the program asked for the graphics driver answers and ends, touching nothing else.
+  if (vantrel::platform::win32::AsksForGraphicsDriver(GetCommandLineW()))
+    return vantrel::platform::win32::AnswerGraphicsDriver();
   VANTREL_TRACE_BEGIN();
   vantrel::ui::SetErrorBoxStyle({vantrel::resources::kProgramName, &vantrel::ui::ErrorBoxText});
   vantrel::app::SystemServices system;
@@ -40,6 +44,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         VANTREL_TRACE_MARK("main window, the rest");
         main_window.SetQuitOnDestroy(true);
         system.SetOwner(main_window.hwnd());
+        system.StartReadingGraphicsDriver();
         VANTREL_TRACE_FIRST_PAINT();
         return vantrel::ui::RunMessageLoop();
       },

@@ -37,6 +37,9 @@ class SystemServices {
   const Services& services() const { return services_; }
   // Dialogs, questions and shell windows belong to the main window.
   void SetOwner(HWND main_window);
+  // Reads the graphics driver for the journal, by asking a copy of the running program: only the
+  // program itself, which answers that question (see AsksForGraphicsDriver), may call it.
+  void StartReadingGraphicsDriver() { graphics_.Start(); }
 
  private:
   platform::win32::Win32FileSystem files_;
@@ -48,7 +51,9 @@ class SystemServices {
   platform::win32::Win32Shell shell_;
   platform::win32::Win32AppendingFile journal_file_;
   platform::win32::Win32Clock clock_;
-  platform::win32::Win32Machine machine_;
+  // Read once the main window is there, for the journal's lines; without Start, never.
+  platform::win32::GraphicsDriverReader graphics_;
+  platform::win32::Win32Machine machine_{&graphics_};
   // Winsock loads with the first update check, not with the program.
   platform::win32::WinsockOnFirstUse transport_;
   // Read once: the executable does not change while it runs.

@@ -106,9 +106,10 @@ std::string SettingText(const run::JournalRecord* record, SettingColumn column) 
       return record->level_detail == kCustomLevelDetail ? "custom" : record->level_detail;
     case SettingColumn::kBots: return record->bots;
     case SettingColumn::kGraphics: return MachineText(record->graphics_adapter);
-    case SettingColumn::kDriver: return MachineText(record->graphics_driver);
+    case SettingColumn::kDriver: return MachineText(DriverText(*record));
     case SettingColumn::kProcessor: return MachineText(record->processor);
     case SettingColumn::kSystem: return SystemText(*record);
+    case SettingColumn::kDirect3D: return Direct3DText(*record);
     case SettingColumn::kSeries:
       if (run::IsWarmUp(*record)) return std::string(kWarmUpMark);
       return record->series.empty() ? std::string() : "run " + record->series_run;

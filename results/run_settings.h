@@ -32,10 +32,11 @@ enum class SettingColumn {
   kDriver,
   kProcessor,
   kSystem,
+  kDirect3D,
   kSeries
 };
 
-inline constexpr std::array<ColumnInfo<SettingColumn>, 9> kSettingColumns{{
+inline constexpr std::array<ColumnInfo<SettingColumn>, 10> kSettingColumns{{
     {SettingColumn::kResolution, "Resolution", false, 80},
     {SettingColumn::kTextureDetail, "Texture detail", true, 75},
     {SettingColumn::kLevelDetail, "Level detail", true, 75},
@@ -44,6 +45,7 @@ inline constexpr std::array<ColumnInfo<SettingColumn>, 9> kSettingColumns{{
     {SettingColumn::kDriver, "Driver", false, 90},
     {SettingColumn::kProcessor, "Processor", false, 160},
     {SettingColumn::kSystem, "System", false, 150},
+    {SettingColumn::kDirect3D, "Direct3D", false, 110},
     {SettingColumn::kSeries, "Series", false, 70},
 }};
 

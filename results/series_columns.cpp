@@ -43,9 +43,10 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
     case SeriesColumn::kSlowTail: return s.slow_tail ? BucketLabel({s.slow_tail->low, s.slow_tail->high}) : "";
     case SeriesColumn::kVerdict: return s.advice;
     case SeriesColumn::kGraphics: return MachineText(series.settings.graphics_adapter);
-    case SeriesColumn::kDriver: return MachineText(series.settings.graphics_driver);
+    case SeriesColumn::kDriver: return MachineText(DriverText(series.settings));
     case SeriesColumn::kProcessor: return MachineText(series.settings.processor);
     case SeriesColumn::kSystem: return SystemText(series.settings);
+    case SeriesColumn::kDirect3D: return Direct3DText(series.settings);
   }
   return "";
 }
@@ -135,6 +136,7 @@ std::string SeriesComparisonText(const Series& a, const Series& b, double margin
                      comparison.verdict_words + ".";
   // Appended in two steps: GCC 12 sees an overlap that is not there in "\n" + a temporary.
   if (differences.size() > 1) text.append("\n").append(DifferencesSentence(differences));
+  if (!differences.empty()) text.append("\nWhat differs: ").append(WhatDiffers(differences)).append(".");
   return text;
 }
 

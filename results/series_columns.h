@@ -28,10 +28,11 @@ enum class SeriesColumn {
   kGraphics,
   kDriver,
   kProcessor,
-  kSystem
+  kSystem,
+  kDirect3D
 };
 
-inline constexpr std::array<ColumnInfo<SeriesColumn>, 16> kSeriesColumns{{
+inline constexpr std::array<ColumnInfo<SeriesColumn>, 17> kSeriesColumns{{
     {SeriesColumn::kLevel, "Level", false, 100},
     {SeriesColumn::kMode, "Mode", false, 75},
     {SeriesColumn::kSettings, "Settings", false, 220},
@@ -48,6 +49,7 @@ inline constexpr std::array<ColumnInfo<SeriesColumn>, 16> kSeriesColumns{{
     {SeriesColumn::kDriver, "Driver", false, 90},
     {SeriesColumn::kProcessor, "Processor", false, 160},
     {SeriesColumn::kSystem, "System", false, 150},
+    {SeriesColumn::kDirect3D, "Direct3D", false, 110},
 }};
 
 // "1024x768, texture 5, level detail custom, 12 bots, 60 s", and what else sets it apart: sound,

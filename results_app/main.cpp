@@ -12,6 +12,7 @@
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_game_processes.h"
 #include "platform/win32/last_resort.h"
+#include "platform/win32/win32_graphics_driver.h"
 #include "platform/win32/win32_platform.h"
 #include "results_app/results_window.h"
 #include "run/engine_config.h"
@@ -19,6 +20,9 @@
 #include "ui/message_loop.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // A copy of the program asked for the graphics driver answers and ends, touching nothing else.
+  if (vantrel::platform::win32::AsksForGraphicsDriver(GetCommandLineW()))
+    return vantrel::platform::win32::AnswerGraphicsDriver();
   vantrel::ui::SetErrorBoxStyle({vantrel::resources::kProgramName, &vantrel::ui::ErrorBoxText});
   namespace win32 = vantrel::platform::win32;
   win32::Win32Folders folders;
@@ -34,7 +38,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32GameFileDialog game_dialog;
   win32::Win32Question question(nullptr, vantrel::resources::kProgramName);
   win32::Win32Clock clock;
-  win32::Win32Machine machine;
+  win32::GraphicsDriverReader graphics;  // read once the window is there
+  win32::Win32Machine machine(&graphics);
   win32::Win32AppendingFile journal_file;
   win32::Win32Claims claims;
   vantrel::run::BackupRecord backup{.claims = &claims};
@@ -59,6 +64,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         clipboard.SetOwner(window.hwnd());
         game_dialog.SetOwner(window.hwnd());
         question.SetOwner(window.hwnd());
+        graphics.Start();
         return vantrel::ui::RunMessageLoop();
       },
       put_back_held);

@@ -19,7 +19,7 @@ std::string Line(FieldOf field_of) {
 
 }  // namespace
 
-const std::array<JournalField, 35> kJournalFields = {{
+const std::array<JournalField, 44> kJournalFields = {{
     {"launch time", &JournalRecord::launch_time},
     {"version", &JournalRecord::version},
     {"level entry", &JournalRecord::level_entry},
@@ -55,6 +55,15 @@ const std::array<JournalField, 35> kJournalFields = {{
     {"started by", &JournalRecord::started_by},
     {"plan", &JournalRecord::plan},
     {"plan configuration", &JournalRecord::plan_configuration},
+    {"Vulkan device", &JournalRecord::vulkan_device},
+    {"Vulkan driver", &JournalRecord::vulkan_driver},
+    {"Vulkan vendor id", &JournalRecord::vulkan_vendor_id},
+    {"Vulkan device id", &JournalRecord::vulkan_device_id},
+    {"OpenGL renderer", &JournalRecord::opengl_renderer},
+    {"OpenGL version", &JournalRecord::opengl_version},
+    {"host system", &JournalRecord::host_system},
+    {"Direct3D 9 layer", &JournalRecord::d3d9_layer},
+    {"Direct3D 10 layer", &JournalRecord::d3d10_layer},
 }};
 
 std::string JournalHeaderLine() {

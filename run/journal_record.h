@@ -65,6 +65,19 @@ struct JournalRecord {
   // it from 1; both empty outside a plan.
   std::string plan;
   std::string plan_configuration;
+  // The graphics driver as Vulkan names it (the device, "llvmpipe Mesa 22.3.6 (LLVM 15.0.6)", the
+  // ids), or OpenGL where Vulkan names none; under Wine the host system ("Linux 6.5.0-14-generic");
+  // the Direct3D layers the game loads ("Wine's own", "DXVK 2.3.0.0, system folder"), Direct3D 10's
+  // only with DX10 on. Empty in lines of earlier versions and where the system did not tell.
+  std::string vulkan_device;
+  std::string vulkan_driver;
+  std::string vulkan_vendor_id;
+  std::string vulkan_device_id;
+  std::string opengl_renderer;
+  std::string opengl_version;
+  std::string host_system;
+  std::string d3d9_layer;
+  std::string d3d10_layer;
   // Fields of a later version that this one does not know, by their header names, in file order.
   std::vector<std::pair<std::string, std::string>> other;
   friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
@@ -79,7 +92,7 @@ struct JournalField {
 inline bool IsWarmUp(const JournalRecord& record) { return record.warm_up == kWarmUp; }
 
 // Every field this version knows, in the order it writes them.
-extern const std::array<JournalField, 35> kJournalFields;
+extern const std::array<JournalField, 44> kJournalFields;
 
 // The header line and one record's line, each ending in CRLF.
 std::string JournalHeaderLine();

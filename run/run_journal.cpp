@@ -64,6 +64,16 @@ JournalRecord JournalRecordFor(const BenchmarkSelections& selections, const Laun
   record.wine_build = parts.wine_build;
   record.game_version = ran_on.game.version;
   record.game_path = ran_on.game.path;
+  record.vulkan_device = parts.vulkan_device;
+  record.vulkan_driver = parts.vulkan_driver;
+  record.vulkan_vendor_id = parts.vulkan_vendor_id;
+  record.vulkan_device_id = parts.vulkan_device_id;
+  record.opengl_renderer = parts.opengl_renderer;
+  record.opengl_version = parts.opengl_version;
+  record.host_system = parts.host_system;
+  record.d3d9_layer = ran_on.game.d3d9_layer;
+  // The game loads Direct3D 10 only with DX10 on.
+  if (selections.d3d10) record.d3d10_layer = ran_on.game.d3d10_layer;
   if (series) {
     record.series = series->series;
     record.series_run = std::to_string(series->run);

@@ -9,6 +9,8 @@ packages=(cmake g++ ninja-build libgtest-dev googletest libjpeg-dev
           wine wine32:i386 wine64 xvfb xauth x11-utils xdotool imagemagick
           clang clang-format clang-tidy libclang-rt-14-dev python3 dpkg-dev
           chromium
+          libvulkan1:i386 mesa-vulkan-drivers:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
+          "mesa-vulkan-drivers:$(dpkg --print-architecture)" vulkan-tools mesa-utils
           python3-scipy)  # the statistics tests' reference (scipy.stats), for tests only
 
 missing=()

@@ -7,6 +7,7 @@
 
 #include "platform/version_info.h"
 #include "platform/win32/system_function.h"
+#include "platform/win32/win32_direct3d_layer.h"
 #include "platform/win32/wide_text.h"
 
 namespace vantrel::platform::win32 {
@@ -115,6 +116,15 @@ void ReadSystem(MachineParts& parts) {
   if (wine_build != nullptr) {
     if (const char* text = wine_build()) parts.wine_build = text;
   }
+  using HostVersion = void CDECL(const char**, const char**);
+  if (auto* host = reinterpret_cast<HostVersion*>(
+          reinterpret_cast<void*>(FindSystemFunction("ntdll.dll", "wine_get_host_version")))) {
+    const char* name = nullptr;
+    const char* release = nullptr;
+    host(&name, &release);
+    if (name != nullptr && *name != '\0')
+      parts.host_system = release != nullptr && *release != '\0' ? std::string(name) + " " + release : name;
+  }
 }
 
 }  // namespace
@@ -152,7 +162,19 @@ GameFile Win32Machine::Game(const std::string& executable) {
     if (game.version == "0") game.version.clear();
   } catch (const Error&) {
   }
+  if (!game.path.empty()) {
+    game.d3d9_layer = Direct3DLayer(game.path, "d3d9");
+    // Direct3D 10's device is d3d10core's, beneath Wine's d3d10 and in place of it in layers that
+    // draw through Vulkan.
+    game.d3d10_layer = Direct3DLayer(game.path, "d3d10core");
+  }
   return game;
+}
+
+MachineParts Win32Machine::Adapter() {
+  MachineParts parts;
+  ReadAdapter(parts);
+  return parts;
 }
 
 MachineParts Win32Machine::Parts() {
@@ -171,6 +193,17 @@ MachineParts Win32Machine::Parts() {
   MEMORYSTATUSEX memory{sizeof memory};
   if (GlobalMemoryStatusEx(&memory)) parts.memory_mib = std::to_string(memory.ullTotalPhys / (1024 * 1024));
   ReadSystem(parts);
+  if (graphics_ != nullptr) {
+    // The game has started when the journal asks: a Run pressed while the window was still fading
+    // in waits here for the first reading (about 120 ms of it), never more than a few seconds.
+    const GraphicsDriver driver = graphics_->AfterFirst(std::chrono::seconds(3));
+    parts.vulkan_device = driver.vulkan_device;
+    parts.vulkan_driver = driver.vulkan_driver;
+    parts.vulkan_vendor_id = driver.vulkan_vendor_id;
+    parts.vulkan_device_id = driver.vulkan_device_id;
+    parts.opengl_renderer = driver.opengl_renderer;
+    parts.opengl_version = driver.opengl_version;
+  }
   return parts;
 }
 

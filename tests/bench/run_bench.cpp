@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -87,6 +88,8 @@ void MakeFolders(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The graphics driver is asked of a copy of this program, as the program asks a copy of itself.
+  if (platform::win32::AsksForGraphicsDriver(GetCommandLineW())) return platform::win32::AnswerGraphicsDriver();
   if (argc < 2) {
     std::fprintf(stderr, "usage: run_bench <UTEngine.ini> [rounds]\n");
     return 2;
@@ -105,8 +108,16 @@ int main(int argc, char** argv) {
   // The Run as the program makes it, its journal line included.
   platform::win32::Win32AppendingFile journal_file;
   platform::win32::Win32Clock clock;
-  // What the game runs on is read at every Run, as the program does.
-  platform::win32::Win32Machine machine;
+  // What the game runs on is read at every Run, as the program does, with the graphics driver read
+  // on its own thread at the start (a copy of this program asked), as the program reads it, and
+  // done before the first Run press: a player's press comes after the window has faded in.
+  platform::win32::GraphicsDriverReader graphics;
+  const auto reading_start = std::chrono::steady_clock::now();
+  graphics.Start();
+  graphics.AfterFirst(std::chrono::seconds(30));
+  std::printf("graphics_driver_first_read_ms=%.1f\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading_start).count());
+  platform::win32::Win32Machine machine(&graphics);
   const run::JournalServices journal{journal_file, clock, "0", &machine};
   run::BackupRecord record;
   const run::RunEnvironment env{files, profile, folders, dialog, question, screen, shell, record, &journal};

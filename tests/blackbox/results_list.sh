@@ -23,12 +23,12 @@ wait_until 120 "the results window did not show its list" has_rows
 # Newest first; runs of the same time in the order of their files' names. No run journal: the
 # settings and the machine are unknown, and the last column, Series, is empty.
 expected=$(sed 's/$/ | /' <<'ROWS'
-2008-01-17 18:00:00 | VCTF-Suspense | fly-through | 60.01 | 3140 | 52.32 |  | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
-2008-01-16 19:02:44 | DM-Café | bot match | 60.03 | 2138 | 35.62 | 64.10 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
-2008-01-16 19:02:44 | DM-Deck | bot match | 60.03 | 2138 | 35.62 | 64.10 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
-2008-01-15 20:31:07 | DM-Café | bot match | 60.02 | 2467 | 41.10 | 78.40 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
-2008-01-15 20:31:07 | DM-Deck | bot match | 60.02 | 2467 | 41.10 | 78.40 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
-2008-01-14 21:10:05 | WAR-Torlan | unknown | 60.00 | 1725 | 28.75 | 42.00 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
+2008-01-17 18:00:00 | VCTF-Suspense | fly-through | 60.01 | 3140 | 52.32 |  | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
+2008-01-16 19:02:44 | DM-Café | bot match | 60.03 | 2138 | 35.62 | 64.10 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
+2008-01-16 19:02:44 | DM-Deck | bot match | 60.03 | 2138 | 35.62 | 64.10 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
+2008-01-15 20:31:07 | DM-Café | bot match | 60.02 | 2467 | 41.10 | 78.40 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
+2008-01-15 20:31:07 | DM-Deck | bot match | 60.02 | 2467 | 41.10 | 78.40 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
+2008-01-14 21:10:05 | WAR-Torlan | unknown | 60.00 | 1725 | 28.75 | 42.00 | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown | unknown
 ROWS
 )
 shown=$(rows)

@@ -73,13 +73,13 @@ TEST(ListRuns, EachRunShowsItsSettingsAndALaunchWithoutChartIsListed) {
   // machine, which lines of an earlier version do not hold; the series (none: the main program's).
   const Cells expected[] = {
       {"DM-Deck", "bot match", "60.00", "2400", "40.00", "", "1024x768", "5", "custom", "10", "unknown", "unknown",
-       "unknown", "unknown", ""},
-      {"VCTF-Suspense", "fly-through", "60.00", "2400", "40.00", "", "800x600", "3", "4", "0", "unknown", "unknown",
-       "unknown", "unknown", ""},
-      {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown", "unknown",
        "unknown", "unknown", "unknown", ""},
+      {"VCTF-Suspense", "fly-through", "60.00", "2400", "40.00", "", "800x600", "3", "4", "0", "unknown", "unknown",
+       "unknown", "unknown", "unknown", ""},
+      {"WAR-Torlan", "unknown", "60.00", "2400", "40.00", "", "unknown", "unknown", "unknown", "unknown", "unknown",
+       "unknown", "unknown", "unknown", "unknown", ""},
       {"DM-Deck", "bot match", "", "", "no chart", "", "1280x1024", "2", "1", "9", "unknown", "unknown", "unknown",
-       "unknown", ""},
+       "unknown", "unknown", ""},
   };
   for (std::size_t run = 0; run < listed.size(); ++run) {
     EXPECT_EQ(Row(listed, run), expected[run]) << "run " << run;
@@ -238,15 +238,30 @@ TEST(SortOrderBySetting, EqualNumbersWrittenDifferentlyKeepTheirOrder) {
   ExpectOrders(listed, cases);
 }
 
+// Under Wine the registry names no driver: the Driver column shows the one Vulkan names, and the
+// Direct3D column the layers, Direct3D 10's after Direct3D 9's.
+TEST(SettingText, TheDriverAndTheLayerUnderWine) {
+  run::JournalRecord record;
+  record.vulkan_driver = "llvmpipe Mesa 22.3.6 (LLVM 15.0.6)";
+  record.d3d9_layer = "Wine's own";
+  EXPECT_EQ(SettingText(&record, SettingColumn::kDriver), "llvmpipe Mesa 22.3.6 (LLVM 15.0.6)");
+  EXPECT_EQ(SettingText(&record, SettingColumn::kDirect3D), "Wine's own");
+  record.d3d10_layer = "DXVK 2.3.0.0, system folder";
+  EXPECT_EQ(SettingText(&record, SettingColumn::kDirect3D), "Wine's own; DXVK 2.3.0.0, system folder");
+  const run::JournalRecord earlier;  // a line of an earlier version
+  EXPECT_EQ(SettingText(&earlier, SettingColumn::kDirect3D), "unknown");
+}
+
 TEST(ExportListedCsv, TheChartsAndTheSettingsAsShownInTheListsOrder) {
   const ListedRuns listed = Listed();
   const std::vector<std::size_t> order = {3, 2};
-  EXPECT_EQ(ExportListedCsv(listed, order),
-            "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots,Graphics,Driver,Processor,System,Series\r\n"
-            "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown,\r\n"
-            "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown,unknown,unknown,"
-            "unknown,unknown,\r\n");
+  EXPECT_EQ(
+      ExportListedCsv(listed, order),
+      "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
+      "Level detail,Bots,Graphics,Driver,Processor,System,Direct3D,Series\r\n"
+      "2026-12-14 20:04:00,DM-Deck,bot match,,,no chart,,1280x1024,2,1,9,unknown,unknown,unknown,unknown,unknown,\r\n"
+      "0000-00-00 00:00:00,WAR-Torlan,unknown,60.00,2400,40.00,,unknown,unknown,unknown,unknown,unknown,unknown,"
+      "unknown,unknown,unknown,\r\n");
 }
 
 // An export on a thread of its own counts the runs it wrote, and stops when told to.

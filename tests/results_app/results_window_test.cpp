@@ -201,16 +201,18 @@ TEST_F(ResultsWindowTest, ListsEveryRunNewestFirstWithItsColumns) {
   EXPECT_EQ(window().report_.Content().rfind("Reading the statistics folder " + stats_.dir() + "...", 0), 0u)
       << window().report_.Content();
   WaitForReading(window());
-  ASSERT_EQ(window().run_list_.ColumnCount(), 16);
+  ASSERT_EQ(window().run_list_.ColumnCount(), 17);
   EXPECT_EQ(window().run_list_.ColumnTitle(0), "Date and time");
   EXPECT_EQ(window().run_list_.ColumnTitle(6), "Time above 30 FPS (%)");
   EXPECT_EQ(window().run_list_.ColumnTitle(7), "Resolution");
   EXPECT_EQ(window().run_list_.ColumnTitle(10), "Bots");
   // What each run ran on, after its settings.
   EXPECT_EQ(window().run_list_.ColumnTitle(11), "Graphics");
+  EXPECT_EQ(window().run_list_.ColumnTitle(12), "Driver");
   EXPECT_EQ(window().run_list_.ColumnTitle(14), "System");
+  EXPECT_EQ(window().run_list_.ColumnTitle(15), "Direct3D");
   // Then the series a run was repeated in, if any.
-  EXPECT_EQ(window().run_list_.ColumnTitle(15), "Series");
+  EXPECT_EQ(window().run_list_.ColumnTitle(16), "Series");
   const std::vector<std::vector<std::string>> expected = {
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", ""},
       {kDeckLater, "DM-Deck", "bot match", "60.03", "2138", "35.62", "64.10"},
@@ -276,7 +278,7 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
           run::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "Customize...", "12")) +
           run::JournalLine(Launch("2008-01-18T09:00:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
   Open();
-  // Lines that do not say what they ran on: the last four columns, their machine, are unknown.
+  // Lines that do not say what they ran on: the last five columns, their machine, are unknown.
   std::vector<std::vector<std::string>> expected = {
       {"2008-01-18 09:00:00", "DM-Deck", "bot match", "", "", "no chart", "", "1024x768", "5", "3", "6"},
       {kSuspense, "VCTF-Suspense", "fly-through", "60.01", "3140", "52.32", "", "unknown", "unknown", "unknown",
@@ -290,7 +292,7 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
   };
   // None of them was repeated in a series.
   for (auto& row : expected) {
-    row.insert(row.end(), 4, "unknown");
+    row.insert(row.end(), 5, "unknown");
     row.push_back("");
   }
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
@@ -341,15 +343,15 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   Open();
   ui::ListView& series = window().series_list_;
   ASSERT_EQ(series.Count(), 2);
-  ASSERT_EQ(series.ColumnCount(), 16);
+  ASSERT_EQ(series.ColumnCount(), 17);
   // Lines that do not say what they ran on: their machine is unknown.
   const std::vector<std::vector<std::string>> expected = {
       {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1", "28.75", "", "",
        "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", "", "unknown",
-       "unknown", "unknown", "unknown"},
+       "unknown", "unknown", "unknown", "unknown"},
       {"DM-Deck", "bot match", "1024x768, texture 5, level detail 3, 6 bots, 60 s", "2", "38.36", "3.87", "10.10",
        "run it again: 2 runs so far, 3 are needed to judge the spread", "35.62", "41.10", "71.25", "", "unknown",
-       "unknown", "unknown", "unknown"},
+       "unknown", "unknown", "unknown", "unknown"},
   };
   for (int row = 0; row < series.Count(); ++row) {
     for (int column = 0; column < series.ColumnCount(); ++column) {
@@ -1113,7 +1115,7 @@ TEST_F(ResultsWindowTest, ExportWritesTheListAsShown) {
   ASSERT_EQ(lines.size(), 5u);  // a header and four runs
   EXPECT_EQ(lines[0],
             "Date and time,Level,Mode,Seconds,Frames,Average FPS,Time above 30 FPS (%),Resolution,Texture detail,"
-            "Level detail,Bots,Graphics,Driver,Processor,System,Series");
+            "Level detail,Bots,Graphics,Driver,Processor,System,Direct3D,Series");
   for (int row = 0; row < 4; ++row) {
     std::string shown;
     for (int column = 0; column < window().run_list_.ColumnCount(); ++column) {

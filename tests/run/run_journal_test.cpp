@@ -28,27 +28,35 @@ constexpr const char* kHeader =
     "launch time,version,level entry,map,mode,bots,seconds,resolution,sound,window,DX10,texture detail,"
     "level detail,custom detail,command line,graphics adapter,graphics driver,graphics vendor id,graphics device id,"
     "desktop,refresh rate,processor,logical processors,memory MiB,Windows,Wine,Wine build,game version,game path,"
-    "series,series run,warm-up,started by,plan,plan configuration\r\n";
+    "series,series run,warm-up,started by,plan,plan configuration,Vulkan device,Vulkan driver,Vulkan vendor id,"
+    "Vulkan device id,OpenGL renderer,OpenGL version,host system,Direct3D 9 layer,Direct3D 10 layer\r\n";
 
 TEST(JournalRecordFor, HoldsEverySettingAsTheGameGetsIt) {
   const platform::ClockTime now{2026, 3, 9, 7, 5, 1, -330};
   BenchmarkSelections bot;  // CTF-Coret_bot, 12 bots, 60 s, 1024x768, no sound, windowed
   const RanOn ran_on{
       {"GeForce RTX 3060, Ti", "31.0.15.3623", "10DE", "2487", "2560x1440", "144", "AMD Ryzen 7 5800X 8-Core Processor",
-       "16", "32692", "10.0.19045", "9.0", "wine-9.0 (Proton 9.0-2)"},
-      {"1.5.0.0", "C:\\Games\\UT3\\Binaries\\UT3.exe"}};
+       "16", "32692", "10.0.19045", "9.0", "wine-9.0 (Proton 9.0-2)", "NVIDIA GeForce RTX 3060 Ti", "NVIDIA 545.29.06",
+       "10DE", "2489", "", "", "Linux 6.5.0-14-generic"},
+      {"1.5.0.0", "C:\\Games\\UT3\\Binaries\\UT3.exe", "DXVK 2.3.0.0, system folder", "Wine's own"}};
   const run::JournalRecord record =
       JournalRecordFor(bot, {"CTF-Coret", true, "the line", "UT3.exe"}, now, "1.2.0.4", ran_on);
   EXPECT_EQ(run::JournalLine(record),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line,\"GeForce RTX 3060, Ti\",31.0.15.3623,10DE,2487,2560x1440,144,AMD Ryzen 7 5800X 8-Core "
             "Processor,16,32692,10.0.19045,9.0,wine-9.0 (Proton 9.0-2),1.5.0.0,C:\\Games\\UT3\\Binaries\\UT3.exe,,,,"
-            "Vantrel,,\r\n");
+            "Vantrel,,,NVIDIA GeForce RTX 3060 Ti,NVIDIA 545.29.06,10DE,2489,,,Linux 6.5.0-14-generic,"
+            "\"DXVK 2.3.0.0, system folder\",\r\n");
+  // Direct3D 10's layer only when the game is told to use Direct3D 10.
+  BenchmarkSelections dx10 = bot;
+  dx10.d3d10 = true;
+  EXPECT_EQ(JournalRecordFor(dx10, {"CTF-Coret", true, "the line", "UT3.exe"}, now, "1.2.0.4", ran_on).d3d10_layer,
+            "Wine's own");
   // A machine that told nothing leaves every field of it empty.
   EXPECT_EQ(run::JournalLine(JournalRecordFor(bot, {"CTF-Coret", true, "the line"}, now, "1.2.0.4")),
             "2026-03-09T07:05:01-05:30,1.2.0.4,CTF-Coret_bot,CTF-Coret,bot match,12,60,1024x768,off,windowed,off,"
             "1,1,,the line" +
-                std::string(18, ',') + "Vantrel,,\r\n");
+                std::string(18, ',') + "Vantrel" + std::string(11, ',') + "\r\n");
 
   struct Case {
     const char* name;
@@ -83,16 +91,16 @@ TEST(JournalRecordFor, ALaunchOfASeriesSaysSo) {
   const struct {
     const char* name;
     std::optional<SeriesTag> series;
-    const char* expected;  // the last six fields
+    const char* expected;  // the fields after the game's: the series', the plan's, the machine's (none here)
   } cases[] = {
-      {"the main program's Run", std::nullopt, ",,,,Vantrel,,\r\n"},
+      {"the main program's Run", std::nullopt, ",,,,Vantrel,,,,,,,,,,,\r\n"},
       {"a warm-up", SeriesTag{"2026-12-14T20:15:03+01:00#1", 1, true},
-       ",2026-12-14T20:15:03+01:00#1,1,yes,Vantrel Results,,\r\n"},
+       ",2026-12-14T20:15:03+01:00#1,1,yes,Vantrel Results,,,,,,,,,,,\r\n"},
       {"a counted run", SeriesTag{"2026-12-14T20:15:03+01:00#1", 4, false},
-       ",2026-12-14T20:15:03+01:00#1,4,,Vantrel Results,,\r\n"},
+       ",2026-12-14T20:15:03+01:00#1,4,,Vantrel Results,,,,,,,,,,,\r\n"},
       {"a run of a plan's second configuration",
        SeriesTag{"2026-12-14T20:15:03+01:00#1/2", 3, false, "2026-12-14T20:15:03+01:00#1", 2},
-       ",2026-12-14T20:15:03+01:00#1/2,3,,Vantrel Results,2026-12-14T20:15:03+01:00#1,2\r\n"},
+       ",2026-12-14T20:15:03+01:00#1/2,3,,Vantrel Results,2026-12-14T20:15:03+01:00#1,2,,,,,,,,,\r\n"},
   };
   for (const auto& c : cases) {
     const std::string line =
