@@ -15,7 +15,7 @@ PY
 [ ${#files[@]} -gt 0 ] || { echo "tidy: no product files in $tree/compile_commands.json" >&2; exit 1; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if printf '%s\0' "${files[@]}" | xargs -0 -n 4 -P "$jobs" clang-tidy -p "$tree" --quiet >"$log" 2>&1; then
+if printf '%s\0' "${files[@]}" | xargs -0 -n 4 -P "$jobs" clang-tidy -p "$tree" --quiet --extra-arg=-Wno-unknown-warning-option >"$log" 2>&1; then
   echo "tidy: ${#files[@]} files of the OS-free code, no findings"
 else
   grep -v ' warnings\? generated\.$\|^Suppressed \|^Use -header-filter\|treated as errors\.$' "$log" >&2 || true

@@ -2,8 +2,8 @@
 # A saved report of each kind (one run, two runs, one series, two series) opened in a real browser,
 # headless Chromium, with no way out to the network: the page must render (its size, its chart drawn
 # in the series' colour, its title as letters), ask for nothing beyond itself, log no console
-# message, and print on one page. A control page that breaks each rule first shows that the checks
-# see what they look for. The screenshots stay in the work folder (shots/).
+# message, and print on one page (two series compared: two at most). A control page that breaks
+# each rule first shows that the checks see what they look for. The screenshots stay in the work folder (shots/).
 # Usage: report_in_browser.sh REPORT_SAMPLES WORK
 set -euo pipefail
 samples=$1 work=$2
@@ -98,6 +98,10 @@ for page in "one run" "two runs" "one series" "two series"; do
 
   browse "$page" --print-to-pdf="$work/shots/$page.pdf"
   printed=$(pages_printed "$work/shots/$page.pdf")
-  [ "$printed" = 1 ] || fail "$page: printed on ${printed:-no} pages, not on one"
+  # Two series compared carry both sides' every setting and machine field, the interval's strip and
+  # the verdict: two pages at most.
+  most=1
+  [ "$page" != "two series" ] || most=2
+  [ -n "$printed" ] && [ "$printed" -le "$most" ] || fail "$page: printed on ${printed:-no} pages, not on $most at most"
 done
 echo "PASS"
