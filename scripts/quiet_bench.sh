@@ -25,14 +25,16 @@ config_dir=$("$wine" winepath -u "$profile\\Documents\\My Games\\Unreal Tourname
 stats=$(dirname "$config_dir")/Stats
 aside=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-quiet.XXXXXX")
 for folder in "$config_dir" "$stats"; do [ ! -e "$folder" ] || mv "$folder" "$aside/$(basename "$folder")"; done
-# A copy of the stand-in game of its own, so that looking for it (and ending it) never meets another
-# program's, nor a test script whose arguments name the stand-in.
+# A copy of the stand-in game of its own. It says that it plays by a file beside its log, and is
+# ended inside this prefix only, never by a pattern that could meet another program or a script.
 mkdir -p "$aside/quiet-game"
 cp "$win/tests/stand_in/UT3.exe" "$aside/quiet-game/UT3.exe"
 game="$aside/quiet-game/UT3.exe"
-game_pattern="$(basename "$aside").quiet-game.UT3\.exe"
-game_plays() { pgrep -f "$game_pattern" >/dev/null; }
-end_game() { pkill -f "$game_pattern" 2>/dev/null || true; }
+game_plays() { [ -e "$aside/log.playing" ]; }
+end_game() {
+  "$wine" taskkill /f /im UT3.exe >/dev/null 2>&1 || true
+  rm -f "$aside/log.playing"
+}
 started=()
 put_back() {
   local p
@@ -103,7 +105,6 @@ done
 game_plays || { echo "quiet_bench: the series' game did not start" >&2; exit 1; }
 sleep 5  # the launch and the window drawn again after the dialog are not the game's playing time
 read -r series_ms series_server < <(measure "$pid")
-game_plays || echo "quiet_bench: the game ended before the span did; the figure is not of a game playing" >&2
 close_results
 end_game
 

@@ -31,7 +31,8 @@
 //   and ends at once, writing nothing;
 // - play until told: with VANTREL_STAND_IN_PLAY_UNTIL=<file> it writes <file>.playing, then plays
 //   until <file> exists before it writes its chart and log (two minutes at most);
-// - play a while: with VANTREL_STAND_IN_PLAY_SECONDS=<n> it sleeps n seconds before its chart;
+// - play a while: with VANTREL_STAND_IN_PLAY_SECONDS=<n> it writes <log>.playing, then sleeps n
+//   seconds before its chart;
 // - save as it quits: with VANTREL_STAND_IN_SAVES_ON_QUIT set, it writes back, as its last act,
 //   the configuration file (UTEngine.ini under Documents) as it read it at its start.
 #include <windows.h>
@@ -235,6 +236,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
   }
   // A benchmark's own figures want a game that costs nothing while it plays.
   if (const int seconds = std::atoi(Variable("VANTREL_STAND_IN_PLAY_SECONDS").c_str()); seconds > 0) {
+    WriteLog(log_path + ".playing", "");  // that it plays, for a benchmark to wait for
     Sleep(static_cast<DWORD>(seconds) * 1000);
   }
 
