@@ -1,6 +1,6 @@
 // Vulkan asked through the loader the system has (vulkan-1.dll; under Wine, Wine's own, which hands
-// the host's driver on). No SDK: the few structures asked for are written out here as the Vulkan
-// specification lays them out, and every function is looked up at run time.
+// the host's driver on). No SDK: the few structures asked for are written out here as Vulkan's own
+// headers lay them out, and every function is looked up at run time.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -72,7 +72,7 @@ struct Properties2 {
 
 struct ExtensionProperties {
   char name[256];
-  std::uint32_t spec_version;
+  std::uint32_t extension_version;
 };
 
 using GetInstanceProcAddr = VoidFunction(WINAPI*)(VkInstance, const char*);
