@@ -13,17 +13,12 @@ wine=$1 program=$2 results=$3 stand_in=$4 probe=$5 fixture=$6 work=$7
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/one_second_runs.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/series_bed.sh"
 fresh_stats
 screenshot() { import -display "$DISPLAY" -window root "$work/series-$1.png" || true; }
 
-title="Vantrel Results"
 rows() { probe rows "$title" 100 "${1:-0}"; }
 rows_are() { [ "$(rows "$1" | grep -c .)" -eq "$2" ]; }
-report_has() { [[ "$(probe edit-text "$title")" == *"$1"* ]]; }
-# The series' progress line, beside the buttons.
-progress_has() { [[ "$(probe text-in "$title" "Series: ")" == *"$1"* ]]; }
-dialog_shown() { xdotool search --onlyvisible --name '^Run again$' >/dev/null; }
-config_is_original() { cmp -s "$fixture" "$config" && [ ! -e "$config.bak" ]; }
 # The journal's fields of a line by header name, quoted fields read whole.
 field_of_line() {  # line number (2 = the first record), header name
   python3 - "$journal" "$1" "$2" <<'PY'

@@ -17,17 +17,13 @@ wine=$1 program=$2 results=$3 stand_in=$4 probe=$5 fixture=$6 work=$7
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_bed.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/one_second_runs.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/series_bed.sh"
 fresh_stats
 screenshot() { import -display "$DISPLAY" -window root "$work/own-$1.png" || true; }
 
-title="Vantrel Results"
 # Every launch of the journal listed (a chart held back past its run's time by a test that keeps the
 # game playing joins no launch, and is listed on its own besides).
 listed_all() { [ "$(probe rows "$title" 100 0 | grep -c .)" -ge "$(tail -n +2 "$journal" | grep -c .)" ]; }
-report_has() { [[ "$(probe edit-text "$title")" == *"$1"* ]]; }
-progress_has() { [[ "$(probe text-in "$title" "Series: ")" == *"$1"* ]]; }
-dialog_shown() { xdotool search --onlyvisible --name '^Run again$' >/dev/null; }
-config_is_original() { cmp -s "$fixture" "$config" && [ ! -e "$config.bak" ]; }
 config_is_benchmark() { ! cmp -s "$fixture" "$config" && [ -e "$config.bak" ]; }
 as_wine_sees() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 release() { touch "$work/$1"; }
