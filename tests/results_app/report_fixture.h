@@ -8,6 +8,8 @@
 #include "results/series_columns.h"
 #include "results_app/report_contents.h"
 #include "results_app/report_page.h"
+#include "run/custom_detail.h"
+#include "run/presets.h"
 
 namespace vantrel::results_app::report_fixture {
 
@@ -72,7 +74,8 @@ inline results::ListedRuns Listed(const std::string& map, int count = 4) {
 
 inline results::Series SeriesOf(const results::ListedRuns& listed, std::vector<std::size_t> runs) {
   results::Series series;
-  series.settings = listed.journal->entries[runs.front()].Record();
+  // As the series are formed: the settings shared by its launches, without a launch time.
+  series.settings = *listed.journal->entries[runs.front()].settings;
   std::vector<const results::BenchmarkRun*> members;
   for (std::size_t at : runs) members.push_back(&listed.runs[at]);
   series.runs = std::move(runs);
@@ -95,6 +98,80 @@ inline std::vector<Selection> Selections(const results::ListedRuns& listed, cons
           {"two runs", RunsReport(listed, two)},
           {"one series", SeriesReport(single, listed)},
           {"two series", SeriesReport(both, listed)}};
+}
+
+// Every custom value as the main program journals it ("StaticDecals=True; ..."), the defaults but
+// for `changed`.
+inline std::string CustomDetail(const std::vector<std::pair<std::string, std::string>>& changed) {
+  std::string text;
+  for (auto [name, value] : run::CustomWrites(run::DefaultCustomDetailSettings())) {
+    for (const auto& [changed_name, changed_value] : changed) {
+      if (changed_name == name) value = changed_value;
+    }
+    text += (text.empty() ? "" : "; ") + name + "=" + value;
+  }
+  return text;
+}
+
+// A run of custom detail on a whole machine under Wine, every field a real journal line holds.
+inline run::JournalRecord CustomRecord(const std::string& resolution, const std::string& motion_blur) {
+  run::JournalRecord record = Record("DM-Deck", "31.0.15.3623");
+  record.version = "0.2.0.45";
+  record.level_entry = "DM-Deck";
+  record.resolution = resolution;
+  record.level_detail = "Customize...";
+  record.custom_detail = CustomDetail({{"MotionBlur", motion_blur}, {"MaxAnisotropy", "8"}});
+  record.sound = "off";
+  record.window = "full screen";
+  record.dx10 = "off";
+  const std::string width = resolution.substr(0, resolution.find('x')), height = resolution.substr(width.size() + 1);
+  record.command_line = "DM-Deck?numplay=6?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=" + width +
+                        " -ResY=" + height + " -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 "
+                        "-nomoviestartup";
+  record.graphics_adapter = "AMD Radeon RX 6700 XT";
+  record.graphics_vendor_id = "1002";
+  record.graphics_device_id = "73DF";
+  record.desktop = "1920x1080";
+  record.refresh_hz = "60";
+  record.processor = "AMD Ryzen 7 5800X3D 8-Core Processor";
+  record.logical_processors = "16";
+  record.memory_mib = "32768";
+  record.windows = "10.0.19045";
+  record.wine = "8.0";
+  record.wine_build = "wine-8.0 (Debian 8.0~repack-4)";
+  record.host_system = "Linux 6.1.0-28-amd64";
+  record.vulkan_device = "AMD Radeon RX 6700 XT (RADV NAVI22)";
+  record.vulkan_driver = "radv Mesa 22.3.6";
+  record.d3d9_layer = "Wine's own";
+  record.game_version = "1.5.0.0";
+  record.started_by = "Vantrel";
+  return record;
+}
+
+// Four runs of DM-Deck in custom detail on one machine: two at 1280x1024 with motion blur, then
+// two at 1920x1080 without it.
+inline results::ListedRuns CustomListed() {
+  results::ListedRuns listed;
+  auto journal = std::make_shared<results::Journal>();
+  const double averages[] = {61.2, 60.4, 48.9, 49.6};
+  for (int i = 0; i < 4; ++i) {
+    listed.runs.push_back(Run("DM-Deck", i, averages[i]));
+    listed.entry_of_run.push_back(static_cast<std::size_t>(i));
+    journal->entries.push_back(results::MakeJournalEntry(
+        static_cast<std::size_t>(i + 2), {TimeOfRun(i, 0), 60},
+        i < 2 ? CustomRecord("1280x1024", "True") : CustomRecord("1920x1080", "False")));
+  }
+  listed.journal = journal;
+  return listed;
+}
+
+// The comparisons of those runs: a run of each setting, and the two series.
+inline std::vector<Selection> CustomSelections(const results::ListedRuns& listed, const results::Series& a,
+                                               const results::Series& b) {
+  const std::size_t two[] = {0, 2};
+  const results::Series* both[] = {&a, &b};
+  return {{"two runs, custom detail", RunsReport(listed, two)},
+          {"two series, custom detail", SeriesReport(both, listed)}};
 }
 
 }  // namespace vantrel::results_app::report_fixture

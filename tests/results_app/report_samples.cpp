@@ -1,10 +1,12 @@
 // Writes a report of each kind the window saves (one run, two runs, one series, two series) into
 // the folder given, for a browser to open: "one run.html" and so on. The map's name is hostile, so
-// a page that let markup through would show it.
+// a page that let markup through would show it. Two more compare runs of custom detail on a whole
+// machine, with every field a journal line holds: the longest settings a page carries.
 // Usage: report_samples FOLDER
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/results_app/report_fixture.h"
 
@@ -17,7 +19,13 @@ int main(int argc, char** argv) {
   const vantrel::results::ListedRuns listed = report_fixture::Listed(report_fixture::kHostileMap);
   const vantrel::results::Series a = report_fixture::SeriesOf(listed, {0, 1}),
                                  b = report_fixture::SeriesOf(listed, {2, 3});
-  for (const report_fixture::Selection& selection : report_fixture::Selections(listed, a, b)) {
+  const vantrel::results::ListedRuns custom = report_fixture::CustomListed();
+  const vantrel::results::Series custom_a = report_fixture::SeriesOf(custom, {0, 1}),
+                                 custom_b = report_fixture::SeriesOf(custom, {2, 3});
+  std::vector<report_fixture::Selection> selections = report_fixture::Selections(listed, a, b);
+  for (report_fixture::Selection& selection : report_fixture::CustomSelections(custom, custom_a, custom_b))
+    selections.push_back(std::move(selection));
+  for (const report_fixture::Selection& selection : selections) {
     const std::string path = std::string(argv[1]) + "/" + selection.name + ".html";
     std::ofstream out(path, std::ios::binary);
     out << ReportHtml(selection.report, {"0.2.0.45", "2026-12-14 20:15"});
