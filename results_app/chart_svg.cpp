@@ -22,14 +22,34 @@ std::string Hex(Rgb rgb) {
   return text;
 }
 
-// Letters (UTF-8 sequences) at 0.6 of the font's size each: wider than most sans-serif text.
-bool LooksWiderThan(const std::string& text, int width, int text_height) {
-  std::size_t letters = 0;
-  for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return static_cast<double>(letters) * 0.6 * FontSize(text_height) > width;
+// The advance of each printable ASCII character in thousandths of the font's size, as DejaVu Sans
+// draws it: the widest of the sans-serif faces a browser is likely to pick, so a line taken to fit
+// fits in any of them. A letter outside ASCII counts as a wide one.
+constexpr short kAdvances[95] = {
+    317, 400, 459, 837, 636, 950, 779, 274, 390, 390, 500, 837, 317, 360, 317, 336,  //  !"#$%&'()*+,-./
+    636, 636, 636, 636, 636, 636, 636, 636, 636, 636, 336, 336, 837, 837, 837, 530,  // 0-9 :;<=>?
+    1000, 684, 686, 698, 770, 631, 575, 774, 751, 294, 294, 655, 557, 862, 748, 787,  // @A-O
+    603, 787, 694, 634, 610, 731, 684, 988, 685, 610, 685, 390, 336, 390, 837, 500,   // P-Z [\]^_
+    500, 612, 634, 549, 634, 615, 352, 634, 633, 277, 277, 579, 277, 974, 633, 611,   // `a-o
+    634, 634, 411, 520, 392, 633, 591, 817, 591, 591, 524, 636, 336, 636, 837};       // p-z {|}~
+constexpr int kOtherAdvance = 800;
+
+// How wide `text` is drawn at `font_size`, by the table above.
+double WidthOf(std::string_view text, int font_size) {
+  long long thousandths = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      thousandths += kAdvances[byte - 0x20];
+    } else if ((byte & 0xC0) != 0x80) {  // the first byte of a letter outside ASCII
+      thousandths += kOtherAdvance;
+    }
+  }
+  return static_cast<double>(thousandths) * font_size / 1000;
 }
 
-std::vector<std::string> Wrapped(const std::string& text, std::size_t letters) {
+// Broken at the blanks into lines no wider than `width`; a word wider than that stands alone.
+std::vector<std::string> Wrapped(const std::string& text, double width, int font_size) {
   std::vector<std::string> lines;
   std::string line;
   std::size_t at = 0;
@@ -37,7 +57,7 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t letters) {
     std::size_t end = text.find(' ', at);
     if (end == std::string::npos) end = text.size();
     const std::string word = text.substr(at, end - at);
-    if (!line.empty() && line.size() + 1 + word.size() > letters) {
+    if (!line.empty() && WidthOf(line + " " + word, font_size) > width) {
       lines.push_back(line);
       line.clear();
     }
@@ -82,28 +102,36 @@ class Svg {
 }  // namespace
 
 // At its box's edge or middle as the window aligns it, centred on its line; a text that wraps is
-// broken at the blanks into lines of the box's width, at the layout's guess of half a line's
-// height a letter. Where the window cuts a line too long for its box short, the page squeezes it
-// into the box, less a gap to its neighbour: the browser's font is not known here, so a line is taken to be too long by
-// a wide guess.
+// broken at the blanks into lines of the box's width. A line wider than its box, less a gap to its
+// neighbour, is squeezed into it (`textLength`), and only such a line: the widths are those of the
+// widest likely font, so a line that fits is never stretched, and one that does not never runs into
+// its neighbour. Lines a wrapping text has no room for in its box join its last line.
 std::string TextSvg(const PlacedText& text, int text_height) {
   const char* anchor = text.align == TextAlign::kCenter ? "middle" : text.align == TextAlign::kRight ? "end" : "start";
   const int x = text.align == TextAlign::kCenter  ? (text.box.left + text.box.right) / 2
                 : text.align == TextAlign::kRight ? text.box.right
                                                   : text.box.left;
   const int line = std::max(text_height, 1);
-  std::vector<std::string> lines{text.text};
-  if (text.wraps) lines = Wrapped(text.text, std::max<std::size_t>(2 * text.box.Width() / line, 1));
-  const int top = text.wraps ? text.box.top : (text.box.top + text.box.bottom - line) / 2;
+  const int font_size = FontSize(text_height);
   // Half a line short of the box: two squeezed neighbours keep a gap between them.
   const int room = std::max(text.box.Width() - line / 2, 1);
-  std::string squeeze;
-  if (!text.wraps && LooksWiderThan(text.text, room, text_height)) {
-    squeeze = " textLength=\"" + std::to_string(room) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+  std::vector<std::string> lines{text.text};
+  if (text.wraps) {
+    lines = Wrapped(text.text, room, font_size);
+    const std::size_t fit = static_cast<std::size_t>(std::max(text.box.Height() / line, 1));
+    while (lines.size() > fit) {
+      lines[lines.size() - 2] += " " + lines.back();
+      lines.pop_back();
+    }
   }
+  const int top = text.wraps ? text.box.top : (text.box.top + text.box.bottom - line) / 2;
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int y = top + line * static_cast<int>(i) + line / 2;
+    std::string squeeze;
+    if (WidthOf(lines[i], font_size) > room) {
+      squeeze = " textLength=\"" + std::to_string(room) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+    }
     out += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" text-anchor=\"" + anchor +
            "\" dominant-baseline=\"central\" fill=\"" + std::string(kTextColor) + "\"" + squeeze + ">" +
            text::HtmlText(lines[i]) + "</text>\r\n";

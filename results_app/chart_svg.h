@@ -9,8 +9,9 @@
 namespace vantrel::results_app {
 
 // The size a report's chart is laid out at, and its text's line height (pixels of the page).
-inline constexpr Box kReportChartArea{0, 0, 720, 400};
-inline constexpr int kReportTextHeight = 16;
+// Large enough that the labels under either half of a comparison stand whole in a legible font.
+inline constexpr Box kReportChartArea{0, 0, 1040, 600};
+inline constexpr int kReportTextHeight = 20;
 
 // An <svg> element of `area`'s size.
 std::string BarChartSvg(const BarChart& chart, const Box& area, int text_height);

@@ -5,9 +5,12 @@
 
 #include "results/columns.h"
 #include "results/series_columns.h"
+#include "results/machine_fields.h"
+#include "results_app/report_words.h"
 #include "results_app/run_charts.h"
 #include "results_app/series_charts.h"
 #include "run/journal_record.h"
+#include "text/decimal.h"
 #include "text/timestamp.h"
 
 namespace vantrel::results_app {
@@ -68,6 +71,42 @@ ReportTable SettingsTable(const std::string& caption, const std::vector<std::str
   return table;
 }
 
+// The picture's lines under its headline: what differs (or the settings) and what it ran on, from
+// the records of one side or both; a side without one leaves the headline alone.
+std::vector<std::string> CaptionOf(const std::string& headline, const run::JournalRecord* a,
+                                   const run::JournalRecord* b, bool compared) {
+  std::vector<std::string> caption{headline};
+  if (a == nullptr || (compared && b == nullptr)) return caption;
+  const std::vector<Apart> apart = compared ? ApartOf(*a, *b) : std::vector<Apart>{};
+  caption.push_back(apart.empty() ? "Settings: " + SettingsInShort(*a)
+                                  : "What differs, B against A: " + ApartText(apart, apart.size()));
+  if (b != nullptr && results::MachineKey(*a) != results::MachineKey(*b)) {
+    caption.push_back("A ran on " + MachineLine(*a));
+    caption.push_back("B ran on " + MachineLine(*b));
+  } else {
+    caption.push_back("Ran on " + MachineLine(*a));
+  }
+  return caption;
+}
+
+// A side of a comparison in short: its own figures, then what sets it apart from the other (or its
+// settings, where nothing does).
+std::string SideText(const std::string& name, const std::string& figures, const run::JournalRecord* record,
+                     const std::vector<Apart>& apart, bool side_b) {
+  std::string text = name + ": " + figures;
+  if (!apart.empty()) return text + "; " + SideValues(apart, side_b, apart.size());
+  return record != nullptr ? text + "; " + SettingsInShort(*record) : text;
+}
+
+// "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 %)": a label that fits under half the chart.
+std::string ShortFigures(const std::string& name, const results::SeriesStats& stats) {
+  std::string text = name + ": " + std::to_string(stats.runs) + (stats.runs == 1 ? " run" : " runs") + ", mean " +
+                     text::DecimalText(stats.mean_fps) + " FPS";
+  if (stats.sd_fps) text += ", SD " + text::DecimalText(*stats.sd_fps) + " FPS";
+  if (stats.sd_fps && stats.sd_percent) text += " (" + text::DecimalText(*stats.sd_percent) + " %)";
+  return text;
+}
+
 }  // namespace
 
 Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t> places) {
@@ -83,8 +122,11 @@ Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t
   report.title = compared
                      ? "Two runs compared: " + first.level + (first.level == last.level ? "" : " and " + last.level)
                      : RunTitle(first);
-  // The chart's words but the last title line, which only says what the bars show.
-  report.sentences.assign(chart.title_lines.begin(), chart.title_lines.end() - 1);
+  // The chart's words but the last title line, which only says what the bars show; a comparison's
+  // first two name its sides.
+  const auto sides_end = chart.title_lines.begin() + (compared ? 2 : 0);
+  report.sides_in_full.assign(chart.title_lines.begin(), sides_end);
+  report.sentences.assign(sides_end, chart.title_lines.end() - 1);
   if (!chart.footnote.empty()) report.sentences.push_back(chart.footnote);
   report.bars = chart;
 
@@ -121,6 +163,17 @@ Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t
   std::vector<const run::JournalRecord*> records;
   for (const auto& record : whole) records.push_back(record ? &*record : nullptr);
   report.details.push_back(SettingsTable("Every setting and what it ran on", names, records));
+  if (compared) {
+    report.headline = RunsHeadline(first, last, records[0], records[1]);
+    const std::vector<Apart> apart =
+        records[0] && records[1] ? ApartOf(*records[0], *records[1]) : std::vector<Apart>{};
+    report.sides = {SideText("A", RunTitle(first), records[0], apart, false),
+                    SideText("B", RunTitle(last), records[1], apart, true)};
+    report.caption = CaptionOf(report.headline, records[0], records[1], true);
+  } else {
+    report.headline = RunHeadline(first, records[0]);
+    report.caption = CaptionOf(report.headline, records[0], nullptr, false);
+  }
   std::string level = first.level;
   if (compared && last.level != first.level) level += " vs " + last.level;
   // Not the newer run's own name: a comparison is another report of it.
@@ -141,6 +194,27 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
                      : "Series: " + results::SeriesTitle(a);
   report.sentences = Lines(compared ? results::SeriesComparisonText(a, *series.back(), margin_percent)
                                     : results::SeriesSummary(a, runs));
+  if (compared) {
+    // The text's first two lines name the sides.
+    report.sides_in_full.assign(report.sentences.begin(), report.sentences.begin() + 2);
+    report.sentences.erase(report.sentences.begin(), report.sentences.begin() + 2);
+    const results::Series& b = *series.back();
+    const std::vector<Apart> apart = ApartOf(a.settings, b.settings);
+    report.headline = SeriesComparisonHeadline(a, b, margin_percent);
+    report.sides = {SideText("A", SeriesFigures(a.stats), &a.settings, apart, false),
+                    SideText("B", SeriesFigures(b.stats), &b.settings, apart, true)};
+    // The chart's legend names what sets each side apart, the labels only the figures: at the
+    // page's size the whole of either would be squeezed past reading, and the list under the
+    // chart holds them.
+    for (std::size_t i = 0; i < 2; ++i) {
+      SpreadSeries& side = report.spread->series[i];
+      const std::string name = i == 0 ? "A" : "B";
+      side.legend = apart.empty() ? name : name + ": " + SideValues(apart, i == 1, 3);
+      side.label = ShortFigures(name, series[i]->stats);
+    }
+  } else {
+    report.headline = SeriesHeadline(a);
+  }
 
   const std::vector<std::string> names =
       compared ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"This series"};
@@ -169,6 +243,14 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
     each_run.header.emplace_back(info->title);
     each_run.numeric.push_back(info->numeric);
   }
+  // Each series' first run whole, its launch time included; the series' own settings where the
+  // journal no longer holds it.
+  std::vector<run::JournalRecord> firsts;
+  for (const results::Series* one : series) {
+    const bool charted = !one->runs.empty() && one->runs.front() < listed.runs.size();
+    const auto entry = charted ? listed.EntryAt(one->runs.front()) : std::nullopt;
+    firsts.push_back(entry && listed.journal ? listed.journal->entries[*entry].Record() : one->settings);
+  }
   std::vector<const run::JournalRecord*> records;
   text::Timestamp newest;
   for (std::size_t i = 0; i < series.size(); ++i) {
@@ -177,7 +259,7 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
     if (compared) row.push_back(names[i]);
     for (const auto& info : results::kSeriesColumns) row.push_back(results::SeriesCellText(one, info.column));
     report.figures.rows.push_back(std::move(row));
-    records.push_back(&one.settings);
+    records.push_back(&firsts[i]);
     for (std::size_t r = 0; r < one.runs.size(); ++r) {
       if (one.runs[r] >= runs.size()) continue;
       const results::BenchmarkRun& run = runs[one.runs[r]];
@@ -190,6 +272,7 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
     }
   }
   report.details.push_back(SettingsTable("Every setting and what it ran on (the series' first run)", names, records));
+  report.caption = CaptionOf(report.headline, records.front(), records.back(), compared);
   report.details.push_back(std::move(each_run));
   report.file_stem = StemOf(a.settings.map, a.settings.mode, newest) + (compared ? " series compared" : " series");
   return report;

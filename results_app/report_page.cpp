@@ -1,9 +1,12 @@
 #include "results_app/report_page.h"
 
+#include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "resources/program_name.h"
 #include "results/csv_export.h"
+#include "results_app/chart_colors.h"
 #include "results_app/chart_svg.h"
 #include "text/html.h"
 
@@ -13,17 +16,45 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Small enough that a comparison, its chart and its two tables print on one A4 or Letter page;
-// the page reads the same without it.
+// the page reads the same without it. A table's first column names its rows and never breaks a
+// word; the chart takes the page's width up to the size it is laid out at.
 constexpr std::string_view kStyle =
     "body{font-family:sans-serif;font-size:10pt;color:#000;background:#fff;margin:1em}"
     "h1{font-size:13pt;margin:0 0 .4em}p{margin:.15em 0}"
     "table{border-collapse:collapse;margin:.6em 0}"
-    "caption{text-align:left;font-weight:bold;padding:.2em 0}"
+    "caption,summary{text-align:left;font-weight:bold;padding:.2em 0}"
     "th,td{border:1px solid #999;padding:1px 4px;text-align:left;vertical-align:top}"
-    "td{overflow-wrap:anywhere}td.n{text-align:right;white-space:nowrap}"
-    "svg{display:block;max-width:100%;height:auto;margin:.5em 0}"
+    "td{overflow-wrap:anywhere}th:first-child,td:first-child{white-space:nowrap}"
+    "td.n{text-align:right;white-space:nowrap}"
+    "svg{display:block;width:100%;max-width:1040px;height:auto;margin:.5em 0}"
+    "ul.sides{list-style:none;padding:0;margin:.3em 0 .6em}"
+    "span.key{display:inline-block;border:.4em solid;margin-right:.4em;vertical-align:-.1em}"
+    "details{margin:.6em 0}details table{margin-top:.2em}"
     "@media print{body{margin:0;font-size:6.5pt}h1{font-size:10pt}th,td{padding:0 2px}"
-    "svg{width:150mm}div.details{columns:2;column-gap:5mm}div.details table{margin-top:0;width:100%}}";
+    "svg{width:160mm}div.details{columns:2;column-gap:5mm}div.details table{margin-top:0;width:100%}"
+    "details::details-content{content-visibility:visible;display:contents}}";
+
+// The sides' colour keys, in the chart's colours; borders, which print.
+std::string SideStyle() {
+  std::string style;
+  for (std::size_t i = 0; i < std::size(kSeriesRgb); ++i) {
+    char color[8];
+    std::snprintf(color, sizeof color, "#%02x%02x%02x", kSeriesRgb[i].red, kSeriesRgb[i].green, kSeriesRgb[i].blue);
+    style += "li.side" + std::to_string(i) + " span.key{border-color:" + color + "}";
+  }
+  return style;
+}
+
+// A cell's text with a place to break after each '?' and '=', which join a command line's words
+// and a custom value to its name: a line too narrow for them breaks there rather than inside a word.
+std::string CellHtml(const std::string& cell) {
+  std::string html;
+  for (const char c : text::HtmlText(cell)) {
+    html += c;
+    if (c == '?' || c == '=') html += "<wbr>";
+  }
+  return html;
+}
 
 void OpenTable(std::string& html, const std::string& caption) {
   html += "<table>";
@@ -31,9 +62,14 @@ void OpenTable(std::string& html, const std::string& caption) {
   html += kLineEnd;
 }
 
-void AddTable(std::string& html, const ReportTable& table) {
+// In a section of its own that the reader opens (`in_section`), its caption the section's title.
+void AddTable(std::string& html, const ReportTable& table, bool in_section = false) {
   if (table.header.empty() && table.rows.empty()) return;
-  OpenTable(html, table.caption);
+  if (in_section) {
+    html += "<details><summary>" + text::HtmlText(table.caption) + "</summary>";
+    html += kLineEnd;
+  }
+  OpenTable(html, in_section ? std::string() : table.caption);
   if (!table.header.empty()) {
     html += "<thead><tr>";
     for (const std::string& cell : table.header) html += "<th>" + text::HtmlText(cell) + "</th>";
@@ -46,12 +82,13 @@ void AddTable(std::string& html, const ReportTable& table) {
     html += "<tr>";
     for (std::size_t i = 0; i < row.size(); ++i) {
       const bool numeric = i < table.numeric.size() && table.numeric[i];
-      html += (numeric ? "<td class=\"n\">" : "<td>") + text::HtmlText(row[i]) + "</td>";
+      html += (numeric ? "<td class=\"n\">" : "<td>") + CellHtml(row[i]) + "</td>";
     }
     html += "</tr>";
     html += kLineEnd;
   }
   html += "</tbody></table>";
+  if (in_section) html += "</details>";
   html += kLineEnd;
 }
 
@@ -67,7 +104,7 @@ void AddTurnedTable(std::string& html, const ReportTable& table) {
     html += "<tr><th>" + text::HtmlText(table.header[column]) + "</th>";
     for (const auto& row : table.rows) {
       const std::string cell = column < row.size() ? row[column] : std::string();
-      html += (numeric ? "<td class=\"n\">" : "<td>") + text::HtmlText(cell) + "</td>";
+      html += (numeric ? "<td class=\"n\">" : "<td>") + CellHtml(cell) + "</td>";
     }
     html += "</tr>";
     html += kLineEnd;
@@ -101,25 +138,37 @@ std::string ReportHtml(const Report& report, const ReportStamp& stamp) {
   html += "<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + text::HtmlText(report.title) + " - " + program +
           " report</title>";
   html += kLineEnd;
-  html += "<style>" + std::string(kStyle) + "</style></head>";
+  html += "<style>" + std::string(kStyle) + SideStyle() + "</style></head>";
   html += kLineEnd;
   html += "<body>";
   html += kLineEnd;
-  html += "<h1>" + text::HtmlText(report.title) + "</h1>";
+  // What was compared and what came out first, then the chart and the sides it shows.
+  const std::string& headline = report.headline.empty() ? report.title : report.headline;
+  html += "<h1>" + text::HtmlText(headline) + "</h1>";
   html += kLineEnd;
+  if (report.bars) html += BarChartSvg(*report.bars, kReportChartArea, kReportTextHeight);
+  if (report.spread) html += SpreadChartSvg(*report.spread, kReportChartArea, kReportTextHeight);
+  if (report.bars || report.spread) html += kLineEnd;
+  if (!report.sides.empty()) {
+    html += "<ul class=\"sides\">";
+    for (std::size_t i = 0; i < report.sides.size(); ++i) {
+      html += "<li class=\"side" + std::to_string(i) + "\"><span class=\"key\"></span>" +
+              text::HtmlText(report.sides[i]) + "</li>";
+    }
+    html += "</ul>";
+    html += kLineEnd;
+  }
   for (const std::string& sentence : report.sentences) {
     if (sentence == report.title) continue;  // a run's first words are its title: said once
     html += "<p>" + text::HtmlText(sentence) + "</p>";
     html += kLineEnd;
   }
-  if (report.bars) html += BarChartSvg(*report.bars, kReportChartArea, kReportTextHeight);
-  if (report.spread) html += SpreadChartSvg(*report.spread, kReportChartArea, kReportTextHeight);
-  if (report.bars || report.spread) html += kLineEnd;
   AddTurnedTable(html, report.figures);
-  // Long and narrow: side by side on paper.
+  // Long and narrow: side by side on paper. Every setting in a section of its own, for the reader
+  // who wants it.
   html += "<div class=\"details\">";
   html += kLineEnd;
-  for (const ReportTable& table : report.details) AddTable(html, table);
+  for (std::size_t i = 0; i < report.details.size(); ++i) AddTable(html, report.details[i], i == 0);
   html += "</div>";
   html += kLineEnd;
   html += "<p>Made by " + program + " " + text::HtmlText(stamp.version) + " on " + text::HtmlText(stamp.date) + ".</p>";
@@ -131,6 +180,7 @@ std::string ReportHtml(const Report& report, const ReportStamp& stamp) {
 
 std::string ReportTsv(const Report& report) {
   std::string tsv;
+  for (const std::string& side : report.sides_in_full) AddTsvLine(tsv, {side}, {});
   for (const std::string& sentence : report.sentences) AddTsvLine(tsv, {sentence}, {});
   tsv += kLineEnd;
   AddTsvLine(tsv, report.figures.header, {});

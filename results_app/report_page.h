@@ -19,8 +19,14 @@ struct ReportTable {
 };
 
 struct Report {
-  std::string title;                   // what is reported: "DM-Deck, bot match, ..."
+  std::string title;     // what is reported, in short: "Two series compared: DM-Deck"
+  std::string headline;  // what was compared and what came out, in one sentence
+  // A comparison's two sides, A first: in short as the page lists them under the chart, in the
+  // series' colours, and with every setting as the copy begins.
+  std::vector<std::string> sides, sides_in_full;
   std::vector<std::string> sentences;  // the report's words, a line each
+  // Under the picture: the headline, what differs (or the settings), what it ran on.
+  std::vector<std::string> caption;
   std::optional<BarChart> bars;        // one of the two charts
   std::optional<SpreadChart> spread;
   ReportTable figures;               // the selected runs or series as their list shows them (turned on the page)
@@ -36,7 +42,7 @@ struct ReportStamp {
 
 // UTF-8, CRLF line ends. Every text from the charts and the journal is escaped.
 std::string ReportHtml(const Report& report, const ReportStamp& stamp);
-// The sentences, a line each, an empty line, then the figures' header and rows, their cells
+// The sides in full and the sentences, a line each, an empty line, then the figures' header and rows, their cells
 // separated by tabs (a tab or line break inside a cell becomes a blank; a text cell a spreadsheet
 // would take for a formula gets a leading "'"). UTF-8, CRLF line ends.
 std::string ReportTsv(const Report& report);

@@ -149,13 +149,19 @@ inline run::JournalRecord CustomRecord(const std::string& resolution, const std:
 }
 
 // Four runs of DM-Deck in custom detail on one machine: two at 1280x1024 with motion blur, then
-// two at 1920x1080 without it.
+// two at 1920x1080 without it; each chart's thirteen ranges as the game writes them.
 inline results::ListedRuns CustomListed() {
   results::ListedRuns listed;
   auto journal = std::make_shared<results::Journal>();
   const double averages[] = {61.2, 60.4, 48.9, 49.6};
+  const double shares[] = {0.03, 0.21, 0.98, 3.35, 8.46, 15.69, 21.36, 21.36, 15.69, 8.46, 3.35, 0.98, 0.08};
   for (int i = 0; i < 4; ++i) {
     listed.runs.push_back(Run("DM-Deck", i, averages[i]));
+    listed.runs.back().buckets.clear();
+    for (int b = 0; b < 13; ++b) {
+      const double share = shares[(b + i) % 13];
+      listed.runs.back().buckets.push_back({5 * b, b == 12 ? 999 : 5 * b + 5, share, share});
+    }
     listed.entry_of_run.push_back(static_cast<std::size_t>(i));
     journal->entries.push_back(results::MakeJournalEntry(
         static_cast<std::size_t>(i + 2), {TimeOfRun(i, 0), 60},

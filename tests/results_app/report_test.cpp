@@ -12,6 +12,7 @@
 #include "results_app/chart_svg.h"
 #include "results_app/report_contents.h"
 #include "results_app/report_page.h"
+#include "results_app/report_words.h"
 #include "text/html.h"
 #include "tests/results_app/report_fixture.h"
 #include "text/decimal.h"
@@ -67,8 +68,17 @@ TEST(ReportHtml, EveryKindIsOnePageOfItsOwnThatShowsHostileTextAsText) {
     EXPECT_NE(html.find("Radeon &quot;Fast&quot; &amp; &lt;Co&gt;"), std::string::npos);
     EXPECT_NE(html.find("<td>later field</td><td>its value</td>"), std::string::npos);
     EXPECT_NE(html.find("Made by Vantrel 0.2.0.45 on 2026-12-14 20:15.</p>"), std::string::npos);
-    // The heading is not said again as the first words (a run's words begin with its title).
+    // The headline first, the short title only in the window's title; the title is not said again
+    // as the first words (a run's words begin with its title).
+    EXPECT_NE(html.find("<body>\r\n<h1>" + text::HtmlText(selection.report.headline) + "</h1>\r\n<svg "),
+              std::string::npos);
+    EXPECT_NE(html.find("<title>" + text::HtmlText(selection.report.title) + " - Vantrel report</title>"),
+              std::string::npos);
     EXPECT_EQ(html.find("<p>" + text::HtmlText(selection.report.title) + "</p>"), std::string::npos);
+    // Every setting in a section the reader opens; the table's caption is its title.
+    EXPECT_NE(html.find("<details><summary>Every setting and what it ran on"), std::string::npos);
+    // A comparison's sides under the chart, each by its colour's key.
+    EXPECT_EQ(Count(html, "<span class=\"key\"></span>"), selection.report.sides.size());
     // Every line ends in CRLF.
     EXPECT_EQ(Count(html, "\n"), Count(html, "\r\n"));
   }
@@ -79,37 +89,145 @@ TEST(ReportContents, WhatEachKindSays) {
   const results::Series a = SeriesOf(listed, {0, 1}), b = SeriesOf(listed, {2, 3});
   const std::vector<Selection> selections = Selections(listed, a, b);
   struct Expected {
-    std::string title, first_sentence, stem;
+    std::string title, headline, copied_first, stem;
     std::size_t figure_rows, settings_columns;
   };
   const Expected expected[] = {
       {"DM-Deck, bot match, 2008-01-15 20:20:07: 42.00 FPS average",
+       "DM-Deck, bot match, 1024x768, texture 5, level detail 5, 6 bots, 60 s: 42.00 FPS average, 2008-01-15 20:20:07.",
        "DM-Deck, bot match, 2008-01-15 20:20:07: 42.00 FPS average", "DM-Deck bot match 2008-01-15 202007", 1, 2},
       // The older run is A, whatever the order of the selection.
-      {"Two runs compared: DM-Deck", "A: DM-Deck, bot match, 2008-01-15 20:10:07: 40.00 FPS average",
-       "DM-Deck bot match 2008-01-15 204007 compared", 2, 3},
-      {"Series: " + results::SeriesTitle(a), results::SeriesTitle(a), "DM-Deck bot match 2008-01-15 202007 series", 1,
-       2},
-      {"Two series compared: DM-Deck", "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS",
-       "DM-Deck bot match 2008-01-15 204007 series compared", 2, 3},
+      {"Two runs compared: DM-Deck",
+       "DM-Deck, bot match, graphics driver 31.0.2 against 31.0.1: B ran 2.5 % faster than A (41.00 against 40.00 FPS "
+       "average); one run each: no interval or verdict can be given.",
+       "A: DM-Deck, bot match, 2008-01-15 20:10:07: 40.00 FPS average", "DM-Deck bot match 2008-01-15 204007 compared",
+       2, 3},
+      {"Series: " + results::SeriesTitle(a),
+       "DM-Deck, bot match, 1024x768, texture 5, level detail 5, 6 bots, 60 s: 2 runs, mean 41.00 FPS, SD 1.41 FPS "
+       "(3.45 % of the mean); run it again: 2 runs so far, 3 are needed to judge the spread.",
+       results::SeriesTitle(a), "DM-Deck bot match 2008-01-15 202007 series", 1, 2},
+      {"Two series compared: DM-Deck",
+       "DM-Deck, bot match, graphics driver 31.0.2 against 31.0.1: B ran 3.6 % faster than A (95 % interval: 15.9 % "
+       "slower to 27.7 % faster); verdict: can't tell yet at a margin of 2 %: about 30 more runs of each would most "
+       "likely decide it.",
+       "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS", "DM-Deck bot match 2008-01-15 204007 series compared",
+       2, 3},
   };
   for (std::size_t i = 0; i < selections.size(); ++i) {
     const Report& report = selections[i].report;
     SCOPED_TRACE(selections[i].name);
     EXPECT_EQ(report.title, expected[i].title);
-    ASSERT_FALSE(report.sentences.empty());
-    EXPECT_EQ(report.sentences.front(), expected[i].first_sentence);
+    EXPECT_EQ(report.headline, expected[i].headline);
+    // The copy begins as it always did: the sides in full, then the words.
+    EXPECT_EQ(ReportTsv(report).substr(0, expected[i].copied_first.size() + 2), expected[i].copied_first + "\r\n");
+    EXPECT_EQ(report.sides.size(), report.sides_in_full.size());
     EXPECT_EQ(report.file_stem, expected[i].stem);
     EXPECT_EQ(report.figures.rows.size(), expected[i].figure_rows);
     ASSERT_FALSE(report.details.empty());
     EXPECT_EQ(report.details[0].header.size(), expected[i].settings_columns);
     EXPECT_EQ(report.bars.has_value(), i < 2);
     EXPECT_EQ(report.spread.has_value(), i >= 2);
+    // Every field the journal holds, the series' first run's launch time too.
+    const std::vector<std::string>& launched = report.details[0].rows.front();
+    ASSERT_EQ(launched.front(), "launch time");
+    for (std::size_t column = 1; column < launched.size(); ++column) EXPECT_NE(launched[column], "") << column;
   }
+  EXPECT_EQ(selections[3].report.details[0].rows.front(),
+            (std::vector<std::string>{"launch time", "2008-01-15T20:10:00+01:00", "2008-01-15T20:30:00+01:00"}));
   // Two series: every run of each, in its series' order.
   const ReportTable& each_run = selections[3].report.details.back();
   ASSERT_EQ(each_run.rows.size(), 4u);
   EXPECT_EQ(each_run.rows[2], (std::vector<std::string>{"B", "1", "2008-01-15 20:30:07", "44.00", "2400", "80.00"}));
+}
+
+// The picture's caption: the headline, what sets the sides apart (each custom value on its own) or
+// the settings, and the machine, once when both ran on it and for each side when they did not.
+TEST(ReportContents, ThePicturesCaptionNamesWhatDiffersAndTheMachine) {
+  const results::ListedRuns listed = Listed("DM-Deck");
+  const results::Series a = SeriesOf(listed, {0, 1}), b = SeriesOf(listed, {2, 3});
+  const results::ListedRuns custom = report_fixture::CustomListed();
+  const results::Series custom_a = SeriesOf(custom, {0, 1}), custom_b = SeriesOf(custom, {2, 3});
+  const std::string machine =
+      "AMD Radeon RX 6700 XT, driver 31.0.15.3623 (Vulkan: radv Mesa 22.3.6), AMD Ryzen 7 5800X3D 8-Core Processor, "
+      "32768 MiB, wine-8.0 (Debian 8.0~repack-4), Windows 10.0.19045, Linux 6.1.0-28-amd64, game 1.5.0.0";
+  const std::vector<Selection> selections = Selections(listed, a, b);
+  const std::vector<Selection> customs = report_fixture::CustomSelections(custom, custom_a, custom_b);
+  struct Case {
+    const Selection& selection;
+    std::vector<std::string> after_headline;
+  };
+  const Case cases[] = {
+      {selections[0],
+       {"Settings: 1024x768, texture 5, level detail 5, 6 bots, 60 s",
+        "Ran on Radeon \"Fast\" & <Co>, driver 31.0.1, Ryzen\t7"}},
+      {selections[3],
+       {"What differs, B against A: graphics driver 31.0.2 against 31.0.1",
+        "A ran on Radeon \"Fast\" & <Co>, driver 31.0.1, Ryzen\t7",
+        "B ran on Radeon \"Fast\" & <Co>, driver 31.0.2, Ryzen\t7"}},
+      {customs[1],
+       {"What differs, B against A: resolution 1920x1080 against 1280x1024, MotionBlur False against True",
+        "Ran on " + machine}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selection.name);
+    const Report& report = c.selection.report;
+    ASSERT_FALSE(report.caption.empty());
+    EXPECT_EQ(report.caption.front(), report.headline);
+    EXPECT_EQ(std::vector<std::string>(report.caption.begin() + 1, report.caption.end()), c.after_headline);
+  }
+}
+
+// What sets two records apart, by the journal's names: custom values each on their own where both
+// sides are custom, the level detail alone where only one is.
+TEST(ReportWords, WhatSetsTwoSidesApart) {
+  const run::JournalRecord base = report_fixture::CustomRecord("1280x1024", "True");
+  struct Case {
+    const char* name;
+    void (*change)(run::JournalRecord&);
+    std::string apart, side_a, headline_start;
+  };
+  const Case cases[] = {
+      {"nothing", [](run::JournalRecord&) {}, "", "", "DM-Deck, bot match, the same settings and machine: "},
+      {"a custom value and the resolution",
+       [](run::JournalRecord& r) {
+         r.resolution = "1920x1080";
+         r.custom_detail = report_fixture::CustomDetail({{"Bloom", "False"}, {"MaxAnisotropy", "8"}});
+       },
+       "resolution 1920x1080 against 1280x1024, Bloom False against True", "resolution 1280x1024, Bloom True", ""},
+      {"one side custom",
+       [](run::JournalRecord& r) {
+         r.level_detail = "5";
+         r.custom_detail.clear();
+       },
+       "level detail 5 against custom", "level detail custom", "DM-Deck, bot match, level detail 5 against custom: "},
+      {"the level and the machine",
+       [](run::JournalRecord& r) {
+         r.map = "CTF-Coret";
+         r.processor = "Intel Core i7";
+       },
+       "level CTF-Coret against DM-Deck, processor Intel Core i7 against AMD Ryzen 7 5800X3D 8-Core Processor",
+       "level DM-Deck, processor AMD Ryzen 7 5800X3D 8-Core Processor",
+       "Bot match, level CTF-Coret against DM-Deck, processor Intel Core i7 against "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run::JournalRecord other = base;
+    c.change(other);
+    const std::vector<Apart> apart = ApartOf(base, other);
+    EXPECT_EQ(ApartText(apart, apart.size()), c.apart);
+    EXPECT_EQ(SideValues(apart, false, apart.size()), c.side_a);
+    results::BenchmarkRun run_a = report_fixture::Run(base.map, 0, 50), run_b = report_fixture::Run(other.map, 1, 50);
+    EXPECT_EQ(RunsHeadline(run_a, run_b, &base, &other).rfind(c.headline_start, 0), 0u)
+        << RunsHeadline(run_a, run_b, &base, &other);
+  }
+  // A headline names three differences, then how many more.
+  run::JournalRecord far = base;
+  far.resolution = "640x480";
+  far.sound = "on";
+  far.window = "windowed";
+  far.dx10 = "on";
+  EXPECT_EQ(ApartText(ApartOf(base, far), 3),
+            "resolution 640x480 against 1280x1024, sound on against off, window windowed against full screen and 1 more");
 }
 
 TEST(ReportContents, AModeNobodyKnowsIsLeftOutOfTheFileName) {
@@ -187,28 +305,38 @@ TEST(ChartSvg, AWrappingTextBreaksAtBlanksIntoLinesOfItsBox) {
   EXPECT_LT(a, c);
 }
 
-// A line the window would cut short at its box is squeezed into the box on the page, never let
-// run into its neighbour; a line that fits, or one that wraps, is drawn as it is.
-TEST(ChartSvg, ALineTooLongForItsBoxIsSqueezedIntoIt) {
+// A line too wide for its box, by the widest likely font's widths, is squeezed into the box on the
+// page, never let run into its neighbour; a line that fits is drawn as it is, never stretched; a
+// text that wraps is squeezed only where its box has no room for its lines.
+TEST(ChartSvg, ALineTooWideForItsBoxIsSqueezedIntoItAndNoOtherIs) {
+  const std::string figures = "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 % of the mean)";
   struct Case {
     const char* name;
     std::string text;
+    int box_height;
     bool wraps;
-    bool squeezed;
+    std::size_t squeezed_lines;
   };
   const Case cases[] = {
-      {"short", "40.00", false, false},
-      {"too long", "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 % of the mean)", false, true},
-      // Counted in letters: twelve two-byte letters fit where twelve bytes' worth of ASCII do.
-      {"letters, not bytes", "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4", false, false},
-      {"wraps instead", "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 % of the mean)", true, false},
+      {"short", "40.00", 16, false, 0},
+      {"too wide", figures, 16, false, 1},
+      // 15 digits are 9.5 wide letters at 12 pixels: 115 pixels, more than 92.
+      {"digits are wide", "123456789012345", 16, false, 1},
+      // Narrow letters: 30 i's at 0.28 of the font's size, 100 pixels.
+      {"narrow letters", std::string(27, 'i'), 16, false, 0},
+      // Counted in letters, not bytes: eight two-byte letters fit.
+      {"letters, not bytes", "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4", 16, false, 0},
+      {"wraps into room for its lines", figures, 16 * 8, true, 0},
+      {"wraps into too little room", figures, 16 * 2, true, 1},
   };
   for (const Case& c : cases) {
     // In a box 100 pixels wide, the line 16 high: squeezed into 92, half a line short of the box.
-    const std::string svg = TextSvg(PlacedText{{10, 10, 110, 26}, c.text, TextAlign::kLeft, c.wraps}, 16);
-    EXPECT_EQ(svg.find(" textLength=\"92\" lengthAdjust=\"spacingAndGlyphs\">") != std::string::npos, c.squeezed)
-        << c.name << "\n"
-        << svg;
+    const std::string svg =
+        TextSvg(PlacedText{{10, 10, 110, 10 + c.box_height}, c.text, TextAlign::kLeft, c.wraps}, 16);
+    EXPECT_EQ(Count(svg, " textLength=\"92\" lengthAdjust=\"spacingAndGlyphs\">"), c.squeezed_lines) << c.name << "\n"
+                                                                                                 << svg;
+    EXPECT_EQ(Count(svg, "textLength"), c.squeezed_lines) << c.name;
+    EXPECT_LE(Count(svg, "<text "), static_cast<std::size_t>(std::max(c.box_height / 16, 1))) << c.name;
   }
 }
 

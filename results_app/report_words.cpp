@@ -1,0 +1,178 @@
+#include "results_app/report_words.h"
+
+#include <string_view>
+
+#include "results/columns.h"
+#include "results/comparison.h"
+#include "results/machine_fields.h"
+#include "results/series_columns.h"
+#include "results/series_comparison.h"
+#include "results_app/series_charts.h"
+#include "text/ascii.h"
+#include "text/decimal.h"
+#include "text/timestamp.h"
+
+namespace vantrel::results_app {
+namespace {
+
+constexpr std::string_view kCustomized = "Customize...";
+// What a headline names of the differences; the caption and the tables name them all.
+constexpr std::size_t kHeadlineApart = 3;
+
+// "name=value; name=value" as the journal writes custom detail, pair by pair.
+std::vector<std::pair<std::string, std::string>> CustomPairs(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find("; ", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(at, end - at);
+    const std::size_t equals = part.find('=');
+    if (!part.empty()) {
+      pairs.emplace_back(part.substr(0, equals), equals == std::string::npos ? "" : part.substr(equals + 1));
+    }
+    at = end + 2;
+  }
+  return pairs;
+}
+
+std::string ValueOf(const std::vector<std::pair<std::string, std::string>>& pairs, const std::string& name) {
+  for (const auto& [each, value] : pairs) {
+    if (each == name) return value;
+  }
+  return std::string(results::kUnknownMachine);
+}
+
+std::string LevelDetailText(const std::string& value) { return value == kCustomized ? "custom" : value; }
+
+std::string UpperFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+std::string LowerFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+std::string MoreText(std::size_t shown, std::size_t all) {
+  return all > shown ? " and " + std::to_string(all - shown) + " more" : "";
+}
+
+// The level and the mode when both sides share them, then what sets the sides apart: the front of
+// a comparison's headline.
+std::string ComparedText(const std::string& level_a, const std::string& level_b, const std::string& mode_a,
+                         const std::string& mode_b, const std::vector<Apart>* apart) {
+  std::string text;
+  if (text::EqualsIgnoreCase(level_a, level_b)) text = level_a;
+  if (mode_a == mode_b) text += (text.empty() ? "" : ", ") + mode_a;
+  const std::string differs = apart == nullptr      ? "settings not in the journal"
+                              : apart->empty()      ? "the same settings and machine"
+                                                    : ApartText(*apart, kHeadlineApart);
+  return text.empty() ? differs : text + ", " + differs;
+}
+
+}  // namespace
+
+std::vector<Apart> ApartOf(const run::JournalRecord& a, const run::JournalRecord& b) {
+  std::vector<Apart> apart;
+  for (const results::Difference& d : results::Differences(a, b)) {
+    if (d.name == "map") {
+      apart.push_back({"level", d.a, d.b});
+    } else if (d.name == "level detail") {
+      apart.push_back({d.name, LevelDetailText(a.level_detail), LevelDetailText(b.level_detail)});
+    } else if (d.name == "custom detail") {
+      // Where only one side is custom, the level detail says so; where both are, each value that
+      // differs is named on its own.
+      if (a.level_detail != kCustomized || b.level_detail != kCustomized) continue;
+      const auto pairs_a = CustomPairs(a.custom_detail), pairs_b = CustomPairs(b.custom_detail);
+      for (const auto& [name, value] : pairs_a) {
+        const std::string other = ValueOf(pairs_b, name);
+        if (other != value) apart.push_back({name, value, other});
+      }
+      for (const auto& [name, value] : pairs_b) {
+        if (ValueOf(pairs_a, name) == results::kUnknownMachine) apart.push_back({name, ValueOf(pairs_a, name), value});
+      }
+    } else {
+      apart.push_back({d.name, d.a, d.b});
+    }
+  }
+  return apart;
+}
+
+std::string ApartText(const std::vector<Apart>& apart, std::size_t most) {
+  std::string text;
+  for (std::size_t i = 0; i < apart.size() && i < most; ++i) {
+    text += (i == 0 ? "" : ", ") + apart[i].what + " " + apart[i].b + " against " + apart[i].a;
+  }
+  return text + MoreText(std::min(most, apart.size()), apart.size());
+}
+
+std::string SideValues(const std::vector<Apart>& apart, bool side_b, std::size_t most) {
+  std::string text;
+  for (std::size_t i = 0; i < apart.size() && i < most; ++i) {
+    text += (i == 0 ? "" : ", ") + apart[i].what + " " + (side_b ? apart[i].b : apart[i].a);
+  }
+  return text + MoreText(std::min(most, apart.size()), apart.size());
+}
+
+std::string SettingsInShort(const run::JournalRecord& record) {
+  run::JournalRecord shown = record;
+  shown.level_detail = LevelDetailText(record.level_detail);
+  return results::SettingsSummary(shown);
+}
+
+std::string MachineLine(const run::JournalRecord& record) {
+  std::string text;
+  const auto add = [&text](const std::string& value, const std::string& before = "", const std::string& after = "") {
+    if (value.empty() || value == results::kUnknownMachine) return;
+    text += (text.empty() ? "" : ", ") + before + value + after;
+  };
+  add(record.graphics_adapter);
+  add(results::DriverText(record), "driver ");
+  add(record.processor);
+  add(record.memory_mib, "", " MiB");
+  add(results::SystemText(record));
+  add(record.game_version, "game ");
+  return text.empty() ? std::string("a machine the journal does not name") : text;
+}
+
+std::string RunHeadline(const results::BenchmarkRun& run, const run::JournalRecord* record) {
+  std::string text = run.level + ", " + results::ModeText(run.mode);
+  if (record != nullptr) text += ", " + SettingsInShort(*record);
+  return text + ": " + text::DecimalText(run.average_fps) + " FPS average, " + text::TimestampText(run.time) + ".";
+}
+
+std::string RunsHeadline(const results::BenchmarkRun& a, const results::BenchmarkRun& b,
+                         const run::JournalRecord* record_a, const run::JournalRecord* record_b) {
+  const bool known = record_a != nullptr && record_b != nullptr;
+  const std::vector<Apart> apart = known ? ApartOf(*record_a, *record_b) : std::vector<Apart>{};
+  const std::string mode_a(results::ModeText(a.mode)), mode_b(results::ModeText(b.mode));
+  const results::Comparison comparison = results::CompareRuns(a, b);
+  std::string result;
+  if (comparison.average_percent) {
+    const std::string change = results::ChangeText(1 + *comparison.average_percent / 100);
+    result = change.ends_with("faster") || change.ends_with("slower") ? "B ran " + change + " than A"
+                                                                      : "B against A: " + change;
+  } else {
+    result = "B - A: " + text::DecimalText(comparison.average_difference, 2, text::Sign::kAlways) + " FPS";
+  }
+  result += " (" + text::DecimalText(b.average_fps) + " against " + text::DecimalText(a.average_fps) +
+            " FPS average); one run each: no interval or verdict can be given.";
+  return UpperFirst(ComparedText(a.level, b.level, mode_a, mode_b, known ? &apart : nullptr)) + ": " + result;
+}
+
+std::string SeriesHeadline(const results::Series& series) {
+  const run::JournalRecord& s = series.settings;
+  return s.map + ", " + s.mode + ", " + SettingsInShort(s) + ": " + SeriesFigures(series.stats) + "; " +
+         LowerFirst(results::AdviceSentence(series.stats));
+}
+
+std::string SeriesComparisonHeadline(const results::Series& a, const results::Series& b, double margin_percent) {
+  const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats, margin_percent);
+  const std::vector<Apart> apart = ApartOf(a.settings, b.settings);
+  return UpperFirst(ComparedText(a.settings.map, b.settings.map, a.settings.mode, b.settings.mode, &apart)) + ": " +
+         comparison.effect_words + "; " + LowerFirst(comparison.verdict_words) + ".";
+}
+
+}  // namespace vantrel::results_app
