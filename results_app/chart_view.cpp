@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
+#include "results_app/picture_caption.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -147,22 +148,25 @@ void ChartView::Draw(HDC dc) const {
   DrawIn(dc, client, font_);
 }
 
-platform::win32::Pixels ChartView::Picture(int scale) const {
+platform::win32::Pixels ChartView::Picture(int scale, const std::vector<std::string>& caption) const {
   const Box size = ClientBox(scale);
+  // The screen's DC only for as long as the memory DC takes to make.
+  const MemoryDc dc(CreateCompatibleDC(platform::win32::WindowDc(nullptr).get()));
+  const FontHandle scaled = FontAt(scale);
+  const HFONT font = scaled ? scaled.get() : font_;
   platform::win32::Pixels pixels;
   pixels.width = std::max(size.Width(), 1);
-  pixels.height = std::max(size.Height(), 1);
+  const int chart_height = std::max(size.Height(), 1);
+  pixels.height = chart_height + CaptionHeight(dc.get(), font, caption, pixels.width);
   pixels.stride = (static_cast<std::size_t>(pixels.width) * 3 + 3) / 4 * 4;
   BITMAPINFO info{};
   info.bmiHeader = {sizeof info.bmiHeader, pixels.width, -pixels.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  // The screen's DC only for as long as the memory DC takes to make.
-  const MemoryDc dc(CreateCompatibleDC(platform::win32::WindowDc(nullptr).get()));
   void* bits = nullptr;
   const BitmapHandle bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || bits == nullptr) throw platform::Error("Unable to draw the picture: out of memory");
   const SelectedObject selected(dc.get(), bitmap.get());
-  const FontHandle scaled = FontAt(scale);
-  DrawIn(dc.get(), RECT{0, 0, pixels.width, pixels.height}, scaled ? scaled.get() : font_);
+  DrawIn(dc.get(), RECT{0, 0, pixels.width, chart_height}, font);
+  DrawCaption(dc.get(), font, caption, RECT{0, chart_height, pixels.width, pixels.height});
   GdiFlush();
   const auto* from = static_cast<const unsigned char*>(bits);
   pixels.bytes.assign(from, from + pixels.stride * static_cast<std::size_t>(pixels.height));

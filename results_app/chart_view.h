@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "results_app/bar_chart.h"
 #include "results_app/chart_colors.h"
@@ -36,8 +37,8 @@ class ChartView : public ui::Control {
   // A chart of either kind is shown, not a message.
   bool ShowsChart() const { return chart_ || spread_chart_; }
   // What the view shows as drawn, at its size times `scale`, its text as well: laid out anew for
-  // the larger size, never stretched.
-  platform::win32::Pixels Picture(int scale) const;
+  // the larger size, never stretched; under it a band of `caption`'s lines, when there are any.
+  platform::win32::Pixels Picture(int scale, const std::vector<std::string>& caption = {}) const;
 
   // Called whenever what the view shows changes.
   std::function<void()> on_change;

@@ -201,8 +201,11 @@ Report SeriesReport(std::span<const results::Series* const> series, const result
     const results::Series& b = *series.back();
     const std::vector<Apart> apart = ApartOf(a.settings, b.settings);
     report.headline = SeriesComparisonHeadline(a, b, margin_percent);
-    report.sides = {SideText("A", SeriesFigures(a.stats), &a.settings, apart, false),
-                    SideText("B", SeriesFigures(b.stats), &b.settings, apart, true)};
+    const auto figures = [](const results::Series& one) {
+      return one.settings.map + ", " + one.settings.mode + ": " + SeriesFigures(one.stats);
+    };
+    report.sides = {SideText("A", figures(a), &a.settings, apart, false),
+                    SideText("B", figures(b), &b.settings, apart, true)};
     // The chart's legend names what sets each side apart, the labels only the figures: at the
     // page's size the whole of either would be squeezed past reading, and the list under the
     // chart holds them.

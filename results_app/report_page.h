@@ -27,7 +27,7 @@ struct Report {
   std::vector<std::string> sentences;  // the report's words, a line each
   // Under the picture: the headline, what differs (or the settings), what it ran on.
   std::vector<std::string> caption;
-  std::optional<BarChart> bars;        // one of the two charts
+  std::optional<BarChart> bars;  // one of the two charts
   std::optional<SpreadChart> spread;
   ReportTable figures;               // the selected runs or series as their list shows them (turned on the page)
   std::vector<ReportTable> details;  // every setting and machine field, a series' runs

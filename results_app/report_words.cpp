@@ -66,9 +66,9 @@ std::string ComparedText(const std::string& level_a, const std::string& level_b,
   std::string text;
   if (text::EqualsIgnoreCase(level_a, level_b)) text = level_a;
   if (mode_a == mode_b) text += (text.empty() ? "" : ", ") + mode_a;
-  const std::string differs = apart == nullptr      ? "settings not in the journal"
-                              : apart->empty()      ? "the same settings and machine"
-                                                    : ApartText(*apart, kHeadlineApart);
+  const std::string differs = apart == nullptr ? "settings not in the journal"
+                              : apart->empty() ? "the same settings and machine"
+                                               : ApartText(*apart, kHeadlineApart);
   return text.empty() ? differs : text + ", " + differs;
 }
 

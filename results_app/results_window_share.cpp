@@ -65,7 +65,7 @@ void ResultsWindow::SavePicture(int scale) {
   if (!report) return;
   const auto path = services_.save_dialog.AskSavePath(SuggestedName(*report, ".png"), platform::SavedKind::kPng);
   if (!path) return;
-  services_.writer.WriteAll(*path, platform::win32::EncodePng(chart_.Picture(scale)));
+  services_.writer.WriteAll(*path, platform::win32::EncodePng(chart_.Picture(scale, report->caption)));
 }
 
 void ResultsWindow::CopyReport() {

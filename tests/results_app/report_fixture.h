@@ -126,7 +126,8 @@ inline run::JournalRecord CustomRecord(const std::string& resolution, const std:
   record.dx10 = "off";
   const std::string width = resolution.substr(0, resolution.find('x')), height = resolution.substr(width.size() + 1);
   record.command_line = "DM-Deck?numplay=6?timelimit=5?automatedperftesting=1 -seconds=60 -ResX=" + width +
-                        " -ResY=" + height + " -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 "
+                        " -ResY=" + height +
+                        " -unattended -novsync -nosound -fixedseed -CaptureFPSChartInfo=1 "
                         "-nomoviestartup";
   record.graphics_adapter = "AMD Radeon RX 6700 XT";
   record.graphics_vendor_id = "1002";
@@ -163,9 +164,9 @@ inline results::ListedRuns CustomListed() {
       listed.runs.back().buckets.push_back({5 * b, b == 12 ? 999 : 5 * b + 5, share, share});
     }
     listed.entry_of_run.push_back(static_cast<std::size_t>(i));
-    journal->entries.push_back(results::MakeJournalEntry(
-        static_cast<std::size_t>(i + 2), {TimeOfRun(i, 0), 60},
-        i < 2 ? CustomRecord("1280x1024", "True") : CustomRecord("1920x1080", "False")));
+    journal->entries.push_back(
+        results::MakeJournalEntry(static_cast<std::size_t>(i + 2), {TimeOfRun(i, 0), 60},
+                                  i < 2 ? CustomRecord("1280x1024", "True") : CustomRecord("1920x1080", "False")));
   }
   listed.journal = journal;
   return listed;

@@ -110,8 +110,8 @@ TEST(ReportContents, WhatEachKindSays) {
        "DM-Deck, bot match, graphics driver 31.0.2 against 31.0.1: B ran 3.6 % faster than A (95 % interval: 15.9 % "
        "slower to 27.7 % faster); verdict: can't tell yet at a margin of 2 %: about 30 more runs of each would most "
        "likely decide it.",
-       "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS", "DM-Deck bot match 2008-01-15 204007 series compared",
-       2, 3},
+       "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS",
+       "DM-Deck bot match 2008-01-15 204007 series compared", 2, 3},
   };
   for (std::size_t i = 0; i < selections.size(); ++i) {
     const Report& report = selections[i].report;
@@ -226,8 +226,9 @@ TEST(ReportWords, WhatSetsTwoSidesApart) {
   far.sound = "on";
   far.window = "windowed";
   far.dx10 = "on";
-  EXPECT_EQ(ApartText(ApartOf(base, far), 3),
-            "resolution 640x480 against 1280x1024, sound on against off, window windowed against full screen and 1 more");
+  EXPECT_EQ(
+      ApartText(ApartOf(base, far), 3),
+      "resolution 640x480 against 1280x1024, sound on against off, window windowed against full screen and 1 more");
 }
 
 TEST(ReportContents, AModeNobodyKnowsIsLeftOutOfTheFileName) {
@@ -334,7 +335,7 @@ TEST(ChartSvg, ALineTooWideForItsBoxIsSqueezedIntoItAndNoOtherIs) {
     const std::string svg =
         TextSvg(PlacedText{{10, 10, 110, 10 + c.box_height}, c.text, TextAlign::kLeft, c.wraps}, 16);
     EXPECT_EQ(Count(svg, " textLength=\"92\" lengthAdjust=\"spacingAndGlyphs\">"), c.squeezed_lines) << c.name << "\n"
-                                                                                                 << svg;
+                                                                                                     << svg;
     EXPECT_EQ(Count(svg, "textLength"), c.squeezed_lines) << c.name;
     EXPECT_LE(Count(svg, "<text "), static_cast<std::size_t>(std::max(c.box_height / 16, 1))) << c.name;
   }

@@ -788,9 +788,19 @@ platform::win32::Pixels ViewAsDrawn(HWND view) {
   return pixels;
 }
 
-TEST_F(ShareTest, APictureIsTheChartAsDrawnAtTheWindowsSizeOrTwiceIt) {
+// The pixels of `pixels` in a band of rows that are not the window's colour: what is drawn there.
+int DrawnPixels(const platform::win32::Pixels& pixels, int top, int bottom) {
+  int drawn = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < pixels.width; ++x) drawn += PixelAt(pixels, x, y) != GetSysColor(COLOR_WINDOW);
+  }
+  return drawn;
+}
+
+TEST_F(ShareTest, APictureIsTheChartAsDrawnAtTheWindowsSizeOrTwiceItWithItsCaptionUnder) {
   test_support::TempFolder out;
-  // At the window's size, each kind of chart: every pixel as the view draws itself.
+  // At the window's size, each kind of chart: every pixel as the view draws itself, then the
+  // caption's band: a rule, and the headline, what differs and the machine as text.
   for (const SharedSelection& selection : SharedSelections()) {
     SCOPED_TRACE(selection.name);
     Select(selection);
@@ -802,23 +812,31 @@ TEST_F(ShareTest, APictureIsTheChartAsDrawnAtTheWindowsSizeOrTwiceIt) {
     const platform::win32::Pixels shown = ViewAsDrawn(window().chart_.hwnd());
     ASSERT_GT(shown.width, 100);
     ASSERT_EQ(saved.width, shown.width);
-    ASSERT_EQ(saved.height, shown.height);
+    const std::size_t caption_lines = window().ShownReport()->caption.size();
+    EXPECT_GE(caption_lines, 2u);
+    // A line of text is at least 10 pixels high in any font the window uses.
+    ASSERT_GE(saved.height, shown.height + 10 * static_cast<int>(caption_lines));
     int differ = 0;
     for (int y = 0; y < shown.height; ++y) {
       for (int x = 0; x < shown.width; ++x) differ += PixelAt(saved, x, y) != PixelAt(shown, x, y);
     }
     EXPECT_EQ(differ, 0);
+    EXPECT_EQ(PixelAt(saved, shown.width / 2, shown.height), ColorOf(kGridRgb));
+    EXPECT_GT(DrawnPixels(saved, shown.height + 1, saved.height), 100 * static_cast<int>(caption_lines));
+    // Its last rows are the margin under the text.
+    EXPECT_EQ(DrawnPixels(saved, saved.height - 2, saved.height), 0);
   }
   SelectRows({kDeckLater, kDeckEarlier});
   RECT client;
   GetClientRect(window().chart_.hwnd(), &client);
   // Twice the size, laid out anew in a font twice as high, never stretched: each bar where that
-  // layout puts it.
+  // layout puts it, the caption under the chart.
   save_dialog_.answer = out.File("sharp.png");
   SendMessageA(window().save_picture_button_.hwnd(), BM_CLICK, 0, 0);
   const platform::win32::Pixels sharp = DecodePng(ReadBytes(out.File("sharp.png")));
   ASSERT_EQ(sharp.width, 2 * client.right);
-  ASSERT_EQ(sharp.height, 2 * client.bottom);
+  ASSERT_GT(sharp.height, 2 * client.bottom + 20 * 2);
+  EXPECT_EQ(PixelAt(sharp, client.right, 2 * client.bottom), ColorOf(kGridRgb));
   const ChartGeometry geometry = window().chart_.Geometry(2);
   ASSERT_FALSE(geometry.bars.empty());
   for (const PlacedBar& bar : geometry.bars) {
@@ -1031,12 +1049,14 @@ TEST_F(ResultsWindowTest, AChartWhoseDrawingFailsIsDrawnAtTheNextPaintAndLeaksNo
     return false;
   };
   EXPECT_TRUE(leaves_the_count_as_it_was(fail_and_paint_again)) << "every failed paint left GDI objects behind";
-  // A picture twice the size that fails halfway: its DC, its bitmap and its font go with it.
+  // A picture twice the size that fails halfway, its caption measured: its DC, its bitmap and its
+  // fonts go with it.
+  const std::vector<std::string> caption{"A headline in bold", "Ran on a machine"};
   const auto fail_a_picture = [&](std::size_t) {
     fail = true;
-    EXPECT_THROW(view.Picture(2), platform::Error);
+    EXPECT_THROW(view.Picture(2, caption), platform::Error);
   };
-  view.Picture(2);
+  view.Picture(2, caption);
   EXPECT_TRUE(leaves_the_count_as_it_was(fail_a_picture)) << "every failed picture left GDI objects behind";
   RECT left_to_paint;
   EXPECT_FALSE(GetUpdateRect(view.hwnd(), &left_to_paint, FALSE));
