@@ -27,7 +27,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   namespace win32 = vantrel::platform::win32;
   win32::Win32Folders folders;
   win32::Win32ChartFolder charts;
-  win32::Win32SaveDialog save_dialog;
+  win32::Win32SaveDialog save_dialog(&folders);
   win32::Win32FileWriter writer;
   win32::Win32Clipboard clipboard;
   // A series that runs itself: the Run's own services, and the claim that tells the main program

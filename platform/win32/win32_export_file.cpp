@@ -41,6 +41,10 @@ std::optional<std::string> Win32SaveDialog::AskSavePath(const std::string& sugge
   std::vector<wchar_t> buffer;
   OPENFILENAMEW dialog = FileDialogArgs(owner_, info->filter, Utf16(suggested_name), buffer, kFlags);
   dialog.lpstrDefExt = info->extension;
+  // Asked at the first dialog, not at the start: the shell's folders cost a moment to load.
+  if (last_folder_.empty() && folders_ != nullptr) {
+    if (const auto documents = folders_->SpecialFolder(kCsidlPersonal)) last_folder_ = Utf16(*documents);
+  }
   if (!last_folder_.empty()) dialog.lpstrInitialDir = last_folder_.c_str();
   static const auto get_save_file_name = SystemFunction<decltype(GetSaveFileNameW)>("comdlg32.dll", "GetSaveFileNameW");
   if (!get_save_file_name(&dialog)) return std::nullopt;

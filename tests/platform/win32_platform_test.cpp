@@ -16,6 +16,7 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_export_file.h"
 #include "platform/win32/win32_platform.h"
+#include "tests/support/fakes.h"
 #include "tests/support/files.h"
 #include "tests/support/message_box_look.h"
 #include "tests/support/scoped_changes.h"
@@ -304,6 +305,44 @@ TEST(Win32SaveDialog, EachKindItsOwnFilterAndTheNextOneOpensWhereTheLastWasSaved
   EXPECT_EQ(second.name, "DM-Deck bot match 2008-01-15 203107.png");
   EXPECT_EQ(second.filter, "PNG picture (*.png)");
   EXPECT_EQ(second.folder, folder);
+}
+
+// The session's first dialog, of any kind, opens in the player's Documents folder, whatever the
+// current folder and the system's memory of folders; once the player saves elsewhere, the next one
+// opens there.
+TEST(Win32SaveDialog, TheFirstOneOpensInTheDocumentsFolder) {
+  TempFolder temp;
+  const std::string documents = temp.File("Documents"), elsewhere = temp.File("elsewhere");
+  ASSERT_TRUE(CreateDirectoryA(documents.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(elsewhere.c_str(), nullptr));
+  const test_support::CurrentDirectoryKept kept;
+  SetCurrentDirectoryA(temp.path().c_str());
+  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\LastVisitedMRU");
+  test_support::FakeFolders folders;
+  folders.documents = documents;
+  const DWORD thread = GetCurrentThreadId();
+  Win32SaveDialog dialog(&folders);
+  SaveDialogSeen first, second;
+  std::thread save([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    first = SeeSaveDialog(box);
+    SetDlgItemTextA(box, cmb13, (elsewhere + "\\report.png").c_str());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dialog.AskSavePath("report.png", SavedKind::kPng), elsewhere + "\\report.png");
+  save.join();
+  std::thread cancel([&] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    second = SeeSaveDialog(box);
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(dialog.AskSavePath("report.html", SavedKind::kHtml), std::nullopt);
+  cancel.join();
+  const std::vector<std::string> opened{first.folder, second.folder};
+  EXPECT_EQ(opened, (std::vector<std::string>{documents, elsewhere}));
+  EXPECT_EQ(folders.asked, std::vector<int>{platform::kCsidlPersonal});
 }
 
 // A file that is there already: the dialog asks before it is replaced, and No keeps it.
