@@ -72,11 +72,14 @@ ReportTable SettingsTable(const std::string& caption, const std::vector<std::str
 }
 
 // The picture's lines under its headline: what differs (or the settings) and what it ran on, from
-// the records of one side or both; a side without one leaves the headline alone.
+// the records of one side or both; where a side has none, the caption says so.
 std::vector<std::string> CaptionOf(const std::string& headline, const run::JournalRecord* a,
                                    const run::JournalRecord* b, bool compared) {
   std::vector<std::string> caption{headline};
-  if (a == nullptr || (compared && b == nullptr)) return caption;
+  if (a == nullptr || (compared && b == nullptr)) {
+    caption.emplace_back("Settings and machine: not in the run journal");
+    return caption;
+  }
   const std::vector<Apart> apart = compared ? ApartOf(*a, *b) : std::vector<Apart>{};
   caption.push_back(apart.empty() ? "Settings: " + SettingsInShort(*a)
                                   : "What differs, B against A: " + ApartText(apart, apart.size()));

@@ -55,14 +55,14 @@ grep -q "<svg " "$page" || fail "the report has no chart"
 ! grep -qi "<script\|http" "$page" || fail "the report holds a script or an address"
 [ "$(ls "$work/shared")" = "deck.html" ] || fail "beside the report: $(ls "$work/shared")"
 
-# --- Save picture...: a PNG at twice the chart's size ---------------------------------------------
+# --- Save picture...: a PNG at twice the chart's width, its caption under the chart -------------
 save_through_dialog "Save p&icture..." "deck.png"
-python3 - "$work/shared/deck.png" <<'PY' || fail "the picture is not a PNG of an even size"
+python3 - "$work/shared/deck.png" <<'PY' || fail "the picture is not a PNG of an even width"
 import struct, sys
 data = open(sys.argv[1], 'rb').read()
 assert data[:8] == b'\x89PNG\r\n\x1a\n' and data[12:16] == b'IHDR', 'not a PNG'
 width, height = struct.unpack('>II', data[16:24])
-assert width > 100 and height > 50 and width % 2 == 0 and height % 2 == 0, (width, height)
+assert width > 100 and height > 50 and width % 2 == 0, (width, height)
 PY
 screenshot saved
 [ "$(ls "$work/shared" | sort | tr '\n' ' ')" = "deck.html deck.png " ] || fail "in the folder: $(ls "$work/shared")"

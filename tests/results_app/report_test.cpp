@@ -175,6 +175,13 @@ TEST(ReportContents, ThePicturesCaptionNamesWhatDiffersAndTheMachine) {
     EXPECT_EQ(report.caption.front(), report.headline);
     EXPECT_EQ(std::vector<std::string>(report.caption.begin() + 1, report.caption.end()), c.after_headline);
   }
+  // A run the journal does not hold: named by its chart, and the caption says what is not known.
+  results::ListedRuns unjournaled = Listed("DM-Deck");
+  unjournaled.entry_of_run[1].reset();
+  const std::size_t one[] = {1};
+  const Report report = RunsReport(unjournaled, one);
+  EXPECT_EQ(report.caption, (std::vector<std::string>{"DM-Deck, bot match: 42.00 FPS average, 2008-01-15 20:20:07.",
+                                                      "Settings and machine: not in the run journal"}));
 }
 
 // What sets two records apart, by the journal's names: custom values each on their own where both
