@@ -1,5 +1,6 @@
 #include "results_app/report_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
@@ -45,13 +46,26 @@ std::string SideStyle() {
   return style;
 }
 
-// A cell's text with a place to break after each '?' and '=', which join a command line's words
-// and a custom value to its name: a line too narrow for them breaks there rather than inside a word.
+// A cell's text, a long word (a command line's, a custom value's name and value) given places to
+// break after its '?' and '=': a column too narrow for it breaks there rather than inside a word.
+// A shorter word keeps them out, so that a line breaks at its blanks where it can.
+constexpr std::size_t kLongWord = 24;
+
 std::string CellHtml(const std::string& cell) {
   std::string html;
-  for (const char c : text::HtmlText(cell)) {
-    html += c;
-    if (c == '?' || c == '=') html += "<wbr>";
+  std::size_t at = 0;
+  while (at < cell.size()) {
+    const std::size_t end = std::min(cell.find(' ', at), cell.size());
+    const std::string word = cell.substr(at, end - at);
+    std::size_t from = 0;
+    for (std::size_t i = 0; word.size() > kLongWord && i < word.size(); ++i) {
+      if (word[i] != '?' && word[i] != '=') continue;
+      html += text::HtmlText(word.substr(from, i + 1 - from)) + "<wbr>";
+      from = i + 1;
+    }
+    html += text::HtmlText(word.substr(from));
+    if (end < cell.size()) html += ' ';
+    at = end + 1;
   }
   return html;
 }
@@ -158,8 +172,19 @@ std::string ReportHtml(const Report& report, const ReportStamp& stamp) {
     html += "</ul>";
     html += kLineEnd;
   }
+  // What the chart says in its own lines is said once: a run's first words are its title, and a
+  // comparison's difference and verdict stand under its chart.
+  std::vector<std::string> said{report.title};
+  if (report.bars) {
+    said.insert(said.end(), report.bars->title_lines.begin(), report.bars->title_lines.end());
+    said.push_back(report.bars->footnote);
+  }
+  if (report.spread) {
+    said.insert(said.end(), report.spread->title_lines.begin(), report.spread->title_lines.end());
+    said.insert(said.end(), report.spread->words.begin(), report.spread->words.end());
+  }
   for (const std::string& sentence : report.sentences) {
-    if (sentence == report.title) continue;  // a run's first words are its title: said once
+    if (std::find(said.begin(), said.end(), sentence) != said.end()) continue;
     html += "<p>" + text::HtmlText(sentence) + "</p>";
     html += kLineEnd;
   }

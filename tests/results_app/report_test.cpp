@@ -75,6 +75,12 @@ TEST(ReportHtml, EveryKindIsOnePageOfItsOwnThatShowsHostileTextAsText) {
     EXPECT_NE(html.find("<title>" + text::HtmlText(selection.report.title) + " - Vantrel report</title>"),
               std::string::npos);
     EXPECT_EQ(html.find("<p>" + text::HtmlText(selection.report.title) + "</p>"), std::string::npos);
+    // Nor is what the chart says in its own lines said again under it.
+    const std::vector<std::string>& chart_lines =
+        selection.report.bars ? selection.report.bars->title_lines : selection.report.spread->words;
+    for (const std::string& line : chart_lines) {
+      EXPECT_EQ(html.find("<p>" + text::HtmlText(line) + "</p>"), std::string::npos) << line;
+    }
     // Every setting in a section the reader opens; the table's caption is its title.
     EXPECT_NE(html.find("<details><summary>Every setting and what it ran on"), std::string::npos);
     // A comparison's sides under the chart, each by its colour's key.
@@ -346,6 +352,23 @@ TEST(ChartSvg, ALineTooWideForItsBoxIsSqueezedIntoItAndNoOtherIs) {
     EXPECT_EQ(Count(svg, "textLength"), c.squeezed_lines) << c.name;
     EXPECT_LE(Count(svg, "<text "), static_cast<std::size_t>(std::max(c.box_height / 16, 1))) << c.name;
   }
+}
+
+// A long word in a cell may break after its '?' and '=', a short one only at its blanks; letters
+// outside ASCII and markup stay as they were.
+TEST(ReportHtml, ALongWordInACellBreaksAfterItsQuestionMarksAndEqualsSigns) {
+  Report report;
+  report.details.push_back({"Every setting", {"Setting", "A"}, {}, {}});
+  report.details[0].rows = {
+      {"command line", "DM-Deck?numplay=6?timelimit=5 -seconds=60"},
+      {"custom detail", "Bloom=True; FoliageDrawRadiusMultiplier=1.000000"},
+      {"map", "M\xC3\xA4p<b>=FoliageDrawRadiusMultiplier"},
+  };
+  const std::string html = ReportHtml(report, {"0.2.0.45", "2026-12-14 20:15"});
+  EXPECT_NE(html.find("<td>DM-Deck?<wbr>numplay=<wbr>6?<wbr>timelimit=<wbr>5 -seconds=60</td>"), std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>Bloom=True; FoliageDrawRadiusMultiplier=<wbr>1.000000</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>M\xC3\xA4p&lt;b&gt;=<wbr>FoliageDrawRadiusMultiplier</td>"), std::string::npos);
 }
 
 TEST(ReportTsv, TheSentencesThenTheTableInCells) {
