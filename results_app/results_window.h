@@ -29,6 +29,7 @@
 #include "results_app/chart_view.h"
 #include "results_app/report_page.h"
 #include "results_app/run_again_dialog.h"
+#include "ui/box_layout.h"
 #include "ui/combo_box.h"
 #include "ui/flat_button.h"
 #include "ui/label.h"
@@ -68,6 +69,8 @@ class ResultsWindow : public ui::Form {
  public:
   // Shows the window and starts reading the statistics folder.
   explicit ResultsWindow(const ResultsServices& services);
+  // Destroyed here, while the members its messages reach are still whole.
+  ~ResultsWindow() override { Destroy(); }
 
   // Reads the folder again on a thread of its own, keeping the sort order and the selected runs
   // that are still there. The list shown stays until the new one is read; a reading under way is
@@ -170,6 +173,8 @@ class ResultsWindow : public ui::Form {
   // The least heights at which the lists show their header and a few rows and the chart its
   // titles, axis and words.
   Heights LeastHeights() const;
+  // The controls under the buttons as a column from `top`, `height` high (results_window_layout.cpp).
+  ui::BoxLayout Body(int top, int height, int list_height, int series_height, int least_chart) const;
   // The series' progress line's room above the report: none before a series has started.
   int ProgressLineHeight() const;
   // At which every control is whole, the buttons in as many rows as they need at that width.
