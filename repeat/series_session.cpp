@@ -277,7 +277,8 @@ std::string SeriesSession::StepText(std::int64_t now_ms) const {
     case Phase::kChartGrace: {
       now = run + ", the game has ended; waiting for its chart";
       if (!others_in_grace_ && game_gone_since_ms_) {
-        const std::int64_t left = static_cast<std::int64_t>(kChartGraceSeconds) * 1000 - (now_ms - *game_gone_since_ms_);
+        const std::int64_t left =
+            static_cast<std::int64_t>(kChartGraceSeconds) * 1000 - (now_ms - *game_gone_since_ms_);
         now += ", at most " + SecondsText(left) + " s more";
       }
       break;

@@ -121,7 +121,10 @@ void ResultsWindow::CreateControls() {
                         },
                     .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
   run_list_.on_column_click = [this](int column) { list_sort_.ByListColumn(column); };
-  run_list_.on_selection_change = [this] { ShowSelection(); };
+  run_list_.on_selection_change = [this] {
+    SelectionChangedByPlayer();
+    ShowSelection();
+  };
   series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
                                     if (row < 0 || row >= static_cast<int>(series_.size()) || column < 0 ||
                                         column >= static_cast<int>(results::kSeriesColumns.size())) {
@@ -130,7 +133,10 @@ void ResultsWindow::CreateControls() {
                                     return results::SeriesCellText(series_[row],
                                                                    results::kSeriesColumns[column].column);
                                   }});
-  series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
+  series_list_.on_selection_change = [this] {
+    SelectionChangedByPlayer();
+    ShowSeriesSelection();
+  };
   report_.Create(*this, {});
   margin_label_.Create(*this, {.text = "Margin of a verdict:", .bounds = {0, 0}});
   std::vector<std::string_view> margins;

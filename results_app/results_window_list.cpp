@@ -50,6 +50,7 @@ void ResultsWindow::ReadingFailed() {
 }
 
 void ResultsWindow::TakeList(PreparedList list) {
+  ++selecting_;
   // A sort of the list before is of no use now.
   list_sort_.NewList(list.column, list.direction);
   if (!list_export_.Running()) ShowTaskLine("");
@@ -61,8 +62,10 @@ void ResultsWindow::TakeList(PreparedList list) {
   ShowReport(folder_report_);
   EnableExports();
   series_list_.SetRowCount(static_cast<int>(series_.size()));
-  ShowRuns(selected_before_reading_);
+  ShowRuns(followed_ ? std::set<RunPlace>{} : selected_before_reading_);
   selected_before_reading_.clear();
+  FollowSeries();
+  --selecting_;
   // A header clicked during the reading: sorted anew.
   list_sort_.CatchUp();
 }
@@ -74,7 +77,9 @@ void ResultsWindow::ShowSortLine(std::string line) {
 void ResultsWindow::TakeSortedRows(std::vector<std::size_t> rows) {
   const std::set<RunPlace> selected = SelectedPlaces();
   order_ = std::move(rows);
+  ++selecting_;
   ShowRuns(selected);
+  --selecting_;
 }
 
 void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
