@@ -328,8 +328,8 @@ void ResultsWindow::ShowSelection() {
     const std::vector<results::Difference> differences = results::RunDifferences(*listed_, a, b);
     chart_.ShowChart(ComparisonChart(listed_->runs[a], listed_->runs[b], differences));
     if (!reading_ && !differences.empty())
-      ShowReport(results::DifferencesSentence(differences, "runs") + "\nWhat differs: " +
-                 results::WhatDiffers(differences) + ".\n" + folder_report_);
+      ShowReport(results::DifferencesSentence(differences, "runs") +
+                 "\nWhat differs: " + results::WhatDiffers(differences) + ".\n" + folder_report_);
   } else {
     chart_.ShowMessage(std::to_string(places.size()) +
                        " runs are selected. Select one run to see its chart, or two to compare them.");

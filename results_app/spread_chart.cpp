@@ -325,8 +325,7 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
                                 tick.date,
                                 TextAlign::kCenter});
     }
-    geometry.texts.push_back(
-        {{part.left, label_top, part.right, label_top + line}, series.label, TextAlign::kCenter});
+    geometry.texts.push_back({{part.left, label_top, part.right, label_top + line}, series.label, TextAlign::kCenter});
   }
   PlaceValues(chart, geometry, line);
   geometry.texts.insert(geometry.texts.end(), words.begin(), words.end());

@@ -22,8 +22,8 @@ struct SpreadSeries {
   std::string legend;            // "A: DM-Deck, bot match, ..."; a single series has no legend
   std::vector<double> averages;  // every run's average FPS, oldest first
   double mean = 0;
-  std::optional<double> band;  // how far the band reaches either side of the mean; none below two runs
-  std::string label;           // under its part of the plot: "3 runs, mean 41.00 FPS, SD 1.00 FPS"
+  std::optional<double> band;          // how far the band reaches either side of the mean; none below two runs
+  std::string label;                   // under its part of the plot: "3 runs, mean 41.00 FPS, SD 1.00 FPS"
   std::vector<text::Timestamp> times;  // when each run ran, as `averages`: the run axis's days
 };
 

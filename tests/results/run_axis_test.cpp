@@ -51,13 +51,13 @@ TEST(RunTicks, NumbersRoundRunsWhereNotAllFitAndDatesWhereTheDayChanges) {
       {"19 runs, every fifth", 19, SameDay, 1, 1, "1 5 10 15 19"},
       {"the last too close to the one before", 21, SameDay, 1, 1, "1 5 10 15 20"},
       // 3 digits need 5 letters: every 20th; 20 itself is too close to 1.
-      {"200 runs, every twentieth", 200, SameDay, 0.25, 1,
-       "1 40 60 80 100 120 140 160 180 200"},
+      {"200 runs, every twentieth", 200, SameDay, 0.25, 1, "1 40 60 80 100 120 140 160 180 200"},
       {"every other run: 2 is too close to 1", 9, SameDay, 1.5, 1, "1 4 6 8"},
       {"no room at all", 30, SameDay, 0, 1, "1"},
       {"no round number below the count", 3, SameDay, 0.5, 1, "1"},
       // "14 Dec" needs 8 letters: on each number whose day changed, when 8 letters from the last date.
-      {"three days, room for all", 19, ThreeDays, 10, 1, "1@14 Dec 2 3 4@15 Dec 5 6 7 8 9 10 11 12@20 Dec 13 14 15 16 17 18 19"},
+      {"three days, room for all", 19, ThreeDays, 10, 1,
+       "1@14 Dec 2 3 4@15 Dec 5 6 7 8 9 10 11 12@20 Dec 13 14 15 16 17 18 19"},
       {"three days, every fifth run", 19, ThreeDays, 1, 1, "1@14 Dec 5 10@15 Dec 15 19@20 Dec"},
       {"a day each, dates only where they fit", 12, DayEach, 2, 1, "1@1 Dec 4 6@6 Dec 8 10@10 Dec 12"},
       {"two a day, room for all", 4, TwoADay, 10, 1, "1@1 Dec 2 3@2 Dec 4"},

@@ -333,7 +333,8 @@ TEST(SpreadChartLayout, RunsAreNumberedAlongTheAxisWithTheirDays) {
       // Over its run's point and tick.
       const PlacedPoint& point = geometry.points[std::stoul(number) - 1];
       EXPECT_EQ((text->box.left + text->box.right) / 2, point.x) << c.name << ": " << number;
-      EXPECT_TRUE(std::any_of(geometry.ticks.begin(), geometry.ticks.end(), [&](const Box& t) { return t.left == point.x; }))
+      EXPECT_TRUE(
+          std::any_of(geometry.ticks.begin(), geometry.ticks.end(), [&](const Box& t) { return t.left == point.x; }))
           << c.name << ": " << number;
     }
     for (const std::string& date : c.dates) {
