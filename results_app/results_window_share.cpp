@@ -1,6 +1,7 @@
 // The selection shared: the chart shown, its words and every setting as one web page, the chart as
 // a PNG picture, and the words with a table of the selected runs or series on the clipboard.
 #include <cstdio>
+#include <tuple>
 
 #include "platform/version_info.h"
 #include "platform/win32/png_encoder.h"
@@ -28,6 +29,7 @@ std::optional<Report> ResultsWindow::ShownReport() const {
       if (row < static_cast<int>(series_.size())) shown.push_back(&series_[row]);
     }
     if (shown.empty() || shown.size() > 2) return std::nullopt;
+    if (shown.size() == 2) std::tie(shown[0], shown[1]) = results::OlderFirst(*shown[0], *shown[1], listed_->runs);
     return SeriesReport(shown, *listed_, margin_percent_);
   }
   if (chart_.chart()) {
