@@ -281,9 +281,10 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
     placed_parts.push_back(std::move(part));
   }
   const int axis_rows = dated ? 2 : 1;
+  const int tick_length = std::max(line / 4, 2);  // the numbers stand under the ticks
 
   // Room above the plot for the top axis number's upper half, and under it for the run axis.
-  const Box plot = frame.Plot(top + line / 2 + margin / 2, label_top - margin / 2 - axis_rows * line);
+  const Box plot = frame.Plot(top + line / 2 + margin / 2, label_top - margin / 2 - axis_rows * line - tick_length);
   geometry.plot = plot;
   const Axis axis = AxisOf(chart);
   geometry.axis_low = axis.low;
@@ -314,16 +315,18 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
     }
     for (const results::RunTick& tick : part.ticks) {
       const int x = part.XOf(tick.run);
-      geometry.ticks.push_back({x, plot.bottom, x + 1, plot.bottom + std::max(line / 4, 2)});
+      geometry.ticks.push_back({x, plot.bottom, x + 1, plot.bottom + tick_length});
       const int number_half = TextWidth(tick.number, line) / 2;
-      geometry.texts.push_back({{x - number_half, plot.bottom + 1, x + number_half, plot.bottom + 1 + line},
-                                tick.number,
-                                TextAlign::kCenter});
+      geometry.texts.push_back(
+          {{x - number_half, plot.bottom + tick_length, x + number_half, plot.bottom + tick_length + line},
+           tick.number,
+           TextAlign::kCenter});
       if (tick.date.empty()) continue;
       const int date_half = TextWidth(tick.date, line) / 2;
-      geometry.texts.push_back({{x - date_half, plot.bottom + 1 + line, x + date_half, plot.bottom + 1 + 2 * line},
-                                tick.date,
-                                TextAlign::kCenter});
+      geometry.texts.push_back(
+          {{x - date_half, plot.bottom + tick_length + line, x + date_half, plot.bottom + tick_length + 2 * line},
+           tick.date,
+           TextAlign::kCenter});
     }
     geometry.texts.push_back({{part.left, label_top, part.right, label_top + line}, series.label, TextAlign::kCenter});
   }
