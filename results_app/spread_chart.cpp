@@ -196,29 +196,43 @@ bool Overlap(const Box& a, const Box& b) {
 }
 
 // Each point's value above it, or under it, where it stays inside the plot clear of every other
-// point and of the values placed before; in both series alike.
+// point and of the values placed before; in both series alike. The points stand left to right
+// (series by series, each in its part), so only the points near a value's box are looked at, the
+// nearest first, and only the values placed last: a series of thousands of runs is laid out at
+// every paint.
 void PlaceValues(const SpreadChart& chart, SpreadGeometry& geometry, int line) {
   const Box& plot = geometry.plot;
   const int radius = geometry.point_radius;
-  std::vector<Box> taken;
-  for (const PlacedPoint& point : geometry.points) {
-    taken.push_back({point.x - radius, point.y - radius, point.x + radius + 1, point.y + radius + 1});
-  }
-  const std::size_t points = taken.size();
-  for (std::size_t p = 0; p < points; ++p) {
-    const PlacedPoint& point = geometry.points[p];
+  const std::vector<PlacedPoint>& points = geometry.points;
+  const auto dot_clear = [&](const Box& box, std::size_t at) {
+    const PlacedPoint& dot = points[at];
+    return !Overlap(box, {dot.x - radius, dot.y - radius, dot.x + radius + 1, dot.y + radius + 1});
+  };
+  std::vector<Box> values;
+  int widest = 0;
+  const auto clear = [&](const Box& box, std::size_t own) {
+    if (box.left < plot.left || box.right > plot.right || box.top < plot.top || box.bottom > plot.bottom) return false;
+    for (std::size_t at = own; at-- > 0 && points[at].x + radius >= box.left;) {
+      if (!dot_clear(box, at)) return false;
+    }
+    for (std::size_t at = own + 1; at < points.size() && points[at].x - radius < box.right; ++at) {
+      if (!dot_clear(box, at)) return false;
+    }
+    for (auto value = values.rbegin(); value != values.rend() && value->left + widest > box.left; ++value) {
+      if (Overlap(box, *value)) return false;
+    }
+    return true;
+  };
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    const PlacedPoint& point = points[p];
     const std::string value = text::DecimalText(chart.series[point.series].averages[point.run]);
     const int half = TextWidth(value, line) / 2;
     const Box above{point.x - half, point.y - radius - 1 - line, point.x + half, point.y - radius - 1};
     const Box below{point.x - half, point.y + radius + 1, point.x + half, point.y + radius + 1 + line};
     for (const Box& box : {above, below}) {
-      const bool inside =
-          box.left >= plot.left && box.right <= plot.right && box.top >= plot.top && box.bottom <= plot.bottom;
-      const auto clear = [&](std::size_t at) { return at == p || !Overlap(box, taken[at]); };
-      bool fits = inside;
-      for (std::size_t at = 0; fits && at < taken.size(); ++at) fits = clear(at);
-      if (!fits) continue;
-      taken.push_back(box);
+      if (!clear(box, p)) continue;
+      values.push_back(box);
+      widest = std::max(widest, box.Width());
       geometry.texts.push_back({box, value, TextAlign::kCenter});
       break;
     }
@@ -280,7 +294,9 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
     for (const results::RunTick& tick : part.ticks) dated = dated || !tick.date.empty();
     placed_parts.push_back(std::move(part));
   }
-  const int axis_rows = dated ? 2 : 1;
+  const bool numbered =
+      std::any_of(placed_parts.begin(), placed_parts.end(), [](const Part& part) { return !part.ticks.empty(); });
+  const int axis_rows = !numbered ? 0 : dated ? 2 : 1;
   const int tick_length = std::max(line / 4, 2);  // the numbers stand under the ticks
 
   // Room above the plot for the top axis number's upper half, and under it for the run axis.
