@@ -122,18 +122,19 @@ std::vector<Difference> Differences(const run::JournalRecord& a, const run::Jour
   return differences;
 }
 
-std::string DifferencesSentence(const std::vector<Difference>& differences) {
+std::string DifferencesSentence(const std::vector<Difference>& differences, std::string_view compared) {
   if (differences.empty()) return "";
+  const std::string these = "These " + std::string(compared) + " differ in ";
   if (differences.size() == 1) {
     const Difference& d = differences.front();
-    return "These series differ in " + d.what + " (B: " + d.b + ", A: " + d.a + ").";
+    return these + d.what + " (B: " + d.b + ", A: " + d.a + ").";
   }
   std::string names;
   for (std::size_t i = 0; i < differences.size(); ++i) {
     if (i > 0) names += i + 1 == differences.size() ? " and " : ", ";
     names += differences[i].what;
   }
-  return "These series differ in " + names + ": the difference cannot be put down to one of them.";
+  return these + names + ": the difference cannot be put down to one of them.";
 }
 
 }  // namespace vantrel::results

@@ -1,6 +1,7 @@
 #include "results/run_settings.h"
 
 #include "results/machine_fields.h"
+#include "text/ascii.h"
 #include "text/csv.h"
 
 #include <algorithm>
@@ -153,6 +154,20 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
   for (const run::JournalField& field : run::kJournalFields) add(field.name, record.*field.member);
   for (const auto& [name, value] : record.other) add(name, value);
   return text;
+}
+
+std::vector<Difference> RunDifferences(const ListedRuns& listed, std::size_t a, std::size_t b) {
+  const run::JournalRecord* settings_a = listed.SettingsOf(a);
+  const run::JournalRecord* settings_b = listed.SettingsOf(b);
+  if (settings_a != nullptr && settings_b != nullptr) return Differences(*settings_a, *settings_b);
+  // Without the journal's word the chart tells its level (letter case aside, as in a series) and mode.
+  const BenchmarkRun run_a = listed.RunAt(a), run_b = listed.RunAt(b);
+  std::vector<Difference> differences;
+  if (!text::EqualsIgnoreCase(run_a.level, run_b.level))
+    differences.push_back({"the level", run_a.level, run_b.level, false, "map"});
+  if (run_a.mode != run_b.mode)
+    differences.push_back({"the mode", ModeText(run_a.mode), ModeText(run_b.mode), false, "mode"});
+  return differences;
 }
 
 std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order, TaskProgress* progress) {

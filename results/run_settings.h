@@ -16,6 +16,7 @@
 #include "results/column_info.h"
 #include "results/columns.h"
 #include "results/journal_reader.h"
+#include "results/machine_fields.h"
 #include "results/run_join.h"
 #include "results/run_order.h"
 
@@ -101,6 +102,9 @@ std::string ListedCellText(const ListedRuns& listed, std::size_t run, Column col
 // Every journal field of the run, "name: value" joined by ", "; for a run without a record, that
 // no settings are known.
 std::string DetailsText(const ListedRuns& listed, std::size_t run);
+// What two listed runs differ in, A's values then B's: every setting and what they ran on when the
+// journal holds both runs, else the level and the mode, as their charts tell them.
+std::vector<Difference> RunDifferences(const ListedRuns& listed, std::size_t a, std::size_t b);
 
 // The runs at the places given, as the list shows them: the chart's columns, then the settings'; as
 // ExportCsv writes the run list.

@@ -138,10 +138,13 @@ void ResultsWindow::ShowSelection() {
     chart_.ShowChart(RunChart(listed_->runs[places[0]]));
   } else if (places.size() == 2) {
     // The older run is A, so that B - A tells how the later run did, whatever the list's order.
-    const results::BenchmarkRun& first = listed_->runs[places[0]];
-    const results::BenchmarkRun& second = listed_->runs[places[1]];
-    const bool second_older = second.time < first.time;
-    chart_.ShowChart(ComparisonChart(second_older ? second : first, second_older ? first : second));
+    const bool second_older = listed_->runs[places[1]].time < listed_->runs[places[0]].time;
+    const std::size_t a = places[second_older ? 1 : 0], b = places[second_older ? 0 : 1];
+    const std::vector<results::Difference> differences = results::RunDifferences(*listed_, a, b);
+    chart_.ShowChart(ComparisonChart(listed_->runs[a], listed_->runs[b], differences));
+    if (!reading_.Running() && !differences.empty())
+      ShowReport(results::DifferencesSentence(differences, "runs") +
+                 "\nWhat differs: " + results::WhatDiffers(differences) + ".\n" + folder_report_);
   } else {
     chart_.ShowMessage(std::to_string(places.size()) +
                        " runs are selected. Select one run to see its chart, or two to compare them.");

@@ -119,6 +119,41 @@ TEST(DetailsText, EveryJournalFieldOfTheRun) {
   EXPECT_NE(DetailsText(listed, 2).find("No settings are known"), std::string::npos);
 }
 
+// Two runs compared say what they differ in: from the journal when it holds both, else the level
+// and mode their charts tell.
+TEST(RunDifferences, EverySettingFromTheJournalElseTheLevelAndModeOfTheCharts) {
+  const ListedRuns listed = Listed();
+  const ListedRuns unjoined = ListRuns({Chart("DM-Deck", 1), Chart("dm-deck", 20)}, nullptr, {});
+  const struct {
+    const char* name;
+    const ListedRuns& listed;
+    std::size_t a, b;
+    std::string sentence, what;
+  } cases[] = {
+      {"the same level, other settings", listed, 0, 3,
+       "These runs differ in the bots, the resolution, the texture detail and the level detail: the difference "
+       "cannot be put down to one of them.",
+       "bots: 10 -> 9; resolution: 1024x768 -> 1280x1024; texture detail: 5 -> 2; level detail: Customize... -> 1"},
+      {"another level and mode", listed, 1, 0,
+       "These runs differ in the level, the mode, the bots, the resolution, the texture detail and the level "
+       "detail: the difference cannot be put down to one of them.",
+       "map: VCTF-Suspense -> DM-Deck; mode: fly-through -> bot match; bots: 0 -> 10; resolution: 800x600 -> "
+       "1024x768; texture detail: 3 -> 5; level detail: 4 -> Customize..."},
+      {"one run unknown to the journal", listed, 0, 2,
+       "These runs differ in the level and the mode: the difference cannot be put down to one of them.",
+       "map: DM-Deck -> WAR-Torlan; mode: bot match -> unknown"},
+      {"a launch without a chart", listed, 2, 3,
+       "These runs differ in the level and the mode: the difference cannot be put down to one of them.",
+       "map: WAR-Torlan -> DM-Deck; mode: unknown -> bot match"},
+      {"the level's letter case aside", unjoined, 0, 1, "", ""},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Difference> differences = RunDifferences(c.listed, c.a, c.b);
+    EXPECT_EQ(DifferencesSentence(differences, "runs"), c.sentence) << c.name;
+    EXPECT_EQ(WhatDiffers(differences), c.what) << c.name;
+  }
+}
+
 // A warm-up run stays in the list, marked, whether its chart came or not.
 TEST(MarkText, AWarmUpRunIsMarked) {
   Journal journal;

@@ -169,10 +169,31 @@ TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {
   join.entry_of_run = {0, 1, 2, 3, std::nullopt};  // the run at :50 has no journal entry
   const std::vector<Series> series = FormSeries(runs, entries, join);
   ASSERT_EQ(series.size(), 2u);
-  EXPECT_EQ(series[0].settings.resolution, "1920x1200");  // its first run was at :10
+  EXPECT_EQ(series[0].settings.resolution, "1920x1200");  // its latest run was at :40, newest of all
   EXPECT_EQ(series[0].runs, (std::vector<std::size_t>{1, 3}));
   EXPECT_EQ(series[1].runs, (std::vector<std::size_t>{2, 0}));  // :20 and :30, versions 2 and 1
   EXPECT_DOUBLE_EQ(series[1].stats.mean_fps, 42.5);
+  // Compared, the one that began first (at :10) is A, whichever stands first.
+  for (const auto& [x, y] : {std::pair{&series[0], &series[1]}, std::pair{&series[1], &series[0]}}) {
+    EXPECT_EQ(OlderFirst(*x, *y, runs), std::pair(&series[0], &series[1]));
+  }
+}
+
+// Newest first by their latest runs, as the run list stands: a series begun first but run again
+// since comes first.
+TEST(FormSeries, NewestFirstByTheirLatestRuns) {
+  std::vector<BenchmarkRun> runs;
+  for (int minute : {10, 20, 30, 40, 50}) {
+    BenchmarkRun run = RunOf(40);
+    run.time = {2026, 12, 14, 20, minute, 0};
+    runs.push_back(run);
+  }
+  const std::vector<JournalEntry> entries = {EntryOf("800x600"), EntryOf("1024x768"), EntryOf("1920x1200")};
+  RunJoin join;
+  join.entry_of_run = {0, 1, 2, 1, 0};  // 800x600 at :10 and :50, 1024x768 at :20 and :40, 1920x1200 at :30
+  std::vector<std::string> order;
+  for (const Series& one : FormSeries(runs, entries, join)) order.push_back(one.settings.resolution);
+  EXPECT_EQ(order, (std::vector<std::string>{"800x600", "1024x768", "1920x1200"}));
 }
 
 // A warm-up run only warms the game up: the runs after it make the series.
