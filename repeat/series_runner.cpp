@@ -11,7 +11,8 @@ std::string RunsText(int runs) { return std::to_string(runs) + (runs == 1 ? " ru
 // ": 1.8 % of the mean", or why there is no spread to tell; nothing with fewer than 2 runs.
 std::string SpreadText(const results::SettledVerdictOf& verdict) {
   if (verdict.sd_percent) {
-    return ": " + text::DecimalText(*verdict.sd_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+    return ": " + text::DecimalText(*verdict.sd_percent, results::kSpreadDecimals, text::Sign::kNoNegativeZero) +
+           " % of the mean";
   }
   return verdict.sd_fps ? ": the runs measured no frame rate" : "";
 }

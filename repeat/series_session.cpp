@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "results/chart_parser.h"
+#include "results/settled.h"
 #include "run/locations.h"
 #include "run/run_command.h"
 #include "text/ascii.h"
@@ -24,8 +25,9 @@ std::string FiguresText(const SeriesProgress& progress) {
                      " in the series, mean " + text::DecimalText(progress.mean_fps, 2, text::Sign::kNoNegativeZero) +
                      " FPS";
   if (progress.spread_percent) {
-    text +=
-        ", spread " + text::DecimalText(*progress.spread_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+    text += ", spread " +
+            text::DecimalText(*progress.spread_percent, results::kSpreadDecimals, text::Sign::kNoNegativeZero) +
+            " % of the mean";
   }
   // A label of the spread: the series ends at its count either way.
   return text + (progress.settled ? ", settled" : ", not settled");

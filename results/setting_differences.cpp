@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "run/preset_tables.h"
 #include "run/selections.h"
@@ -85,16 +86,25 @@ std::string Custom(const std::vector<CustomValue>& differing) {
   return differing.empty() ? "custom" : "custom (" + ValuesText(differing) + ")";
 }
 
-// "level detail custom (...)" of `side` beside `other`, which differs from it in the level detail.
-std::string LevelDetailApart(const R& side, const R& other) {
+bool IsPreset(const std::string& level_detail) {
+  return level_detail.size() == 1 && level_detail[0] >= '1' && level_detail[0] <= '0' + run::kPresetCount;
+}
+
+// The custom values of `side` that differ from `other`'s custom values or preset; none when
+// `other` is neither.
+std::optional<std::vector<CustomValue>> DifferingValues(const R& side, const R& other) {
   const std::vector<CustomValue> values = CustomValuesOf(side.custom_detail);
-  if (IsCustom(other)) return Custom(DifferingFromOther(values, CustomValuesOf(other.custom_detail)));
-  const bool other_preset = other.level_detail.size() == 1 && other.level_detail[0] >= '1' &&
-                            other.level_detail[0] <= '0' + run::kPresetCount;
-  if (!other_preset) return CustomDetailInShort(side.custom_detail);
-  const int preset = other.level_detail[0] - '0';
-  const std::vector<CustomValue> differing = DifferingFromPreset(values, preset);
-  return differing.empty() ? "custom (as " + other.level_detail + ")" : Custom(differing);
+  if (IsCustom(other)) return DifferingFromOther(values, CustomValuesOf(other.custom_detail));
+  if (IsPreset(other.level_detail)) return DifferingFromPreset(values, other.level_detail[0] - '0');
+  return std::nullopt;
+}
+
+// "custom (...)" of `side` beside `other`, which differs from it in the level detail.
+std::string LevelDetailApart(const R& side, const R& other) {
+  const auto differing = DifferingValues(side, other);
+  if (!differing) return CustomDetailInShort(side.custom_detail);
+  if (differing->empty() && !IsCustom(other)) return "custom (as " + other.level_detail + ")";
+  return Custom(*differing);
 }
 
 std::string FieldText(const Field& field, const std::string& value) {
@@ -167,6 +177,12 @@ std::string SettingsApart(const R& side, const R& other) {
     text = Joined(text, FieldText(field, level_detail && IsCustom(side) ? LevelDetailApart(side, other) : value));
   }
   return text;
+}
+
+std::string CustomDetailApart(const R& side, const R& other) {
+  if (!IsCustom(side)) return side.custom_detail;
+  const auto differing = DifferingValues(side, other);
+  return differing ? ValuesText(*differing) : side.custom_detail;
 }
 
 std::string TitleInShort(const R& record) { return Joined(record.map + ", " + record.mode, SettingsInShort(record)); }

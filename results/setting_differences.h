@@ -43,6 +43,10 @@ std::string SettingsInShort(const run::JournalRecord& record);
 // detail custom (MotionBlur off)". Empty when the settings are the same.
 std::string SettingsApart(const run::JournalRecord& side, const run::JournalRecord& other);
 
+// The custom detail of `side` as far as it differs from `other`'s custom values or preset
+// ("MotionBlur off, MaxAnisotropy 8"); the journal's text when either is neither.
+std::string CustomDetailApart(const run::JournalRecord& side, const run::JournalRecord& other);
+
 // "DM-Deck, bot match, 1024x768, ...": the level, the mode and SettingsInShort.
 std::string TitleInShort(const run::JournalRecord& record);
 // "DM-Deck, bot match, level detail custom (MotionBlur off)": the level, the mode and SettingsApart.

@@ -311,8 +311,8 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
     int ended_by_force;
     const char* ending;
   } kCases[] = {
-      {"three runs after a warm-up", {3, true, 10}, {}, 4, 0, "3 runs done: 0.8 % of the mean"},
-      {"a count without a warm-up", {3, false, 0}, {}, 3, 0, "3 runs done: 1.0 % of the mean"},
+      {"three runs after a warm-up", {3, true, 10}, {}, 4, 0, "3 runs done: 0.75 % of the mean"},
+      {"a count without a warm-up", {3, false, 0}, {}, 3, 0, "3 runs done: 0.99 % of the mean"},
       {"a crash, tried again", {1, false, 10}, {Game::kCrash}, 2, 0, "1 run done"},
       {"two crashes in a row",
        {3, true, 10},
