@@ -254,9 +254,14 @@ std::string SeriesSession::EndingText() const {
 std::string SeriesSession::StatusText(std::int64_t now_ms) const {
   if (ended_) return "The series has ended: " + EndingText() + ".";
   const SeriesProgress progress = runner_.Progress();
-  const std::string run = progress.warm_up
-                              ? std::string("Warm-up run")
-                              : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of);
+  // The new runs are counted; beside the series' earlier runs, the run's number in the series too,
+  // as the lists show it.
+  std::string run = progress.warm_up ? std::string("Warm-up run")
+                                     : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of);
+  if (!progress.warm_up && progress.earlier > 0) {
+    run += " new (run " + std::to_string(progress.earlier + progress.run) + " of the series)";
+  }
+  if (runner_.Next().retry) run += ", tried again";
   std::string now;
   switch (phase_) {
     case Phase::kNext: now = run + ", starting"; break;

@@ -69,7 +69,8 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
        fixed,
        {42, 42, 42, 42},
        {Chart(40), Chart(44), Chart(42)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 2.7 % of the mean"}},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)",
+        "end: 3 new runs done, 7 in the series: 2.75 % of the mean"}},
       // 40, 41: SD 0.71, 1.75 % of 40.5.
       {"a crash is tried once more, after the pause",
        Plan(2, false, 10),
@@ -169,7 +170,7 @@ TEST(SeriesRunner, ProgressOfTheWholeSeries) {
   // 40, 44, 42, 42: SD sqrt(8 / 3) = 1.63, 3.89 % of 42: the count is done, settled or not.
   expect("at the count", false, 2, 2, 4, 42, 3.888, false);
   EXPECT_EQ(runner.ending(), Ending::kCountDone);
-  EXPECT_EQ(runner.EndingText(), "2 runs done: 3.9 % of the mean");
+  EXPECT_EQ(runner.EndingText(), "2 new runs done, 4 in the series: 3.89 % of the mean");
 }
 
 }  // namespace
