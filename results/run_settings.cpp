@@ -193,7 +193,13 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
                                                 "been closed). "
                                               : "";
   if (!MarkText(listed, run).empty()) text += "A warm-up run, counted in no series. ";
-  const run::JournalRecord record = listed.journal->entries[*listed.EntryAt(run)].Record();
+  const JournalEntry& entry = listed.journal->entries[*listed.EntryAt(run)];
+  // The lists, the charts and the report show a run at its chart's time, the moment the game
+  // wrote it as it ended; the journal holds the launch's.
+  text += listed.ChartMissing(run) ? "Shown at its launch time. "
+                                   : "Shown at its chart's time, " + text::TimestampText(listed.runs[run].time) +
+                                         "; launched " + text::TimestampText(entry.launched.local) + ". ";
+  const run::JournalRecord record = entry.Record();
   text += "Started with ";
   bool first = true;
   const auto add = [&](std::string_view name, const std::string& value) {

@@ -117,6 +117,12 @@ TEST(DetailsText, EveryJournalFieldOfTheRun) {
     EXPECT_NE(details.find(value), std::string::npos) << value;
   }
   EXPECT_NE(DetailsText(listed, 3).find("never came"), std::string::npos);
+  // Which time the lists show, and the other one.
+  EXPECT_NE(details.find("Shown at its chart's time, " + text::TimestampText(listed.runs[0].time) +
+                         "; launched 2026-12-14 20:02:00."),
+            std::string::npos)
+      << details;
+  EXPECT_NE(DetailsText(listed, 3).find("Shown at its launch time."), std::string::npos);
   EXPECT_NE(DetailsText(listed, 2).find("No settings are known"), std::string::npos);
 }
 
@@ -157,12 +163,8 @@ TEST(SeriesPlaceText, CountsTheRunsTheSeriesListCounts) {
     const char* shown;
   };
   const Launch launches[] = {
-      {"", false, true, "run 1"},
-      {"s1", true, false, "warm-up"},
-      {"s1", true, true, "warm-up, a retry"},
-      {"s1", false, true, "run 2"},
-      {"s1", false, false, "failed"},
-      {"s1", false, true, "run 3, a retry"},
+      {"", false, true, "run 1"},     {"s1", true, false, "warm-up"}, {"s1", true, true, "warm-up, a retry"},
+      {"s1", false, true, "run 2"},   {"s1", false, false, "failed"}, {"s1", false, true, "run 3, a retry"},
       {"s2", false, false, "failed"},  // another series' launch: no retry of s1's
       {"", false, true, "run 4"},
   };
