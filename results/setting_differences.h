@@ -23,7 +23,7 @@ struct CustomValue {
 std::vector<CustomValue> CustomValuesOf(std::string_view custom_detail);
 
 struct ClosestPreset {
-  int preset = 0;                    // 1..5; 0 when no value was known to any preset
+  int preset = 0;                      // 1..5; 0 when no value was known to any preset
   std::vector<CustomValue> differing;  // the values that differ from it, in the journal's order
 };
 

@@ -382,10 +382,9 @@ TEST(SeriesSession, NamesEachRunAsTheListsCountIt) {
       runs.push_back(run);
     }
   }
-  EXPECT_EQ(runs, (std::vector<std::string>{"Warm-up run", "Warm-up run, tried again",
-                                            "Run 1 of 2 new (run 2 of the series)",
-                                            "Run 2 of 2 new (run 3 of the series)",
-                                            "Run 2 of 2 new (run 3 of the series), tried again"}));
+  EXPECT_EQ(runs, (std::vector<std::string>{
+                      "Warm-up run", "Warm-up run, tried again", "Run 1 of 2 new (run 2 of the series)",
+                      "Run 2 of 2 new (run 3 of the series)", "Run 2 of 2 new (run 3 of the series), tried again"}));
   EXPECT_EQ(session.EndingText().rfind("2 new runs done, 3 in the series: ", 0), 0u) << session.EndingText();
 }
 

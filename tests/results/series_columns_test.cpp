@@ -80,13 +80,14 @@ TEST(ExportSeriesCsv, TheTableAsShownWithTextsQuotedAndMadeInert) {
   Series series = SeriesOf(kRuns, {0, 1, 2}, "1024x768");
   series.settings.map = "=DM-Deck";
   const std::string csv = ExportSeriesCsv(std::vector<Series>{series});
-  EXPECT_EQ(csv,
-            "Level,Mode,Settings,Runs,Mean FPS,SD (FPS),SD (% of mean),Settled?,Min FPS,Max FPS,"
-            "Time above 30 FPS (%),Slowest 1 % (FPS),Graphics,Driver,Processor,System,Direct3D,"
-            "Custom detail\r\n"
-            "'=DM-Deck,bot match,\"1024x768, texture 5, level detail custom (shadows off), 6 bots, 60 s, sound on, "
-            "windowed, DX10 off\",3,41.00,1.00,2.44,settled: the spread is 2.44 % of the mean,40.00,42.00,85.00,20 - 25,"
-            "unknown,unknown,unknown,unknown,unknown,shadows=off\r\n");
+  EXPECT_EQ(
+      csv,
+      "Level,Mode,Settings,Runs,Mean FPS,SD (FPS),SD (% of mean),Settled?,Min FPS,Max FPS,"
+      "Time above 30 FPS (%),Slowest 1 % (FPS),Graphics,Driver,Processor,System,Direct3D,"
+      "Custom detail\r\n"
+      "'=DM-Deck,bot match,\"1024x768, texture 5, level detail custom (shadows off), 6 bots, 60 s, sound on, "
+      "windowed, DX10 off\",3,41.00,1.00,2.44,settled: the spread is 2.44 % of the mean,40.00,42.00,85.00,20 - 25,"
+      "unknown,unknown,unknown,unknown,unknown,shadows=off\r\n");
 }
 
 TEST(SeriesTexts, SummaryAndComparisonInWords) {

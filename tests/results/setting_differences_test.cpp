@@ -25,7 +25,8 @@ std::string CustomOf(int preset, std::vector<CustomValue> changes = {}) {
     }
   }
   for (const CustomValue& change : changes) {
-    const auto at = std::find_if(values.begin(), values.end(), [&](const CustomValue& v) { return v.name == change.name; });
+    const auto at =
+        std::find_if(values.begin(), values.end(), [&](const CustomValue& v) { return v.name == change.name; });
     if (at == values.end()) {
       values.push_back(change);
     } else {
@@ -89,7 +90,8 @@ auto Custom(std::string custom) {
 }
 
 TEST(SettingsInShort, NamesEverySettingAndCustomDetailInShort) {
-  EXPECT_EQ(SettingsInShort(Base()), "1024x768, texture 5, level detail 5, 12 bots, 60 s, sound on, windowed, DX10 off");
+  EXPECT_EQ(SettingsInShort(Base()),
+            "1024x768, texture 5, level detail 5, 12 bots, 60 s, sound on, windowed, DX10 off");
   EXPECT_EQ(SettingsInShort(Edited(Custom(CustomOf(5, {{"MotionBlur", "False"}})))),
             "1024x768, texture 5, level detail custom (as 5 but MotionBlur off), 12 bots, 60 s, sound on, windowed, "
             "DX10 off");
