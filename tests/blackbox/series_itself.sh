@@ -70,7 +70,7 @@ wait_until 60 "no pause after the warm-up" progress_has "Pause before the next r
 screenshot 2-progress
 wait_until 300 "the series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done: 2.2 % of the mean."* ]] || fail "the series ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done, 4 in the series: 2.2"?" % of the mean."* ]] || fail "the series ended: $report"
 screenshot 3-ended
 config_is_original || fail "the configuration is not the original after the series"
 journal_runs_are 5 || fail "the journal does not hold the Run and four launches of the series"
@@ -137,7 +137,7 @@ pid=$results_pid
 screenshot 9-both
 wait_until 300 "the fourth series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done"* ]] || fail "the series beside the main program ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done"* ]] || fail "the series beside the main program ended: $report"
 config_is_original || fail "the configuration is not the original once both programs have ended their runs"
 probe close "$title" || fail "could not ask the results window to close"
 wait_until 60 "the results program did not end after its window closed" process_ended "$pid"

@@ -90,7 +90,7 @@ journal_runs_are $((runs_before + 1)) || fail "a second launch came while the fi
 release release-2
 series_ended
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done"* ]] || fail "the handed-over series ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done"* ]] || fail "the handed-over series ended: $report"
 journal_runs_are $((runs_before + 4)) || fail "the handed-over series was not one warm-up and three runs"
 config_is_original || fail "the configuration is not the player's after the handed-over series"
 close_results
