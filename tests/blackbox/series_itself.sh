@@ -49,13 +49,7 @@ run_again_with_defaults() {  # screenshot name
 }
 
 # --- one Run of the main program --------------------------------------------------------------------
-fresh_config
-start_program
-activate "$window" main
-set_one_second
-run_once 1 1
-press "$window" main alt+e "Alt+E" state_is main=0
-ended_and_restored "Exit"
+one_run_of_main
 game_path=$(field_of_line 2 "game path")
 [ -n "$game_path" ] || fail "the main program's Run did not journal the game's path"
 
