@@ -118,8 +118,8 @@ std::vector<Difference> Differences(const run::JournalRecord& a, const run::Jour
     if (same) continue;
     // Of 29 custom values, those that differ.
     const bool custom = field.member == &run::JournalRecord::custom_detail;
-    differences.push_back({field.what, MachineText(custom ? CustomDetailApart(a, b) : x),
-                           MachineText(custom ? CustomDetailApart(b, a) : y), field.machine, field.name});
+    differences.push_back({field.what, custom ? CustomDetailApart(a, b) : MachineText(x),
+                           custom ? CustomDetailApart(b, a) : MachineText(y), field.machine, field.name});
   }
   // Wine's build names its version; without a build, its version tells.
   if (a.wine_build == b.wine_build && a.wine != b.wine)

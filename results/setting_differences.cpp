@@ -180,7 +180,7 @@ std::string SettingsApart(const R& side, const R& other) {
 }
 
 std::string CustomDetailApart(const R& side, const R& other) {
-  if (!IsCustom(side)) return side.custom_detail;
+  if (!IsCustom(side)) return "none";
   const auto differing = DifferingValues(side, other);
   return differing ? ValuesText(*differing) : side.custom_detail;
 }

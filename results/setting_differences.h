@@ -44,7 +44,8 @@ std::string SettingsInShort(const run::JournalRecord& record);
 std::string SettingsApart(const run::JournalRecord& side, const run::JournalRecord& other);
 
 // The custom detail of `side` as far as it differs from `other`'s custom values or preset
-// ("MotionBlur off, MaxAnisotropy 8"); the journal's text when either is neither.
+// ("MotionBlur off, MaxAnisotropy 8"); "none" when `side` has none; the journal's text when
+// `other` has neither.
 std::string CustomDetailApart(const run::JournalRecord& side, const run::JournalRecord& other);
 
 // "DM-Deck, bot match, 1024x768, ...": the level, the mode and SettingsInShort.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "results/machine_fields.h"
 #include "results/setting_differences.h"
 #include "run/custom_detail.h"
 #include "run/preset_tables.h"
@@ -133,6 +134,15 @@ TEST(SettingsApart, NamesOnlyWhatSetsOneSideApartFromTheOther) {
   }
   EXPECT_EQ(TitleApart(Base(), Base()), "DM-Deck, bot match");
   EXPECT_EQ(TitleApart(Edited([](auto& r) { r.resolution = "800x600"; }), Base()), "DM-Deck, bot match, 800x600");
+}
+
+// A comparison's "what differs" names the custom values that differ, not all 29 of each side.
+TEST(Differences, NameOnlyTheCustomValuesThatDiffer) {
+  const run::JournalRecord five = Edited(Custom(CustomOf(5)));
+  EXPECT_EQ(WhatDiffers(Differences(five, Edited(Custom(CustomOf(5, {{"MotionBlur", "False"}}))))),
+            "custom detail: MotionBlur on -> MotionBlur off");
+  EXPECT_EQ(WhatDiffers(Differences(Base(), Edited(Custom(CustomOf(5, {{"MaxAnisotropy", "8"}}))))),
+            "level detail: 5 -> Customize...; custom detail: none -> MaxAnisotropy 8");
 }
 
 }  // namespace
