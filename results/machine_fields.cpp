@@ -1,5 +1,6 @@
 #include "results/machine_fields.h"
 
+#include "results/setting_differences.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {
@@ -114,7 +115,11 @@ std::vector<Difference> Differences(const run::JournalRecord& a, const run::Jour
     const std::string y = ValueOf(field, b);
     // The map's letter case does not count, as in the series.
     const bool same = field.member == &run::JournalRecord::map ? text::EqualsIgnoreCase(x, y) : x == y;
-    if (!same) differences.push_back({field.what, MachineText(x), MachineText(y), field.machine, field.name});
+    if (same) continue;
+    // Of 29 custom values, those that differ.
+    const bool custom = field.member == &run::JournalRecord::custom_detail;
+    differences.push_back({field.what, custom ? CustomDetailApart(a, b) : MachineText(x),
+                           custom ? CustomDetailApart(b, a) : MachineText(y), field.machine, field.name});
   }
   // Wine's build names its version; without a build, its version tells.
   if (a.wine_build == b.wine_build && a.wine != b.wine)

@@ -37,8 +37,9 @@ std::string Advice(const SeriesStats& stats) {
     return advice;
   }
   if (!stats.sd_percent) return "run it again: the runs measured no frame rate";
-  const std::string spread =
-      "the spread is " + text::DecimalText(*stats.sd_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+  const std::string spread = "the spread is " +
+                             text::DecimalText(*stats.sd_percent, kSpreadDecimals, text::Sign::kNoNegativeZero) +
+                             " % of the mean";
   return stats.settled ? "settled: " + spread : "run it again: " + spread;
 }
 

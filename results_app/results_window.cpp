@@ -114,8 +114,8 @@ void ResultsWindow::CreateControls() {
                             return results::ListedCellText(*listed_, run, results::kColumns[at].column);
                           }
                           if (at - results::kColumns.size() < results::kSettingColumns.size()) {
-                            return results::SettingText(listed_->SettingsOf(run),
-                                                        results::kSettingColumns[at - results::kColumns.size()].column);
+                            return results::ListedSettingText(
+                                *listed_, run, results::kSettingColumns[at - results::kColumns.size()].column);
                           }
                           return std::string();
                         },

@@ -14,10 +14,9 @@
 namespace vantrel::results_app {
 namespace {
 
-// What the dialog shows of the run it repeats: level and mode, every setting, the game.
+// What the dialog shows of the run it repeats: level and mode, its settings in short, the game.
 std::string WhatWillRun(const run::JournalRecord& record, platform::FileSystem& files) {
   std::string what = record.map + ", " + record.mode + "\r\n" + results::SettingsSummary(record);
-  if (!record.custom_detail.empty()) what += "\r\nCustom detail: " + record.custom_detail;
   what += "\r\nThe game: ";
   const std::string refused = record.game_path.empty() ? "" : repeat::WhyNotTheGame(record.game_path, files);
   what += record.game_path.empty() ? "the journal does not say; Vantrel asks for UT3.exe when the series starts"

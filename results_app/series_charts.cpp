@@ -7,12 +7,14 @@
 #include "text/decimal.h"
 #include "results/series_columns.h"
 #include "results/series_comparison.h"
+#include "results/setting_differences.h"
 
 namespace vantrel::results_app {
 namespace {
 
+// `other`: the series it is compared with, which its legend tells it apart from.
 SpreadSeries SpreadOf(const results::Series& series, std::span<const results::BenchmarkRun> runs,
-                      const std::string& name, const std::string& apart = "") {
+                      const std::string& name, const results::Series* other = nullptr) {
   SpreadSeries spread;
   for (const std::size_t at : series.runs) {
     if (at >= runs.size()) continue;
@@ -21,8 +23,12 @@ SpreadSeries SpreadOf(const results::Series& series, std::span<const results::Be
   }
   spread.mean = series.stats.mean_fps;
   spread.band = series.stats.sd_fps;
-  // Two series of the same settings on two machines would otherwise have the same legend.
-  if (!name.empty()) spread.legend = name + ": " + results::SeriesTitle(series) + (apart.empty() ? "" : "; " + apart);
+  if (other != nullptr) {
+    // Two series of the same settings on two machines would otherwise have the same legend.
+    const std::string apart = results::MachineApart(series, *other);
+    spread.legend =
+        name + ": " + results::TitleApart(series.settings, other->settings) + (apart.empty() ? "" : "; " + apart);
+  }
   spread.label = (name.empty() ? "" : name + ": ") + SeriesFigures(series.stats);
   return spread;
 }
@@ -62,8 +68,7 @@ SpreadChart SeriesComparisonChart(const results::Series& a, const results::Serie
   const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats, margin_percent);
   SpreadChart chart;
   chart.title_lines = {"Each run's average FPS by run number: the line is a series' mean, the band its 95 % interval"};
-  chart.series = {SpreadOf(a, runs, "A", results::MachineApart(a, b)),
-                  SpreadOf(b, runs, "B", results::MachineApart(b, a))};
+  chart.series = {SpreadOf(a, runs, "A", &b), SpreadOf(b, runs, "B", &a)};
   for (std::size_t i = 0; i < 2; ++i) chart.series[i].band = MeanInterval((i == 0 ? a : b).stats);
   const results::Effect& effect = comparison.effect;
   if (effect.missing == results::NoInterval::kNone) {

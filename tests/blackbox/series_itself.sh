@@ -51,13 +51,7 @@ run_again_with_defaults() {  # screenshot name [list]
 }
 
 # --- one Run of the main program --------------------------------------------------------------------
-fresh_config
-start_program
-activate "$window" main
-set_one_second
-run_once 1 1
-press "$window" main alt+e "Alt+E" state_is main=0
-ended_and_restored "Exit"
+one_run_of_main
 game_path=$(field_of_line 2 "game path")
 [ -n "$game_path" ] || fail "the main program's Run did not journal the game's path"
 
@@ -72,12 +66,12 @@ wait_until 60 "no pause after the warm-up" progress_has "Pause before the next r
 screenshot 2-progress
 wait_until 300 "the series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done: 2.2 % of the mean."* ]] || fail "the series ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done, 4 in the series: 2.2"?" % of the mean."* ]] || fail "the series ended: $report"
 # Started from its run, the series was selected, its chart grown with every run, and its ending
 # stays in the panel.
 wait_until 60 "the series is not selected after its runs" selected_rows_are 1 0
 [ -z "$(probe selected-in "$title" 0 | tr -d "\r")" ] || fail "runs are selected besides the series: $(probe selected-in "$title" 0)"
-progress_has "The series has ended: 3 runs done" || fail "the panel lost the ending: $(probe text-in "$title" "Series: ")"
+progress_has "The series has ended: 3 new runs done" || fail "the panel lost the ending: $(probe text-in "$title" "Series: ")"
 screenshot 3-ended
 config_is_original || fail "the configuration is not the original after the series"
 journal_runs_are 5 || fail "the journal does not hold the Run and four launches of the series"
@@ -144,7 +138,7 @@ pid=$results_pid
 screenshot 9-both
 wait_until 300 "the fourth series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done"* ]] || fail "the series beside the main program ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done"* ]] || fail "the series beside the main program ended: $report"
 config_is_original || fail "the configuration is not the original once both programs have ended their runs"
 probe close "$title" || fail "could not ask the results window to close"
 wait_until 60 "the results program did not end after its window closed" process_ended "$pid"

@@ -10,6 +10,7 @@
 
 #include "results/run_settings.h"
 #include "results/sort_keys.h"
+#include "tests/results/csv_reader.h"
 
 namespace vantrel::results {
 namespace {
@@ -116,6 +117,12 @@ TEST(DetailsText, EveryJournalFieldOfTheRun) {
     EXPECT_NE(details.find(value), std::string::npos) << value;
   }
   EXPECT_NE(DetailsText(listed, 3).find("never came"), std::string::npos);
+  // Which time the lists show, and the other one.
+  EXPECT_NE(details.find("Shown at its chart's time, " + text::TimestampText(listed.runs[0].time) +
+                         "; launched 2026-12-14 20:02:00."),
+            std::string::npos)
+      << details;
+  EXPECT_NE(DetailsText(listed, 3).find("Shown at its launch time."), std::string::npos);
   EXPECT_NE(DetailsText(listed, 2).find("No settings are known"), std::string::npos);
 }
 
@@ -177,6 +184,65 @@ TEST(MarkText, AWarmUpRunIsMarked) {
     EXPECT_EQ(SettingText(listed.SettingsOf(run), SettingColumn::kSeries), expected[run]) << run;
     EXPECT_EQ(DetailsText(listed, run).find("A warm-up run") != std::string::npos, !expected[run].empty()) << run;
   }
+}
+
+// A series run again after an earlier run of the main program: a warm-up that crashed and its
+// retry, a counted run, a crash and its retry. The list counts as the series list does: the
+// earlier run is run 1, the warm-up and the failures are named, not numbered, and the export says
+// the same.
+TEST(SeriesPlaceText, CountsTheRunsTheSeriesListCounts) {
+  struct Launch {
+    const char* series;  // empty: the main program's
+    bool warm_up;
+    bool chart;
+    const char* shown;
+  };
+  const Launch launches[] = {
+      {"", false, true, "run 1"},     {"s1", true, false, "warm-up"}, {"s1", true, true, "warm-up, a retry"},
+      {"s1", false, true, "run 2"},   {"s1", false, false, "failed"}, {"s1", false, true, "run 3, a retry"},
+      {"s2", false, false, "failed"},  // another series' launch: no retry of s1's
+      {"", false, true, "run 4"},
+  };
+  Journal journal;
+  std::vector<BenchmarkRun> charts;
+  RunJoin join;
+  for (std::size_t i = 0; i < std::size(launches); ++i) {
+    JournalEntry entry = Entry(i + 2, "DM-Deck", "bot match", "1024x768", "5", "1", "10");
+    run::JournalRecord record = *entry.settings;
+    record.series = launches[i].series;
+    record.series_run = std::to_string(i);
+    record.warm_up = launches[i].warm_up ? "yes" : "";
+    entry.settings = std::make_shared<const run::JournalRecord>(record);
+    journal.entries.push_back(std::move(entry));
+    if (launches[i].chart) {
+      BenchmarkRun chart = Chart("DM-Deck", i + 1);
+      chart.time = {2026, 12, 14, 20, static_cast<int>(i + 2), 30};
+      charts.push_back(chart);
+      join.entry_of_run.push_back(i);
+    } else {
+      join.entries_without_chart.push_back(i);
+    }
+  }
+  const std::vector<Series> series = FormSeries(charts, journal.entries, join);
+  ASSERT_EQ(series.size(), 1u);
+  EXPECT_EQ(series[0].stats.runs, 4u);
+  ListedRuns listed = ListRuns(charts, std::make_shared<const Journal>(std::move(journal)), join);
+  NumberSeriesRuns(listed, series);
+  // The listed places: the charts' runs, then the launches without a chart.
+  std::vector<std::size_t> order;
+  std::vector<std::string> expected;
+  for (std::size_t i = 0, chart = 0, missing = 0; i < std::size(launches); ++i) {
+    order.push_back(launches[i].chart ? chart++ : charts.size() + missing++);
+    expected.emplace_back(launches[i].shown);
+  }
+  std::vector<std::string> shown, exported;
+  for (const std::size_t place : order) shown.push_back(ListedSettingText(listed, place, SettingColumn::kSeries));
+  EXPECT_EQ(shown, expected);
+  const std::optional<CsvRecords> csv = ReadCsv(ExportListedCsv(listed, order));
+  ASSERT_TRUE(csv);
+  ASSERT_EQ(csv->front().back(), "Series");
+  for (std::size_t row = 1; row < csv->size(); ++row) exported.push_back((*csv)[row].back());
+  EXPECT_EQ(exported, expected);
 }
 
 // The list's places in the order a setting column's sort gives them, from the list's own order.

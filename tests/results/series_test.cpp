@@ -56,14 +56,14 @@ TEST(SeriesStatsOf, ValuesWorkedOutByHand) {
   EXPECT_DOUBLE_EQ(*spread.mean_percent_above_30, 71.25);  // of the two charts that have it
   EXPECT_EQ(spread.runs_with_percent_above_30, 2u);
   EXPECT_FALSE(spread.settled);
-  EXPECT_EQ(spread.advice, "run it again: the spread is 4.8 % of the mean");
+  EXPECT_EQ(spread.advice, "run it again: the spread is 4.76 % of the mean");
 
   // 45, 46, 47, 48: mean 46.5, variance (2.25 + 0.25 + 0.25 + 2.25) / 3 = 5/3, SD 1.2910 = 2.78 %.
   const SeriesStats tight = StatsOf({RunOf(45), RunOf(46), RunOf(47), RunOf(48)});
   EXPECT_NEAR(*tight.sd_fps, 1.290994, 1e-6);
   EXPECT_FALSE(tight.mean_percent_above_30);
   EXPECT_TRUE(tight.settled);
-  EXPECT_EQ(tight.advice, "settled: the spread is 2.8 % of the mean");
+  EXPECT_EQ(tight.advice, "settled: the spread is 2.78 % of the mean");
 }
 
 TEST(SeriesStatsOf, SettledOnlyFromThreeRunsAndAtMostThreeAndAHalfPercent) {
@@ -75,10 +75,10 @@ TEST(SeriesStatsOf, SettledOnlyFromThreeRunsAndAtMostThreeAndAHalfPercent) {
   } cases[] = {
       {"one run", {50}, false, "run it again: 1 run so far, 3 are needed to judge the spread"},
       {"two equal runs", {50, 50}, false, "run it again: 2 runs so far, 3 are needed to judge the spread"},
-      {"three equal runs", {50, 50, 50}, true, "settled: the spread is 0.0 % of the mean"},
+      {"three equal runs", {50, 50, 50}, true, "settled: the spread is 0.00 % of the mean"},
       // 96.5, 100, 103.5: SD 3.5 exactly, 3.5 % of 100.
-      {"at the limit", {96.5, 100, 103.5}, true, "settled: the spread is 3.5 % of the mean"},
-      {"just above it", {96.4, 100, 103.6}, false, "run it again: the spread is 3.6 % of the mean"},
+      {"at the limit", {96.5, 100, 103.5}, true, "settled: the spread is 3.50 % of the mean"},
+      {"just above it", {96.4, 100, 103.6}, false, "run it again: the spread is 3.60 % of the mean"},
       {"no frames measured", {0, 0, 0}, false, "run it again: the runs measured no frame rate"},
   };
   for (const auto& c : cases) {

@@ -292,10 +292,10 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
       // The chart does not say its mode; the journal does.
       {kTorlan, "WAR-Torlan", "bot match", "60.00", "1725", "28.75", "42.00", "1280x1024", "4", "custom", "12"},
   };
-  // None of them was repeated in a series.
+  // The journalled run with a chart is the first of its series; the others are in none.
   for (auto& row : expected) {
     row.insert(row.end(), 5, "unknown");
-    row.push_back("");
+    row.push_back(row[1] == "WAR-Torlan" ? "run 1" : "");
   }
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
   for (int row = 0; row < window().run_list_.Count(); ++row) {
@@ -311,7 +311,11 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
   // Every journal field of the selected run, above what the reading found.
   SelectRows({kTorlan});
   const std::string details = window().report_.Content();
-  EXPECT_EQ(details.rfind("Started with launch time: 2008-01-14T21:09:00+01:00, version: 1.0, ", 0), 0u) << details;
+  EXPECT_EQ(details.rfind("Shown at its chart's time, 2008-01-14 21:10:05; launched 2008-01-14 21:09:00. Started "
+                          "with launch time: 2008-01-14T21:09:00+01:00, version: 1.0, ",
+                          0),
+            0u)
+      << details;
   EXPECT_NE(details.find("level detail: Customize..., "), std::string::npos) << details;
   EXPECT_NE(details.find("command line: UT3.exe WAR-Torlan?numplay=12 -seconds=60"), std::string::npos) << details;
   EXPECT_NE(details.find("\n4 runs read from " + stats_.dir() +
@@ -465,7 +469,7 @@ TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithI
        {41.10, 41.10, 41.10},
        false,
        "3 runs, mean 41.10 FPS, SD 0.00 FPS (0.00 % of the mean)",
-       "Settled: the spread is 0.0 % of the mean."},
+       "Settled: the spread is 0.00 % of the mean."},
   };
   for (const Case& c : cases) {
     SelectSeries({c.row});

@@ -393,7 +393,7 @@ TEST(SeriesCharts, OneSeriesShowsEveryRunsAverageItsFiguresAndTheAdvice) {
   EXPECT_EQ(chart.series[0].label, "3 runs, mean 41.00 FPS, SD 1.00 FPS (2.44 % of the mean)");
   EXPECT_TRUE(chart.series[0].legend.empty());
   EXPECT_EQ(chart.title_lines.front(), "DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
-  EXPECT_EQ(chart.words, std::vector<std::string>{"Settled: the spread is 2.4 % of the mean."});
+  EXPECT_EQ(chart.words, std::vector<std::string>{"Settled: the spread is 2.44 % of the mean."});
 
   const SpreadChart one = SeriesChart(SeriesOf(kRuns, {5}, "5"), kRuns);
   EXPECT_EQ(one.series[0].label, "1 run, mean 45.00 FPS");
@@ -406,8 +406,8 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceItsIntervalAndTheVerdict) {
   const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
   ASSERT_EQ(chart.series.size(), 2u);
   EXPECT_EQ(chart.series[1].averages, (std::vector<double>{46, 44, 45}));
-  EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
-  EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, 1024x768, texture 3, level detail 3, 6 bots, 60 s");
+  EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match, texture 5");
+  EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, texture 3");
   EXPECT_EQ(chart.series[1].label, "B: 3 runs, mean 45.00 FPS, SD 1.00 FPS (2.22 % of the mean)");
   ASSERT_EQ(chart.words.size(), 3u);
   // The two series differ in the texture detail alone: the chart names it as the report does.
@@ -481,10 +481,8 @@ TEST(SeriesCharts, TwoMachinesAreToldApartInTheLegends) {
   b.settings.graphics_driver = "31.0.15.3623";
   const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
   ASSERT_EQ(chart.series.size(), 2u);
-  EXPECT_EQ(chart.series[0].legend,
-            "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s; driver 31.0.15.2698");
-  EXPECT_EQ(chart.series[1].legend,
-            "B: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s; driver 31.0.15.3623");
+  EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match; driver 31.0.15.2698");
+  EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match; driver 31.0.15.3623");
   EXPECT_EQ(chart.words[0].rfind("B - A, driver 31.0.15.3623 against 31.0.15.2698: ", 0), 0u) << chart.words[0];
 }
 
