@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "results/chart_parser.h"
+#include "results/settled.h"
 #include "run/locations.h"
 #include "run/run_command.h"
 #include "text/ascii.h"
@@ -24,8 +25,9 @@ std::string FiguresText(const SeriesProgress& progress) {
                      " in the series, mean " + text::DecimalText(progress.mean_fps, 2, text::Sign::kNoNegativeZero) +
                      " FPS";
   if (progress.spread_percent) {
-    text +=
-        ", spread " + text::DecimalText(*progress.spread_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+    text += ", spread " +
+            text::DecimalText(*progress.spread_percent, results::kSpreadDecimals, text::Sign::kNoNegativeZero) +
+            " % of the mean";
   }
   // A label of the spread: the series ends at its count either way.
   return text + (progress.settled ? ", settled" : ", not settled");
@@ -258,10 +260,15 @@ std::string SeriesSession::StatusText(std::int64_t now_ms) const {
 std::string SeriesSession::StepText(std::int64_t now_ms) const {
   if (ended_) return "";
   const SeriesProgress progress = runner_.Progress();
+  // The new runs are counted; beside the series' earlier runs, the run's number in the series too,
+  // as the lists show it.
   const bool again = step_.retry && (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace);
-  const std::string run = progress.warm_up ? std::string(again ? "Warm-up run, tried again" : "Warm-up run")
-                                           : "Run " + std::to_string(progress.run) + " of " +
-                                                 std::to_string(progress.of) + (again ? ", tried again" : "");
+  std::string run = progress.warm_up ? std::string("Warm-up run")
+                                     : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of);
+  if (!progress.warm_up && progress.earlier > 0) {
+    run += " new (run " + std::to_string(progress.earlier + progress.run) + " of the series)";
+  }
+  if (again) run += ", tried again";
   std::string now;
   switch (phase_) {
     case Phase::kNext: now = run + ", starting"; break;
@@ -277,7 +284,8 @@ std::string SeriesSession::StepText(std::int64_t now_ms) const {
     case Phase::kChartGrace: {
       now = run + ", the game has ended; waiting for its chart";
       if (!others_in_grace_ && game_gone_since_ms_) {
-        const std::int64_t left = static_cast<std::int64_t>(kChartGraceSeconds) * 1000 - (now_ms - *game_gone_since_ms_);
+        const std::int64_t left =
+            static_cast<std::int64_t>(kChartGraceSeconds) * 1000 - (now_ms - *game_gone_since_ms_);
         now += ", at most " + SecondsText(left) + " s more";
       }
       break;

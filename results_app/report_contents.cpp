@@ -6,6 +6,7 @@
 #include "results/columns.h"
 #include "results/series_columns.h"
 #include "results/machine_fields.h"
+#include "results/setting_differences.h"
 #include "results_app/report_words.h"
 #include "results_app/run_charts.h"
 #include "results_app/series_charts.h"
@@ -81,7 +82,7 @@ std::vector<std::string> CaptionOf(const std::string& headline, const run::Journ
     return caption;
   }
   const std::vector<Apart> apart = compared ? ApartOf(*a, *b) : std::vector<Apart>{};
-  caption.push_back(apart.empty() ? "Settings: " + SettingsInShort(*a)
+  caption.push_back(apart.empty() ? "Settings: " + results::SettingsInShort(*a)
                                   : "What differs, B against A: " + ApartText(apart, apart.size()));
   if (b != nullptr && results::MachineKey(*a) != results::MachineKey(*b)) {
     caption.push_back("A ran on " + MachineLine(*a));
@@ -98,7 +99,7 @@ std::string SideText(const std::string& name, const std::string& figures, const 
                      const std::vector<Apart>& apart, bool side_b) {
   std::string text = name + ": " + figures;
   if (!apart.empty()) return text + "; " + SideValues(apart, side_b, apart.size());
-  return record != nullptr ? text + "; " + SettingsInShort(*record) : text;
+  return record != nullptr ? text + "; " + results::SettingsInShort(*record) : text;
 }
 
 // "A: 2 runs, mean 41.00 FPS, SD 1.41 FPS (3.45 %)": a label that fits under half the chart.
@@ -158,7 +159,7 @@ Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t
     if (compared) row.push_back(names[i]);
     for (const auto& info : results::kColumns) row.push_back(results::ListedCellText(listed, at, info.column));
     for (const auto& info : results::kSettingColumns)
-      row.push_back(results::SettingText(listed.SettingsOf(at), info.column));
+      row.push_back(results::ListedSettingText(listed, at, info.column));
     report.figures.rows.push_back(std::move(row));
     const auto entry = listed.EntryAt(at);
     whole.push_back(entry ? std::optional(listed.journal->entries[*entry].Record()) : std::nullopt);

@@ -7,7 +7,9 @@
 #include "results/machine_fields.h"
 #include "results/series_columns.h"
 #include "results/series_comparison.h"
+#include "results/setting_differences.h"
 #include "results_app/series_charts.h"
+#include "run/selections.h"
 #include "text/ascii.h"
 #include "text/decimal.h"
 #include "text/timestamp.h"
@@ -15,30 +17,14 @@
 namespace vantrel::results_app {
 namespace {
 
-constexpr std::string_view kCustomized = "Customize...";
+constexpr std::string_view kCustomized = run::kCustomizeEntry;
 // What a headline names of the differences; the caption and the tables name them all.
 constexpr std::size_t kHeadlineApart = 3;
 
-// "name=value; name=value" as the journal writes custom detail, pair by pair.
-std::vector<std::pair<std::string, std::string>> CustomPairs(const std::string& text) {
-  std::vector<std::pair<std::string, std::string>> pairs;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find("; ", at);
-    if (end == std::string::npos) end = text.size();
-    const std::string part = text.substr(at, end - at);
-    const std::size_t equals = part.find('=');
-    if (!part.empty()) {
-      pairs.emplace_back(part.substr(0, equals), equals == std::string::npos ? "" : part.substr(equals + 1));
-    }
-    at = end + 2;
-  }
-  return pairs;
-}
-
-std::string ValueOf(const std::vector<std::pair<std::string, std::string>>& pairs, const std::string& name) {
-  for (const auto& [each, value] : pairs) {
-    if (each == name) return value;
+// A custom value's journal text by its name; kUnknownMachine where the detail has none of it.
+std::string ValueOf(const std::vector<results::CustomValue>& values, const std::string& name) {
+  for (const results::CustomValue& each : values) {
+    if (each.name == name) return each.value;
   }
   return std::string(results::kUnknownMachine);
 }
@@ -85,13 +71,15 @@ std::vector<Apart> ApartOf(const run::JournalRecord& a, const run::JournalRecord
       // Where only one side is custom, the level detail says so; where both are, each value that
       // differs is named on its own.
       if (a.level_detail != kCustomized || b.level_detail != kCustomized) continue;
-      const auto pairs_a = CustomPairs(a.custom_detail), pairs_b = CustomPairs(b.custom_detail);
-      for (const auto& [name, value] : pairs_a) {
-        const std::string other = ValueOf(pairs_b, name);
-        if (other != value) apart.push_back({name, value, other});
+      const auto values_a = results::CustomValuesOf(a.custom_detail),
+                 values_b = results::CustomValuesOf(b.custom_detail);
+      for (const results::CustomValue& value : values_a) {
+        const std::string other = ValueOf(values_b, value.name);
+        if (other != value.value) apart.push_back({value.name, value.value, other});
       }
-      for (const auto& [name, value] : pairs_b) {
-        if (ValueOf(pairs_a, name) == results::kUnknownMachine) apart.push_back({name, ValueOf(pairs_a, name), value});
+      for (const results::CustomValue& value : values_b) {
+        const std::string other = ValueOf(values_a, value.name);
+        if (other == results::kUnknownMachine) apart.push_back({value.name, other, value.value});
       }
     } else {
       apart.push_back({d.name, d.a, d.b});
@@ -116,12 +104,6 @@ std::string SideValues(const std::vector<Apart>& apart, bool side_b, std::size_t
   return text + MoreText(std::min(most, apart.size()), apart.size());
 }
 
-std::string SettingsInShort(const run::JournalRecord& record) {
-  run::JournalRecord shown = record;
-  shown.level_detail = LevelDetailText(record.level_detail);
-  return results::SettingsSummary(shown);
-}
-
 std::string MachineLine(const run::JournalRecord& record) {
   std::string text;
   const auto add = [&text](const std::string& value, const std::string& before = "", const std::string& after = "") {
@@ -139,7 +121,7 @@ std::string MachineLine(const run::JournalRecord& record) {
 
 std::string RunHeadline(const results::BenchmarkRun& run, const run::JournalRecord* record) {
   std::string text = run.level + ", " + results::ModeText(run.mode);
-  if (record != nullptr) text += ", " + SettingsInShort(*record);
+  if (record != nullptr) text += ", " + results::SettingsInShort(*record);
   return text + ": " + text::DecimalText(run.average_fps) + " FPS average, " + text::TimestampText(run.time) + ".";
 }
 
@@ -164,7 +146,7 @@ std::string RunsHeadline(const results::BenchmarkRun& a, const results::Benchmar
 
 std::string SeriesHeadline(const results::Series& series) {
   const run::JournalRecord& s = series.settings;
-  return s.map + ", " + s.mode + ", " + SettingsInShort(s) + ": " + SeriesFigures(series.stats) + "; " +
+  return s.map + ", " + s.mode + ", " + results::SettingsInShort(s) + ": " + SeriesFigures(series.stats) + "; " +
          LowerFirst(results::AdviceSentence(series.stats));
 }
 

@@ -24,8 +24,6 @@ std::string ApartText(const std::vector<Apart>& apart, std::size_t most);
 // One side's own values: "resolution 1280x1024, MotionBlur True".
 std::string SideValues(const std::vector<Apart>& apart, bool side_b, std::size_t most);
 
-// "1024x768, texture 5, level detail custom, 6 bots, 60 s": the custom values left to the table.
-std::string SettingsInShort(const run::JournalRecord& record);
 // "AMD Radeon RX 6700 XT, driver 31.0.15.3623, AMD Ryzen 7 5800X3D, 32768 MiB, Windows 10.0.19045":
 // what the journal says the run ran on, what it does not say left out.
 std::string MachineLine(const run::JournalRecord& record);

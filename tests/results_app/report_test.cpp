@@ -116,7 +116,7 @@ TEST(ReportContents, WhatEachKindSays) {
        "DM-Deck, bot match, graphics driver 31.0.2 against 31.0.1: B ran 3.6 % faster than A (95 % interval: 15.9 % "
        "slower to 27.7 % faster); verdict: can't tell yet at a margin of 2 %: about 30 more runs of each would most "
        "likely decide it.",
-       "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS",
+       "A: DM-Deck, bot match, 2 runs, mean 41.00 FPS",
        "DM-Deck bot match 2008-01-15 204007 series compared", 2, 3},
   };
   for (std::size_t i = 0; i < selections.size(); ++i) {
