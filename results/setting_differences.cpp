@@ -118,6 +118,8 @@ std::string Joined(const std::string& head, const std::string& tail) {
 
 }  // namespace
 
+std::string CustomValueText(const std::string& value) { return ValueText(value); }
+
 std::vector<CustomValue> CustomValuesOf(std::string_view custom_detail) {
   std::vector<CustomValue> values;
   while (!custom_detail.empty()) {

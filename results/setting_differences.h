@@ -19,6 +19,10 @@ struct CustomValue {
   friend bool operator==(const CustomValue&, const CustomValue&) = default;
 };
 
+// A custom value as a player reads it: "on" and "off" for the switches, a decimal without its
+// trailing zeros ("0.500000" is 0.5).
+std::string CustomValueText(const std::string& value);
+
 // The journal's "name=value; name=value" in its order; a part without '=' is a name with no value.
 std::vector<CustomValue> CustomValuesOf(std::string_view custom_detail);
 

@@ -21,10 +21,10 @@ constexpr std::string_view kCustomized = run::kCustomizeEntry;
 // What a headline names of the differences; the caption and the tables name them all.
 constexpr std::size_t kHeadlineApart = 3;
 
-// A custom value's journal text by its name; kUnknownMachine where the detail has none of it.
+// A custom value by its name, as a player reads it; kUnknownMachine where the detail has none of it.
 std::string ValueOf(const std::vector<results::CustomValue>& values, const std::string& name) {
   for (const results::CustomValue& each : values) {
-    if (each.name == name) return each.value;
+    if (each.name == name) return results::CustomValueText(each.value);
   }
   return std::string(results::kUnknownMachine);
 }
@@ -74,12 +74,12 @@ std::vector<Apart> ApartOf(const run::JournalRecord& a, const run::JournalRecord
       const auto values_a = results::CustomValuesOf(a.custom_detail),
                  values_b = results::CustomValuesOf(b.custom_detail);
       for (const results::CustomValue& value : values_a) {
-        const std::string other = ValueOf(values_b, value.name);
-        if (other != value.value) apart.push_back({value.name, value.value, other});
+        const std::string own = ValueOf(values_a, value.name), other = ValueOf(values_b, value.name);
+        if (other != own) apart.push_back({value.name, own, other});
       }
       for (const results::CustomValue& value : values_b) {
         const std::string other = ValueOf(values_a, value.name);
-        if (other == results::kUnknownMachine) apart.push_back({value.name, other, value.value});
+        if (other == results::kUnknownMachine) apart.push_back({value.name, other, ValueOf(values_b, value.name)});
       }
     } else {
       apart.push_back({d.name, d.a, d.b});

@@ -18,10 +18,10 @@ struct Apart {
   std::string what, a, b;
 };
 std::vector<Apart> ApartOf(const run::JournalRecord& a, const run::JournalRecord& b);
-// "resolution 1920x1080 against 1280x1024, MotionBlur False against True": B's value first, as
+// "resolution 1920x1080 against 1280x1024, MotionBlur off against on": B's value first, as
 // "B - A" reads; the first `most`, then how many more.
 std::string ApartText(const std::vector<Apart>& apart, std::size_t most);
-// One side's own values: "resolution 1280x1024, MotionBlur True".
+// One side's own values: "resolution 1280x1024, MotionBlur on".
 std::string SideValues(const std::vector<Apart>& apart, bool side_b, std::size_t most);
 
 // "AMD Radeon RX 6700 XT, driver 31.0.15.3623, AMD Ryzen 7 5800X3D, 32768 MiB, Windows 10.0.19045":

@@ -116,8 +116,7 @@ TEST(ReportContents, WhatEachKindSays) {
        "DM-Deck, bot match, graphics driver 31.0.2 against 31.0.1: B ran 3.6 % faster than A (95 % interval: 15.9 % "
        "slower to 27.7 % faster); verdict: can't tell yet at a margin of 2 %: about 30 more runs of each would most "
        "likely decide it.",
-       "A: DM-Deck, bot match, 2 runs, mean 41.00 FPS",
-       "DM-Deck bot match 2008-01-15 204007 series compared", 2, 3},
+       "A: DM-Deck, bot match, 2 runs, mean 41.00 FPS", "DM-Deck bot match 2008-01-15 204007 series compared", 2, 3},
   };
   for (std::size_t i = 0; i < selections.size(); ++i) {
     const Report& report = selections[i].report;
@@ -171,7 +170,7 @@ TEST(ReportContents, ThePicturesCaptionNamesWhatDiffersAndTheMachine) {
         "A ran on Radeon \"Fast\" & <Co>, driver 31.0.1, Ryzen\t7",
         "B ran on Radeon \"Fast\" & <Co>, driver 31.0.2, Ryzen\t7"}},
       {customs[1],
-       {"What differs, B against A: resolution 1920x1080 against 1280x1024, MotionBlur False against True",
+       {"What differs, B against A: resolution 1920x1080 against 1280x1024, MotionBlur off against on",
         "Ran on " + machine}},
   };
   for (const Case& c : cases) {
@@ -206,7 +205,7 @@ TEST(ReportWords, WhatSetsTwoSidesApart) {
          r.resolution = "1920x1080";
          r.custom_detail = report_fixture::CustomDetail({{"Bloom", "False"}, {"MaxAnisotropy", "8"}});
        },
-       "resolution 1920x1080 against 1280x1024, Bloom False against True", "resolution 1280x1024, Bloom True", ""},
+       "resolution 1920x1080 against 1280x1024, Bloom off against on", "resolution 1280x1024, Bloom on", ""},
       {"one side custom",
        [](run::JournalRecord& r) {
          r.level_detail = "5";
