@@ -1,0 +1,74 @@
+#include "repeat/plan_session.h"
+
+#include "repeat/plan_journal.h"
+#include "text/decimal.h"
+
+namespace vantrel::repeat {
+namespace {
+
+std::string Duration(long long seconds) {
+  if (seconds < 60) return std::to_string(seconds) + " s";
+  const long long minutes = (seconds + 59) / 60;
+  if (minutes < 60) return std::to_string(minutes) + " min";
+  const long long m = minutes % 60;
+  return std::to_string(minutes / 60) + " h " + (m < 10 ? "0" : "") + std::to_string(m) + " min";
+}
+
+std::string FiguresText(const PlanRunner& runner) {
+  const PlanProgress progress = runner.Progress();
+  std::string text = "about " + Duration(runner.SecondsLeft(kLaunchOverheadSeconds)) + " left of the plan";
+  for (std::size_t c = 0; c < progress.configurations.size(); ++c) {
+    const ConfigurationProgress& of = progress.configurations[c];
+    text += "; " + std::to_string(c + 1) + ": " + std::to_string(of.runs_done) + " of " + std::to_string(of.runs) +
+            (of.runs == 1 ? " run" : " runs");
+    if (of.runs_done > 0) text += ", mean " + text::DecimalText(of.mean_fps, 2, text::Sign::kNoNegativeZero) + " FPS";
+    if (of.spread_percent) {
+      text += ", spread " + text::DecimalText(*of.spread_percent, 1, text::Sign::kNoNegativeZero) + " %";
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+PlanSession::PlanSession(const SessionServices& services, PlanStart start)
+    : RunnerSession(services, start.game, "plan", PlanRunner(start.plan, start.done)), start_(std::move(start)) {
+  for (const PlanConfiguration& configuration : start_.plan.configurations) {
+    selections_.push_back(SelectionsOf(configuration));
+  }
+}
+
+SessionStep PlanSession::NextStep() const {
+  const PlanStep step = runner_.Next();
+  if (step.kind != StepKind::kStartRun) return {step.kind, step.seconds};
+  return {step.kind, 0, &selections_.at(step.configuration), PlanTag(start_.plan_id, step)};
+}
+
+std::string PlanSession::StatusText(std::int64_t now_ms) const {
+  const PlanProgress progress = runner_.Progress();
+  std::string run;
+  if (progress.configuration) {
+    run = "Configuration " + std::to_string(*progress.configuration + 1) + " of " +
+          std::to_string(progress.configurations.size()) + ", " +
+          (progress.warm_up ? std::string("warm-up")
+                            : "round " + std::to_string(progress.round) + " of " + std::to_string(progress.rounds));
+  }
+  return LaunchSession::StatusText(run, FiguresText(runner_), now_ms);
+}
+
+std::vector<Drift> PlanSession::Drifts() const {
+  if (!Ended()) return {};
+  std::vector<std::vector<RoundRun>> runs;
+  for (std::size_t c = 0; c < start_.plan.configurations.size(); ++c) runs.push_back(runner_.Runs(static_cast<int>(c)));
+  return PlanDrifts(runs);
+}
+
+std::string DriftLines(const std::vector<Drift>& drifts) {
+  std::string lines;
+  for (std::size_t c = 0; c < drifts.size(); ++c) {
+    lines += (c > 0 ? "\n" : "") + std::to_string(c + 1) + ": " + drifts[c].text;
+  }
+  return lines;
+}
+
+}  // namespace vantrel::repeat
