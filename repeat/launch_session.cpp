@@ -35,7 +35,7 @@ void LaunchSession::Tick(std::int64_t now_ms) {
   }
   // Steps that need no wait follow one another in the same call: a pause over starts the next run.
   for (;;) {
-    const SessionStep step = NextStep();
+    const LaunchStep step = NextStep();
     switch (step.kind) {
       case StepKind::kFinished:
         phase_ = Phase::kFinishing;
@@ -89,7 +89,7 @@ bool LaunchSession::GameInTheWay() {
   return services_.games.OwnRunning() || services_.games.OthersRunning(game_, services_.game_ended);
 }
 
-void LaunchSession::StartRun(const SessionStep& step, std::int64_t now_ms) {
+void LaunchSession::StartRun(const LaunchStep& step, std::int64_t now_ms) {
   try {
     // Put back meanwhile, by another program or by hand, the backup is gone, and what the file
     // holds now may be what a game wrote back as it quit: never taken as the player's.

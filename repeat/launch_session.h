@@ -56,7 +56,7 @@ inline constexpr int kChartGraceSeconds = 30;
 inline constexpr unsigned kChartLookMilliseconds = 1000;
 
 // What the state machine says to do now.
-struct SessionStep {
+struct LaunchStep {
   StepKind kind = StepKind::kFinished;
   int pause_seconds = 0;                                 // kPause
   const run::BenchmarkSelections* selections = nullptr;  // kStartRun: the launch's settings
@@ -99,7 +99,7 @@ class LaunchSession {
   LaunchSession(const SessionServices& services, std::string game, std::string what);
 
   // The state machine's part.
-  virtual SessionStep NextStep() const = 0;
+  virtual LaunchStep NextStep() const = 0;
   virtual void RunnerRunEnded(const RunOutcome& outcome) = 0;
   virtual void RunnerPauseEnded() = 0;
   virtual void RunnerStopAfterThisRun() = 0;
@@ -114,7 +114,7 @@ class LaunchSession {
  private:
   enum class Phase { kNext, kWaitingForOtherGame, kPlaying, kChartGrace, kPausing, kFinishing };
 
-  void StartRun(const SessionStep& step, std::int64_t now_ms);
+  void StartRun(const LaunchStep& step, std::int64_t now_ms);
   void FollowGame(std::int64_t now_ms);
   void RunEnded(const RunOutcome& outcome);
   std::optional<double> NewChartAverage();

@@ -38,7 +38,7 @@ PlanSession::PlanSession(const SessionServices& services, PlanStart start)
   }
 }
 
-SessionStep PlanSession::NextStep() const {
+LaunchStep PlanSession::NextStep() const {
   const PlanStep step = runner_.Next();
   if (step.kind != StepKind::kStartRun) return {step.kind, step.seconds};
   return {step.kind, 0, &selections_.at(step.configuration), PlanTag(start_.plan_id, step)};

@@ -40,7 +40,7 @@ class PlanSession : public RunnerSession<PlanRunner> {
   std::vector<Drift> Drifts() const;
 
  private:
-  SessionStep NextStep() const override;
+  LaunchStep NextStep() const override;
 
   PlanStart start_;
   std::vector<run::BenchmarkSelections> selections_;  // by configuration

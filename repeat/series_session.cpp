@@ -24,7 +24,7 @@ SeriesSession::SeriesSession(const SessionServices& services, SessionStart start
     : RunnerSession(services, start.game, "series", SeriesRunner(start.plan, start.earlier_averages)),
       start_(std::move(start)) {}
 
-SessionStep SeriesSession::NextStep() const {
+LaunchStep SeriesSession::NextStep() const {
   const Step step = runner_.Next();
   return {step.kind, step.seconds, &start_.selections, run::SeriesTag{start_.series_id, step.launch, step.warm_up}};
 }

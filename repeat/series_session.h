@@ -27,7 +27,7 @@ class SeriesSession : public RunnerSession<SeriesRunner> {
   std::string StatusText(std::int64_t now_ms) const;
 
  private:
-  SessionStep NextStep() const override;
+  LaunchStep NextStep() const override;
 
   SessionStart start_;
 };
