@@ -111,6 +111,7 @@ void LaunchSession::StartRun(const LaunchStep& step, std::int64_t now_ms) {
   } catch (const platform::Error& error) {
     // Nothing more is started, and what was written goes back before the player hears of it.
     ending_override_ = std::string("stopped: ") + error.what();
+    launch_failed_ = true;
     RunnerStopNow();
     phase_ = Phase::kFinishing;
     try {

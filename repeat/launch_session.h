@@ -91,8 +91,9 @@ class LaunchSession {
   bool Stopping() const { return stopping_; }
   // How it ended, with why the configuration could not be put back; empty before the end.
   std::string EndingText() const;
-  // The configuration could not be put back at the end (said in EndingText).
-  bool NotRestored() const { return !not_restored_.empty(); }
+  // A launch's configuration could not be written, or its game not started, or the configuration
+  // could not be put back at the end (said in EndingText).
+  bool Failed() const { return launch_failed_ || !not_restored_.empty(); }
 
  protected:
   // `what` names the session in its words: "series", "plan".
@@ -139,6 +140,7 @@ class LaunchSession {
   bool run_ended_ = false;
   bool others_in_grace_ = false;  // the game's tree has ended, and another game of its name plays
   bool backed_up_ = false;        // the backup stood beside the file after the session's last writes
+  bool launch_failed_ = false;
   std::string ending_override_;   // a failure of our own, in place of the runner's sentence
   std::string not_restored_;      // why the configuration could not be put back, and where it is
 };

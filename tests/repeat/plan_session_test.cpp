@@ -175,6 +175,7 @@ TEST(PlanSession, AConfigurationThatCannotBeWrittenMidwayEndsThePlanAndPutsTheFi
     }
   }
   EXPECT_TRUE(thrown);
+  EXPECT_TRUE(session.Failed());
   EXPECT_EQ(session.EndingText(), "stopped: Unable to write to " + b.ConfigFile());
   EXPECT_EQ(b.world_.started.size(), 1u);
   b.ExpectConfigurationBack();
