@@ -30,6 +30,23 @@ PlanUnderWay ReadPlanUnderWay(std::string_view bytes) {
   }
 }
 
+PlanUnderWayRecord::PlanUnderWayRecord(const Services& services, const PlanUnderWay& under_way)
+    : services_(services), path_(PlanUnderWayFile(services.folders)) {
+  if (services_.claims) services_.claims->Take(path_);
+  try {
+    if (services_.journal_file) services_.journal_file->CreateFolders(run::StatsDir(services_.folders));
+    services_.writer.WriteAll(path_, PlanUnderWayText(under_way));
+  } catch (...) {
+    if (services_.claims) services_.claims->Release(path_);
+    throw;
+  }
+}
+
+PlanUnderWayRecord::~PlanUnderWayRecord() {
+  if (!keep_) services_.files.Delete(path_);
+  if (services_.claims) services_.claims->Release(path_);
+}
+
 Resumption ResumptionOf(const PlanUnderWay& under_way, std::span<const results::JournalEntry> entries,
                         std::span<const std::optional<double>> averages) {
   Resumption resumption;

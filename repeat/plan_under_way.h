@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/appending_file.h"
+#include "platform/claims.h"
+#include "platform/export_file.h"
+#include "platform/file_system.h"
 #include "platform/folders.h"
 #include "repeat/plan.h"
 #include "repeat/plan_runner.h"
@@ -32,6 +36,32 @@ struct PlanUnderWay {
 std::string PlanUnderWayText(const PlanUnderWay& under_way);
 // Throws platform::Error when the file is not one.
 PlanUnderWay ReadPlanUnderWay(std::string_view bytes);
+
+// The file while a plan runs, claimed so that another copy of the program starting meanwhile does
+// not offer to go on with it: written when made (throws platform::Error when it cannot be), and
+// deleted when dropped, unless Keep() was called: a plan cut short by the end of Windows' session
+// is offered again at the next start.
+class PlanUnderWayRecord {
+ public:
+  struct Services {
+    platform::FileWriter& writer;
+    platform::FileSystem& files;
+    platform::Folders& folders;
+    platform::Claims* claims = nullptr;
+    // The journal's: it makes the statistics folder when it is missing.
+    platform::AppendingFile* journal_file = nullptr;
+  };
+  PlanUnderWayRecord(const Services& services, const PlanUnderWay& under_way);
+  ~PlanUnderWayRecord();
+  PlanUnderWayRecord(const PlanUnderWayRecord&) = delete;
+  PlanUnderWayRecord& operator=(const PlanUnderWayRecord&) = delete;
+  void Keep() { keep_ = true; }
+
+ private:
+  Services services_;
+  std::string path_;
+  bool keep_ = false;
+};
 
 // What the journal says the plan did, for going on with it, and the question that offers it.
 struct Resumption {

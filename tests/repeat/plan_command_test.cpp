@@ -158,5 +158,44 @@ TEST(ResumptionOf, CountsTheRunsDoneFromTheJournalAndAsksInWords) {
             "it was. Continue the plan? The runs done count.");
 }
 
+// The file of the plan under way lands in the disk's files.
+class DiskWriter : public platform::FileWriter {
+ public:
+  explicit DiskWriter(test_support::FakeFileSystem& disk) : disk_(disk) {}
+  bool fails = false;
+  void WriteAll(const std::string& path, std::string_view bytes) override {
+    if (fails) throw platform::Error("Unable to write " + path);
+    disk_.files.insert(path);
+    disk_.contents[path] = std::string(bytes);
+  }
+
+ private:
+  test_support::FakeFileSystem& disk_;
+};
+
+TEST(PlanUnderWayRecord, ThereAndClaimedWhileThePlanRunsGoneAfterUnlessKept) {
+  test_support::CallLog log;
+  test_support::FakeFileSystem disk{log};
+  test_support::FakeFolders folders;
+  test_support::ClaimsRegistry registry;
+  test_support::FakeClaims ours(registry, 1), other(registry, 2);
+  DiskWriter writer(disk);
+  const PlanUnderWay under_way{"2026-12-14T20:15:03+01:00#1", test_plans::PlanOf(2, 3)};
+  const std::string path = PlanUnderWayFile(folders);
+  for (const bool keep : {false, true}) {
+    {
+      PlanUnderWayRecord record({writer, disk, folders, &ours}, under_way);
+      EXPECT_EQ(ReadPlanUnderWay(disk.Bytes(path)), under_way);
+      EXPECT_TRUE(other.HeldElsewhere(path));
+      if (keep) record.Keep();
+    }
+    EXPECT_EQ(disk.files.count(path), keep ? 1u : 0u) << keep;
+    EXPECT_FALSE(other.HeldElsewhere(path)) << keep;
+  }
+  writer.fails = true;
+  EXPECT_THROW(PlanUnderWayRecord({writer, disk, folders, &ours}, under_way), platform::Error);
+  EXPECT_FALSE(other.HeldElsewhere(path));
+}
+
 }  // namespace
 }  // namespace vantrel::repeat
