@@ -24,6 +24,7 @@ LaunchSession::LaunchSession(const SessionServices& services, std::string game, 
 
 void LaunchSession::Tick(std::int64_t now_ms) {
   if (ended_) return;
+  if (!began_ms_) began_ms_ = now_ms;
   if (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace) {
     FollowGame(now_ms);
     if (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace) return;
@@ -122,6 +123,7 @@ void LaunchSession::StartRun(const LaunchStep& step, std::int64_t now_ms) {
     throw;
   }
   phase_ = Phase::kPlaying;
+  retry_ = step.retry;
   run_started_ms_ = now_ms;
   game_gone_since_ms_.reset();
 }
@@ -233,6 +235,15 @@ std::string LaunchSession::EndingText() const {
 
 std::string LaunchSession::StatusText(const std::string& run, const std::string& figures, std::int64_t now_ms) const {
   if (ended_) return "The " + what_ + " has ended: " + EndingText() + ".";
+  return StepText(run, now_ms) + "; " + figures + ".";
+}
+
+bool LaunchSession::RetryUnderWay() const {
+  return retry_ && (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace);
+}
+
+std::string LaunchSession::StepText(const std::string& run, std::int64_t now_ms) const {
+  if (ended_) return "";
   std::string now;
   switch (phase_) {
     case Phase::kNext: now = run + ", starting"; break;
@@ -244,7 +255,15 @@ std::string LaunchSession::StatusText(const std::string& run, const std::string&
       now = left > 0 ? run + ", about " + SecondsText(left) + " s left" : run + ", the game is finishing";
       break;
     }
-    case Phase::kChartGrace: now = run + ", the game has ended; waiting for its chart"; break;
+    case Phase::kChartGrace: {
+      now = run + ", the game has ended; waiting for its chart";
+      if (!others_in_grace_ && game_gone_since_ms_) {
+        const std::int64_t left =
+            static_cast<std::int64_t>(kChartGraceSeconds) * 1000 - (now_ms - *game_gone_since_ms_);
+        now += ", at most " + SecondsText(left) + " s more";
+      }
+      break;
+    }
     case Phase::kPausing: now = "Pause before the next run, " + SecondsText(pause_ends_ms_ - now_ms) + " s left"; break;
     case Phase::kFinishing:
       now = services_.games.OwnRunning() ? "Waiting for the game to end before your configuration is put back"
@@ -252,7 +271,41 @@ std::string LaunchSession::StatusText(const std::string& run, const std::string&
                                            "put back";
       break;
   }
-  return now + (stopping_ ? " (the " + what_ + " stops after this run)" : "") + "; " + figures + ".";
+  return now + (stopping_ ? " (the " + what_ + " stops after this run)" : "");
+}
+
+SessionMoment LaunchSession::MomentOf(std::int64_t now_ms, int run_seconds, int pause_seconds,
+                                      int launches_left) const {
+  SessionMoment moment{.run_seconds = run_seconds,
+                       .pause_seconds = pause_seconds,
+                       .grace_seconds = kChartGraceSeconds,
+                       .session_elapsed_ms = began_ms_ ? now_ms - *began_ms_ : 0};
+  switch (phase_) {
+    case Phase::kPlaying:
+      moment.step = SessionStep::kPlaying;
+      moment.step_elapsed_ms = now_ms - run_started_ms_;
+      moment.launches_to_start = launches_left - 1;
+      break;
+    case Phase::kChartGrace:
+      moment.step = SessionStep::kChartGrace;
+      moment.step_elapsed_ms = game_gone_since_ms_ ? now_ms - *game_gone_since_ms_ : 0;
+      moment.launches_to_start = launches_left - 1;
+      break;
+    case Phase::kPausing:
+      moment.step = SessionStep::kPausing;
+      moment.step_elapsed_ms = static_cast<std::int64_t>(pause_seconds) * 1000 - (pause_ends_ms_ - now_ms);
+      moment.launches_to_start = launches_left;
+      break;
+    case Phase::kNext:
+    case Phase::kWaitingForOtherGame:
+      moment.step = SessionStep::kStarting;
+      moment.launches_to_start = launches_left;
+      break;
+    case Phase::kFinishing: moment.step = SessionStep::kFinishing; break;
+  }
+  // Stop after this run: the one under way is the last.
+  if (ended_ || stopping_) moment.launches_to_start = 0;
+  return moment;
 }
 
 }  // namespace vantrel::repeat

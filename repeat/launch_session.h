@@ -20,6 +20,7 @@
 #include "platform/game_processes.h"
 #include "platform/profile.h"
 #include "repeat/series_runner.h"
+#include "repeat/time_left.h"
 #include "run/engine_config.h"
 #include "run/run_journal.h"
 #include "run/selections.h"
@@ -61,6 +62,7 @@ struct LaunchStep {
   int pause_seconds = 0;                                 // kPause
   const run::BenchmarkSelections* selections = nullptr;  // kStartRun: the launch's settings
   run::SeriesTag tag;                                    // kStartRun: how it is journalled
+  bool retry = false;                                    // kStartRun: the launch before failed, and this is it again
 };
 
 class LaunchSession {
@@ -108,9 +110,16 @@ class LaunchSession {
   virtual std::string RunnerEndingText() const = 0;
 
   // What is under way, for the player: "<run>, about 42 s left", "<run>, the game has ended;
-  // waiting for its chart", "Pause before the next run, 7 s left", ..., then "; <figures>.". At
-  // the end the sentence of how it ended.
+  // waiting for its chart, at most 29 s more", "Pause before the next run, 7 s left", ...; empty
+  // once ended.
+  std::string StepText(const std::string& run, std::int64_t now_ms) const;
+  // The step's text, then "; <figures>."; at the end the sentence of how it ended.
   std::string StatusText(const std::string& run, const std::string& figures, std::int64_t now_ms) const;
+  // The launch under way was started again after a failure.
+  bool RetryUnderWay() const;
+  // Where the session is, for its time left: `launches_left` those planned, the one under way or
+  // next included; each `run_seconds` long, with pauses of `pause_seconds` between them.
+  SessionMoment MomentOf(std::int64_t now_ms, int run_seconds, int pause_seconds, int launches_left) const;
 
  private:
   enum class Phase { kNext, kWaitingForOtherGame, kPlaying, kChartGrace, kPausing, kFinishing };
@@ -130,6 +139,8 @@ class LaunchSession {
   run::BenchmarkSelections playing_;  // the launch under way, or the last
   std::string chart_file_;            // its map's chart file, "<Map>-FPS-PC.log"
   Phase phase_ = Phase::kNext;
+  bool retry_ = false;                    // the launch under way is one tried again
+  std::optional<std::int64_t> began_ms_;  // the first tick's
   std::int64_t run_started_ms_ = 0;
   std::optional<std::int64_t> game_gone_since_ms_;
   std::int64_t pause_ends_ms_ = 0;
@@ -141,8 +152,8 @@ class LaunchSession {
   bool others_in_grace_ = false;  // the game's tree has ended, and another game of its name plays
   bool backed_up_ = false;        // the backup stood beside the file after the session's last writes
   bool launch_failed_ = false;
-  std::string ending_override_;   // a failure of our own, in place of the runner's sentence
-  std::string not_restored_;      // why the configuration could not be put back, and where it is
+  std::string ending_override_;  // a failure of our own, in place of the runner's sentence
+  std::string not_restored_;     // why the configuration could not be put back, and where it is
 };
 
 // A session over a state machine that has the runners' calls (SeriesRunner, PlanRunner).

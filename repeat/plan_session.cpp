@@ -41,19 +41,31 @@ PlanSession::PlanSession(const SessionServices& services, PlanStart start)
 LaunchStep PlanSession::NextStep() const {
   const PlanStep step = runner_.Next();
   if (step.kind != StepKind::kStartRun) return {step.kind, step.seconds};
-  return {step.kind, 0, &selections_.at(step.configuration), PlanTag(start_.plan_id, step)};
+  return {step.kind, 0, &selections_.at(step.configuration), PlanTag(start_.plan_id, step), step.retry};
+}
+
+std::string PlanSession::RunText() const {
+  const PlanProgress progress = runner_.Progress();
+  if (!progress.configuration) return "";
+  return "Configuration " + std::to_string(*progress.configuration + 1) + " of " +
+         std::to_string(progress.configurations.size()) + ", " +
+         (progress.warm_up ? std::string("warm-up")
+                           : "round " + std::to_string(progress.round) + " of " + std::to_string(progress.rounds)) +
+         (RetryUnderWay() ? ", tried again" : "");
 }
 
 std::string PlanSession::StatusText(std::int64_t now_ms) const {
+  return LaunchSession::StatusText(RunText(), FiguresNow(), now_ms);
+}
+
+std::string PlanSession::StepText(std::int64_t now_ms) const { return LaunchSession::StepText(RunText(), now_ms); }
+
+std::string PlanSession::FiguresNow() const { return FiguresText(runner_); }
+
+SessionMoment PlanSession::MomentAt(std::int64_t now_ms) const {
   const PlanProgress progress = runner_.Progress();
-  std::string run;
-  if (progress.configuration) {
-    run = "Configuration " + std::to_string(*progress.configuration + 1) + " of " +
-          std::to_string(progress.configurations.size()) + ", " +
-          (progress.warm_up ? std::string("warm-up")
-                            : "round " + std::to_string(progress.round) + " of " + std::to_string(progress.rounds));
-  }
-  return LaunchSession::StatusText(run, FiguresText(runner_), now_ms);
+  const int seconds = progress.configuration ? selections_.at(*progress.configuration).seconds : 0;
+  return MomentOf(now_ms, seconds, start_.plan.pause_seconds, progress.launches_left);
 }
 
 std::vector<Drift> PlanSession::Drifts() const {

@@ -26,15 +26,32 @@ SeriesSession::SeriesSession(const SessionServices& services, SessionStart start
 
 LaunchStep SeriesSession::NextStep() const {
   const Step step = runner_.Next();
-  return {step.kind, step.seconds, &start_.selections, run::SeriesTag{start_.series_id, step.launch, step.warm_up}};
+  return {step.kind, step.seconds, &start_.selections, run::SeriesTag{start_.series_id, step.launch, step.warm_up},
+          step.retry};
+}
+
+std::string SeriesSession::RunText() const {
+  const SeriesProgress progress = runner_.Progress();
+  const bool again = RetryUnderWay();
+  return progress.warm_up ? std::string(again ? "Warm-up run, tried again" : "Warm-up run")
+                          : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of) +
+                                (again ? ", tried again" : "");
 }
 
 std::string SeriesSession::StatusText(std::int64_t now_ms) const {
+  return LaunchSession::StatusText(RunText(), FiguresNow(), now_ms);
+}
+
+std::string SeriesSession::StepText(std::int64_t now_ms) const { return LaunchSession::StepText(RunText(), now_ms); }
+
+std::string SeriesSession::FiguresNow() const { return FiguresText(runner_.Progress()); }
+
+SessionMoment SeriesSession::MomentAt(std::int64_t now_ms) const {
   const SeriesProgress progress = runner_.Progress();
-  const std::string run = progress.warm_up
-                              ? std::string("Warm-up run")
-                              : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of);
-  return LaunchSession::StatusText(run, FiguresText(progress), now_ms);
+  // The launches planned from the one under way or next: the warm-up and every counted run, or
+  // the counted runs from this one on.
+  const int launches_left = progress.warm_up ? progress.of + 1 : progress.of - progress.run + 1;
+  return MomentOf(now_ms, start_.selections.seconds, start_.plan.pause_seconds, launches_left);
 }
 
 }  // namespace vantrel::repeat

@@ -25,9 +25,15 @@ class SeriesSession : public RunnerSession<SeriesRunner> {
   // "Warm-up run, 42 s left", "Run 2 of 3, the game has ended, waiting for its chart", "Pause, 7 s
   // left", ...; then the figures so far. At the end the sentence of how it ended.
   std::string StatusText(std::int64_t now_ms) const;
+  // Its parts: what is under way, and the figures so far.
+  std::string StepText(std::int64_t now_ms) const;
+  std::string FiguresNow() const;
+  // Where the series is, for its time left.
+  SessionMoment MomentAt(std::int64_t now_ms) const;
 
  private:
   LaunchStep NextStep() const override;
+  std::string RunText() const;
 
   SessionStart start_;
 };

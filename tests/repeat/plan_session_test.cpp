@@ -214,11 +214,14 @@ TEST(PlanSession, SaysWhereItIsAndAtTheEndWhetherTheMachineDrifted) {
   EXPECT_NE(status.find(" left of the plan; 1: 0 of 3 runs; 2: 0 of 3 runs; 3: 0 of 3 runs."), std::string::npos)
       << status;
   EXPECT_TRUE(session.Drifts().empty());
+  // Playing the first of nine launches of 60 s, eight pauses of 10 s between them.
+  EXPECT_EQ(TimeLeftAt(session.MomentAt(b.now_ms_)).whole_left_ms, 9 * 60'000 + 8 * 10'000);
   while (b.world_.started.size() < 4) b.Wake(session);
   EXPECT_NE(session.StatusText(b.now_ms_).find("; 1: 1 of 3 runs, mean 90.00 FPS; 2: 1 of 3 runs, mean 60.00 FPS;"),
             std::string::npos)
       << session.StatusText(b.now_ms_);
   b.RunToEnd(session);
+  EXPECT_EQ(TimeLeftAt(session.MomentAt(b.now_ms_)).whole_left_ms, 0);
   // Three configurations: each tested at 98.3 %, and equal runs show no trend.
   EXPECT_EQ(DriftLines(session.Drifts()),
             "1: no trend across the rounds could be told from the noise (98.3 % interval: 0.0 % to 0.0 %)\n"
