@@ -68,11 +68,15 @@ SessionMoment PlanSession::MomentAt(std::int64_t now_ms) const {
   return MomentOf(now_ms, seconds, start_.plan.pause_seconds, progress.launches_left);
 }
 
-std::vector<Drift> PlanSession::Drifts() const {
-  if (!Ended()) return {};
-  std::vector<std::vector<RoundRun>> runs;
-  for (std::size_t c = 0; c < start_.plan.configurations.size(); ++c) runs.push_back(runner_.Runs(static_cast<int>(c)));
-  return PlanDrifts(runs);
+std::vector<Drift> PlanSession::Drifts() const { return Ended() ? PlanDrifts(Outcome().runs) : std::vector<Drift>{}; }
+
+PlanOutcome PlanSession::Outcome() const {
+  PlanOutcome outcome{start_.plan_id, EndingText(), {}, {}};
+  for (std::size_t c = 0; c < start_.plan.configurations.size(); ++c) {
+    outcome.runs.push_back(runner_.Runs(static_cast<int>(c)));
+  }
+  if (Ended()) outcome.drifts = PlanDrifts(outcome.runs);
+  return outcome;
 }
 
 std::string DriftLines(const std::vector<Drift>& drifts) {

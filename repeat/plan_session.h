@@ -12,6 +12,7 @@
 #include "repeat/launch_session.h"
 #include "repeat/plan.h"
 #include "repeat/plan_runner.h"
+#include "repeat/plan_table_page.h"
 #include "run/selections.h"
 
 namespace vantrel::repeat {
@@ -42,6 +43,8 @@ class PlanSession : public RunnerSession<PlanRunner> {
   const std::string& plan_id() const { return start_.plan_id; }
   // The drift test of each configuration at the end (PlanDrifts); empty before it.
   std::vector<Drift> Drifts() const;
+  // What a report of it holds; at the end.
+  PlanOutcome Outcome() const;
 
  private:
   LaunchStep NextStep() const override;
