@@ -1,6 +1,7 @@
 #include "repeat/plan_command.h"
 
 #include "repeat/game_check.h"
+#include "repeat/plan_file.h"
 #include "text/ascii.h"
 
 namespace vantrel::repeat {
@@ -48,6 +49,35 @@ std::string GameOfPlan(const Plan& plan, platform::FileSystem& files) {
     throw platform::Error("No game was started: " + refused);
   }
   return game;
+}
+
+PlanToRun PlanOfCommand(const PlanCommand& command, platform::FileSystem& files) {
+  const std::optional<std::string> bytes = files.Read(command.plan_file);
+  if (!bytes) throw PlanRefusal(PlanExit::kPlanUnreadable, "Unable to read the plan file " + command.plan_file);
+  PlanToRun plan;
+  try {
+    plan.plan = ReadPlanFile(*bytes);
+  } catch (const platform::Error& error) {
+    throw PlanRefusal(PlanExit::kPlanUnreadable, command.plan_file + ": " + error.what());
+  }
+  try {
+    plan.game = GameOfPlan(plan.plan, files);
+  } catch (const platform::Error& error) {
+    throw PlanRefusal(PlanExit::kGameNotFound, error.what());
+  }
+  return plan;
+}
+
+PlanExit EndOfCommand(const PlanCommand& command, PlanExit plan_exit, const std::string& report_page,
+                      platform::FileWriter& writer, const std::function<void(std::string_view)>& say) {
+  if (!command.report_file) return plan_exit;
+  try {
+    writer.WriteAll(*command.report_file, report_page);
+  } catch (const platform::Error& error) {
+    say(error.what());
+    return plan_exit == PlanExit::kCompleted ? PlanExit::kReportNotWritten : plan_exit;
+  }
+  return plan_exit;
 }
 
 PlanExit ExitOf(PlanEnding ending, bool written_and_restored) {

@@ -2,11 +2,13 @@
 // The results program run from a script: `VantrelResults.exe /run PLANFILE [/report FILE]` runs
 // the plan without a question, and says how it went in its exit code. Nothing waits for a person:
 // what would be a box goes to standard error.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "platform/error.h"
+#include "platform/export_file.h"
 #include "platform/file_system.h"
 #include "repeat/plan.h"
 #include "repeat/plan_runner.h"
@@ -41,6 +43,30 @@ std::optional<PlanCommand> ReadPlanCommand(std::span<const std::string> argument
 // The game the plan starts: the one its configurations name (all the same one), when it is the
 // game. Throws platform::Error saying why not otherwise.
 std::string GameOfPlan(const Plan& plan, platform::FileSystem& files);
+
+// Why a plan given on the command line is not run, with the exit code that says it.
+class PlanRefusal : public platform::Error {
+ public:
+  PlanRefusal(PlanExit exit, const std::string& what) : platform::Error(what), exit_(exit) {}
+  PlanExit exit() const { return exit_; }
+
+ private:
+  PlanExit exit_;
+};
+
+struct PlanToRun {
+  Plan plan;
+  std::string game;
+};
+
+// The command's plan file read and its game found; throws PlanRefusal ("night.csv: This plan
+// cannot be run: line 4, field "texture detail": ...", kPlanUnreadable; kGameNotFound).
+PlanToRun PlanOfCommand(const PlanCommand& command, platform::FileSystem& files);
+
+// At the plan's end: its report written when asked for, and the exit code. A report that cannot
+// be written is said through `say` and turns a success into kReportNotWritten.
+PlanExit EndOfCommand(const PlanCommand& command, PlanExit plan_exit, const std::string& report_page,
+                      platform::FileWriter& writer, const std::function<void(std::string_view)>& say);
 
 // The exit code of a plan that has ended so; `written_and_restored`: every launch's configuration
 // was written and its game started, and the configuration is back (not LaunchSession::Failed).

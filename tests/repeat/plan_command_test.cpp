@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "repeat/plan_command.h"
+#include "repeat/plan_file.h"
 #include "repeat/plan_journal.h"
 #include "repeat/plan_under_way.h"
 #include "run/run_command.h"
@@ -16,6 +17,21 @@ namespace vantrel::repeat {
 namespace {
 
 constexpr const char* kGame = "C:\\Games\\UT3\\Binaries\\UT3.exe";
+
+// What a writer writes lands in the disk's files.
+class DiskWriter : public platform::FileWriter {
+ public:
+  explicit DiskWriter(test_support::FakeFileSystem& disk) : disk_(disk) {}
+  bool fails = false;
+  void WriteAll(const std::string& path, std::string_view bytes) override {
+    if (fails) throw platform::Error("Unable to write " + path);
+    disk_.files.insert(path);
+    disk_.contents[path] = std::string(bytes);
+  }
+
+ private:
+  test_support::FakeFileSystem& disk_;
+};
 
 TEST(ReadPlanCommand, TakesRunAndReportInAnyOrderAndNamesWhatIsWrong) {
   const struct {
@@ -158,21 +174,6 @@ TEST(ResumptionOf, CountsTheRunsDoneFromTheJournalAndAsksInWords) {
             "it was. Continue the plan? The runs done count.");
 }
 
-// The file of the plan under way lands in the disk's files.
-class DiskWriter : public platform::FileWriter {
- public:
-  explicit DiskWriter(test_support::FakeFileSystem& disk) : disk_(disk) {}
-  bool fails = false;
-  void WriteAll(const std::string& path, std::string_view bytes) override {
-    if (fails) throw platform::Error("Unable to write " + path);
-    disk_.files.insert(path);
-    disk_.contents[path] = std::string(bytes);
-  }
-
- private:
-  test_support::FakeFileSystem& disk_;
-};
-
 TEST(PlanUnderWayRecord, ThereAndClaimedWhileThePlanRunsGoneAfterUnlessKept) {
   test_support::CallLog log;
   test_support::FakeFileSystem disk{log};
@@ -195,6 +196,59 @@ TEST(PlanUnderWayRecord, ThereAndClaimedWhileThePlanRunsGoneAfterUnlessKept) {
   writer.fails = true;
   EXPECT_THROW(PlanUnderWayRecord({writer, disk, folders, &ours}, under_way), platform::Error);
   EXPECT_FALSE(other.HeldElsewhere(path));
+}
+
+TEST(PlanOfCommand, RefusesWithTheCodeAndTheLineAndRunsNothingOfABadPlan) {
+  test_support::CallLog log;
+  test_support::FakeFileSystem disk{log};
+  Plan plan = test_plans::PlanOf(2, 3);
+  plan.configurations[0].record.game_path = kGame;
+  const std::string good = PlanFileText(plan);
+  // The second configuration's texture detail (its tenth field), on line 6.
+  std::string bad = good;
+  std::size_t at = bad.find("1280x720");
+  at = bad.rfind('\n', at) + 1;
+  for (int field = 0; field < 9; ++field) at = bad.find(',', at) + 1;
+  bad.replace(at, bad.find(',', at) - at, "7");
+  disk.files = {kGame, "good.csv", "bad.csv", "gameless.csv"};
+  disk.contents = {{"good.csv", good}, {"bad.csv", bad}, {"gameless.csv", PlanFileText(test_plans::PlanOf(1, 2))}};
+  const PlanToRun run = PlanOfCommand({"good.csv"}, disk);
+  EXPECT_EQ(run.game, kGame);
+  EXPECT_EQ(run.plan.configurations.size(), 2u);
+  const struct {
+    const char* file;
+    PlanExit exit;
+    const char* starts;
+  } kRefused[] = {
+      {"missing.csv", PlanExit::kPlanUnreadable, "Unable to read the plan file missing.csv"},
+      {"bad.csv", PlanExit::kPlanUnreadable, "bad.csv: This plan cannot be run: line 6, field \""},
+      {"gameless.csv", PlanExit::kGameNotFound, "No game was started: the plan names no game"},
+  };
+  for (const auto& c : kRefused) {
+    try {
+      PlanOfCommand({c.file}, disk);
+      ADD_FAILURE() << c.file;
+    } catch (const PlanRefusal& refusal) {
+      EXPECT_EQ(refusal.exit(), c.exit) << c.file;
+      EXPECT_EQ(std::string(refusal.what()).rfind(c.starts, 0), 0u) << refusal.what();
+    }
+  }
+}
+
+TEST(EndOfCommand, AReportThatCannotBeWrittenIsSaidAndNeverPassesForSuccess) {
+  test_support::CallLog log;
+  test_support::FakeFileSystem disk{log};
+  DiskWriter writer(disk);
+  std::vector<std::string> said;
+  const auto say = [&](std::string_view text) { said.emplace_back(text); };
+  EXPECT_EQ(EndOfCommand({"p.csv", "r.html"}, PlanExit::kCompleted, "<html>", writer, say), PlanExit::kCompleted);
+  EXPECT_EQ(disk.Bytes("r.html"), "<html>");
+  EXPECT_EQ(EndOfCommand({"p.csv"}, PlanExit::kStopped, "<html>", writer, say), PlanExit::kStopped);
+  writer.fails = true;
+  EXPECT_EQ(EndOfCommand({"p.csv", "r.html"}, PlanExit::kCompleted, "<html>", writer, say),
+            PlanExit::kReportNotWritten);
+  EXPECT_EQ(EndOfCommand({"p.csv", "r.html"}, PlanExit::kRunsFailed, "<html>", writer, say), PlanExit::kRunsFailed);
+  EXPECT_EQ(said, (std::vector<std::string>{"Unable to write r.html", "Unable to write r.html"}));
 }
 
 }  // namespace
