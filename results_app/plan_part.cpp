@@ -1,112 +1,79 @@
 #include "results_app/plan_part.h"
 
-#include <windows.h>
-
 #include "platform/error.h"
 #include "repeat/plan_journal.h"
-#include "results_app/results_window.h"
+#include "results/series_columns.h"
 #include "text/timestamp.h"
 
 namespace vantrel::results_app {
+namespace {
 
-std::int64_t SteadyMilliseconds() { return static_cast<std::int64_t>(GetTickCount64()); }
+// The plan's timer, one of the window's: set again, it replaces the one before.
+constexpr UINT_PTR kPlanTimer = 0x91A4;
 
-PlanPart::PlanPart(const PlanPartServices& services, PlanPartHooks hooks)
-    : services_(services), hooks_(std::move(hooks)) {}
+}  // namespace
+
+PlanPart::PlanPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
+                   ui::Label& progress)
+    : SessionPart(window, host, services, stop_button, progress, kPlanTimer,
+                  {"Plan", "A plan is running. Stop it, end the game and put your game configuration back?"}) {}
 
 void PlanPart::Start(repeat::Plan plan, std::string game, const results::Journal& journal) {
-  const platform::ClockTime t = services_.repeat.clock.Now();
+  const platform::ClockTime t = services_.repeat->clock.Now();
   const std::string started =
       text::LocalTimeText({{t.year, t.month, t.day, t.hour, t.minute, t.second}, t.utc_offset_minutes});
   Begin({std::move(plan), std::move(game), repeat::NewPlanId(started, journal)});
 }
 
-void PlanPart::Resume(const repeat::PlanUnderWay& resumed, std::string game,
-                      std::vector<repeat::ConfigurationDone> done) {
+void PlanPart::Resume(const repeat::PlanUnderWay& resumed, std::vector<repeat::ConfigurationDone> done) {
+  std::string game;
+  for (const repeat::PlanConfiguration& configuration : resumed.plan.configurations) {
+    if (game.empty()) game = configuration.record.game_path;
+  }
   Begin({resumed.plan, std::move(game), resumed.plan_id, std::move(done)});
 }
 
 void PlanPart::Begin(repeat::PlanStart start) {
-  if (Running()) throw platform::Error("A plan is running already");
-  const RepeatServices& repeat = services_.repeat;
-  // The game the plan was run with goes with it, for going on with it after a cut.
+  if (Active()) throw platform::Error("A series or a plan runs already");
+  const RepeatServices& repeat = *services_.repeat;
+  // The game goes with the plan under way, for going on with it after a cut.
   for (repeat::PlanConfiguration& configuration : start.plan.configurations)
     configuration.record.game_path = start.game;
-  result_.reset();
-  failed_ = false;
   auto session = std::make_unique<repeat::PlanSession>(
       repeat::SessionServices{repeat.files, repeat.profile, services_.folders, repeat.games, services_.charts,
-                              repeat.clock, repeat.backup, repeat.journal, hooks_.game_ended},
+                              repeat.clock, repeat.backup, repeat.journal, GameEndedCall()},
       start);
-  under_way_.reset();
   under_way_ = std::make_unique<repeat::PlanUnderWayRecord>(
       repeat::PlanUnderWayRecord::Services{services_.writer, repeat.files, services_.folders, repeat.backup.claims,
                                            repeat.journal ? &repeat.journal->file : nullptr},
       repeat::PlanUnderWay{start.plan_id, start.plan});
-  session_ = std::move(session);
-  Tick();
+  const repeat::PlanConfiguration& first = start.plan.configurations.front();
+  const std::size_t k = start.plan.configurations.size();
+  title_ = std::to_string(k) + (k == 1 ? " configuration of " : " configurations of ") + first.record.map + ", " +
+           first.record.mode;
+  drift_.clear();
+  SessionPart::Begin(std::move(session), "Running a plan: " + title_);
 }
 
-void PlanPart::Tick() {
-  if (!Running()) return;
-  const std::int64_t now = SteadyMilliseconds();
-  try {
-    session_->Tick(now);
-  } catch (const platform::Error&) {
-    failed_ = true;
-    if (session_->Ended()) Ended();
-    throw;
-  }
-  if (session_->TakeRunEnded() && hooks_.run_ended) hooks_.run_ended();
-  if (session_->Ended()) return Ended();
-  hooks_.wake_after(static_cast<unsigned>(session_->WakeAfterMs(now)));
-  hooks_.show(ProgressText());
+std::string PlanPart::StatusText(std::int64_t now_ms) const { return plan_session().StatusText(now_ms); }
+
+std::string PlanPart::EndedLine(const std::string& ending) const {
+  return "Ran a plan: " + title_ + "\n" + ending + (drift_.empty() ? "" : "\nDrift across the rounds:\n" + drift_);
 }
 
-void PlanPart::StopAfterThisRun() {
-  if (!Running()) return;
-  session_->StopAfterThisRun();
-  Tick();
-}
-
-void PlanPart::StopNow() {
-  if (!Running()) return;
-  session_->StopNow();
-  Tick();
-}
-
-void PlanPart::Abandon() {
-  if (!Running()) return;
-  session_->Abandon();
-  Ended();
-}
-
-void PlanPart::OnSessionEnd() {
-  if (!Running()) return;
-  if (under_way_) under_way_->Keep();
-  try {
-    session_->StopNow();
-    session_->Tick(SteadyMilliseconds());
-  } catch (const platform::Error&) {
-  }
-}
-
-std::string PlanPart::ProgressText() const {
-  if (!session_) return "";
-  return "Plan: " + session_->StatusText(SteadyMilliseconds());
-}
-
-void PlanPart::Ended() {
-  if (result_) return;
-  PlanResult result{session_->plan(), session_->Outcome()};
-  result.exit = repeat::ExitOf(session_->runner().ending(), !failed_ && !session_->Failed());
-  result.status = session_->StatusText(SteadyMilliseconds());
-  const std::string drift = repeat::DriftLines(result.outcome.drifts);
-  if (!drift.empty()) result.status += "\nDrift across the rounds:\n" + drift;
-  result_ = std::move(result);
+void PlanPart::OnEnded() {
+  const repeat::PlanSession& session = plan_session();
+  PlanResult result{session.plan(), session.Outcome()};
+  // A launch that could not be written or started ends the session with its own words.
+  result.exit = repeat::ExitOf(session.runner().ending(), !session.Failed());
+  drift_ = repeat::DriftLines(result.outcome.drifts);
   under_way_.reset();
-  hooks_.show(ProgressText());
-  if (hooks_.ended) hooks_.ended();
+  if (on_ended) on_ended(result);
+}
+
+// The plan was cut short by Windows' end: it is offered again at the next start.
+void PlanPart::OnEndNow() {
+  if (under_way_) under_way_->Keep();
 }
 
 }  // namespace vantrel::results_app
