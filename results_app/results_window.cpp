@@ -49,7 +49,7 @@ POINT CentredPosition(int client_width, int client_height) {
 }  // namespace
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
-  plan_part_.on_ended = [this](const PlanResult& result) {
+  plan_run_.on_ended = [this](const PlanResult& result) {
     if (on_plan_ended) on_plan_ended(result);
   };
   Create({.class_name = L"VantrelResultsWindow",
@@ -153,7 +153,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case ListSort::kDone: list_sort_.Done(); return 0;
     case SessionPart::kGameEnded:
       series_part_.Tick();
-      plan_part_.Tick();
+      plan_run_.Tick();
       return 0;
     case kDialogGone:
       run_again_dialog_.reset();
@@ -172,7 +172,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
       list_export_.Abandon();
       list_sort_.Abandon();
       series_part_.StopTimers();
-      plan_part_.StopTimers();
+      plan_run_.StopTimers();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();

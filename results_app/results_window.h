@@ -37,7 +37,7 @@
 #include "results_app/report_page.h"
 #include "results_app/results_services.h"
 #include "results_app/run_again_dialog.h"
-#include "results_app/plan_part.h"
+#include "results_app/plan_run_part.h"
 #include "results_app/series_part.h"
 #include "results_app/sharing.h"
 #include "ui/box_layout.h"
@@ -101,14 +101,14 @@ class ResultsWindow : public ui::Form,
   // game now.
   void StopSeries() {
     series_part_.Stop();
-    plan_part_.Stop();
+    plan_run_.Stop();
   }
 
   // Runs the plan on its own, its progress in the series' line; the rest of the window stays
   // usable. Asks for the game when the plan names none that is there (results_window_plan.cpp).
   void RunPlan(repeat::Plan plan);
   // A plan runs (until its configuration is back).
-  bool PlanRunning() const { return plan_part_.Running(); }
+  bool PlanRunning() const { return plan_run_.Running(); }
   // Told when a plan has ended, with what it did.
   std::function<void(const PlanResult&)> on_plan_ended;
 
@@ -246,7 +246,7 @@ class ResultsWindow : public ui::Form,
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
   SeriesPart series_part_{*this, *this, services_, stop_button_, series_progress_};
   // Beside the series, on the same button and line; one of them runs at a time.
-  PlanPart plan_part_{*this, *this, services_, stop_button_, series_progress_};
+  PlanRunPart plan_run_{*this, *this, services_, stop_button_, series_progress_};
   Sharing sharing_{[this] { return ShownReport(); },
                    chart_,
                    {save_report_button_, save_picture_button_, copy_button_},

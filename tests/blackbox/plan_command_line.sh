@@ -26,10 +26,10 @@ record="$work/found.txt"   # what each start of the stand-in found
 game=$("$wine" winepath -w "$work/game/UT3.exe" 2>/dev/null | tr -d '\r')
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
-# A plan of the three resolutions, one-second runs, no warm-up and no pause.
-write_plan() {  # file runs [a line that replaces the second configuration's]
+# A plan of the three resolutions, one-second runs, no warm-up and no pause unless told.
+write_plan() {  # file runs [a line that replaces the second configuration's [pause seconds]]
   {
-    printf 'Vantrel plan,1\r\nwarm-up,no\r\npause seconds,0\r\n'
+    printf 'Vantrel plan,1\r\nwarm-up,no\r\npause seconds,%s\r\n' "${4:-0}"
     printf 'level entry,bots,seconds,resolution,sound,window,DX10,texture detail,level detail,runs,game path\r\n'
     printf 'CTF-Coret_bot,12,1,1280x720,off,windowed,off,3,2,%s,"%s"\r\n' "$2" "$game"
     printf '%s\r\n' "${3:-CTF-Coret_bot,12,1,1920x1080,off,windowed,off,3,3,$2,\"$game\"}"
@@ -70,10 +70,11 @@ exit_status() {  # of $pid, once it has ended
 }
 
 # --- a sweep of three resolutions from the command line -----------------------------------------
-write_plan "$work/sweep.csv" 2
+# Pauses of 3 s: time to look at the progress between the one-second runs.
+write_plan "$work/sweep.csv" 2 "" 3
 rm -f "$record"
 start_results /run "$(windows_path "$work/sweep.csv")" /report "$(windows_path "$work/sweep.html")"
-wait_until 120 "the plan's progress did not show" progress_has "Configuration "
+wait_until 120 "the plan's progress did not show a pause" progress_has "Pause before the next run"
 screenshot 1-progress
 wait_until 600 "the results program did not end after the plan" process_ended "$pid"
 status=$(exit_status)
@@ -125,6 +126,13 @@ config_is_original || fail "the configuration was not back when the plan was off
 xdotool key --window "$(xdotool search --onlyvisible --name '^Vantrel$' | head -n 1)" Return || true
 wait_until 600 "the continued plan did not end" report_has "The plan has ended: completed: 9 runs of 3 configurations"
 screenshot 3-continued
+probe edit-text "$title" >"$work/report.txt"
+report_has "Ran a plan: 3 configurations of CTF-Coret, bot match
+The plan has ended: completed: 9 runs of 3 configurations.
+Drift across the rounds:
+1: no trend across the rounds could be told from the noise (98.3 % interval: " ||
+  fail "the window's report after the plan: $(head -n 8 "$work/report.txt")"
+[ "$(grep -c "The plan has ended" "$work/report.txt")" -eq 1 ] || fail "the report says the ending more than once"
 config_is_original || fail "the configuration is not the original after the continued plan"
 [ "$(plan_ids | grep -c .)" -eq 2 ] || fail "the continued plan took another id: $(plan_ids)"
 probe close "$title" || fail "could not ask the results window to close"

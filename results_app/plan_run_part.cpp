@@ -1,4 +1,4 @@
-#include "results_app/plan_part.h"
+#include "results_app/plan_run_part.h"
 
 #include "platform/error.h"
 #include "repeat/plan_journal.h"
@@ -13,19 +13,19 @@ constexpr UINT_PTR kPlanTimer = 0x91A4;
 
 }  // namespace
 
-PlanPart::PlanPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-                   ui::Label& progress)
+PlanRunPart::PlanRunPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
+                         ui::Label& progress)
     : SessionPart(window, host, services, stop_button, progress, kPlanTimer,
                   {"Plan", "A plan is running. Stop it, end the game and put your game configuration back?"}) {}
 
-void PlanPart::Start(repeat::Plan plan, std::string game, const results::Journal& journal) {
+void PlanRunPart::Start(repeat::Plan plan, std::string game, const results::Journal& journal) {
   const platform::ClockTime t = services_.repeat->clock.Now();
   const std::string started =
       text::LocalTimeText({{t.year, t.month, t.day, t.hour, t.minute, t.second}, t.utc_offset_minutes});
   Begin({std::move(plan), std::move(game), repeat::NewPlanId(started, journal)});
 }
 
-void PlanPart::Resume(const repeat::PlanUnderWay& resumed, std::vector<repeat::ConfigurationDone> done) {
+void PlanRunPart::Resume(const repeat::PlanUnderWay& resumed, std::vector<repeat::ConfigurationDone> done) {
   std::string game;
   for (const repeat::PlanConfiguration& configuration : resumed.plan.configurations) {
     if (game.empty()) game = configuration.record.game_path;
@@ -33,7 +33,7 @@ void PlanPart::Resume(const repeat::PlanUnderWay& resumed, std::vector<repeat::C
   Begin({resumed.plan, std::move(game), resumed.plan_id, std::move(done)});
 }
 
-void PlanPart::Begin(repeat::PlanStart start) {
+void PlanRunPart::Begin(repeat::PlanStart start) {
   if (Active()) throw platform::Error("A series or a plan runs already");
   const RepeatServices& repeat = *services_.repeat;
   // The game goes with the plan under way, for going on with it after a cut.
@@ -55,13 +55,13 @@ void PlanPart::Begin(repeat::PlanStart start) {
   SessionPart::Begin(std::move(session), "Running a plan: " + title_);
 }
 
-std::string PlanPart::StatusText(std::int64_t now_ms) const { return plan_session().StatusText(now_ms); }
+std::string PlanRunPart::StatusText(std::int64_t now_ms) const { return plan_session().StatusText(now_ms); }
 
-std::string PlanPart::EndedLine(const std::string& ending) const {
+std::string PlanRunPart::EndedLine(const std::string& ending) const {
   return "Ran a plan: " + title_ + "\n" + ending + (drift_.empty() ? "" : "\nDrift across the rounds:\n" + drift_);
 }
 
-void PlanPart::OnEnded() {
+void PlanRunPart::OnEnded() {
   const repeat::PlanSession& session = plan_session();
   PlanResult result{session.plan(), session.Outcome()};
   // A launch that could not be written or started ends the session with its own words.
@@ -72,7 +72,7 @@ void PlanPart::OnEnded() {
 }
 
 // The plan was cut short by Windows' end: it is offered again at the next start.
-void PlanPart::OnEndNow() {
+void PlanRunPart::OnEndNow() {
   if (under_way_) under_way_->Keep();
 }
 

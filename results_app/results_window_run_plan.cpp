@@ -1,4 +1,4 @@
-// A plan of configurations run from the window (PlanPart), and the plan cut short that the start
+// A plan of configurations run from the window (PlanRunPart), and the plan cut short that the start
 // offers to go on with.
 #include <utility>
 
@@ -13,7 +13,7 @@
 namespace vantrel::results_app {
 
 void ResultsWindow::RunPlan(repeat::Plan plan) {
-  if (services_.repeat == nullptr || series_part_.Active() || plan_part_.Active()) return;
+  if (services_.repeat == nullptr || series_part_.Active() || plan_run_.Active()) return;
   if (!first_list_done_) {
     plan_once_read_ = std::move(plan);
     return;
@@ -30,7 +30,7 @@ void ResultsWindow::RunPlan(repeat::Plan plan) {
       throw platform::Error("Not started: " + refused);
     }
   }
-  plan_part_.Start(std::move(plan), game, listed_->journal ? *listed_->journal : results::Journal{});
+  plan_run_.Start(std::move(plan), game, listed_->journal ? *listed_->journal : results::Journal{});
 }
 
 void ResultsWindow::FirstListDone(bool read) {
@@ -43,7 +43,7 @@ void ResultsWindow::FirstListDone(bool read) {
 // Only a plan no running program holds, and only once its configuration is back: a backup still
 // beside the file (held by another program, or not put back) waits, and so does the offer.
 void ResultsWindow::OfferToResumePlan() {
-  if (services_.repeat == nullptr || series_part_.Active() || plan_part_.Active()) return;
+  if (services_.repeat == nullptr || series_part_.Active() || plan_run_.Active()) return;
   const RepeatServices& repeat = *services_.repeat;
   const std::string path = repeat::PlanUnderWayFile(services_.folders);
   if (!repeat.files.Exists(path) || repeat.files.Exists(run::BackupFile(services_.folders))) return;
@@ -62,11 +62,13 @@ void ResultsWindow::OfferToResumePlan() {
     repeat.files.Delete(path);  // said once, in the error box, and not offered again
     throw;
   }
+  // The list it was found with shows under the question.
+  UpdateWindow(hwnd());
   if (!repeat.question.AskYesNo(resumption.question)) {
     repeat.files.Delete(path);
     return;
   }
-  plan_part_.Resume(under_way, std::move(resumption.done));
+  plan_run_.Resume(under_way, std::move(resumption.done));
 }
 
 }  // namespace vantrel::results_app

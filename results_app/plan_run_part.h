@@ -25,10 +25,10 @@ struct PlanResult {
   repeat::PlanExit exit = repeat::PlanExit::kStopped;
 };
 
-class PlanPart : public SessionPart {
+class PlanRunPart : public SessionPart {
  public:
-  PlanPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-           ui::Label& progress);
+  PlanRunPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
+              ui::Label& progress);
 
   // Runs `plan` with the game at `game`: a new plan, its id made from `journal`. Throws
   // platform::Error when it cannot start; nothing has run then.
