@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/error.h"
+#include "results/plan_settings.h"
 #include "run/choice_lists.h"
 #include "run/record_selections.h"
 #include "text/int_text.h"
@@ -15,12 +16,6 @@ constexpr std::string_view kBotMatch = "bot match";
 constexpr std::string_view kFlyThrough = "fly-through";
 // Counts of bots a sweep offers: the main program takes any, these span what players run.
 constexpr std::array<std::string_view, 10> kBotCounts{"0", "2", "4", "6", "8", "10", "12", "16", "24", "32"};
-
-// The fields a configuration is told apart by in words; the level entry and the command line
-// follow from them.
-constexpr std::string_view kShownFields[] = {"map",    "mode", "bots",           "seconds",      "resolution",
-                                             "sound",  "window", "DX10",         "texture detail", "level detail",
-                                             "custom detail", "game path"};
 
 struct Entry {
   std::string map;
@@ -79,26 +74,11 @@ void ChooseLevel(Combination& combination) {
                         ".");
 }
 
-const run::JournalField& FieldNamed(std::string_view name) {
-  return *std::find_if(run::kJournalFields.begin(), run::kJournalFields.end(),
-                       [name](const run::JournalField& field) { return field.name == name; });
-}
-
 bool SameSettings(const PlanConfiguration& a, const PlanConfiguration& b) {
   for (const auto member : run::kSettingFields) {
     if (a.record.*member != b.record.*member) return false;
   }
   return true;
-}
-
-// "texture detail 3", "12 bots", "1280x720": a field's value as the player reads it.
-std::string ValueWords(const run::JournalField& field, const std::string& value) {
-  const std::string_view name = field.name;
-  if (name == "map" || name == "mode" || name == "resolution" || name == "window") return value;
-  if (name == "bots") return value + (value == "1" ? " bot" : " bots");
-  if (name == "seconds") return value + " s";
-  if (name == "game path") return "the game " + value;
-  return std::string(name) + " " + value;
 }
 
 }  // namespace
@@ -209,30 +189,9 @@ Plan ComparePlan(const run::JournalRecord& a, const run::JournalRecord& b, int r
 }
 
 std::vector<const run::JournalField*> DifferingFields(const Plan& plan) {
-  std::vector<const run::JournalField*> fields;
-  for (const std::string_view name : kShownFields) {
-    const run::JournalField& field = FieldNamed(name);
-    const bool differs = std::any_of(plan.configurations.begin(), plan.configurations.end(), [&](const auto& each) {
-      return each.record.*field.member != plan.configurations.front().record.*field.member;
-    });
-    if (differs) fields.push_back(&field);
-  }
-  return fields;
-}
-
-std::string ConfigurationName(const PlanConfiguration& configuration,
-                              std::span<const run::JournalField* const> fields) {
-  std::string name;
-  for (const run::JournalField* field : fields) {
-    if (field->member == &run::JournalRecord::game_path) continue;  // told apart by GameText
-    const std::string& value = configuration.record.*field->member;
-    if (!name.empty()) name += ", ";
-    name += value.empty() ? std::string(field->name) + " none" : ValueWords(*field, value);
-  }
-  if (!name.empty()) return name;
-  const run::JournalRecord& r = configuration.record;
-  return r.map + ", " + r.mode + ", " + r.resolution + ", texture detail " + r.texture_detail + ", level detail " +
-         r.level_detail;
+  std::vector<const run::JournalRecord*> records;
+  for (const PlanConfiguration& configuration : plan.configurations) records.push_back(&configuration.record);
+  return results::DifferingFields(records);
 }
 
 std::string GameText(const PlanConfiguration& configuration) {

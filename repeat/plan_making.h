@@ -60,13 +60,10 @@ Plan SweepPlan(const run::JournalRecord& base, std::span<const SweepAxis> axes, 
 // cannot be repeated, or both are the same configuration of the same game.
 Plan ComparePlan(const run::JournalRecord& a, const run::JournalRecord& b, int runs);
 
-// The setting fields in which the plan's configurations differ, in the journal's order; the game's
-// path too when their games differ.
+// The setting fields in which the plan's configurations differ (results::DifferingFields).
 std::vector<const run::JournalField*> DifferingFields(const Plan& plan);
 
-// One configuration for the dialog and the report: "1280x720, texture 3" (its values of the fields
-// that differ, or all its settings when none do), and the game it starts.
-std::string ConfigurationName(const PlanConfiguration& configuration, std::span<const run::JournalField* const> fields);
+// The game a configuration starts, for the dialog: its path, or that Vantrel asks for it.
 std::string GameText(const PlanConfiguration& configuration);
 
 }  // namespace vantrel::repeat

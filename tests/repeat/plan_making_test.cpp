@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "repeat/plan_making.h"
+#include "results/plan_settings.h"
 #include "tests/repeat/plan_fixtures.h"
 
 namespace vantrel::repeat {
@@ -27,7 +28,7 @@ run::JournalRecord BaseRun(const char* level = "DM-Diesel_bot") {
 std::vector<std::string> Names(const Plan& plan) {
   const std::vector<const run::JournalField*> fields = DifferingFields(plan);
   std::vector<std::string> names;
-  for (const PlanConfiguration& configuration : plan.configurations) names.push_back(ConfigurationName(configuration, fields));
+  for (const PlanConfiguration& configuration : plan.configurations) names.push_back(results::ConfigurationName(configuration.record, fields));
   return names;
 }
 
