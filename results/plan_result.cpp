@@ -127,7 +127,14 @@ PlanTable PlanTableOf(const PlanResult& result) {
     table.numeric.push_back(numeric);
   };
   column("Configuration", true);
-  for (const run::JournalField* field : result.differing) column(std::string(field->name), false);
+  // A report is shown to others: a game's path names the player's folders, its version does not.
+  const auto shown = [](const run::JournalField* field) {
+    return field->member == &run::JournalRecord::game_path ? std::string("game version") : std::string(field->name);
+  };
+  const auto value = [](const run::JournalRecord& record, const run::JournalField* field) {
+    return field->member == &run::JournalRecord::game_path ? record.game_version : record.*field->member;
+  };
+  for (const run::JournalField* field : result.differing) column(shown(field), false);
   column("Runs", true);
   column("Mean FPS", true);
   column("95 % interval (FPS)", false);
@@ -136,7 +143,7 @@ PlanTable PlanTableOf(const PlanResult& result) {
   column("Verdict", false);
   for (const PlanRow& row : result.rows) {
     std::vector<std::string> cells{std::to_string(row.configuration)};
-    for (const run::JournalField* field : result.differing) cells.push_back(row.settings.*field->member);
+    for (const run::JournalField* field : result.differing) cells.push_back(value(row.settings, field));
     cells.push_back(std::to_string(row.stats.runs));
     cells.push_back(row.stats.runs > 0 ? Fps(row.stats.mean_fps) : "");
     cells.push_back(row.mean_low ? Fps(*row.mean_low) + " to " + Fps(*row.mean_high) : "");
@@ -147,7 +154,7 @@ PlanTable PlanTableOf(const PlanResult& result) {
       const bool measured = row.stats.runs > 0 && result.rows.front().stats.runs > 0;
       cells.push_back(measured ? ChangeText(effect.ratio) : "");
       cells.push_back(effect.missing == NoInterval::kNone
-                          ? ChangeText(effect.low) + " to " + ChangeText(effect.high)
+                          ? IntervalText(effect.low, effect.high)
                           : "");
       cells.push_back(measured ? row.against_first->verdict_label : "");
     }

@@ -54,8 +54,9 @@ std::vector<std::optional<double>> AveragesByEntry(const ListedRuns& listed);
 PlanResult PlanResultOf(std::span<const JournalEntry> entries, std::span<const std::optional<double>> averages,
                         std::string_view plan_id, double margin_percent = kDefaultMarginPercent);
 
-// The table of the result: the configuration's number, each setting that differs, runs, mean, its
-// interval, the ratio to the first with its interval, and the verdict.
+// The table of the result: the configuration's number, each setting that differs (the game's version
+// where the games differ: never its path), runs, mean, its interval, the ratio to the first with its
+// interval, and the verdict.
 struct PlanTable {
   std::vector<std::string> header;
   std::vector<bool> numeric;

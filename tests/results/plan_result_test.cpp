@@ -113,8 +113,8 @@ TEST(PlanResult, MeansIntervalsAndRatiosOfEachConfiguration) {
   EXPECT_EQ(table.header, header);
   const std::vector<std::vector<std::string>> rows{
       {"1", "800x600", "3", "100.00", "95.03 to 104.97", "(the first)", "", ""},
-      {"2", "1280x1024", "3", "80.00", "77.52 to 82.48", "20.0 % slower", "23.2 % slower to 16.7 % slower", "slower"},
-      {"3", "1920x1080", "3", "60.00", "56.27 to 63.73", "40.0 % slower", "43.1 % slower to 36.8 % slower", "slower"},
+      {"2", "1280x1024", "3", "80.00", "77.52 to 82.48", "20.0 % slower", "16.7 % to 23.2 % slower", "slower"},
+      {"3", "1920x1080", "3", "60.00", "56.27 to 63.73", "40.0 % slower", "36.8 % to 43.1 % slower", "slower"},
   };
   EXPECT_EQ(table.rows, rows);
   EXPECT_EQ(PlanTitle(result), std::string("Plan ") + kPlan + ": 3 configurations of DM-Deck, bot match, measured in turns");
