@@ -181,10 +181,16 @@ Plan ComparePlan(const run::JournalRecord& a, const run::JournalRecord& b, int r
   plan.configurations = {ConfigurationOf(a, runs), ConfigurationOf(b, runs)};
   const PlanConfiguration& first = plan.configurations[0];
   const PlanConfiguration& second = plan.configurations[1];
-  if (SameSettings(first, second) && first.record.game_path == second.record.game_path) {
-    throw platform::Error("A and B have the same settings and the same game: running them in turns compares "
-                          "nothing.");
+  // A plan starts one game for all its launches; one that names none asks for it.
+  const std::string game_a = first.record.game_path, game_b = second.record.game_path;
+  if (!game_a.empty() && !game_b.empty() && game_a != game_b) {
+    throw platform::Error("A and B were run by different games (" + game_a + ", " + game_b +
+                          "): a plan starts one game for all its runs.");
   }
+  if (SameSettings(first, second)) {
+    throw platform::Error("A and B have the same settings: running them in turns compares nothing.");
+  }
+  for (PlanConfiguration& each : plan.configurations) each.record.game_path = game_a.empty() ? game_b : game_a;
   return plan;
 }
 

@@ -56,8 +56,8 @@ struct SweepAxis {
 // fly-through, which plays none).
 Plan SweepPlan(const run::JournalRecord& base, std::span<const SweepAxis> axes, int runs);
 
-// A against B, `runs` counted runs each, each with its own game. Throws platform::Error when one
-// cannot be repeated, or both are the same configuration of the same game.
+// A against B, `runs` counted runs each, with the game they ran (a plan starts one). Throws
+// platform::Error when one cannot be repeated, they ran different games, or have the same settings.
 Plan ComparePlan(const run::JournalRecord& a, const run::JournalRecord& b, int runs);
 
 // The setting fields in which the plan's configurations differ (results::DifferingFields).

@@ -66,10 +66,12 @@ PlanChart PlanReportChart(const results::PlanResult& result) { return PlanChartO
 Report PlanReport(const results::PlanResult& result) {
   Report report;
   report.title = results::PlanTitle(result);
+  // The title first, as a run's report has it: the page says it once, the clipboard's words begin with it.
   report.sentences = PlanSentences(result);
+  report.sentences.insert(report.sentences.begin(), report.title);
   report.chart_svg = PlanChartSvg(PlanReportChart(result), kReportChartArea, kReportTextHeight);
   const results::PlanTable table = results::PlanTableOf(result);
-  report.details.push_back({"The configurations", table.header, table.numeric, table.rows});
+  report.figures = {"The configurations", table.header, table.numeric, table.rows};
   // What each configuration ran with, a column each.
   ReportTable settings{"What each configuration ran with (its first launch)", {"Setting"}, {}, {}};
   for (const results::PlanRow& row : result.rows) settings.header.push_back(std::to_string(row.configuration));
@@ -96,14 +98,7 @@ std::string PlanReportPage(const results::ListedRuns& listed, std::string_view p
   return PlanReportPage(results::PlanResultOf(entries, averages, plan_id, margin_percent), stamp);
 }
 
-std::string PlanReportTsv(const results::PlanResult& result) {
-  Report report;
-  report.sentences = PlanSentences(result);
-  report.sentences.insert(report.sentences.begin(), results::PlanTitle(result));
-  const results::PlanTable table = results::PlanTableOf(result);
-  report.figures = {"", table.header, table.numeric, table.rows};
-  return ReportTsv(report);
-}
+std::string PlanReportTsv(const results::PlanResult& result) { return ReportTsv(PlanReport(result)); }
 
 std::string PlanFileStem(const results::PlanResult& result) {
   std::string when = result.plan_id.substr(0, result.plan_id.find('#'));

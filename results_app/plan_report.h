@@ -12,8 +12,8 @@
 
 namespace vantrel::results_app {
 
-// The result as a report (report_page.h): its words, its chart, the table of the configurations and
-// what each ran with.
+// The result as a report (report_page.h), which the window shares as it shares any: its words, its
+// chart, the table of the configurations as its figures and what each ran with.
 Report PlanReport(const results::PlanResult& result);
 // The page of the result. UTF-8, CRLF line ends; every text from the journal escaped.
 std::string PlanReportPage(const results::PlanResult& result, const ReportStamp& stamp);

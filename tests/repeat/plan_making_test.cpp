@@ -136,25 +136,43 @@ TEST(SweepPlan, TwentyFourConfigurationsAreTheMost) {
   EXPECT_EQ(SweepPlan(BaseRun(), axes, 1).configurations.size(), 24u);
 }
 
-TEST(ComparePlan, AAndBEachWithItsOwnGame) {
-  run::JournalRecord b = BaseRun();
-  b.game_path = R"(D:\UT3 patched\Binaries\UT3.exe)";
-  const Plan plan = ComparePlan(BaseRun(), b, 7);
+// A's settings with DX10 on, as a launch of them journals them, by the game given.
+run::JournalRecord WithDx10(std::string game = {}) {
+  run::BenchmarkSelections dx10 = test_plans::Selections("DM-Diesel_bot", "1024x768", 0);
+  dx10.d3d10 = true;
+  return ConfigurationFor(dx10, 8, std::move(game)).record;
+}
+
+// A journal line that names no game runs with the other's: a plan starts one.
+TEST(ComparePlan, AAgainstBWithTheGameTheyRan) {
+  const Plan plan = ComparePlan(BaseRun(), WithDx10(), 7);
   ASSERT_EQ(plan.configurations.size(), 2u);
   EXPECT_EQ(plan.configurations[0].record.game_path, kGame);
-  EXPECT_EQ(plan.configurations[1].record.game_path, b.game_path);
+  EXPECT_EQ(plan.configurations[1].record.game_path, kGame);
   EXPECT_EQ(plan.configurations[1].runs, 7);
-  // Only the game differs: the names say nothing, the game says it.
   const auto fields = DifferingFields(plan);
   ASSERT_EQ(fields.size(), 1u);
-  EXPECT_EQ(fields[0]->name, "game path");
+  EXPECT_EQ(fields[0]->name, "DX10");
+}
 
-  try {
-    ComparePlan(BaseRun(), BaseRun(), 7);
-    ADD_FAILURE() << "the same configuration twice was not refused";
-  } catch (const platform::Error& error) {
-    EXPECT_STREQ(error.what(),
-                 "A and B have the same settings and the same game: running them in turns compares nothing.");
+TEST(ComparePlan, RefusesWhatCannotRunInTurns) {
+  const struct {
+    run::JournalRecord b;
+    const char* message;
+  } kRows[] = {
+      {BaseRun(), "A and B have the same settings: running them in turns compares nothing."},
+      {WithDx10(R"(D:\UT3 patched\Binaries\UT3.exe)"),
+       R"(A and B were run by different games (C:\Games\UT3\Binaries\UT3.exe, D:\UT3 patched\Binaries\UT3.exe): )"
+       "a plan starts one game for all its runs."},
+  };
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    try {
+      ComparePlan(BaseRun(), kRows[i].b, 3);
+      ADD_FAILURE() << "not refused";
+    } catch (const platform::Error& error) {
+      EXPECT_STREQ(error.what(), kRows[i].message);
+    }
   }
 }
 

@@ -183,8 +183,9 @@ TEST_F(PlanDialogTest, WhatCannotRunIsSaidInPlaceOfTheTimeAndStartsNothing) {
 
 // A against B: both listed, the count planned from both series' spreads at the margin chosen.
 TEST_F(PlanDialogTest, CompareListsAAndBAndPlansTheCountFromTheirSpread) {
-  run::JournalRecord b = BaseRun();
-  b.game_path = R"(D:\UT3 patched\Binaries\UT3.exe)";
+  run::BenchmarkSelections dx10 = Diesel();
+  dx10.d3d10 = true;
+  const run::JournalRecord b = repeat::ConfigurationFor(dx10, 3).record;  // names no game: A's is the plan's
   const PlanDialog::Content content{
       "Compare by running", {{100, 102, 98, 101}, {90, 91, 89}}, 2.0, 8, true, 10};
   compare_.emplace(nullptr, content, [b](int runs) { return repeat::ComparePlan(BaseRun(), b, runs); });
@@ -192,8 +193,10 @@ TEST_F(PlanDialogTest, CompareListsAAndBAndPlansTheCountFromTheirSpread) {
   Watch(dialog);
   dialog.Open();
   const std::string listed = dialog.configurations_.Content();
-  EXPECT_NE(listed.find("   The game: C:\\Games\\UT3\\Binaries\\UT3.exe\n2. "), std::string::npos) << listed;
-  EXPECT_NE(listed.find("   The game: D:\\UT3 patched\\Binaries\\UT3.exe"), std::string::npos) << listed;
+  EXPECT_EQ(listed.substr(0, listed.find('\n')), "1. DX10 off: 8 runs");
+  EXPECT_NE(listed.find("   The game: C:\\Games\\UT3\\Binaries\\UT3.exe\n2. DX10 on: 8 runs\n"), std::string::npos)
+      << listed;
+  EXPECT_EQ(listed.substr(listed.rfind('\n') + 1), "   The game: C:\\Games\\UT3\\Binaries\\UT3.exe");
   EXPECT_EQ(dialog.plan_words_.Text(),
             "To tell apart a difference of 2 %: 72 runs of each configuration, from the spread seen so far.");
   SendMessageW(dialog.use_plan_.hwnd(), BM_CLICK, 0, 0);

@@ -125,7 +125,7 @@ TEST(PlanReport, ThePageSaysEachComparisonAndKeepsTheGamesPathOut) {
            "<h1>Plan 2026-12-14T20:15:03+01:00#1: 3 configurations of DM-Deck, bot match, measured in turns</h1>",
            "Configuration 2 (800x600) as B against configuration 1 (1920x1080) as A: B ran 66.7 % faster than A",
            "Verdict: faster, by more than the 2 % margin.",
-           "<td class=\"n\">100.00</td><td>95.03 to 104.97</td>",
+           "<th>95 % interval (FPS)</th><td>56.27 to 63.73</td><td>95.03 to 104.97</td>",
            "<svg ",
            "<td>1.5.0.0</td>",
            "Made by Vantrel 0.2.0.45 on 2026-12-15 08:00.",
