@@ -41,6 +41,7 @@ SeriesSession::SeriesSession(const SessionServices& services, SessionStart start
 
 void SeriesSession::Tick(std::int64_t now_ms) {
   if (ended_) return;
+  if (!began_ms_) began_ms_ = now_ms;
   if (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace) {
     FollowGame(now_ms);
     if (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace) return;
@@ -251,10 +252,16 @@ std::string SeriesSession::EndingText() const {
 
 std::string SeriesSession::StatusText(std::int64_t now_ms) const {
   if (ended_) return "The series has ended: " + EndingText() + ".";
+  return StepText(now_ms) + "; " + FiguresNow() + ".";
+}
+
+std::string SeriesSession::StepText(std::int64_t now_ms) const {
+  if (ended_) return "";
   const SeriesProgress progress = runner_.Progress();
-  const std::string run = progress.warm_up
-                              ? std::string("Warm-up run")
-                              : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of);
+  const bool again = step_.retry && (phase_ == Phase::kPlaying || phase_ == Phase::kChartGrace);
+  const std::string run = progress.warm_up ? std::string(again ? "Warm-up run, tried again" : "Warm-up run")
+                                           : "Run " + std::to_string(progress.run) + " of " +
+                                                 std::to_string(progress.of) + (again ? ", tried again" : "");
   std::string now;
   switch (phase_) {
     case Phase::kNext: now = run + ", starting"; break;
@@ -267,7 +274,14 @@ std::string SeriesSession::StatusText(std::int64_t now_ms) const {
       now = left > 0 ? run + ", about " + SecondsText(left) + " s left" : run + ", the game is finishing";
       break;
     }
-    case Phase::kChartGrace: now = run + ", the game has ended; waiting for its chart"; break;
+    case Phase::kChartGrace: {
+      now = run + ", the game has ended; waiting for its chart";
+      if (!others_in_grace_ && game_gone_since_ms_) {
+        const std::int64_t left = static_cast<std::int64_t>(kChartGraceSeconds) * 1000 - (now_ms - *game_gone_since_ms_);
+        now += ", at most " + SecondsText(left) + " s more";
+      }
+      break;
+    }
     case Phase::kPausing: now = "Pause before the next run, " + SecondsText(pause_ends_ms_ - now_ms) + " s left"; break;
     case Phase::kFinishing:
       now = services_.games.OwnRunning() ? "Waiting for the game to end before your configuration is put back"
@@ -275,7 +289,45 @@ std::string SeriesSession::StatusText(std::int64_t now_ms) const {
                                            "put back";
       break;
   }
-  return now + (stopping_ ? " (the series stops after this run)" : "") + "; " + FiguresText(progress) + ".";
+  return now + (stopping_ ? " (the series stops after this run)" : "");
+}
+
+std::string SeriesSession::FiguresNow() const { return FiguresText(runner_.Progress()); }
+
+SessionMoment SeriesSession::MomentAt(std::int64_t now_ms) const {
+  const SeriesProgress progress = runner_.Progress();
+  SessionMoment moment{.run_seconds = start_.selections.seconds,
+                       .pause_seconds = start_.plan.pause_seconds,
+                       .grace_seconds = kChartGraceSeconds,
+                       .session_elapsed_ms = began_ms_ ? now_ms - *began_ms_ : 0};
+  // Launches not started yet: the counted runs after the one under way, or from the next one on.
+  const int from_next = progress.warm_up ? progress.of + 1 : progress.of - progress.run + 1;
+  switch (phase_) {
+    case Phase::kPlaying:
+      moment.step = SessionStep::kPlaying;
+      moment.step_elapsed_ms = now_ms - run_started_ms_;
+      moment.launches_to_start = from_next - 1;
+      break;
+    case Phase::kChartGrace:
+      moment.step = SessionStep::kChartGrace;
+      moment.step_elapsed_ms = game_gone_since_ms_ ? now_ms - *game_gone_since_ms_ : 0;
+      moment.launches_to_start = from_next - 1;
+      break;
+    case Phase::kPausing:
+      moment.step = SessionStep::kPausing;
+      moment.step_elapsed_ms = static_cast<std::int64_t>(start_.plan.pause_seconds) * 1000 - (pause_ends_ms_ - now_ms);
+      moment.launches_to_start = from_next;
+      break;
+    case Phase::kNext:
+    case Phase::kWaitingForOtherGame:
+      moment.step = SessionStep::kStarting;
+      moment.launches_to_start = from_next;
+      break;
+    case Phase::kFinishing: moment.step = SessionStep::kFinishing; break;
+  }
+  // Stop after this run: the one under way is the last.
+  if (ended_ || stopping_) moment.launches_to_start = 0;
+  return moment;
 }
 
 }  // namespace vantrel::repeat

@@ -19,6 +19,7 @@
 #include "platform/game_processes.h"
 #include "platform/profile.h"
 #include "repeat/series_runner.h"
+#include "repeat/time_left.h"
 #include "run/engine_config.h"
 #include "run/run_journal.h"
 #include "run/selections.h"
@@ -92,6 +93,11 @@ class SeriesSession {
   // waiting for its chart", "Pause, 7 s left", ...; then the figures so far. At the end the
   // sentence of how it ended.
   std::string StatusText(std::int64_t now_ms) const;
+  // Its parts: what is under way, and the figures so far.
+  std::string StepText(std::int64_t now_ms) const;
+  std::string FiguresNow() const;
+  // Where the series is, for its time left.
+  SessionMoment MomentAt(std::int64_t now_ms) const;
   // "5 runs done: 1.8 % of the mean", ...; empty before the end.
   std::string EndingText() const;
 
@@ -113,6 +119,7 @@ class SeriesSession {
   std::string chart_file_;  // the map's chart file, "<Map>-FPS-PC.log"
   Phase phase_ = Phase::kNext;
   Step step_;
+  std::optional<std::int64_t> began_ms_;  // the first tick's
   std::int64_t run_started_ms_ = 0;
   std::optional<std::int64_t> game_gone_since_ms_;
   std::int64_t pause_ends_ms_ = 0;

@@ -4,6 +4,7 @@
 
 #include "resources/program_name.h"
 #include "resources/resource_ids.h"
+#include "results_app/left_backup.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -65,7 +66,7 @@ ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(servic
 // The first reading starts while the window is being shown, in a message handler: what it throws
 // is shown in the error box like every later error, and the window stays.
 void ResultsWindow::OnShow() {
-  PutBackLeftBackup();
+  PutBackLeftBackup(services_);
   Refresh();
 }
 
@@ -100,7 +101,6 @@ void ResultsWindow::CreateControls() {
   stop_button_.on_click = [this] { StopSeries(); };
   stop_button_.SetVisible(false);
   series_progress_.Create(*this, {.text = "", .bounds = {kMargin, kMargin, 1, 1}});
-  series_progress_timer_.on_tick = [this] { ShowSeriesProgress(); };
   run_list_.Create(*this, {},
                    {.columns = ListColumns(),
                     .cell_text =
@@ -118,7 +118,7 @@ void ResultsWindow::CreateControls() {
                           return std::string();
                         },
                     .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
-  run_list_.on_column_click = [this](int column) { SortByListColumn(column); };
+  run_list_.on_column_click = [this](int column) { list_sort_.ByListColumn(column); };
   run_list_.on_selection_change = [this] { ShowSelection(); };
   series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
                                     if (row < 0 || row >= static_cast<int>(series_.size()) || column < 0 ||
@@ -138,20 +138,17 @@ void ResultsWindow::CreateControls() {
   margin_.Create(*this, {}, {.items = margins, .selected = chosen});
   margin_.on_change = [this] { MarginChosen(); };
   chart_.Create(*this, {});
-  chart_.on_change = [this] { EnableShare(); };
-  EnableShare();
-  progress_timer_.on_tick = [this] { ShowProgress(); };
-  export_timer_.on_tick = [this] { ShowExportProgress(); };
-  sort_timer_.on_tick = [this] { ShowSortProgress(); };
+  chart_.on_change = [this] { sharing_.Enable(); };
+  sharing_.Enable();
 }
 
 std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (const auto handled = OnSplitterMessage(message, wparam, lparam)) return handled;
   switch (message) {
-    case kReadingDone: ReadingDone(); return 0;
-    case kExportDone: ExportDone(); return 0;
-    case kSortDone: SortDone(); return 0;
-    case kGameEnded: SeriesTick(); return 0;
+    case FolderReadingPart::kDone: reading_.Done(); return 0;
+    case ListExport::kDone: list_export_.Done(); return 0;
+    case ListSort::kDone: list_sort_.Done(); return 0;
+    case SeriesPart::kGameEnded: series_part_.Tick(); return 0;
     case kDialogGone:
       run_again_dialog_.reset();
       EnableRunAgain();
@@ -159,16 +156,16 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case WM_CONTEXTMENU: {
       const HWND list = reinterpret_cast<HWND>(wparam);
       if (list != run_list_.hwnd() && list != series_list_.hwnd()) return Form::HandleMessage(message, wparam, lparam);
-      ShowContextMenu(list, lparam);
+      list_menu_.Show(list, lparam);
       return 0;
     }
     case WM_DESTROY:
       // The window closes at once; the reading stops after the piece in hand, an export before it
       // writes.
-      if (reading_) reading_->Stop();
-      if (export_) export_->Stop();
-      if (sort_) sort_->Stop();
-      StopTimer(kSeriesTimer);
+      reading_.Abandon();
+      list_export_.Abandon();
+      list_sort_.Abandon();
+      series_part_.StopTimers();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();
@@ -194,16 +191,7 @@ bool ResultsWindow::OnKey(const MSG& message) {
   }
   if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
     // The export first, then the sort: the list stays in the order it is shown in.
-    if (export_ && !export_->Stopped()) {
-      export_->Stop();
-      return true;
-    }
-    if (sort_ && !sort_->Stopped()) {
-      sort_->Stop();
-      sort_list_column_ = sorted_column_;
-      sort_direction_ = sorted_direction_;
-      return true;
-    }
+    if (list_export_.Stop() || list_sort_.Stop()) return true;
   }
   return Form::OnKey(message);
 }

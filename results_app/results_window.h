@@ -1,7 +1,10 @@
 #pragma once
 // The results window: the runs of the statistics folder in a list, the selected run's chart or two
 // selected runs compared, what could not be read, Refresh and Export to CSV, and the selection
-// shared as a report, a picture or copied text.
+// shared as a report, a picture or copied text. What runs on its own (the folder's reading, the
+// sort, the export, a series) and what acts on the selection (sharing, the lists' menu) are parts
+// the window holds, each with its task or session and its timer; they tell the window what
+// happened through their Host.
 #include <memory>
 #include <set>
 #include <utility>
@@ -27,8 +30,16 @@
 #include "results/run_settings.h"
 #include "results/series_columns.h"
 #include "results_app/chart_view.h"
+#include "results_app/folder_reading_part.h"
+#include "results_app/list_export.h"
+#include "results_app/list_menu.h"
+#include "results_app/list_sort.h"
 #include "results_app/report_page.h"
+#include "results_app/results_services.h"
 #include "results_app/run_again_dialog.h"
+#include "results_app/series_part.h"
+#include "results_app/sharing.h"
+#include "ui/box_layout.h"
 #include "ui/combo_box.h"
 #include "ui/flat_button.h"
 #include "ui/label.h"
@@ -39,63 +50,44 @@
 
 namespace vantrel::results_app {
 
-// What a series that runs itself needs besides; every reference outlives the window.
-struct RepeatServices {
-  platform::FileSystem& files;
-  platform::Profile& profile;
-  platform::GameProcesses& games;
-  platform::GameFileDialog& game_dialog;
-  platform::Question& question;
-  platform::Clock& clock;
-  // The program's own, with its claim: the main program sees that a series holds the backup.
-  run::BackupRecord& backup;
-  const run::JournalServices* journal = nullptr;
-};
-
-// What the results window reaches the system through; every reference outlives the window.
-struct ResultsServices {
-  platform::Folders& folders;
-  platform::ChartFolder& charts;
-  platform::SaveDialog& save_dialog;
-  platform::FileWriter& writer;
-  // None: no series can be run from the window ("Run again..." stays disabled).
-  const RepeatServices* repeat = nullptr;
-  // None: nothing can be copied.
-  platform::Clipboard* clipboard = nullptr;
-};
-
-class ResultsWindow : public ui::Form {
+class ResultsWindow : public ui::Form,
+                      private ListSort::Host,
+                      private ListExport::Host,
+                      private SeriesPart::Host,
+                      private FolderReadingPart::Host {
  public:
   // Shows the window and starts reading the statistics folder.
   explicit ResultsWindow(const ResultsServices& services);
+  // Destroyed here, while the members its messages reach are still whole.
+  ~ResultsWindow() override { Destroy(); }
 
   // Reads the folder again on a thread of its own, keeping the sort order and the selected runs
   // that are still there. The list shown stays until the new one is read; a reading under way is
   // stopped and started anew.
   void Refresh();
   // A reading of the folder is under way.
-  bool Reading() const { return reading_ != nullptr; }
+  bool Reading() const { return reading_.Running(); }
   // Asks where to save the list as shown, and writes it there on a thread of its own, its progress
   // in the report; Esc stops it before anything is written.
-  void ExportList();
+  void ExportList() { list_export_.ExportList(listed_, order_); }
   // An export of the list is under way.
-  bool Exporting() const { return export_ != nullptr; }
+  bool Exporting() const { return list_export_.Running(); }
   // Asks where to save the series table, and writes it there.
-  void ExportSeries();
+  void ExportSeries() { list_export_.ExportSeries(series_); }
   // As a click on the column's header: the first click sorts ascending, the next one reverses. The
   // list is sorted on a thread of its own and shown in its new order once that is done; a sort
   // under way gives way to the next click, a new list, or Esc.
-  void SortBy(results::Column column);
-  void SortBy(results::SettingColumn column);
+  void SortBy(results::Column column) { list_sort_.ByListColumn(ListSort::ColumnIndex(column)); }
+  void SortBy(results::SettingColumn column) { list_sort_.ByListColumn(ListSort::ColumnIndex(column)); }
   // A sort of the list is under way.
-  bool Sorting() const { return sort_ != nullptr; }
+  bool Sorting() const { return list_sort_.Running(); }
 
   // The run on a row of the list, and the number of rows.
   results::BenchmarkRun RunAt(int row) const { return listed_->RunAt(order_[row]); }
   // The row's run came from the journal alone: its chart never came.
   bool ChartMissingAt(int row) const { return listed_->ChartMissing(order_[row]); }
   int RunCount() const { return static_cast<int>(order_.size()); }
-  const std::string& folder() const { return folder_; }
+  const std::string& folder() const { return reading_.folder(); }
   // Runs of the same level, mode and settings, in the order of their first runs.
   const std::vector<results::Series>& series() const { return series_; }
 
@@ -103,20 +95,20 @@ class ResultsWindow : public ui::Form {
   // series on its own, its progress in the report; the rest of the window stays usable.
   void RunAgain();
   // A series runs (until its configuration is back).
-  bool SeriesRunning() const { return session_ != nullptr && !session_->Ended(); }
+  bool SeriesRunning() const { return series_part_.Running(); }
   // The first press lets the run under way end, then the series; the second ends the game now.
-  void StopSeries();
+  void StopSeries() { series_part_.Stop(); }
 
   // The chart shown (a run, two runs, a series, two series) with its words and every setting: what
   // "Save report..." and Copy share; none while a message stands in the chart's place.
   std::optional<Report> ShownReport() const;
   // Asks where to save the shown report as one web page, and writes it there.
-  void SaveReport();
+  void SaveReport() { sharing_.SaveReport(); }
   // Asks where to save the chart as drawn, as a PNG picture: `scale` times the view's size (twice, from the
   // button, for a sharp picture; the window's size from the lists' menu).
-  void SavePicture(int scale = 2);
+  void SavePicture(int scale = 2) { sharing_.SavePicture(scale); }
   // Puts the report's words and a table of the selected runs or series on the clipboard.
-  void CopyReport();
+  void CopyReport() { sharing_.Copy(); }
 
   // Controls.
   ui::FlatButton refresh_button_;
@@ -146,18 +138,8 @@ class ResultsWindow : public ui::Form {
   void OnSessionEnd() override;
 
  private:
-  // Posted by the reading thread once its list can be taken.
-  static constexpr UINT kReadingDone = WM_APP + 20;
-  // Posted by the export's thread once it has ended.
-  static constexpr UINT kExportDone = WM_APP + 21;
-  // Posted by the sort's thread once it has ended.
-  static constexpr UINT kSortDone = WM_APP + 22;
   // Posted by the "Run again" dialog once it has closed.
   static constexpr UINT kDialogGone = WM_APP + 23;
-  // Posted from another thread when a game the series started has ended.
-  static constexpr UINT kGameEnded = WM_APP + 24;
-  // The series is moved on when its session asks, by this timer of the window's.
-  static constexpr UINT_PTR kSeriesTimer = 0x5E51E5;
 
   void CreateControls();
 
@@ -170,6 +152,8 @@ class ResultsWindow : public ui::Form {
   // The least heights at which the lists show their header and a few rows and the chart its
   // titles, axis and words.
   Heights LeastHeights() const;
+  // The controls under the buttons as a column from `top`, `height` high (results_window_layout.cpp).
+  ui::BoxLayout Body(int top, int height, int list_height, int series_height, int least_chart) const;
   // The series' progress line's room above the report: none before a series has started.
   int ProgressLineHeight() const;
   // At which every control is whole, the buttons in as many rows as they need at that width.
@@ -186,58 +170,44 @@ class ResultsWindow : public ui::Form {
   std::optional<LRESULT> OnSplitterMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // A run is the chart at a given line of a given file; a refresh finds it there again.
   using RunPlace = std::pair<std::string, std::size_t>;
-  // Sorts by the list's column `column` (the chart's columns, then the settings').
-  void SortByListColumn(int column);
-  // Sorts by the column asked for last, on a thread of its own.
-  void StartSort();
-  void ShowSortProgress();
-  void SortDone();
   void ShowRuns(const std::set<RunPlace>& keep_selected);
   void ShowSelection();
   void ShowSeriesSelection();
   void MarginChosen();
-  void ShowProgress();
   // The report under the lists: `text`, after the line of a task under way when there is one.
   void ShowReport(const std::string& text);
   void ShowTaskLine(std::string line);
-  void ShowExportProgress();
-  void ExportDone();
   void EnableExports();
-  void ReadingDone();
   // The journal record "Run again..." would repeat, and the averages of its series so far.
   struct ToRepeat {
     const run::JournalRecord* record = nullptr;
     std::vector<double> series_averages;
   };
   ToRepeat SelectedToRepeat() const;
-  void StartSeries(const run::JournalRecord& record, std::vector<double> series_averages,
-                   const repeat::SeriesPlan& plan);
-  void SeriesTick();
-  // The progress line, once a second while a series runs: only itself is drawn again.
-  void ShowSeriesProgress();
   void EnableRunAgain();
-  void SeriesEnded();
-  void ShowContextMenu(HWND list, LPARAM at);
-  // The share buttons follow what the chart view shows.
-  void EnableShare();
-  // "DM-Deck bot match 2008-01-15 203107.html"
-  std::string SuggestedName(const Report& report, const char* extension) const;
-  void PutBackLeftBackup();
-  void PutBackHeldBackup();
-  // What a reading's thread makes ready for the window to take over: everything that costs time
-  // on a long list, so that the window's thread only moves it in.
-  struct PreparedList {
-    std::string empty_message, folder_report;
-    std::shared_ptr<const results::ListedRuns> listed;
-    std::vector<std::size_t> order;  // sorted by `column` in `direction`
-    int column = 0;
-    results::Direction direction = results::Direction::kDescending;
-  };
   std::vector<std::size_t> SelectedPlacesInRuns() const;
   std::set<RunPlace> SelectedPlaces() const;
 
+  // What the parts tell the window.
+  // ListSort::Host
+  const std::vector<std::size_t>& Rows() const override { return order_; }
+  const std::shared_ptr<const results::ListedRuns>& Listed() const override { return listed_; }
+  void TakeSortedRows(std::vector<std::size_t> rows) override;
+  void ShowSortLine(std::string line) override;
+  // ListExport::Host
+  void ShowExportLine(std::string line) override { ShowTaskLine(std::move(line)); }
+  void ExportChanged() override { EnableExports(); }
+  // FolderReadingPart::Host
+  void ShowReadingProgress(const std::string& text) override;
+  void ReadingFailed() override;
+  void TakeList(PreparedList list) override;
+  // SeriesPart::Host
+  void ShowSeriesLine(std::string line) override;
+  void SeriesProgressShown() override { LayOut(); }
+  void SeriesRunEnded() override { Refresh(); }
+  void SeriesChanged(bool close) override;
+
   ResultsServices services_;
-  std::string folder_;
   // Charts as read (newest first), then launches without a chart; shared with an export under way.
   std::shared_ptr<const results::ListedRuns> listed_ = std::make_shared<const results::ListedRuns>();
   std::vector<std::size_t> order_;  // the list's rows: places in listed_
@@ -249,25 +219,25 @@ class ResultsWindow : public ui::Form {
   std::string series_line_;  // a series' progress, or how it ended, above the task's line
   std::vector<results::Series> series_;
   std::set<RunPlace> selected_before_reading_;
-  std::shared_ptr<PreparedList> prepared_;  // the reading's, filled on its thread before it is done
-  // The sort asked for last, and the one order_ is in (they differ while a sort is under way).
-  int sort_list_column_ = 0;  // the date and time
-  results::Direction sort_direction_ = results::Direction::kDescending;
-  int sorted_column_ = 0;
-  results::Direction sorted_direction_ = results::Direction::kDescending;
 
-  ui::Timer progress_timer_{*this, 250};
-  ui::Timer export_timer_{*this, 250};
-  std::string export_path_;
-  std::unique_ptr<results::BackgroundTask> export_;
-  ui::Timer sort_timer_{*this, 250};
-  std::shared_ptr<std::vector<std::size_t>> sorted_;  // the sort's order, filled on its thread
-  std::unique_ptr<results::BackgroundTask> sort_;
+  // The parts.
+  ListExport list_export_{*this, *this, services_.save_dialog, services_.writer};
+  ListSort list_sort_{*this, *this};
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
-  std::unique_ptr<repeat::SeriesSession> session_;
-  ui::Timer series_progress_timer_{*this, 1000};
-  bool close_when_series_ends_ = false;
-  std::string series_title_;                                // the level, mode and settings the series runs
+  SeriesPart series_part_{*this, *this, services_, stop_button_, series_progress_};
+  Sharing sharing_{[this] { return ShownReport(); },
+                   chart_,
+                   {save_report_button_, save_picture_button_, copy_button_},
+                   services_.save_dialog,
+                   services_.writer,
+                   services_.clipboard};
+  ListMenu list_menu_{*this,
+                      {{L"Run &again...", &run_again_button_, [this] { RunAgain(); }},
+                       {},
+                       {L"Save re&port...", &save_report_button_, [this] { SaveReport(); }},
+                       {L"Save p&icture...", &save_picture_button_, [this] { SavePicture(); }},
+                       {L"Save picture at &window size...", &save_picture_button_, [this] { SavePicture(1); }},
+                       {L"&Copy\tCtrl+C", &copy_button_, [this] { CopyReport(); }}}};
   double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // The lists' share of the room the lists and the chart have: the player's, by the splitter, and
   // kept while the program runs. As laid out last: where the lists start and that room.
@@ -277,7 +247,7 @@ class ResultsWindow : public ui::Form {
   RECT splitter_{};
   std::optional<int> drag_offset_;  // while the splitter is dragged: where it was taken, from its top
   // Last: stopped and joined before anything it may post to goes.
-  std::unique_ptr<results::FolderReading> reading_;
+  FolderReadingPart reading_{*this, *this, services_.folders, services_.charts};
 };
 
 }  // namespace vantrel::results_app

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "results_app/results_window.h"
+#include "ui/box_layout.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -19,6 +20,8 @@ constexpr int kMarginWidth = 120;
 constexpr int kLeastChartLines = 14;
 // Of the lists' room, the run list takes this much, the series list the rest.
 constexpr double kRunListShare = 5.0 / 9;
+// The body's parts, in the order ResultsWindow::Body adds them.
+enum BodyRow { kRunRows, kListsGap, kSeriesRows, kReportGap, kProgressRow, kReportRow, kSplitterRow, kChartRow };
 
 }  // namespace
 
@@ -68,9 +71,24 @@ SIZE ResultsWindow::LeastClientSize() {
   if (refresh_button_.hwnd() == nullptr) return SIZE{width, m.Scale(460)};  // no controls yet
   const Heights least = LeastHeights();
   const int margin = m.Scale(kMargin);
-  const int below = 2 * least.list + margin / 2 + ProgressLineHeight() + least.report + margin / 2 +
-                    m.Scale(kSplitterHeight) + least.chart;
+  const int below = Body(0, 0, least.list, least.list, least.chart).Least();
   return SIZE{width, FlowToolbar(width, false) + margin + below + margin};
+}
+
+// Under the buttons, top to bottom (BodyRow): the run list, the series list, a series' progress
+// line once there is one, the report, the splitter and the chart, which takes the rest.
+ui::BoxLayout ResultsWindow::Body(int top, int height, int list_height, int series_height, int least_chart) const {
+  const int gap = metrics().Scale(kMargin) / 2;
+  ui::BoxLayout body(top, height);
+  body.Fixed(list_height);
+  body.Gap(gap);
+  body.Fixed(series_height);
+  body.Gap(gap);
+  body.Fixed(ProgressLineHeight());
+  body.Fixed(LeastHeights().report);
+  body.Fixed(metrics().Scale(kSplitterHeight));
+  body.Stretch(1, least_chart);
+  return body;
 }
 
 int ResultsWindow::ListsHeight(double share) const {
@@ -84,34 +102,35 @@ void ResultsWindow::LayOut() {
   GetClientRect(hwnd(), &client);
   const ui::Metrics& m = metrics();
   const int margin = m.Scale(kMargin);
-  const int gap = margin / 2;
-  const int width = std::max<int>(client.right - 2 * margin, 1);
   const Heights least = LeastHeights();
   lists_top_ = FlowToolbar(client.right, true) + margin;
-  const int splitter_height = m.Scale(kSplitterHeight);
-  const int progress_height = ProgressLineHeight();
-  lists_room_ = std::max<int>(
-      client.bottom - lists_top_ - margin - 2 * gap - progress_height - least.report - splitter_height, 1);
+  const int body_height = client.bottom - margin - lists_top_;
+  // What the lists and the chart share: the chart's room were the lists none.
+  lists_room_ = Body(lists_top_, body_height, 0, 0, 1).Place()[kChartRow].size;
   const int lists_height = ListsHeight(lists_share_);
   const int list_height =
       std::clamp(static_cast<int>(lists_height * kRunListShare), least.list, lists_height - least.list);
-  const int series_top = lists_top_ + list_height + gap;
-  const int series_height = lists_height - list_height;
-  // A series' progress line, once there is one, stands above the report in a place of its own.
-  const int progress_top = series_top + series_height + gap;
-  const int report_top = progress_top + progress_height;
-  const RECT splitter{margin, report_top + least.report, margin + width, report_top + least.report + splitter_height};
-  const int chart_top = splitter.bottom;
-  const int chart_height = std::max<int>(client.bottom - margin - chart_top, 1);
-  // The margin's choice at the report's right, as wide as its label's text needs, in any font.
+  const std::vector<ui::Span> rows = Body(lists_top_, body_height, list_height, lists_height - list_height, 1).Place();
+  // Across, from margin to margin; beside the report, the margin's choice, as wide as its label's
+  // text needs in any font.
+  const int width = std::max<int>(client.right - 2 * margin, 1);
   const RECT label = margin_label_.BoundsInParent();
-  const int margin_width = std::max<int>(m.Scale(kMarginWidth), label.right - label.left);
-  const int report_width = std::max<int>(width - margin_width - margin, 1);
-  const int margin_x = margin + report_width + margin;
+  ui::BoxLayout report_row(margin, width);
+  const int report_part = report_row.Stretch(1, 1);
+  report_row.Gap(margin);
+  const int choice_part = report_row.Fixed(std::max<int>(m.Scale(kMarginWidth), label.right - label.left));
+  const std::vector<ui::Span> across = report_row.Place();
+  const int report_width = across[report_part].size;
+  const int margin_x = across[choice_part].start, margin_width = across[choice_part].size;
+  const int progress_top = rows[kProgressRow].start, report_top = rows[kReportRow].start;
+  const int list_top = rows[kRunRows].start, list_height_placed = rows[kRunRows].size;
+  const int series_top = rows[kSeriesRows].start, series_height = rows[kSeriesRows].size;
+  const RECT splitter{margin, rows[kSplitterRow].start, margin + width, rows[kSplitterRow].end()};
+  const int chart_top = rows[kChartRow].start, chart_height = rows[kChartRow].size;
   HDWP moves = BeginDeferWindowPos(7);
   moves =
       DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
-  moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, lists_top_, width, list_height, SWP_NOZORDER);
+  moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, list_top, width, list_height_placed, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, report_width, least.report, SWP_NOZORDER);
   moves = DeferWindowPos(moves, margin_label_.hwnd(), nullptr, margin_x, report_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);

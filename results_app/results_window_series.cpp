@@ -5,18 +5,6 @@
 #include <iterator>
 
 namespace vantrel::results_app {
-namespace {
-
-constexpr const char* kSuggestedSeriesExportName = "Frame-rate series.csv";
-
-}  // namespace
-
-void ResultsWindow::ExportSeries() {
-  const auto path = services_.save_dialog.AskSavePath(kSuggestedSeriesExportName, platform::SavedKind::kCsv);
-  if (!path) return;
-  services_.writer.WriteAll(*path, results::ExportSeriesCsv(series_));
-}
-
 // The margin the verdicts are given at: a comparison shown says its verdict again at the new one.
 void ResultsWindow::MarginChosen() {
   const int at = margin_.SelectedIndex();
@@ -33,7 +21,7 @@ void ResultsWindow::ShowSeriesSelection() {
   }
   // The figures in full in words above what the folder's reading found, as for a selected run.
   const auto report = [this](const std::string& text) {
-    if (!reading_) ShowReport(text + "\n" + folder_report_);
+    if (!reading_.Running()) ShowReport(text + "\n" + folder_report_);
   };
   if (rows.size() == 1) {
     chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_->runs));

@@ -48,7 +48,10 @@ run_once() {  # number, NAME=value...
 
 # The Linux side's view of the same Vulkan driver (the first device, as the program takes it when
 # the adapter's ids match none).
-vulkan() { vulkaninfo --summary 2>/dev/null | awk -v key="$1" '$1 == key { sub(/^[^=]*= /, ""); print; exit }'; }
+# Each tool's output is read whole before a line is picked: an awk that stopped at the first match
+# could end the tool with SIGPIPE, which pipefail takes for a failure that ends the script unsaid.
+vulkan_summary=$(vulkaninfo --summary 2>/dev/null) || fail "vulkaninfo --summary failed"
+vulkan() { awk -v key="$1" '$1 == key && !found { sub(/^[^=]*= /, ""); print; found = 1 }' <<<"$vulkan_summary"; }
 device=$(vulkan deviceName)
 [ -n "$device" ] || fail "vulkaninfo names no device: the test bed's Mesa Vulkan driver is missing"
 
@@ -67,14 +70,16 @@ same "memory MiB" "$(awk '/^MemTotal:/ { print int($2 / 1024); exit }' /proc/mem
 same "Wine build" "$("$wine" --version)"
 same "Wine" "$("$wine" --version | sed -E 's/^wine-([^ ]+).*/\1/')"
 same "Windows" "$("$wine" cmd /c ver 2>/dev/null | tr -d '\r' | sed -n 's/^Microsoft Windows //p')"
-same "desktop" "$(xdpyinfo | awk '$1 == "dimensions:" { print $2; exit }')"
+desktop=$(xdpyinfo) || fail "xdpyinfo failed"
+same "desktop" "$(awk '$1 == "dimensions:" && !found { print $2; found = 1 }' <<<"$desktop")"
 same "game path" "$("$wine" winepath -w "$work/game/UT3.exe" 2>/dev/null | tr -d '\r')"
 same "Direct3D 9 layer" "Wine's own"
 same "Direct3D 10 layer" ""  # DX10 is off
 
 # Vulkan's drivers hidden from the loader: OpenGL names the driver, as glxinfo does.
 run_once 2 VK_ICD_FILENAMES=/nonexistent.json VK_DRIVER_FILES=/nonexistent.json
-gl() { glxinfo -B 2>/dev/null | sed -n "s/^OpenGL $1 string: //p" | head -n 1; }
+gl_info=$(glxinfo -B 2>/dev/null) || fail "glxinfo -B failed"
+gl() { sed -n "s/^OpenGL $1 string: //p" <<<"$gl_info" | sed -n 1p; }
 same "Vulkan device" ""
 same "OpenGL renderer" "$(gl renderer)"
 same "OpenGL version" "$(gl version)"

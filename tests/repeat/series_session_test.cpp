@@ -621,3 +621,44 @@ TEST(SeriesSession, AConfigurationThatCannotBeWrittenStopsTheSeriesAndPutsItBack
 
 }  // namespace
 }  // namespace vantrel::repeat
+
+namespace vantrel::repeat {
+namespace {
+
+// The time left, second by second, through a warm-up, a crash tried again and two counted runs: it
+// starts at every launch's seconds and pauses, and only falls but once, when the crash adds a launch
+// and its pause that nobody foresaw; the retry and the chart's countdown are named.
+TEST(SeriesSession, TimeLeftFallsAndTheRetryIsNamed) {
+  SeriesBench bench;
+  bench.world_.script = {Game::kChart, Game::kCrash};
+  SeriesSession session = bench.MakeSession({2, true, 10});
+  bench.Tick(session, 0);
+  const auto whole_left = [&] { return TimeLeftAt(session.MomentAt(bench.now_ms_)).whole_left_ms; };
+  EXPECT_EQ(whole_left(), 3 * 60'000 + 2 * 10'000);  // started: the warm-up plays
+  std::int64_t before = whole_left();
+  bool retry_named = false, grace_counted = false;
+  int rises = 0;
+  double done_before = 0;
+  while (!session.Ended() && bench.now_ms_ < 3600'000) {
+    bench.Tick(session, 1000);
+    const std::string step = session.StepText(bench.now_ms_);
+    retry_named = retry_named || step.find("Run 1 of 2, tried again") != std::string::npos;
+    grace_counted = grace_counted || step.find("waiting for its chart, at most 29 s more") != std::string::npos;
+    const TimeLeft left = TimeLeftAt(session.MomentAt(bench.now_ms_));
+    if (left.whole_left_ms > before) {
+      ++rises;
+      EXPECT_LE(left.whole_left_ms - before, 60'000 + 10'000) << step;
+    } else {
+      EXPECT_GE(left.whole_done, done_before - 1e-9) << step;
+    }
+    before = left.whole_left_ms;
+    done_before = left.whole_done;
+  }
+  EXPECT_TRUE(retry_named);
+  EXPECT_TRUE(grace_counted);
+  EXPECT_EQ(rises, 1);
+  EXPECT_EQ(before, 0);
+}
+
+}  // namespace
+}  // namespace vantrel::repeat
