@@ -28,6 +28,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32Folders folders;
   win32::Win32ChartFolder charts;
   win32::Win32SaveDialog save_dialog;
+  win32::Win32OpenDialog open_dialog;
   win32::Win32FileWriter writer;
   win32::Win32Clipboard clipboard;
   // A series that runs itself: the Run's own services, and the claim that tells the main program
@@ -58,9 +59,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
         InitCommonControlsEx(&controls);
         vantrel::results_app::ResultsWindow window(
-            {folders, charts, save_dialog, writer, &repeat, &clipboard});  // shown
+            {folders, charts, save_dialog, writer, &repeat, &clipboard, &open_dialog});  // shown
         window.SetQuitOnDestroy(true);
         save_dialog.SetOwner(window.hwnd());
+        open_dialog.SetOwner(window.hwnd());
         clipboard.SetOwner(window.hwnd());
         game_dialog.SetOwner(window.hwnd());
         question.SetOwner(window.hwnd());

@@ -22,7 +22,7 @@ PlanDialog::Content ContentOf(const char* caption, std::vector<std::vector<doubl
 void PlanPart::Compare(const run::JournalRecord& a, const run::JournalRecord& b, std::vector<std::vector<double>> seen,
                        double margin_percent) {
   if (shown_) return;
-  auto dialog = std::make_unique<PlanDialog>(owner_, ContentOf("Compare by running", std::move(seen), margin_percent),
+  auto dialog = std::make_unique<PlanDialog>(owner_.hwnd(), ContentOf("Compare by running", std::move(seen), margin_percent),
                                              [a, b](int runs) { return repeat::ComparePlan(a, b, runs); });
   PlanDialog& shown = *dialog;
   Show(std::move(dialog));
@@ -32,7 +32,7 @@ void PlanPart::Compare(const run::JournalRecord& a, const run::JournalRecord& b,
 void PlanPart::Sweep(const run::JournalRecord& base, std::vector<double> seen, double margin_percent) {
   if (shown_) return;
   // Shown as it is made: its choices fill in before it opens.
-  Show(std::make_unique<SweepDialog>(owner_, ContentOf("Sweep", {std::move(seen)}, margin_percent), base));
+  Show(std::make_unique<SweepDialog>(owner_.hwnd(), ContentOf("Sweep", {std::move(seen)}, margin_percent), base));
 }
 
 void PlanPart::Show(std::unique_ptr<PlanDialog> dialog) {
@@ -40,9 +40,13 @@ void PlanPart::Show(std::unique_ptr<PlanDialog> dialog) {
   shown_ = true;
   dialog_->on_start = [this](repeat::Plan plan) {
     shown_ = false;
+    closed_();
     run_plan_(std::move(plan));
   };
-  dialog_->on_cancel = [this] { shown_ = false; };
+  dialog_->on_cancel = [this] {
+    shown_ = false;
+    closed_();
+  };
   dialog_->on_save = [this](const repeat::Plan& plan) { SavePlan(plan); };
 }
 

@@ -12,6 +12,7 @@
 #include "repeat/plan.h"
 #include "results_app/plan_dialog.h"
 #include "run/journal_record.h"
+#include "ui/window.h"
 
 namespace vantrel::results_app {
 
@@ -23,9 +24,10 @@ class PlanPart {
     platform::OpenDialog* open_dialog = nullptr;  // none: no plan file can be run
     platform::FileSystem* files = nullptr;
   };
-  // `run_plan` starts a plan: the window's RunPlan.
-  PlanPart(HWND owner, const Services& services, std::function<void(repeat::Plan)> run_plan)
-      : owner_(owner), services_(services), run_plan_(std::move(run_plan)) {}
+  // `run_plan` starts a plan: the window's RunPlan; `closed` is called once a dialog has closed.
+  PlanPart(const ui::Window& owner, const Services& services, std::function<void(repeat::Plan)> run_plan,
+           std::function<void()> closed)
+      : owner_(owner), services_(services), run_plan_(std::move(run_plan)), closed_(std::move(closed)) {}
 
   // A against B from their journal records; `seen` the averages of their series so far.
   void Compare(const run::JournalRecord& a, const run::JournalRecord& b, std::vector<std::vector<double>> seen,
@@ -47,9 +49,10 @@ class PlanPart {
  private:
   void Show(std::unique_ptr<PlanDialog> dialog);
 
-  HWND owner_;
+  const ui::Window& owner_;
   Services services_;
   std::function<void(repeat::Plan)> run_plan_;
+  std::function<void()> closed_;
   std::unique_ptr<PlanDialog> dialog_;  // kept until the next: its window is gone once it closed
   bool shown_ = false;
 };

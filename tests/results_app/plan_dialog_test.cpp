@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "platform/win32/wide_text.h"
 #include "repeat/plan.h"
 #include "repeat/plan_making.h"
 #include "results_app/plan_dialog.h"
@@ -18,6 +16,7 @@
 #include "tests/support/common_controls.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "tests/support/screenshot_hold.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -33,17 +32,6 @@ run::BenchmarkSelections Diesel() {
 
 // A bot match of DM-Diesel, 12 bots, 60 s, 1024x768, presets 1, as the journal holds a launch.
 run::JournalRecord BaseRun() { return repeat::ConfigurationFor(Diesel(), 3, kGame).record; }
-
-// With VANTREL_SHOTS set (a folder, as Wine names it), the dialog waits, drawn, until the file
-// "<name>.ready" it leaves there is taken away: a screenshot is taken from outside meanwhile.
-void HoldForScreenshot(const char* name) {
-  const char* folder = std::getenv("VANTREL_SHOTS");
-  if (folder == nullptr) return;
-  const std::wstring path = platform::win32::Utf16Replacing(std::string(folder) + "\\" + name + ".ready");
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-  test_support::PumpUntil([&] { return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES; }, 600000);
-}
 
 class PlanDialogTest : public ::testing::Test {
  protected:
@@ -108,7 +96,7 @@ TEST_F(PlanDialogTest, TickedValuesAreTheConfigurationsEachWithItsCommandLineAnd
   EXPECT_NE(listed.find("1. 800x600, texture detail 1: 8 runs"), std::string::npos) << listed;
   EXPECT_NE(listed.find("6. 1920x1080, texture detail 5: 8 runs"), std::string::npos) << listed;
   EXPECT_EQ(FirstLine(dialog.time_.Text()), "48 runs of 6 configurations, 6 warm-ups first: about 1 h 57 min");
-  HoldForScreenshot("sweep-dialog");
+  test_support::HoldForScreenshot("sweep-dialog");
 
   // Typed counts, the warm-up and the pause change the time at once.
   TypeInto(dialog.runs_, "3");
@@ -202,7 +190,7 @@ TEST_F(PlanDialogTest, CompareListsAAndBAndPlansTheCountFromTheirSpread) {
   SendMessageW(dialog.use_plan_.hwnd(), BM_CLICK, 0, 0);
   EXPECT_EQ(dialog.runs_.Text(), "72");
   EXPECT_EQ(FirstLine(dialog.time_.Text()), "144 runs of 2 configurations, 2 warm-ups first: about 5 h 16 min");
-  HoldForScreenshot("compare-dialog");
+  test_support::HoldForScreenshot("compare-dialog");
   test_support::PressKey(VK_ESCAPE);
   EXPECT_TRUE(cancelled_);
   EXPECT_FALSE(started_);
