@@ -228,8 +228,6 @@ std::string WhatText(std::size_t line, const std::string& field, const std::stri
 PlanFileError::PlanFileError(std::size_t line, std::string field, const std::string& what)
     : platform::Error(WhatText(line, field, what)), line_(line), field_(std::move(field)) {}
 
-std::string_view FieldNameOf(std::string run::JournalRecord::*member) { return ColumnOf(member).name; }
-
 std::string PlanFileText(const Plan& plan) {
   std::string text = text::CsvLine(std::vector<std::string>{std::string(kPlanFormat), std::string(kPlanVersion)});
   text += text::CsvLine(std::vector<std::string>{std::string(kWarmUpName), plan.warm_up ? "yes" : "no"});

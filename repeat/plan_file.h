@@ -45,9 +45,6 @@ class PlanFileError : public platform::Error {
   std::string field_;
 };
 
-// The name of a configuration's field in the file (and the journal): "texture detail".
-std::string_view FieldNameOf(std::string run::JournalRecord::*member);
-
 // The plan's file, every column written.
 std::string PlanFileText(const Plan& plan);
 

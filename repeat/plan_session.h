@@ -12,10 +12,17 @@
 #include "repeat/launch_session.h"
 #include "repeat/plan.h"
 #include "repeat/plan_runner.h"
-#include "repeat/plan_table_page.h"
 #include "run/selections.h"
 
 namespace vantrel::repeat {
+
+// What a plan did, at its end or so far.
+struct PlanOutcome {
+  std::string plan_id;
+  std::string ending;                       // "completed: 9 runs of 3 configurations"
+  std::vector<std::vector<RoundRun>> runs;  // by configuration, its counted runs
+  std::vector<Drift> drifts;                // by configuration; once ended
+};
 
 // The game's loading and the chart's writing, on top of each launch's seconds, in the time left.
 inline constexpr int kLaunchOverheadSeconds = 20;
@@ -43,7 +50,6 @@ class PlanSession : public RunnerSession<PlanRunner> {
   const std::string& plan_id() const { return start_.plan_id; }
   // The drift test of each configuration at the end (PlanDrifts); empty before it.
   std::vector<Drift> Drifts() const;
-  // What a report of it holds; at the end.
   PlanOutcome Outcome() const;
 
  private:

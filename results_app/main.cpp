@@ -19,7 +19,6 @@
 #include "platform/win32/win32_graphics_driver.h"
 #include "platform/win32/win32_platform.h"
 #include "repeat/plan_command.h"
-#include "repeat/plan_table_page.h"
 #include "results_app/results_window.h"
 #include "run/engine_config.h"
 #include "ui/error_box.h"
@@ -55,6 +54,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   win32::Win32Folders folders;
   win32::Win32ChartFolder charts;
   win32::Win32SaveDialog save_dialog;
+  win32::Win32OpenDialog open_dialog;
   win32::Win32FileWriter writer;
   win32::Win32Clipboard clipboard;
   // A series that runs itself: the Run's own services, and the claim that tells the main program
@@ -99,18 +99,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                                       ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
         InitCommonControlsEx(&controls);
         vantrel::results_app::ResultsWindow window(
-            {folders, charts, save_dialog, writer, &repeat_services, &clipboard});  // shown
+            {folders, charts, save_dialog, writer, &repeat_services, &clipboard, &open_dialog});  // shown
         window.SetQuitOnDestroy(true);
         save_dialog.SetOwner(window.hwnd());
+        open_dialog.SetOwner(window.hwnd());
         clipboard.SetOwner(window.hwnd());
         game_dialog.SetOwner(window.hwnd());
         question.SetOwner(window.hwnd());
         graphics.Start();
         if (plan) {
           window.on_plan_ended = [&](const vantrel::results_app::PlanResult& result) {
-            const repeat::PlanExit exit =
-                repeat::EndOfCommand(*command, result.exit, repeat::PlanTablePage(result.plan, result.outcome), writer,
-                                     &win32::WriteStandardError);
+            const repeat::PlanExit exit = repeat::EndOfCommand(
+                *command, result.exit, window.PlanPage(result.outcome.plan_id), writer, &win32::WriteStandardError);
             if (exit != repeat::PlanExit::kCompleted) win32::WriteStandardError("The plan " + result.outcome.ending);
             plan_exit = static_cast<int>(exit);
             // Once the plan's part has let go: the close then finds nothing running.

@@ -11,7 +11,6 @@
 #include "repeat/plan.h"
 #include "repeat/plan_command.h"
 #include "repeat/plan_session.h"
-#include "repeat/plan_table_page.h"
 #include "repeat/plan_under_way.h"
 #include "results/journal_reader.h"
 #include "results_app/results_services.h"

@@ -114,7 +114,8 @@ std::string ReportHtml(const Report& report, const ReportStamp& stamp) {
   }
   if (report.bars) html += BarChartSvg(*report.bars, kReportChartArea, kReportTextHeight);
   if (report.spread) html += SpreadChartSvg(*report.spread, kReportChartArea, kReportTextHeight);
-  if (report.bars || report.spread) html += kLineEnd;
+  html += report.chart_svg;
+  if (report.bars || report.spread || !report.chart_svg.empty()) html += kLineEnd;
   AddTurnedTable(html, report.figures);
   // Long and narrow: side by side on paper.
   html += "<div class=\"details\">";

@@ -17,6 +17,9 @@ constexpr int kRefreshWidth = 80;
 constexpr int kExportWidth = 110;
 constexpr int kExportSeriesWidth = 150;
 constexpr int kRunAgainWidth = 90;
+constexpr int kCompareWidth = 140;
+constexpr int kSweepWidth = 70;
+constexpr int kRunPlanWidth = 90;
 constexpr int kSaveReportWidth = 100;
 constexpr int kSavePictureWidth = 100;
 constexpr int kCopyWidth = 60;
@@ -49,9 +52,8 @@ POINT CentredPosition(int client_width, int client_height) {
 }  // namespace
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
-  plan_run_.on_ended = [this](const PlanResult& result) {
-    if (on_plan_ended) on_plan_ended(result);
-  };
+  // The refresh after the plan's end reads its last chart.
+  plan_run_.on_ended = [this](const PlanResult& result) { plan_to_tell_ = result; };
   Create({.class_name = L"VantrelResultsWindow",
           .caption = std::string(resources::kProgramName) + " Results",
           .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
@@ -88,7 +90,20 @@ void ResultsWindow::CreateControls() {
                            {.text = "Run &again...", .bounds = {run_again_x, kMargin, kRunAgainWidth, kButtonHeight}});
   run_again_button_.on_click = [this] { RunAgain(); };
   run_again_button_.SetEnabled(false);
-  const int save_report_x = run_again_x + kMargin + kRunAgainWidth;
+  // The toolbar flows into rows as the window's width takes them (results_window_layout.cpp).
+  const int compare_x = run_again_x + kMargin + kRunAgainWidth;
+  compare_button_.Create(
+      *this, {.text = "Compare by ru&nning...", .bounds = {compare_x, kMargin, kCompareWidth, kButtonHeight}});
+  compare_button_.on_click = [this] { CompareByRunning(); };
+  const int sweep_x = compare_x + kMargin + kCompareWidth;
+  sweep_button_.Create(*this, {.text = "S&weep...", .bounds = {sweep_x, kMargin, kSweepWidth, kButtonHeight}});
+  sweep_button_.on_click = [this] { Sweep(); };
+  const int run_plan_x = sweep_x + kMargin + kSweepWidth;
+  run_plan_button_.Create(*this,
+                          {.text = "Run p&lan...", .bounds = {run_plan_x, kMargin, kRunPlanWidth, kButtonHeight}});
+  run_plan_button_.on_click = [this] { RunPlanFile(); };
+  for (ui::FlatButton* button : {&compare_button_, &sweep_button_, &run_plan_button_}) button->SetEnabled(false);
+  const int save_report_x = run_plan_x + kMargin + kRunPlanWidth;
   save_report_button_.Create(
       *this, {.text = "Save re&port...", .bounds = {save_report_x, kMargin, kSaveReportWidth, kButtonHeight}});
   save_report_button_.on_click = [this] { SaveReport(); };

@@ -34,6 +34,7 @@
 #include "results_app/list_export.h"
 #include "results_app/list_menu.h"
 #include "results_app/list_sort.h"
+#include "results_app/plan_part.h"
 #include "results_app/report_page.h"
 #include "results_app/results_services.h"
 #include "results_app/run_again_dialog.h"
@@ -104,13 +105,27 @@ class ResultsWindow : public ui::Form,
     plan_run_.Stop();
   }
 
-  // Runs the plan on its own, its progress in the series' line; the rest of the window stays
-  // usable. Asks for the game when the plan names none that is there (results_window_plan.cpp).
-  void RunPlan(repeat::Plan plan);
   // A plan runs (until its configuration is back).
   bool PlanRunning() const { return plan_run_.Running(); }
-  // Told when a plan has ended, with what it did.
+  // Told when a plan has ended, with what it did, once the list holds its last chart.
   std::function<void(const PlanResult&)> on_plan_ended;
+  // The report page of plan `plan_id` as the list holds it.
+  std::string PlanPage(std::string_view plan_id) const;
+
+  // Plans (results_window_plan.cpp). With two runs or two series selected: a plan of them, A against
+  // B, in turns; with one: a sweep of its settings; each from its dialog. "Run plan..." asks for a
+  // plan's file.
+  void CompareByRunning();
+  void Sweep();
+  void RunPlanFile() { plan_part_.RunPlanFile(); }
+  // Runs the plan: its launches, its progress in the series' line, its journal lines and its
+  // configuration put back; the rest of the window stays usable. Asks for the game when the plan
+  // names none that is there (results_window_run_plan.cpp).
+  void RunPlan(repeat::Plan plan);
+  // The plan whose result is shown: the selected series are its configurations' series, all of
+  // them; none otherwise.
+  std::optional<std::string> ShownPlan() const;
+  const PlanPart& plan_part() const { return plan_part_; }
 
   // The chart shown (a run, two runs, a series, two series) with its words and every setting: what
   // "Save report..." and Copy share; none while a message stands in the chart's place.
@@ -128,6 +143,9 @@ class ResultsWindow : public ui::Form,
   ui::FlatButton export_button_;
   ui::FlatButton export_series_button_;
   ui::FlatButton run_again_button_;
+  ui::FlatButton compare_button_;
+  ui::FlatButton sweep_button_;
+  ui::FlatButton run_plan_button_;
   ui::FlatButton save_report_button_;
   ui::FlatButton save_picture_button_;
   ui::FlatButton copy_button_;
@@ -198,6 +216,12 @@ class ResultsWindow : public ui::Form,
   };
   ToRepeat SelectedToRepeat() const;
   void EnableRunAgain();
+  // The plans' buttons follow the selection.
+  void EnablePlans();
+  // The selected series when they are one plan's, and its result shown in the chart and the report.
+  std::optional<std::string> PlanOfSelectedSeries() const;
+  void ShowPlanResult(const std::string& plan_id);
+  results::PlanResult ResultOfPlan(const std::string& plan_id) const;
   std::vector<std::size_t> SelectedPlacesInRuns() const;
   std::set<RunPlace> SelectedPlaces() const;
 
@@ -219,13 +243,16 @@ class ResultsWindow : public ui::Form,
   void SeriesProgressShown() override { LayOut(); }
   void SeriesRunEnded() override { Refresh(); }
   void SeriesChanged(bool close) override;
-  // After the first reading, read or not: the plan asked for meanwhile starts, or a plan cut short
-  // that the list shows is offered to go on with (results_window_plan.cpp).
-  void FirstListDone(bool read);
+  // After a reading, read or not: a plan that has ended is told of; after the first, the plan asked
+  // for meanwhile starts, or a plan cut short that the list shows is offered to go on with
+  // (results_window_run_plan.cpp).
+  void ListDone(bool read);
   void OfferToResumePlan();
   bool first_list_done_ = false;
   // A plan asked for before the first list was read: its id is told apart from the journal's.
   std::optional<repeat::Plan> plan_once_read_;
+  // A plan that has ended, told of once the reading after it is done.
+  std::optional<PlanResult> plan_to_tell_;
 
   ResultsServices services_;
   // Charts as read (newest first), then launches without a chart; shared with an export under way.
@@ -253,8 +280,16 @@ class ResultsWindow : public ui::Form,
                    services_.save_dialog,
                    services_.writer,
                    services_.clipboard};
+  PlanPart plan_part_{*this,
+                     {services_.save_dialog, services_.writer, services_.open_dialog,
+                      services_.repeat ? &services_.repeat->files : nullptr},
+                     [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
+                     [this] { EnablePlans(); }};
   ListMenu list_menu_{*this,
                       {{L"Run &again...", &run_again_button_, [this] { RunAgain(); }},
+                       {L"Compare by ru&nning...", &compare_button_, [this] { CompareByRunning(); }},
+                       {L"S&weep...", &sweep_button_, [this] { Sweep(); }},
+                       {L"Run p&lan...", &run_plan_button_, [this] { RunPlanFile(); }},
                        {},
                        {L"Save re&port...", &save_report_button_, [this] { SaveReport(); }},
                        {L"Save p&icture...", &save_picture_button_, [this] { SavePicture(); }},

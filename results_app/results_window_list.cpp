@@ -47,7 +47,7 @@ void ResultsWindow::ReadingFailed() {
   // The list read before stays, with its report.
   ShowReport(folder_report_);
   if (order_.empty()) chart_.ShowMessage("");
-  FirstListDone(false);
+  ListDone(false);
 }
 
 void ResultsWindow::TakeList(PreparedList list) {
@@ -66,7 +66,7 @@ void ResultsWindow::TakeList(PreparedList list) {
   selected_before_reading_.clear();
   // A header clicked during the reading: sorted anew.
   list_sort_.CatchUp();
-  FirstListDone(true);
+  ListDone(true);
 }
 
 void ResultsWindow::ShowSortLine(std::string line) {

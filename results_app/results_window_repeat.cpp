@@ -31,6 +31,7 @@ std::string WhatWillRun(const run::JournalRecord& record, platform::FileSystem& 
 void ResultsWindow::EnableRunAgain() {
   run_again_button_.SetEnabled(services_.repeat != nullptr && !series_part_.Active() && !plan_run_.Active() &&
                                !run_again_dialog_ && SelectedToRepeat().record != nullptr);
+  EnablePlans();
 }
 
 ResultsWindow::ToRepeat ResultsWindow::SelectedToRepeat() const {

@@ -7,10 +7,17 @@
 #include "repeat/plan_command.h"
 #include "repeat/plan_journal.h"
 #include "repeat/plan_under_way.h"
+#include "results_app/plan_report.h"
 #include "results_app/results_window.h"
+#include "results_app/sharing.h"
 #include "run/locations.h"
 
 namespace vantrel::results_app {
+namespace {
+
+const results::Journal kNoJournal;
+
+}  // namespace
 
 void ResultsWindow::RunPlan(repeat::Plan plan) {
   if (services_.repeat == nullptr || series_part_.Active() || plan_run_.Active()) return;
@@ -30,14 +37,22 @@ void ResultsWindow::RunPlan(repeat::Plan plan) {
       throw platform::Error("Not started: " + refused);
     }
   }
-  plan_run_.Start(std::move(plan), game, listed_->journal ? *listed_->journal : results::Journal{});
+  plan_run_.Start(std::move(plan), game, listed_->journal ? *listed_->journal : kNoJournal);
 }
 
-void ResultsWindow::FirstListDone(bool read) {
+void ResultsWindow::ListDone(bool read) {
+  if (plan_to_tell_) {
+    const PlanResult result = *std::exchange(plan_to_tell_, std::nullopt);
+    if (on_plan_ended) on_plan_ended(result);
+  }
   if (std::exchange(first_list_done_, true)) return;
   // A plan given to run replaces the one cut short.
   if (plan_once_read_) return RunPlan(*std::exchange(plan_once_read_, std::nullopt));
   if (read) OfferToResumePlan();
+}
+
+std::string ResultsWindow::PlanPage(std::string_view plan_id) const {
+  return PlanReportPage(*listed_, plan_id, margin_percent_, StampNow());
 }
 
 // Only a plan no running program holds, and only once its configuration is back: a backup still
@@ -53,7 +68,7 @@ void ResultsWindow::OfferToResumePlan() {
   repeat::PlanUnderWay under_way;
   repeat::Resumption resumption;
   try {
-    const results::Journal& journal = listed_->journal ? *listed_->journal : results::Journal{};
+    const results::Journal& journal = listed_->journal ? *listed_->journal : kNoJournal;
     under_way = repeat::ReadPlanUnderWay(*bytes);
     const std::vector<std::optional<double>> averages =
         repeat::AveragesOfEntries(listed_->runs, results::RunJoin{listed_->entry_of_run, {}}, journal.entries.size());
