@@ -101,9 +101,11 @@ for i in 0 1 2 3 4 5; do
   [[ "${found[$i]}" == *"|Fullscreen=False|"*"|DetailMode=$detail|"* ]] ||
     fail "launch $((i + 1)) (configuration $configuration) found ${found[$i]}"
 done
-# The report: the table of the three, their differing settings, and the drift.
-for text in "<th>resolution</th>" "<th>level detail</th>" "<td>2560x1440</td>" "completed: 6 runs of 3 configurations" \
-  "Drift across the rounds"; do
+# The report: the plan's page, each configuration against the first, the frame rate following the
+# pixels and the detail.
+for text in "3 configurations of CTF-Coret, bot match, measured in turns" \
+  "Configuration 2 (1920x1080, level detail 3) as B against configuration 1 (1280x720, level detail 2) as A" \
+  "Configuration 3 (2560x1440, level detail 5) as B" "Verdict: slower, by more than the 2 % margin"; do
   grep -qF "$text" "$work/sweep.html" || fail "the report lacks $text"
 done
 
