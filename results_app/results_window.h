@@ -34,7 +34,7 @@
 #include "results_app/list_export.h"
 #include "results_app/list_menu.h"
 #include "results_app/list_sort.h"
-#include "results_app/plan_part.h"
+#include "results_app/plan_maker.h"
 #include "results_app/report_page.h"
 #include "results_app/results_services.h"
 #include "results_app/run_again_dialog.h"
@@ -100,18 +100,22 @@ class ResultsWindow : public ui::Form,
   // The first press lets the run under way end, then the series; the second ends the game now.
   void StopSeries() { series_part_.Stop(); }
 
-  // Plans (results_window_plan.cpp). With two runs or two series selected: a plan of them, A against
+  // Plans (results_window_plan_making.cpp). With two runs or two series selected: a plan of them, A against
   // B, in turns; with one: a sweep of its settings; each from its dialog. "Run plan..." asks for a
   // plan's file.
   void CompareByRunning();
   void Sweep();
-  void RunPlanFile() { plan_part_.RunPlanFile(); }
+  void RunPlanFile();
+  // What the selection allows now; the menus grey the others.
+  bool CanCompare() const;
+  bool CanSweep() const;
+  bool CanRunPlanFile() const;
   // Runs the plan: its launches, its progress, its journal lines and its configuration put back.
   void RunPlan(repeat::Plan plan);
   // The plan whose result is shown: the selected series are its configurations' series, all of
   // them; none otherwise.
   std::optional<std::string> ShownPlan() const;
-  const PlanPart& plan_part() const { return plan_part_; }
+  const PlanMaker& plan_maker() const { return plan_maker_; }
 
   // The chart shown (a run, two runs, a series, two series) with its words and every setting: what
   // "Save report..." and Copy share; none while a message stands in the chart's place.
@@ -129,9 +133,7 @@ class ResultsWindow : public ui::Form,
   ui::FlatButton export_button_;
   ui::FlatButton export_series_button_;
   ui::FlatButton run_again_button_;
-  ui::FlatButton compare_button_;
-  ui::FlatButton sweep_button_;
-  ui::FlatButton run_plan_button_;
+  ui::FlatButton plans_button_;  // its menu: the plans' commands
   ui::FlatButton save_report_button_;
   ui::FlatButton save_picture_button_;
   ui::FlatButton copy_button_;
@@ -202,8 +204,10 @@ class ResultsWindow : public ui::Form,
   };
   ToRepeat SelectedToRepeat() const;
   void EnableRunAgain();
-  // The plans' buttons follow the selection.
+  // The Plans button follows the selection: enabled when one of its commands is.
   void EnablePlans();
+  // No dialog or series in the way of a plan's dialog.
+  bool FreeForPlans() const;
   // The selected series when they are one plan's, and its result shown in the chart and the report.
   std::optional<std::string> PlanOfSelectedSeries() const;
   void ShowPlanResult(const std::string& plan_id);
@@ -254,21 +258,27 @@ class ResultsWindow : public ui::Form,
                    services_.save_dialog,
                    services_.writer,
                    services_.clipboard};
-  PlanPart plan_part_{*this,
-                     {services_.save_dialog, services_.writer, services_.open_dialog,
-                      services_.repeat ? &services_.repeat->files : nullptr},
-                     [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
-                     [this] { EnablePlans(); }};
+  PlanMaker plan_maker_{*this,
+                      {services_.save_dialog, services_.writer, services_.open_dialog,
+                       services_.repeat ? &services_.repeat->files : nullptr},
+                      [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
+                      [this] { EnablePlans(); }};
   ListMenu list_menu_{*this,
                       {{L"Run &again...", &run_again_button_, [this] { RunAgain(); }},
-                       {L"Compare by ru&nning...", &compare_button_, [this] { CompareByRunning(); }},
-                       {L"S&weep...", &sweep_button_, [this] { Sweep(); }},
-                       {L"Run p&lan...", &run_plan_button_, [this] { RunPlanFile(); }},
+                       {L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
+                        [this] { return CanCompare(); }},
+                       {L"&Sweep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+                       {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }},
                        {},
                        {L"Save re&port...", &save_report_button_, [this] { SaveReport(); }},
                        {L"Save p&icture...", &save_picture_button_, [this] { SavePicture(); }},
                        {L"Save picture at &window size...", &save_picture_button_, [this] { SavePicture(1); }},
                        {L"&Copy\tCtrl+C", &copy_button_, [this] { CopyReport(); }}}};
+  ListMenu plans_menu_{*this,
+                       {{L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
+                         [this] { return CanCompare(); }},
+                        {L"S&weep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+                        {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }}}};
   double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // The lists' share of the room the lists and the chart have: the player's, by the splitter, and
   // kept while the program runs. As laid out last: where the lists start and that room.
