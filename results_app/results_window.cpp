@@ -21,7 +21,6 @@ constexpr int kPlansWidth = 70;
 constexpr int kSaveReportWidth = 100;
 constexpr int kSavePictureWidth = 100;
 constexpr int kCopyWidth = 60;
-constexpr int kStopWidth = 130;
 
 std::vector<ui::ListView::Column> ListColumns() {
   std::vector<ui::ListView::Column> columns;
@@ -97,16 +96,19 @@ void ResultsWindow::CreateControls() {
   const int copy_x = save_picture_x + kMargin + kSavePictureWidth;
   copy_button_.Create(*this, {.text = "&Copy", .bounds = {copy_x, kMargin, kCopyWidth, kButtonHeight}});
   copy_button_.on_click = [this] { CopyReport(); };
-  stop_button_.Create(*this, {.text = "S&top after this run",
-                              .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kStopWidth, kButtonHeight}});
-  stop_button_.on_click = [this] { StopSeries(); };
-  stop_button_.SetVisible(false);
   // Its menu: "Compare by running...", "Sweep...", "Run plan...", which the lists' menu has too.
   plans_button_.Create(
       *this, {.text = "P&lans...", .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kPlansWidth, kButtonHeight}});
   plans_button_.on_click = [this] { plans_menu_.Show(plans_button_.hwnd(), -1); };
   plans_button_.SetEnabled(false);
-  series_progress_.Create(*this, {.text = "", .bounds = {kMargin, kMargin, 1, 1}});
+  progress_panel_.Create(*this);
+  progress_panel_.stop_button_.on_click = [this] { StopSeries(); };
+  progress_panel_.on_dismiss = [this] {
+    progress_panel_.SetVisible(false);
+    progress_panel_.Show({});
+    LayOut();
+  };
+  progress_panel_.SetVisible(false);
   run_list_.Create(*this, {},
                    {.columns = ListColumns(),
                     .cell_text =

@@ -30,6 +30,7 @@
 #include "results/run_settings.h"
 #include "results/series_columns.h"
 #include "results_app/chart_view.h"
+#include "results_app/progress_panel.h"
 #include "results_app/folder_reading_part.h"
 #include "results_app/list_export.h"
 #include "results_app/list_menu.h"
@@ -137,9 +138,9 @@ class ResultsWindow : public ui::Form,
   ui::FlatButton save_report_button_;
   ui::FlatButton save_picture_button_;
   ui::FlatButton copy_button_;
-  ui::FlatButton stop_button_;  // shown while a series runs
-  // Where a series is ("Series: Run 2 of 3, about 55 s left; ..."), and how it ended.
-  ui::Label series_progress_;
+  // Where a series is ("Series: Run 2 of 3, about 55 s left", its bars and time left, Stop), and
+  // how it ended, until dismissed; hidden before the first series.
+  ProgressPanel progress_panel_;
   ui::ListView run_list_;
   // The series: one row each.
   ui::ListView series_list_;
@@ -173,7 +174,7 @@ class ResultsWindow : public ui::Form,
   Heights LeastHeights() const;
   // The controls under the buttons as a column from `top`, `height` high (results_window_layout.cpp).
   ui::BoxLayout Body(int top, int height, int list_height, int series_height, int least_chart) const;
-  // The series' progress line's room above the report: none before a series has started.
+  // The series' progress panel's room above the report: none while it is hidden.
   int ProgressLineHeight() const;
   // At which every control is whole, the buttons in as many rows as they need at that width.
   SIZE LeastClientSize();
@@ -230,7 +231,7 @@ class ResultsWindow : public ui::Form,
   void TakeList(PreparedList list) override;
   // SeriesPart::Host
   void ShowSeriesLine(std::string line) override;
-  void SeriesProgressShown() override { LayOut(); }
+  void SeriesProgressShown() override;
   void SeriesRunEnded() override { Refresh(); }
   void SeriesChanged(bool close) override;
 
@@ -251,7 +252,7 @@ class ResultsWindow : public ui::Form,
   ListExport list_export_{*this, *this, services_.save_dialog, services_.writer};
   ListSort list_sort_{*this, *this};
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
-  SeriesPart series_part_{*this, *this, services_, stop_button_, series_progress_};
+  SeriesPart series_part_{*this, *this, services_, progress_panel_};
   Sharing sharing_{[this] { return ShownReport(); },
                    chart_,
                    {save_report_button_, save_picture_button_, copy_button_},

@@ -5,6 +5,7 @@
 #include "repeat/series_id.h"
 #include "results/machine_fields.h"
 #include "results/series_columns.h"
+#include "results_app/series_time.h"
 #include "run/journal_record.h"
 #include "run/record_selections.h"
 #include "run/run_command.h"
@@ -20,14 +21,8 @@ std::int64_t SteadyMilliseconds() { return static_cast<std::int64_t>(GetTickCoun
 
 }  // namespace
 
-SeriesPart::SeriesPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-                       ui::Label& progress)
-    : window_(window),
-      host_(host),
-      services_(services),
-      stop_button_(stop_button),
-      progress_(progress),
-      progress_timer_(window, 1000) {
+SeriesPart::SeriesPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel)
+    : window_(window), host_(host), services_(services), panel_(panel), progress_timer_(window, 1000) {
   progress_timer_.on_tick = [this] { ShowProgress(); };
 }
 
@@ -61,10 +56,12 @@ void SeriesPart::Start(const run::JournalRecord& record, std::vector<double> ser
                               [window = window_.hwnd()] { PostMessageW(window, kGameEnded, 0, 0); }},
       repeat::SessionStart{selections, game, plan, std::move(series_averages), id});
   title_ = record.map + ", " + record.mode + ", " + results::SettingsSummary(record);
-  stop_button_.SetText("S&top after this run");
-  stop_button_.SetEnabled(true);
-  stop_button_.SetVisible(true);
+  series_id_ = id;
+  panel_.stop_button_.SetText("S&top after this run");
+  panel_.stop_button_.SetEnabled(true);
   host_.ShowSeriesLine("Running again: " + title_);
+  ShowProgress();
+  host_.SeriesProgressShown();
   progress_timer_.Start();
   host_.SeriesChanged(false);
   Tick();
@@ -86,23 +83,25 @@ void SeriesPart::Tick() {
   ShowProgress();
 }
 
-// Once a second while a series runs: only the progress line is drawn again.
+// Once a second while a series runs: the panel sets only what changed.
 void SeriesPart::ShowProgress() {
   if (!session_) return;
-  const std::string line = "Series: " + session_->StatusText(SteadyMilliseconds());
-  if (line == progress_.Text()) return;
-  const bool first = progress_.Text().empty();
-  progress_.SetText(line);
-  if (first) host_.SeriesProgressShown();
+  const std::int64_t now = SteadyMilliseconds();
+  const repeat::TimeLeft left = repeat::TimeLeftAt(session_->MomentAt(now));
+  panel_.Show({.headline = "Series: " + session_->StepText(now),
+               .step_done = left.step_done,
+               .whole_done = left.whole_done,
+               .whole_text = "About " + DurationText((left.whole_left_ms + 999) / 1000) + " left",
+               .figures = title_ + ": " + session_->FiguresNow()});
 }
 
 void SeriesPart::Ended() {
   window_.StopTimer(kSeriesTimer);
   progress_timer_.Stop();
   const std::string ending = session_->StatusText(SteadyMilliseconds());
-  progress_.SetText("Series: " + ending);
+  panel_.Show({.headline = "Series: " + ending, .figures = title_ + ": " + session_->FiguresNow(), .ended = true});
   session_.reset();
-  stop_button_.SetVisible(false);
+  series_id_.clear();
   host_.ShowSeriesLine("Ran again: " + title_ + "\n" + ending);
   host_.SeriesChanged(close_when_ended_);
 }
@@ -111,10 +110,10 @@ void SeriesPart::Stop() {
   if (!Running()) return;
   if (!session_->Stopping()) {
     session_->StopAfterThisRun();
-    stop_button_.SetText("Stop &now");
+    panel_.stop_button_.SetText("Stop &now");
   } else {
     session_->StopNow();
-    stop_button_.SetEnabled(false);
+    panel_.stop_button_.SetEnabled(false);
   }
   Tick();
 }

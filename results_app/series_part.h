@@ -1,6 +1,6 @@
 #pragma once
 // A series that runs itself from the results window: its session, the timer that moves it on, the
-// Stop button, the progress line above the report, and the close that waits for the player's
+// progress panel above the report with its Stop button, and the close that waits for the player's
 // configuration to be back. Another kind of session the window runs sits beside this one.
 #include <memory>
 #include <string>
@@ -10,11 +10,10 @@
 #include "repeat/series_session.h"
 #include "results/journal_reader.h"
 #include "results/run_settings.h"
+#include "results_app/progress_panel.h"
 #include "results_app/results_services.h"
 #include "run/run_journal.h"
-#include "ui/flat_button.h"
 #include "ui/form.h"
-#include "ui/label.h"
 #include "ui/timer.h"
 
 namespace vantrel::results_app {
@@ -26,7 +25,7 @@ class SeriesPart {
    public:
     // The series' line above the report: what runs, or how it ended.
     virtual void ShowSeriesLine(std::string line) = 0;
-    // The progress line has just got its first text: it needs its room.
+    // The progress panel is to be shown: it needs its room.
     virtual void SeriesProgressShown() = 0;
     // A run of the series has ended: its chart and journal line are there to read.
     virtual void SeriesRunEnded() = 0;
@@ -42,9 +41,8 @@ class SeriesPart {
   // to Tick().
   static constexpr UINT kGameEnded = WM_APP + 24;
 
-  // `stop_button` and `progress` are the window's, shown and written by the series.
-  SeriesPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-             ui::Label& progress);
+  // `panel` is the window's, shown and written by the series.
+  SeriesPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel);
 
   // Runs `record`'s benchmark by `plan`; `averages` are its series' runs so far. Asks for the game
   // when the record's is not there. `journal` is the one read with the list.
@@ -58,6 +56,8 @@ class SeriesPart {
   bool Active() const { return session_ != nullptr; }
   // A series runs (until its configuration is back).
   bool Running() const { return session_ != nullptr && !session_->Ended(); }
+  // The id its launches are journalled with; empty when none runs.
+  const std::string& SeriesId() const { return series_id_; }
 
   // The window is asked to close while a series runs: whether it may go now.
   ui::CloseAction Close();
@@ -73,8 +73,8 @@ class SeriesPart {
   ui::Form& window_;
   Host& host_;
   const ResultsServices& services_;
-  ui::FlatButton& stop_button_;
-  ui::Label& progress_;
+  ProgressPanel& panel_;
+  std::string series_id_;
   std::unique_ptr<repeat::SeriesSession> session_;
   ui::Timer progress_timer_;
   bool close_when_ended_ = false;
