@@ -153,9 +153,7 @@ PlanTable PlanTableOf(const PlanResult& result) {
       const Effect& effect = row.against_first->effect;
       const bool measured = row.stats.runs > 0 && result.rows.front().stats.runs > 0;
       cells.push_back(measured ? ChangeText(effect.ratio) : "");
-      cells.push_back(effect.missing == NoInterval::kNone
-                          ? IntervalText(effect.low, effect.high)
-                          : "");
+      cells.push_back(effect.missing == NoInterval::kNone ? IntervalText(effect.low, effect.high) : "");
       cells.push_back(measured ? row.against_first->verdict_label : "");
     }
     table.rows.push_back(std::move(cells));

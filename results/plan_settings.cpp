@@ -6,9 +6,9 @@
 namespace vantrel::results {
 namespace {
 
-constexpr std::string_view kShownFields[] = {
-    "map", "mode", "bots", "seconds", "resolution", "sound", "window", "DX10", "texture detail", "level detail",
-    "custom detail", "game path"};
+constexpr std::string_view kShownFields[] = {"map",           "mode",     "bots", "seconds",        "resolution",
+                                             "sound",         "window",   "DX10", "texture detail", "level detail",
+                                             "custom detail", "game path"};
 
 const run::JournalField& FieldNamed(std::string_view name) {
   return *std::find_if(run::kJournalFields.begin(), run::kJournalFields.end(),

@@ -73,8 +73,8 @@ class Svg {
   }
   void Line(const PlacedSegment& segment) {
     out_ += "<line x1=\"" + std::to_string(segment.x1) + "\" y1=\"" + std::to_string(segment.y1) + "\" x2=\"" +
-            std::to_string(segment.x2) + "\" y2=\"" + std::to_string(segment.y2) + "\" stroke=\"" +
-            Hex(segment.color) + "\" stroke-width=\"2\"/>\r\n";
+            std::to_string(segment.x2) + "\" y2=\"" + std::to_string(segment.y2) + "\" stroke=\"" + Hex(segment.color) +
+            "\" stroke-width=\"2\"/>\r\n";
   }
   void Text(const PlacedText& text) { out_ += TextSvg(text, text_height_); }
   std::string Finish() { return std::move(out_) + "</svg>"; }

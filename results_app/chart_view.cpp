@@ -210,8 +210,8 @@ void ChartView::DrawIn(HDC dc, const RECT& client, HFONT font) const {
     return;
   }
   if (plan_chart_) {
-    DrawPlanChart(dc, LayOutPlanChart(*plan_chart_, Box{client.left, client.top, client.right, client.bottom},
-                                      TextHeight(dc)));
+    DrawPlanChart(
+        dc, LayOutPlanChart(*plan_chart_, Box{client.left, client.top, client.right, client.bottom}, TextHeight(dc)));
     return;
   }
   if (!chart_) {

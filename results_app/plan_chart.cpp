@@ -122,8 +122,9 @@ PlanGeometry LayOutPlanChart(const PlanChart& chart, const Box& area, int text_h
   for (double fps = scale.low; fps <= scale.high + scale.step / 2; fps += scale.step) {
     const int y = YOf(fps, scale, plot);
     geometry.boxes.push_back({{plot.left, y, plot.right, y + 1}, kGridRgb});
-    geometry.texts.push_back(
-        {{frame.left, y - line / 2, plot.left - margin, y - line / 2 + line}, AxisText(fps, scale.step), TextAlign::kRight});
+    geometry.texts.push_back({{frame.left, y - line / 2, plot.left - margin, y - line / 2 + line},
+                              AxisText(fps, scale.step),
+                              TextAlign::kRight});
   }
   geometry.boxes.push_back({{plot.left, plot.top, plot.left + 1, plot.bottom + 1}, kIntervalRgb});
 
@@ -157,16 +158,16 @@ PlanGeometry LayOutPlanChart(const PlanChart& chart, const Box& area, int text_h
     for (std::size_t k = 1; k < n; ++k) {
       const PlanChartEntry &from = chart.entries[order[k - 1]], &to = chart.entries[order[k]];
       if (!from.mean || !to.mean) continue;
-      geometry.segments.push_back({xs[order[k - 1]], YOf(*from.mean, scale, plot), xs[order[k]],
-                                   YOf(*to.mean, scale, plot), kPlanMeanRgb});
+      geometry.segments.push_back(
+          {xs[order[k - 1]], YOf(*from.mean, scale, plot), xs[order[k]], YOf(*to.mean, scale, plot), kPlanMeanRgb});
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
     const PlanChartEntry& entry = chart.entries[i];
     const int x = xs[i];
     if (entry.mean && !chart.against_setting) {
-      geometry.boxes.push_back({{x - bar_half, YOf(*entry.mean, scale, plot), x + bar_half + 1, plot.bottom},
-                                kPlanBarRgb});
+      geometry.boxes.push_back(
+          {{x - bar_half, YOf(*entry.mean, scale, plot), x + bar_half + 1, plot.bottom}, kPlanBarRgb});
       geometry.boxes.push_back(
           {{x - bar_half, YOf(*entry.mean, scale, plot) - 1, x + bar_half + 1, YOf(*entry.mean, scale, plot) + 1},
            kPlanMeanRgb});
@@ -177,8 +178,8 @@ PlanGeometry LayOutPlanChart(const PlanChart& chart, const Box& area, int text_h
     if (entry.mean && chart.against_setting) {
       geometry.dots.push_back({x, YOf(*entry.mean, scale, plot), radius + 2, kPlanMeanRgb});
     }
-    geometry.texts.push_back({{x - slot / 2, labels_top, x + slot / 2, labels_top + line}, entry.label,
-                              TextAlign::kCenter});
+    geometry.texts.push_back(
+        {{x - slot / 2, labels_top, x + slot / 2, labels_top + line}, entry.label, TextAlign::kCenter});
   }
   for (std::size_t i = 0; i < n; ++i) {
     AddRuns(geometry, chart.entries[i], xs[i], chart.against_setting ? radius * 6 : bar_half, radius, scale);

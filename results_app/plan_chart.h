@@ -44,8 +44,8 @@ struct PlacedSegment {
 
 struct PlanGeometry {
   Box plot;
-  double axis_low = 0, axis_high = 1;  // the frame rates at the plot's bottom and top
-  std::vector<FilledBox> boxes;        // grid lines, bars, intervals, back to front
+  double axis_low = 0, axis_high = 1;   // the frame rates at the plot's bottom and top
+  std::vector<FilledBox> boxes;         // grid lines, bars, intervals, back to front
   std::vector<PlacedSegment> segments;  // the line through the means
   std::vector<PlacedDot> dots;          // the means, then the runs
   std::vector<PlacedText> texts;

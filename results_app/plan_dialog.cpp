@@ -60,9 +60,9 @@ PlanDialog::PlanDialog(HWND owner, const Content& content, Maker make, int top_h
   // Created with two lines, so that the layout gives it their room.
   plan_words_.Create(*this, {.text = "\n", .bounds = {kMargin, y}});
   y += 34;
-  warm_up_.Create(*this,
-                  {.text = "A &warm-up run of each configuration first, not counted", .bounds = {kMargin, y + 2, 360, 17}},
-                  {.checked = content.warm_up});
+  warm_up_.Create(
+      *this, {.text = "A &warm-up run of each configuration first, not counted", .bounds = {kMargin, y + 2, 360, 17}},
+      {.checked = content.warm_up});
   warm_up_.on_click = [this] { Refresh(); };
   y += kRowHeight;
   pause_label_.Create(*this, {.text = "&Pause between runs, in seconds:", .bounds = {kMargin, y + 4}});
@@ -78,10 +78,10 @@ PlanDialog::PlanDialog(HWND owner, const Content& content, Maker make, int top_h
   const int buttons_y = height - kMargin - kButtonHeight;
   save_.Create(*this, {.text = "Sa&ve plan...", .bounds = {kMargin, buttons_y, kButtonWidth + 10, kButtonHeight}}, {});
   save_.on_click = [this] { Save(); };
-  start_.Create(*this,
-                {.text = "&Start",
-                 .bounds = {kWidth - 2 * (kMargin + kButtonWidth), buttons_y, kButtonWidth, kButtonHeight}},
-                {.is_default = true});
+  start_.Create(
+      *this,
+      {.text = "&Start", .bounds = {kWidth - 2 * (kMargin + kButtonWidth), buttons_y, kButtonWidth, kButtonHeight}},
+      {.is_default = true});
   start_.on_click = [this] { Start(); };
   cancel_.Create(
       *this, {.text = "Cancel", .bounds = {kWidth - kMargin - kButtonWidth, buttons_y, kButtonWidth, kButtonHeight}},
@@ -115,8 +115,8 @@ void PlanDialog::Refresh() {
   const Field fields[] = {{runs_, "Runs of each configuration", ""}, {pause_, "The pause", " seconds"}};
   for (const Field& each : fields) {
     if (each.field.TypedValue()) continue;
-    return refuse(std::string(each.name) + " must be a number from " + std::to_string(each.field.min_value()) +
-                  " to " + std::to_string(each.field.max_value()) + each.unit + ".");
+    return refuse(std::string(each.name) + " must be a number from " + std::to_string(each.field.min_value()) + " to " +
+                  std::to_string(each.field.max_value()) + each.unit + ".");
   }
   try {
     repeat::Plan plan = make_(runs_.Value());

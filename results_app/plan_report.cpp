@@ -13,9 +13,10 @@ namespace {
 // The fields a configuration is run with, for the table of what each ran with: never the game's
 // path, which names the player's folders.
 constexpr std::string_view kSettingsShown[] = {
-    "level entry", "map",          "mode",          "bots",         "seconds",      "resolution", "sound",
-    "window",      "DX10",         "texture detail", "level detail", "custom detail", "command line", "game version",
-    "graphics adapter", "graphics driver", "processor", "Windows", "Wine"};
+    "level entry",     "map",           "mode",         "bots",         "seconds",
+    "resolution",      "sound",         "window",       "DX10",         "texture detail",
+    "level detail",    "custom detail", "command line", "game version", "graphics adapter",
+    "graphics driver", "processor",     "Windows",      "Wine"};
 
 std::string FieldValue(const run::JournalRecord& record, std::string_view name) {
   for (const run::JournalField& field : run::kJournalFields) {
@@ -53,7 +54,8 @@ std::vector<std::string> PlanSentences(const results::PlanResult& result) {
     if (!drift.fit) continue;
     tested = true;
     drifted = drifted || drift.drifted;
-    if (drift.drifted) sentences.push_back("Configuration " + std::to_string(row.configuration) + ": " + drift.text + ".");
+    if (drift.drifted)
+      sentences.push_back("Configuration " + std::to_string(row.configuration) + ": " + drift.text + ".");
   }
   if (tested && !drifted) {
     sentences.push_back("No configuration's frame rate drifted across the rounds beyond what the noise tells apart.");

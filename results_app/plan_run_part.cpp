@@ -13,9 +13,8 @@ constexpr UINT_PTR kPlanTimer = 0x91A4;
 
 }  // namespace
 
-PlanRunPart::PlanRunPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-                         ui::Label& progress)
-    : SessionPart(window, host, services, stop_button, progress, kPlanTimer,
+PlanRunPart::PlanRunPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel)
+    : SessionPart(window, host, services, panel, kPlanTimer,
                   {"Plan", "A plan is running. Stop it, end the game and put your game configuration back?"}) {}
 
 void PlanRunPart::Start(repeat::Plan plan, std::string game, const results::Journal& journal) {
@@ -52,10 +51,8 @@ void PlanRunPart::Begin(repeat::PlanStart start) {
   title_ = std::to_string(k) + (k == 1 ? " configuration of " : " configurations of ") + first.record.map + ", " +
            first.record.mode;
   drift_.clear();
-  SessionPart::Begin(std::move(session), "Running a plan: " + title_);
+  SessionPart::Begin(std::move(session), "Running a plan: " + title_, title_);
 }
-
-std::string PlanRunPart::StatusText(std::int64_t now_ms) const { return plan_session().StatusText(now_ms); }
 
 std::string PlanRunPart::EndedLine(const std::string& ending) const {
   return "Ran a plan: " + title_ + "\n" + ending + (drift_.empty() ? "" : "\nDrift across the rounds:\n" + drift_);

@@ -26,8 +26,7 @@ struct PlanResult {
 
 class PlanRunPart : public SessionPart {
  public:
-  PlanRunPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-              ui::Label& progress);
+  PlanRunPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel);
 
   // Runs `plan` with the game at `game`: a new plan, its id made from `journal`. Throws
   // platform::Error when it cannot start; nothing has run then.
@@ -40,7 +39,10 @@ class PlanRunPart : public SessionPart {
 
  private:
   void Begin(repeat::PlanStart start);
-  std::string StatusText(std::int64_t now_ms) const override;
+  std::string StatusText(std::int64_t now_ms) const override { return plan_session().StatusText(now_ms); }
+  std::string StepText(std::int64_t now_ms) const override { return plan_session().StepText(now_ms); }
+  std::string FiguresNow() const override { return plan_session().FiguresNow(); }
+  repeat::SessionMoment MomentAt(std::int64_t now_ms) const override { return plan_session().MomentAt(now_ms); }
   std::string EndedLine(const std::string& ending) const override;
   void OnEnded() override;
   void OnEndNow() override;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kPad = 4;          // around and between the lines, in 96-DPI units
 constexpr int kBarHeight = 11;   // the system's own bars are about this thin beside a line of text
+constexpr int kStopWidth = 130;  // "Stop after this run" in the window's font, as the toolbar had it
 
 }  // namespace
 
@@ -19,6 +20,7 @@ void ProgressPanel::Create(ui::Container& parent) {
   whole_bar_.Create(*this, {});
   whole_text_.Create(*this, {.text = ""});
   figures_.Create(*this, {.text = ""});
+  stop_button_.Create(*this, {.text = "S&top after this run"});
   dismiss_button_.Create(*this, {.text = "Dismiss"});
   dismiss_button_.on_click = [this] {
     if (on_dismiss) on_dismiss();
@@ -47,16 +49,17 @@ void ProgressPanel::Show(const ProgressShown& shown) {
   whole_bar_.SetDone(shown.whole_done);
   shown_ = shown;
   if (ended_changed) {
-    for (ui::Control* running : std::initializer_list<ui::Control*>{&step_caption_, &step_bar_, &whole_caption_,
-                                                                     &whole_bar_, &whole_text_})
+    for (ui::Control* running :
+         std::initializer_list<ui::Control*>{&step_caption_, &step_bar_, &whole_caption_, &whole_bar_, &whole_text_})
       running->SetVisible(!shown.ended);
     dismiss_button_.SetVisible(shown.ended);
+    stop_button_.SetVisible(!shown.ended);
   }
   LayOutChildren();
 }
 
-// Three lines: the headline (Dismiss at its right once ended); the run's bar and the whole's, side by
-// side, the whole's time left after it; the figures.
+// Three lines: the headline, Stop at its right (Dismiss once ended); the run's bar and the whole's,
+// side by side, the whole's time left after it; the figures.
 void ProgressPanel::LayOutChildren() {
   if (!created_) return;
   RECT client;
@@ -65,17 +68,17 @@ void ProgressPanel::LayOutChildren() {
   const int pad = m.Scale(kPad);
   const int line = m.text_height;
   const int width = std::max<int>(client.right - 2 * pad, 1);
-  const auto width_of = [](const ui::Control& control) {
-    const RECT bounds = control.BoundsInParent();
-    return static_cast<int>(bounds.right - bounds.left);
-  };
+  // Measured, not read back: a label set near the panel's edge is as wide as the room it found.
+  const auto width_of = [](const ui::Label& label) { return label.WidthOf(label.Text()); };
   const auto place = [](ui::Control& control, int left, int top, int w, int h) {
     SetWindowPos(control.hwnd(), nullptr, left, top, std::max(w, 1), std::max(h, 1), SWP_NOZORDER | SWP_NOACTIVATE);
   };
-  const int dismiss_width = m.Scale(56);
-  const int headline_room = shown_.ended ? width - dismiss_width - pad : width;
+  // The button's room is the widest of its captions, so that the headline never moves under it.
+  const int button_width = m.Scale(kStopWidth);
+  const int headline_room = std::max(width - button_width - pad, 1);
   place(headline_, pad, pad, headline_room, line);
-  place(dismiss_button_, pad + width - dismiss_width, pad - 2, dismiss_width, line + 4);
+  for (ui::FlatButton* button : {&stop_button_, &dismiss_button_})
+    place(*button, pad + width - button_width, pad - 2, button_width, line + 4);
 
   const int bars_top = pad + line + pad;
   const int bar_top = bars_top + (line - m.Scale(kBarHeight)) / 2;

@@ -12,14 +12,14 @@
 
 namespace vantrel::results_app {
 
-// What the panel shows; the session's words, put together by the window.
+// What the panel shows; the session's words, put together by the session's part of the window.
 struct ProgressShown {
-  std::string headline;      // "Series: run 2 of 3, about 45 s left"; at the end, how it ended
-  double step_done = 0;      // the run (or pause) under way, from 0 to 1
-  double whole_done = 0;     // the whole series, from 0 to 1
-  std::string whole_text;    // "About 4 min 10 s left in all"
-  std::string figures;       // "2 runs in the series, mean 61.20 FPS, ..."
-  bool ended = false;        // no bars; Dismiss instead
+  std::string headline;    // "Series: run 2 of 3, about 45 s left"; at the end, how it ended
+  double step_done = 0;    // the run (or pause) under way, from 0 to 1
+  double whole_done = 0;   // the whole series, from 0 to 1
+  std::string whole_text;  // "About 4 min 10 s left in all"
+  std::string figures;     // "2 runs in the series, mean 61.20 FPS, ..."
+  bool ended = false;      // no bars; Dismiss instead
   friend bool operator==(const ProgressShown&, const ProgressShown&) = default;
 };
 
@@ -41,6 +41,7 @@ class ProgressPanel : public ui::Panel {
   ui::ProgressBar whole_bar_;
   ui::Label whole_text_;
   ui::Label figures_;
+  ui::FlatButton stop_button_;     // while it runs: "Stop after this run", then "Stop now"
   ui::FlatButton dismiss_button_;  // shown once the series has ended
   std::function<void()> on_dismiss;
 

@@ -17,13 +17,10 @@ constexpr int kRefreshWidth = 80;
 constexpr int kExportWidth = 110;
 constexpr int kExportSeriesWidth = 150;
 constexpr int kRunAgainWidth = 90;
-constexpr int kCompareWidth = 140;
-constexpr int kSweepWidth = 70;
-constexpr int kRunPlanWidth = 90;
+constexpr int kPlansWidth = 70;
 constexpr int kSaveReportWidth = 100;
 constexpr int kSavePictureWidth = 100;
 constexpr int kCopyWidth = 60;
-constexpr int kStopWidth = 130;
 
 std::vector<ui::ListView::Column> ListColumns() {
   std::vector<ui::ListView::Column> columns;
@@ -90,20 +87,7 @@ void ResultsWindow::CreateControls() {
                            {.text = "Run &again...", .bounds = {run_again_x, kMargin, kRunAgainWidth, kButtonHeight}});
   run_again_button_.on_click = [this] { RunAgain(); };
   run_again_button_.SetEnabled(false);
-  // The toolbar flows into rows as the window's width takes them (results_window_layout.cpp).
-  const int compare_x = run_again_x + kMargin + kRunAgainWidth;
-  compare_button_.Create(
-      *this, {.text = "Compare by ru&nning...", .bounds = {compare_x, kMargin, kCompareWidth, kButtonHeight}});
-  compare_button_.on_click = [this] { CompareByRunning(); };
-  const int sweep_x = compare_x + kMargin + kCompareWidth;
-  sweep_button_.Create(*this, {.text = "S&weep...", .bounds = {sweep_x, kMargin, kSweepWidth, kButtonHeight}});
-  sweep_button_.on_click = [this] { Sweep(); };
-  const int run_plan_x = sweep_x + kMargin + kSweepWidth;
-  run_plan_button_.Create(*this,
-                          {.text = "Run p&lan...", .bounds = {run_plan_x, kMargin, kRunPlanWidth, kButtonHeight}});
-  run_plan_button_.on_click = [this] { RunPlanFile(); };
-  for (ui::FlatButton* button : {&compare_button_, &sweep_button_, &run_plan_button_}) button->SetEnabled(false);
-  const int save_report_x = run_plan_x + kMargin + kRunPlanWidth;
+  const int save_report_x = run_again_x + kMargin + kRunAgainWidth;
   save_report_button_.Create(
       *this, {.text = "Save re&port...", .bounds = {save_report_x, kMargin, kSaveReportWidth, kButtonHeight}});
   save_report_button_.on_click = [this] { SaveReport(); };
@@ -114,11 +98,19 @@ void ResultsWindow::CreateControls() {
   const int copy_x = save_picture_x + kMargin + kSavePictureWidth;
   copy_button_.Create(*this, {.text = "&Copy", .bounds = {copy_x, kMargin, kCopyWidth, kButtonHeight}});
   copy_button_.on_click = [this] { CopyReport(); };
-  stop_button_.Create(*this, {.text = "S&top after this run",
-                              .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kStopWidth, kButtonHeight}});
-  stop_button_.on_click = [this] { StopSeries(); };
-  stop_button_.SetVisible(false);
-  series_progress_.Create(*this, {.text = "", .bounds = {kMargin, kMargin, 1, 1}});
+  // Its menu: "Compare by running...", "Sweep...", "Run plan...", which the lists' menu has too.
+  plans_button_.Create(
+      *this, {.text = "P&lans...", .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kPlansWidth, kButtonHeight}});
+  plans_button_.on_click = [this] { plans_menu_.Show(plans_button_.hwnd(), -1); };
+  plans_button_.SetEnabled(false);
+  progress_panel_.Create(*this);
+  progress_panel_.stop_button_.on_click = [this] { StopSeries(); };
+  progress_panel_.on_dismiss = [this] {
+    progress_panel_.SetVisible(false);
+    progress_panel_.Show({});
+    LayOut();
+  };
+  progress_panel_.SetVisible(false);
   run_list_.Create(*this, {},
                    {.columns = ListColumns(),
                     .cell_text =

@@ -30,11 +30,12 @@
 #include "results/run_settings.h"
 #include "results/series_columns.h"
 #include "results_app/chart_view.h"
+#include "results_app/progress_panel.h"
 #include "results_app/folder_reading_part.h"
 #include "results_app/list_export.h"
 #include "results_app/list_menu.h"
 #include "results_app/list_sort.h"
-#include "results_app/plan_part.h"
+#include "results_app/plan_maker.h"
 #include "results_app/report_page.h"
 #include "results_app/results_services.h"
 #include "results_app/run_again_dialog.h"
@@ -112,20 +113,24 @@ class ResultsWindow : public ui::Form,
   // The report page of plan `plan_id` as the list holds it.
   std::string PlanPage(std::string_view plan_id) const;
 
-  // Plans (results_window_plan.cpp). With two runs or two series selected: a plan of them, A against
+  // Plans (results_window_plan_making.cpp). With two runs or two series selected: a plan of them, A against
   // B, in turns; with one: a sweep of its settings; each from its dialog. "Run plan..." asks for a
   // plan's file.
   void CompareByRunning();
   void Sweep();
-  void RunPlanFile() { plan_part_.RunPlanFile(); }
-  // Runs the plan: its launches, its progress in the series' line, its journal lines and its
+  void RunPlanFile();
+  // What the selection allows now; the menus grey the others.
+  bool CanCompare() const;
+  bool CanSweep() const;
+  bool CanRunPlanFile() const;
+  // Runs the plan: its launches, its progress in the series' panel, its journal lines and its
   // configuration put back; the rest of the window stays usable. Asks for the game when the plan
   // names none that is there (results_window_run_plan.cpp).
   void RunPlan(repeat::Plan plan);
   // The plan whose result is shown: the selected series are its configurations' series, all of
   // them; none otherwise.
   std::optional<std::string> ShownPlan() const;
-  const PlanPart& plan_part() const { return plan_part_; }
+  const PlanMaker& plan_maker() const { return plan_maker_; }
 
   // The chart shown (a run, two runs, a series, two series) with its words and every setting: what
   // "Save report..." and Copy share; none while a message stands in the chart's place.
@@ -143,15 +148,13 @@ class ResultsWindow : public ui::Form,
   ui::FlatButton export_button_;
   ui::FlatButton export_series_button_;
   ui::FlatButton run_again_button_;
-  ui::FlatButton compare_button_;
-  ui::FlatButton sweep_button_;
-  ui::FlatButton run_plan_button_;
+  ui::FlatButton plans_button_;  // its menu: the plans' commands
   ui::FlatButton save_report_button_;
   ui::FlatButton save_picture_button_;
   ui::FlatButton copy_button_;
-  ui::FlatButton stop_button_;  // shown while a series runs
-  // Where a series is ("Series: Run 2 of 3, about 55 s left; ..."), and how it ended.
-  ui::Label series_progress_;
+  // Where a series is ("Series: Run 2 of 3, about 55 s left", its bars and time left, Stop), and
+  // how it ended, until dismissed; hidden before the first series.
+  ProgressPanel progress_panel_;
   ui::ListView run_list_;
   // The series: one row each.
   ui::ListView series_list_;
@@ -185,7 +188,7 @@ class ResultsWindow : public ui::Form,
   Heights LeastHeights() const;
   // The controls under the buttons as a column from `top`, `height` high (results_window_layout.cpp).
   ui::BoxLayout Body(int top, int height, int list_height, int series_height, int least_chart) const;
-  // The series' progress line's room above the report: none before a series has started.
+  // The series' progress panel's room above the report: none while it is hidden.
   int ProgressLineHeight() const;
   // At which every control is whole, the buttons in as many rows as they need at that width.
   SIZE LeastClientSize();
@@ -216,8 +219,10 @@ class ResultsWindow : public ui::Form,
   };
   ToRepeat SelectedToRepeat() const;
   void EnableRunAgain();
-  // The plans' buttons follow the selection.
+  // The Plans button follows the selection: enabled when one of its commands is.
   void EnablePlans();
+  // No dialog or series in the way of a plan's dialog.
+  bool FreeForPlans() const;
   // The selected series when they are one plan's, and its result shown in the chart and the report.
   std::optional<std::string> PlanOfSelectedSeries() const;
   void ShowPlanResult(const std::string& plan_id);
@@ -240,7 +245,7 @@ class ResultsWindow : public ui::Form,
   void TakeList(PreparedList list) override;
   // SeriesPart::Host
   void ShowSeriesLine(std::string line) override;
-  void SeriesProgressShown() override { LayOut(); }
+  void SeriesProgressShown() override;
   void SeriesRunEnded() override { Refresh(); }
   void SeriesChanged(bool close) override;
   // After a reading, read or not: a plan that has ended is told of; after the first, the plan asked
@@ -271,30 +276,36 @@ class ResultsWindow : public ui::Form,
   ListExport list_export_{*this, *this, services_.save_dialog, services_.writer};
   ListSort list_sort_{*this, *this};
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
-  SeriesPart series_part_{*this, *this, services_, stop_button_, series_progress_};
-  // Beside the series, on the same button and line; one of them runs at a time.
-  PlanRunPart plan_run_{*this, *this, services_, stop_button_, series_progress_};
+  SeriesPart series_part_{*this, *this, services_, progress_panel_};
+  // Beside the series, on the same panel; one of them runs at a time.
+  PlanRunPart plan_run_{*this, *this, services_, progress_panel_};
   Sharing sharing_{[this] { return ShownReport(); },
                    chart_,
                    {save_report_button_, save_picture_button_, copy_button_},
                    services_.save_dialog,
                    services_.writer,
                    services_.clipboard};
-  PlanPart plan_part_{*this,
-                     {services_.save_dialog, services_.writer, services_.open_dialog,
-                      services_.repeat ? &services_.repeat->files : nullptr},
-                     [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
-                     [this] { EnablePlans(); }};
+  PlanMaker plan_maker_{*this,
+                      {services_.save_dialog, services_.writer, services_.open_dialog,
+                       services_.repeat ? &services_.repeat->files : nullptr},
+                      [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
+                      [this] { EnablePlans(); }};
   ListMenu list_menu_{*this,
                       {{L"Run &again...", &run_again_button_, [this] { RunAgain(); }},
-                       {L"Compare by ru&nning...", &compare_button_, [this] { CompareByRunning(); }},
-                       {L"S&weep...", &sweep_button_, [this] { Sweep(); }},
-                       {L"Run p&lan...", &run_plan_button_, [this] { RunPlanFile(); }},
+                       {L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
+                        [this] { return CanCompare(); }},
+                       {L"&Sweep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+                       {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }},
                        {},
                        {L"Save re&port...", &save_report_button_, [this] { SaveReport(); }},
                        {L"Save p&icture...", &save_picture_button_, [this] { SavePicture(); }},
                        {L"Save picture at &window size...", &save_picture_button_, [this] { SavePicture(1); }},
                        {L"&Copy\tCtrl+C", &copy_button_, [this] { CopyReport(); }}}};
+  ListMenu plans_menu_{*this,
+                       {{L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
+                         [this] { return CanCompare(); }},
+                        {L"S&weep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+                        {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }}}};
   double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // The lists' share of the room the lists and the chart have: the player's, by the splitter, and
   // kept while the program runs. As laid out last: where the lists start and that room.

@@ -27,8 +27,7 @@ enum BodyRow { kRunRows, kListsGap, kSeriesRows, kReportGap, kProgressRow, kRepo
 
 std::vector<ui::Control*> ResultsWindow::ToolbarButtons() {
   return {&refresh_button_,     &export_button_,       &export_series_button_, &run_again_button_,
-          &compare_button_,     &sweep_button_,        &run_plan_button_,      &save_report_button_,
-          &save_picture_button_, &copy_button_,        &stop_button_};
+          &save_report_button_, &save_picture_button_, &copy_button_,          &plans_button_};
 }
 
 // From left to right, a row after another where the next button would cross the right margin;
@@ -63,7 +62,9 @@ ResultsWindow::Heights ResultsWindow::LeastHeights() const {
 }
 
 int ResultsWindow::ProgressLineHeight() const {
-  return series_progress_.Text().empty() ? 0 : metrics().text_height + metrics().Scale(kMargin) / 2;
+  // Its own style, not IsWindowVisible: the window lays out before it is shown.
+  const bool shown = (GetWindowLongW(progress_panel_.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+  return shown ? progress_panel_.Height() + metrics().Scale(kMargin) / 2 : 0;
 }
 
 SIZE ResultsWindow::LeastClientSize() {
@@ -129,8 +130,6 @@ void ResultsWindow::LayOut() {
   const RECT splitter{margin, rows[kSplitterRow].start, margin + width, rows[kSplitterRow].end()};
   const int chart_top = rows[kChartRow].start, chart_height = rows[kChartRow].size;
   HDWP moves = BeginDeferWindowPos(7);
-  moves =
-      DeferWindowPos(moves, series_progress_.hwnd(), nullptr, margin, progress_top, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
   moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, list_top, width, list_height_placed, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
   moves = DeferWindowPos(moves, report_.hwnd(), nullptr, margin, report_top, report_width, least.report, SWP_NOZORDER);
@@ -139,11 +138,12 @@ void ResultsWindow::LayOut() {
                          m.Scale(200), SWP_NOZORDER);
   moves = DeferWindowPos(moves, chart_.hwnd(), nullptr, margin, chart_top, width, chart_height, SWP_NOZORDER);
   EndDeferWindowPos(moves);
+  progress_panel_.Place(RECT{margin, progress_top, margin + width, progress_top + progress_panel_.Height()});
   // Under Wine a control resized with its parent keeps part of its old frame (its border, its
   // scroll bars, which a list shows or hides as its rows fit) and the list's header drawn where it
   // was, over the first rows, until something repaints the frame: so the frame is repainted here.
   for (HWND moved : {run_list_.hwnd(), series_list_.hwnd(), report_.hwnd(), margin_label_.hwnd(), margin_.hwnd(),
-                     series_progress_.hwnd(), chart_.hwnd()})
+                     progress_panel_.hwnd(), chart_.hwnd()})
     RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   if (!EqualRect(&splitter, &splitter_)) {
     InvalidateRect(hwnd(), &splitter_, TRUE);

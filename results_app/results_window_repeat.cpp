@@ -88,6 +88,11 @@ void ResultsWindow::ShowSeriesLine(std::string line) {
   ShowReport(report_base_);
 }
 
+void ResultsWindow::SeriesProgressShown() {
+  progress_panel_.SetVisible(true);
+  LayOut();
+}
+
 void ResultsWindow::SeriesChanged(bool close) {
   if (!series_part_.Active() && !plan_run_.Active()) Refresh();  // the last run's chart and journal line
   EnableRunAgain();

@@ -73,7 +73,6 @@ class RunAgainDialog : public ModalDialog {
   bool can_start_ = false;  // the run can be repeated
   std::vector<double> series_averages_;
   int run_seconds_ = 0;
-
 };
 
 }  // namespace vantrel::results_app

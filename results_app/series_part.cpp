@@ -18,9 +18,8 @@ constexpr UINT_PTR kSeriesTimer = 0x5E51E5;
 
 }  // namespace
 
-SeriesPart::SeriesPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-                       ui::Label& progress)
-    : SessionPart(window, host, services, stop_button, progress, kSeriesTimer,
+SeriesPart::SeriesPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel)
+    : SessionPart(window, host, services, panel, kSeriesTimer,
                   {"Series", "A series is running. Stop it, end the game and put your game configuration back?"}) {}
 
 void SeriesPart::Start(const run::JournalRecord& record, std::vector<double> series_averages,
@@ -52,11 +51,8 @@ void SeriesPart::Start(const run::JournalRecord& record, std::vector<double> ser
                               repeat.clock, repeat.backup, repeat.journal, GameEndedCall()},
       repeat::SessionStart{selections, game, plan, std::move(series_averages), id});
   title_ = record.map + ", " + record.mode + ", " + results::SettingsSummary(record);
-  Begin(std::move(session), "Running again: " + title_);
-}
-
-std::string SeriesPart::StatusText(std::int64_t now_ms) const {
-  return static_cast<const repeat::SeriesSession*>(session())->StatusText(now_ms);
+  series_id_ = id;
+  Begin(std::move(session), "Running again: " + title_, title_);
 }
 
 }  // namespace vantrel::results_app

@@ -1,18 +1,18 @@
 #include "results_app/session_part.h"
 
 #include "platform/error.h"
+#include "results_app/series_time.h"
 
 namespace vantrel::results_app {
 
 std::int64_t SteadyMilliseconds() { return static_cast<std::int64_t>(GetTickCount64()); }
 
-SessionPart::SessionPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-                         ui::Label& progress, UINT_PTR timer, Words words)
+SessionPart::SessionPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel,
+                         UINT_PTR timer, Words words)
     : services_(services),
       window_(window),
       host_(host),
-      stop_button_(stop_button),
-      progress_(progress),
+      panel_(panel),
       timer_(timer),
       words_(std::move(words)),
       progress_timer_(window, 1000) {
@@ -23,13 +23,15 @@ std::function<void()> SessionPart::GameEndedCall() const {
   return [window = window_.hwnd()] { PostMessageW(window, kGameEnded, 0, 0); };
 }
 
-void SessionPart::Begin(std::unique_ptr<repeat::LaunchSession> session, std::string line) {
+void SessionPart::Begin(std::unique_ptr<repeat::LaunchSession> session, std::string line, std::string title) {
   session_ = std::move(session);
   close_when_ended_ = false;
-  stop_button_.SetText("S&top after this run");
-  stop_button_.SetEnabled(true);
-  stop_button_.SetVisible(true);
+  title_ = std::move(title);
+  panel_.stop_button_.SetText("S&top after this run");
+  panel_.stop_button_.SetEnabled(true);
   host_.ShowSeriesLine(std::move(line));
+  ShowProgress();
+  host_.SeriesProgressShown();
   progress_timer_.Start();
   host_.SeriesChanged(false);
   Tick();
@@ -51,24 +53,25 @@ void SessionPart::Tick() {
   ShowProgress();
 }
 
-// Once a second while a session runs: only the progress line is drawn again.
+// Once a second while a session runs: the panel sets only what changed.
 void SessionPart::ShowProgress() {
   if (!session_) return;
-  const std::string line = words_.name + ": " + StatusText(SteadyMilliseconds());
-  if (line == progress_.Text()) return;
-  const bool first = progress_.Text().empty();
-  progress_.SetText(line);
-  if (first) host_.SeriesProgressShown();
+  const std::int64_t now = SteadyMilliseconds();
+  const repeat::TimeLeft left = repeat::TimeLeftAt(MomentAt(now));
+  panel_.Show({.headline = words_.name + ": " + StepText(now),
+               .step_done = left.step_done,
+               .whole_done = left.whole_done,
+               .whole_text = "About " + DurationText((left.whole_left_ms + 999) / 1000) + " left",
+               .figures = title_ + ": " + FiguresNow()});
 }
 
 void SessionPart::Ended() {
   window_.StopTimer(timer_);
   progress_timer_.Stop();
   const std::string ending = StatusText(SteadyMilliseconds());
-  progress_.SetText(words_.name + ": " + ending);
+  panel_.Show({.headline = words_.name + ": " + ending, .figures = title_ + ": " + FiguresNow(), .ended = true});
   OnEnded();
   session_.reset();
-  stop_button_.SetVisible(false);
   host_.ShowSeriesLine(EndedLine(ending));
   host_.SeriesChanged(close_when_ended_);
 }
@@ -77,10 +80,10 @@ void SessionPart::Stop() {
   if (!Running()) return;
   if (!session_->Stopping()) {
     session_->StopAfterThisRun();
-    stop_button_.SetText("Stop &now");
+    panel_.stop_button_.SetText("Stop &now");
   } else {
     session_->StopNow();
-    stop_button_.SetEnabled(false);
+    panel_.stop_button_.SetEnabled(false);
   }
   Tick();
 }

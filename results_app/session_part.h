@@ -1,8 +1,8 @@
 #pragma once
 // A session of launches that runs itself from the results window (a series, a plan): the timer
-// that moves it on, the Stop button, the progress line above the report, and the close that waits
-// for the player's configuration to be back. One of them runs at a time; they share the button,
-// the line and the window's message that a game has ended.
+// that moves it on, the progress panel above the report with its Stop button, and the close that
+// waits for the player's configuration to be back. One of them runs at a time; they share the
+// panel and the window's message that a game has ended.
 #include <windows.h>
 
 #include <cstdint>
@@ -11,10 +11,10 @@
 #include <string>
 
 #include "repeat/launch_session.h"
+#include "repeat/time_left.h"
+#include "results_app/progress_panel.h"
 #include "results_app/results_services.h"
-#include "ui/flat_button.h"
 #include "ui/form.h"
-#include "ui/label.h"
 #include "ui/timer.h"
 
 namespace vantrel::results_app {
@@ -26,7 +26,7 @@ class SessionPart {
    public:
     // The session's line above the report: what runs, or how it ended.
     virtual void ShowSeriesLine(std::string line) = 0;
-    // The progress line has just got its first text: it needs its room.
+    // The progress panel is to be shown: it needs its room.
     virtual void SeriesProgressShown() = 0;
     // A run has ended: its chart and journal line are there to read.
     virtual void SeriesRunEnded() = 0;
@@ -60,23 +60,26 @@ class SessionPart {
 
  protected:
   struct Words {
-    std::string name;      // "Series", before its progress line
+    std::string name;      // "Series", before its headline
     std::string question;  // asked before a close stops it
   };
-  // `stop_button` and `progress` are the window's, shown and written by the session; `timer` is
-  // the part's own timer of the window's.
-  SessionPart(ui::Form& window, Host& host, const ResultsServices& services, ui::FlatButton& stop_button,
-              ui::Label& progress, UINT_PTR timer, Words words);
+  // `panel` is the window's, shown and written by the session; `timer` is the part's own timer of
+  // the window's.
+  SessionPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel, UINT_PTR timer,
+              Words words);
   ~SessionPart() = default;
 
-  // Follows `session` from now on; `line` says what runs.
-  void Begin(std::unique_ptr<repeat::LaunchSession> session, std::string line);
+  // Follows `session` from now on; `line` says what runs, `title` names it before its figures.
+  void Begin(std::unique_ptr<repeat::LaunchSession> session, std::string line, std::string title);
   // Told to the game's end, from another thread.
   std::function<void()> GameEndedCall() const;
   const repeat::LaunchSession* session() const { return session_.get(); }
 
-  // The session's status (SeriesSession::StatusText, ...).
+  // The session's words and moment (SeriesSession::StatusText, StepText, FiguresNow, MomentAt).
   virtual std::string StatusText(std::int64_t now_ms) const = 0;
+  virtual std::string StepText(std::int64_t now_ms) const = 0;
+  virtual std::string FiguresNow() const = 0;
+  virtual repeat::SessionMoment MomentAt(std::int64_t now_ms) const = 0;
   // The line above the report once it has ended, `ending` its status then.
   virtual std::string EndedLine(const std::string& ending) const = 0;
   // Before the session is let go, once it has ended.
@@ -92,13 +95,13 @@ class SessionPart {
 
   ui::Form& window_;
   Host& host_;
-  ui::FlatButton& stop_button_;
-  ui::Label& progress_;
+  ProgressPanel& panel_;
   UINT_PTR timer_;
   Words words_;
   std::unique_ptr<repeat::LaunchSession> session_;
   ui::Timer progress_timer_;
   bool close_when_ended_ = false;
+  std::string title_;
 };
 
 // The milliseconds of the steady clock the sessions are timed by.

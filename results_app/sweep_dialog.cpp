@@ -15,8 +15,8 @@ constexpr std::string_view kNothingElse = "(nothing else)";
 }  // namespace
 
 SweepDialog::SweepDialog(HWND owner, const Content& content, const run::JournalRecord& base)
-    : PlanDialog(owner, content,
-                 [this](int runs) { return repeat::SweepPlan(base_, Axes(), runs); }, kTopHeight),
+    : PlanDialog(
+          owner, content, [this](int runs) { return repeat::SweepPlan(base_, Axes(), runs); }, kTopHeight),
       base_(base) {
   const int column = (Width() - 3 * kMargin) / 2;
   const char* const captions[] = {"V&ary:", "a&nd:"};

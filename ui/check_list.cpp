@@ -61,8 +61,8 @@ std::optional<LRESULT> CheckList::OnReflected(UINT message, WPARAM, LPARAM lpara
   if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lparam)->code != LVN_ITEMCHANGED) return std::nullopt;
   const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
   // Only the check mark's image: selection and focus changes are not the user's choice of items.
-  if ((change->uChanged & LVIF_STATE) != 0 &&
-      ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0 && on_change) {
+  if ((change->uChanged & LVIF_STATE) != 0 && ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0 &&
+      on_change) {
     on_change();
   }
   return 0;

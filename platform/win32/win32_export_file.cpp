@@ -61,9 +61,9 @@ std::optional<std::string> Win32SaveDialog::AskSavePath(const std::string& sugge
 
 std::optional<std::string> Win32OpenDialog::AskOpenPath(SavedKind kind) {
   std::vector<wchar_t> buffer;
-  OPENFILENAMEW dialog = FileDialogArgs(owner_, InfoOf(kind).filter, L"", buffer,
-                                        OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLESIZING |
-                                            OFN_EXPLORER);
+  OPENFILENAMEW dialog =
+      FileDialogArgs(owner_, InfoOf(kind).filter, L"", buffer,
+                     OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLESIZING | OFN_EXPLORER);
   if (!last_folder_.empty()) dialog.lpstrInitialDir = last_folder_.c_str();
   static const auto get_open_file_name = SystemFunction<decltype(GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");
   if (!get_open_file_name(&dialog)) return std::nullopt;

@@ -18,8 +18,7 @@ constexpr const char* kGame = R"(C:\Games\UT3\Binaries\UT3.exe)";
 // A bot match of DM-Diesel, 12 bots, 60 s, 1024x768, texture and level detail 1, sound off,
 // windowed, DX10 off: as a launch of it was journalled.
 run::JournalRecord BaseRun(const char* level = "DM-Diesel_bot") {
-  run::JournalRecord record =
-      ConfigurationFor(test_plans::Selections(level, "1024x768", 0), 8, kGame).record;
+  run::JournalRecord record = ConfigurationFor(test_plans::Selections(level, "1024x768", 0), 8, kGame).record;
   record.launch_time = "2026-12-14T20:15:03+01:00";
   record.graphics_adapter = "Radeon";  // what it ran on is not a setting: no configuration carries it
   return record;
@@ -28,7 +27,8 @@ run::JournalRecord BaseRun(const char* level = "DM-Diesel_bot") {
 std::vector<std::string> Names(const Plan& plan) {
   const std::vector<const run::JournalField*> fields = DifferingFields(plan);
   std::vector<std::string> names;
-  for (const PlanConfiguration& configuration : plan.configurations) names.push_back(results::ConfigurationName(configuration.record, fields));
+  for (const PlanConfiguration& configuration : plan.configurations)
+    names.push_back(results::ConfigurationName(configuration.record, fields));
   return names;
 }
 
@@ -37,14 +37,13 @@ TEST(SweepPlan, EveryCombinationIsAConfigurationInOrderTheFirstSettingSlowest) {
     std::vector<SweepAxis> axes;
     std::vector<std::string> names;
   } kRows[] = {
-      {{{SweepSetting::kResolution, {"800x600", "1280x1024", "1920x1080"}}},
-       {"800x600", "1280x1024", "1920x1080"}},
+      {{{SweepSetting::kResolution, {"800x600", "1280x1024", "1920x1080"}}}, {"800x600", "1280x1024", "1920x1080"}},
       {{{SweepSetting::kResolution, {"800x600", "1920x1080"}}, {SweepSetting::kTextureDetail, {"1", "5"}}},
        {"800x600, texture detail 1", "800x600, texture detail 5", "1920x1080, texture detail 1",
         "1920x1080, texture detail 5"}},
       {{{SweepSetting::kDx10, {"off", "on"}}, {SweepSetting::kLevelDetail, {"2", "4", "5"}}},
-       {"DX10 off, level detail 2", "DX10 off, level detail 4", "DX10 off, level detail 5",
-        "DX10 on, level detail 2", "DX10 on, level detail 4", "DX10 on, level detail 5"}},
+       {"DX10 off, level detail 2", "DX10 off, level detail 4", "DX10 off, level detail 5", "DX10 on, level detail 2",
+        "DX10 on, level detail 4", "DX10 on, level detail 5"}},
       {{{SweepSetting::kSound, {"on", "off"}}, {SweepSetting::kWindow, {"full screen", "windowed"}}},
        {"sound on, full screen", "sound on, windowed", "sound off, full screen", "sound off, windowed"}},
       {{{SweepSetting::kBots, {"4", "16"}}}, {"4 bots", "16 bots"}},
@@ -99,7 +98,9 @@ TEST(SweepPlan, RefusesWhatCannotBeRunWithItsReason) {
        {{SweepSetting::kBots, {"2"}}, {SweepSetting::kBots, {"4"}}},
        "A sweep varies two different settings: bots is chosen twice."},
       {BaseRun(), {{SweepSetting::kTextureDetail, {}}}, "Pick at least one value of the texture detail."},
-      {BaseRun(), {{SweepSetting::kTextureDetail, {"3"}}}, "A sweep needs at least two configurations: pick more values."},
+      {BaseRun(),
+       {{SweepSetting::kTextureDetail, {"3"}}},
+       "A sweep needs at least two configurations: pick more values."},
       {BaseRun(), {{SweepSetting::kTextureDetail, {"3", "6"}}}, "\"6\" is not a texture detail a sweep can run."},
       {BaseRun(), {{SweepSetting::kTextureDetail, {"3", "3"}}}, "The texture detail 3 is chosen twice."},
       {BaseRun(),

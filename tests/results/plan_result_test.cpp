@@ -108,8 +108,9 @@ TEST(PlanResult, MeansIntervalsAndRatiosOfEachConfiguration) {
     EXPECT_NEAR(effect.high, kRows[i].ratio_high, 1e-6);
   }
   const PlanTable table = PlanTableOf(result);
-  const std::vector<std::string> header{"Configuration", "resolution", "Runs", "Mean FPS", "95 % interval (FPS)",
-                                        "Against 1", "Its 95 % interval", "Verdict"};
+  const std::vector<std::string> header{
+      "Configuration", "resolution",        "Runs",   "Mean FPS", "95 % interval (FPS)",
+      "Against 1",     "Its 95 % interval", "Verdict"};
   EXPECT_EQ(table.header, header);
   const std::vector<std::vector<std::string>> rows{
       {"1", "800x600", "3", "100.00", "95.03 to 104.97", "(the first)", "", ""},
@@ -117,7 +118,8 @@ TEST(PlanResult, MeansIntervalsAndRatiosOfEachConfiguration) {
       {"3", "1920x1080", "3", "60.00", "56.27 to 63.73", "40.0 % slower", "36.8 % to 43.1 % slower", "slower"},
   };
   EXPECT_EQ(table.rows, rows);
-  EXPECT_EQ(PlanTitle(result), std::string("Plan ") + kPlan + ": 3 configurations of DM-Deck, bot match, measured in turns");
+  EXPECT_EQ(PlanTitle(result),
+            std::string("Plan ") + kPlan + ": 3 configurations of DM-Deck, bot match, measured in turns");
 }
 
 TEST(PlanResult, AnAgainstBWithinTheNoiseCannotTellYet) {

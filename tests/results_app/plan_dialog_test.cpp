@@ -174,8 +174,7 @@ TEST_F(PlanDialogTest, CompareListsAAndBAndPlansTheCountFromTheirSpread) {
   run::BenchmarkSelections dx10 = Diesel();
   dx10.d3d10 = true;
   const run::JournalRecord b = repeat::ConfigurationFor(dx10, 3).record;  // names no game: A's is the plan's
-  const PlanDialog::Content content{
-      "Compare by running", {{100, 102, 98, 101}, {90, 91, 89}}, 2.0, 8, true, 10};
+  const PlanDialog::Content content{"Compare by running", {{100, 102, 98, 101}, {90, 91, 89}}, 2.0, 8, true, 10};
   compare_.emplace(nullptr, content, [b](int runs) { return repeat::ComparePlan(BaseRun(), b, runs); });
   PlanDialog& dialog = *compare_;
   Watch(dialog);

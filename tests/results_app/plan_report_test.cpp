@@ -50,9 +50,8 @@ results::PlanResult ResultOf(const std::vector<Configuration>& configurations) {
 }
 
 const results::PlanResult& Sweep() {
-  static const results::PlanResult result = ResultOf({{"1920x1080", "off", {60, 61.5, 58.5}},
-                                                      {"800x600", "off", {100, 102, 98}},
-                                                      {"1280x1024", "off", {80, 81, 79}}});
+  static const results::PlanResult result = ResultOf(
+      {{"1920x1080", "off", {60, 61.5, 58.5}}, {"800x600", "off", {100, 102, 98}}, {"1280x1024", "off", {80, 81, 79}}});
   return result;
 }
 

@@ -40,7 +40,7 @@ constexpr const char* kGame = R"(C:\Games\UT3\Binaries\UT3.exe)";
 // A chart of DM-Deck dumped at `dump` ("2008.01.15-20.01.10") with that average.
 std::string Chart(const std::string& dump, double average) {
   std::string text = "Dumping FPS chart at " + dump + " using build 3809 bot match\r\n";
-  const char* const kBuckets[] = {"0 -  5", "5 - 10", "10 - 15", "15 - 20", "20 - 25", "25 - 30", "30 - 35",
+  const char* const kBuckets[] = {"0 -  5",  "5 - 10",  "10 - 15", "15 - 20", "20 - 25", "25 - 30", "30 - 35",
                                   "35 - 40", "40 - 45", "45 - 50", "50 - 55", "55 - 60", "60 - 999"};
   for (const char* bucket : kBuckets) text += std::string("Bucket: ") + bucket + "  Time:  7.69  Frame:  7.69\r\n";
   char summary[160];
@@ -67,9 +67,9 @@ struct Launch {
 
 // A run of 1024x768 on its own, then a sweep of three resolutions: a warm-up of each, two rounds.
 constexpr Launch kLaunches[] = {
-    {"1024x768", 0, false, 90.0},   {"800x600", 1, true, 150.0},   {"1280x1024", 2, true, 150.0},
-    {"1920x1080", 3, true, 150.0},  {"800x600", 1, false, 100.0},  {"1280x1024", 2, false, 80.0},
-    {"1920x1080", 3, false, 60.0},  {"1920x1080", 3, false, 61.5}, {"1280x1024", 2, false, 81.0},
+    {"1024x768", 0, false, 90.0},  {"800x600", 1, true, 150.0},   {"1280x1024", 2, true, 150.0},
+    {"1920x1080", 3, true, 150.0}, {"800x600", 1, false, 100.0},  {"1280x1024", 2, false, 80.0},
+    {"1920x1080", 3, false, 60.0}, {"1920x1080", 3, false, 61.5}, {"1280x1024", 2, false, 81.0},
     {"800x600", 1, false, 102.0},
 };
 
@@ -181,19 +181,20 @@ TEST_F(PlanWindowTest, ThePlansSeriesAllSelectedShowItsResult) {
   // What Save report, Save picture and Copy share: the plan's report.
   const std::optional<Report> shared = window.ShownReport();
   ASSERT_TRUE(shared);
-  EXPECT_EQ(shared->title, std::string("Plan ") + kPlan + ": 3 configurations of DM-Deck, bot match, measured in turns");
+  EXPECT_EQ(shared->title,
+            std::string("Plan ") + kPlan + ": 3 configurations of DM-Deck, bot match, measured in turns");
   ASSERT_EQ(shared->figures.rows.size(), 3u);
   EXPECT_EQ(shared->figures.rows[1][1], "1280x1024");
   EXPECT_NE(shared->chart_svg.find("<svg "), std::string::npos);
   EXPECT_TRUE(window.save_picture_button_.Enabled());
-  EXPECT_FALSE(window.compare_button_.Enabled());
+  EXPECT_FALSE(window.CanCompare());
   test_support::HoldForScreenshot("plan-result");
 
   // Two of its three: the ordinary comparison of two series, as before.
   window.series_list_.Select(SeriesOf({"800x600", "1280x1024"}));
   EXPECT_FALSE(window.ShownPlan());
   EXPECT_TRUE(window.chart_.spread_chart());
-  EXPECT_TRUE(window.compare_button_.Enabled());
+  EXPECT_TRUE(window.CanCompare());
   // The plan's series and the run on its own: no plan's alone.
   window.series_list_.Select(SeriesOf({"1024x768", "800x600", "1280x1024", "1920x1080"}));
   EXPECT_FALSE(window.ShownPlan());
@@ -209,11 +210,11 @@ TEST_F(PlanWindowTest, ASweepOfASelectedRunIsHandedToRunPlan) {
   files_.contents[config] = "[SystemSettings]\r\nResX=1920\r\n";
   ResultsWindow& window = Open();
   window.series_list_.Select(SeriesOf({"1024x768"}));
-  ASSERT_TRUE(window.sweep_button_.Enabled());
+  ASSERT_TRUE(window.CanSweep());
   window.Sweep();
-  auto* dialog = dynamic_cast<SweepDialog*>(window.plan_part().dialog());
+  auto* dialog = dynamic_cast<SweepDialog*>(window.plan_maker().dialog());
   ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(window.sweep_button_.Enabled());  // one plan's dialog at a time
+  EXPECT_FALSE(window.CanSweep());  // one plan's dialog at a time
   dialog->values_[0].SetChecked(0, true);        // 640x480, beside the run's own 1024x768
   test_support::HoldForScreenshot("window-sweep");
   EXPECT_NE(dialog->configurations_.Content().find("2. 1024x768: 8 runs\n   DM-Deck?numplay=12"), std::string::npos)
@@ -228,7 +229,8 @@ TEST_F(PlanWindowTest, ASweepOfASelectedRunIsHandedToRunPlan) {
   // The plan's end reads the list again; nothing holds the next plan back.
   ASSERT_TRUE(test_support::PumpUntil([&] { return !window.Reading(); }));
   window.series_list_.Select(SeriesOf({"1024x768"}));
-  EXPECT_TRUE(window.sweep_button_.Enabled());
+  EXPECT_TRUE(window.CanSweep());
+  EXPECT_TRUE(window.plans_button_.Enabled());
 }
 
 TEST_F(PlanWindowTest, APlanFileThatCannotRunIsRefusedWithItsLineAndField) {
@@ -240,7 +242,7 @@ TEST_F(PlanWindowTest, APlanFileThatCannotRunIsRefusedWithItsLineAndField) {
   files_.files.insert(plan_file_);
   files_.contents[plan_file_] = text;
   open_dialog_.answer = plan_file_;
-  ASSERT_TRUE(window.run_plan_button_.Enabled());
+  ASSERT_TRUE(window.CanRunPlanFile());
   try {
     window.RunPlanFile();
     ADD_FAILURE() << "not refused";

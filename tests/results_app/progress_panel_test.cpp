@@ -65,8 +65,8 @@ TEST_F(ProgressPanelTest, ShowsTheRunAndTheWholeThenHowItEnded) {
   EXPECT_EQ(dismissed, 1);
 }
 
-// Each part inside the panel and clear of every other, running and ended, from the window's least
-// width to a wide one.
+// Each part inside the panel and clear of every other, every text whole, running and ended, from
+// the window's least width to a wide one.
 TEST_F(ProgressPanelTest, EveryPartWholeAndApart) {
   const ProgressShown ended{.headline = "Series: stopped: 1 of 3 runs done", .figures = "", .ended = true};
   for (const int width : {544, 800, 1900}) {
@@ -76,6 +76,11 @@ TEST_F(ProgressPanelTest, EveryPartWholeAndApart) {
       panel.Show(shown);
       RECT client;
       GetClientRect(panel.hwnd(), &client);
+      for (const ui::Label* label :
+           {&panel.headline_, &panel.step_caption_, &panel.whole_caption_, &panel.whole_text_, &panel.figures_}) {
+        const RECT at = label->BoundsInParent();
+        if (label->Visible()) EXPECT_GE(at.right - at.left, label->WidthOf(label->Text())) << label->Text();
+      }
       const std::vector<ui::Control*> parts = Visible(panel);
       for (std::size_t i = 0; i < parts.size(); ++i) {
         const RECT a = parts[i]->BoundsInParent();

@@ -1364,12 +1364,13 @@ int Height(HWND control) {
   return rect.bottom - rect.top;
 }
 
-// Shrunk as far as it goes, with the Stop button a series shows: every control whole in the
+// Shrunk as far as it goes, with the progress panel a series shows: every control whole in the
 // window and clear of the others, the lists with rows to show, the chart's texts and plot inside it.
 TEST_F(ResultsWindowTest, AtItsLeastSizeEveryControlIsWhole) {
   stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(40));
   Open();
-  window().stop_button_.SetVisible(true);
+  window().progress_panel_.Show({.headline = "Series: Run 1 of 3, about 55 s left", .whole_text = "About 3 min left"});
+  window().progress_panel_.SetVisible(true);
   window().run_list_.Select({0, 1});
   const HWND hwnd = window().hwnd();
   SetClientSize(hwnd, 1, 1);

@@ -38,18 +38,28 @@ std::string ResultText(const results::PlanResult& result) {
 
 }  // namespace
 
-void ResultsWindow::EnablePlans() {
-  const bool free = services_.repeat != nullptr && !series_part_.Active() && !plan_run_.Active() &&
-                    !run_again_dialog_ && !plan_part_.DialogShown();
+bool ResultsWindow::FreeForPlans() const {
+  return services_.repeat != nullptr && !series_part_.Active() && !plan_run_.Active() && !run_again_dialog_ &&
+         !plan_maker_.DialogShown();
+}
+
+bool ResultsWindow::CanCompare() const {
   const std::size_t series = series_list_.SelectedRows().size();
-  const bool two = series == 2 || (series == 0 && SelectedPlacesInRuns().size() == 2);
-  compare_button_.SetEnabled(free && two);
-  sweep_button_.SetEnabled(free && SelectedToRepeat().record != nullptr);
-  run_plan_button_.SetEnabled(free && plan_part_.CanRunPlanFile());
+  return FreeForPlans() && (series == 2 || (series == 0 && SelectedPlacesInRuns().size() == 2));
+}
+
+bool ResultsWindow::CanSweep() const { return FreeForPlans() && SelectedToRepeat().record != nullptr; }
+
+bool ResultsWindow::CanRunPlanFile() const { return FreeForPlans() && plan_maker_.CanRunPlanFile(); }
+
+void ResultsWindow::EnablePlans() { plans_button_.SetEnabled(CanCompare() || CanSweep() || CanRunPlanFile()); }
+
+void ResultsWindow::RunPlanFile() {
+  if (CanRunPlanFile()) plan_maker_.RunPlanFile();
 }
 
 void ResultsWindow::CompareByRunning() {
-  if (!compare_button_.Enabled()) return;
+  if (!CanCompare()) return;
   std::vector<const run::JournalRecord*> records;
   std::vector<std::vector<double>> seen;
   const std::vector<int> rows = series_list_.SelectedRows();
@@ -74,15 +84,15 @@ void ResultsWindow::CompareByRunning() {
     }
   }
   if (records.size() != 2 || !records[0] || !records[1]) return;
-  plan_part_.Compare(*records[0], *records[1], std::move(seen), margin_percent_);
+  plan_maker_.Compare(*records[0], *records[1], std::move(seen), margin_percent_);
   EnablePlans();
 }
 
 void ResultsWindow::Sweep() {
-  if (!sweep_button_.Enabled()) return;
+  if (!CanSweep()) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
-  plan_part_.Sweep(*chosen.record, chosen.series_averages, margin_percent_);
+  plan_maker_.Sweep(*chosen.record, chosen.series_averages, margin_percent_);
   EnablePlans();
 }
 

@@ -1,4 +1,4 @@
-#include "results_app/plan_part.h"
+#include "results_app/plan_maker.h"
 
 #include "platform/error.h"
 #include "repeat/plan_file.h"
@@ -19,23 +19,24 @@ PlanDialog::Content ContentOf(const char* caption, std::vector<std::vector<doubl
 
 }  // namespace
 
-void PlanPart::Compare(const run::JournalRecord& a, const run::JournalRecord& b, std::vector<std::vector<double>> seen,
+void PlanMaker::Compare(const run::JournalRecord& a, const run::JournalRecord& b, std::vector<std::vector<double>> seen,
                        double margin_percent) {
   if (shown_) return;
-  auto dialog = std::make_unique<PlanDialog>(owner_.hwnd(), ContentOf("Compare by running", std::move(seen), margin_percent),
-                                             [a, b](int runs) { return repeat::ComparePlan(a, b, runs); });
+  auto dialog =
+      std::make_unique<PlanDialog>(owner_.hwnd(), ContentOf("Compare by running", std::move(seen), margin_percent),
+                                   [a, b](int runs) { return repeat::ComparePlan(a, b, runs); });
   PlanDialog& shown = *dialog;
   Show(std::move(dialog));
   shown.Open();
 }
 
-void PlanPart::Sweep(const run::JournalRecord& base, std::vector<double> seen, double margin_percent) {
+void PlanMaker::Sweep(const run::JournalRecord& base, std::vector<double> seen, double margin_percent) {
   if (shown_) return;
   // Shown as it is made: its choices fill in before it opens.
   Show(std::make_unique<SweepDialog>(owner_.hwnd(), ContentOf("Sweep", {std::move(seen)}, margin_percent), base));
 }
 
-void PlanPart::Show(std::unique_ptr<PlanDialog> dialog) {
+void PlanMaker::Show(std::unique_ptr<PlanDialog> dialog) {
   dialog_ = std::move(dialog);
   shown_ = true;
   dialog_->on_start = [this](repeat::Plan plan) {
@@ -50,15 +51,15 @@ void PlanPart::Show(std::unique_ptr<PlanDialog> dialog) {
   dialog_->on_save = [this](const repeat::Plan& plan) { SavePlan(plan); };
 }
 
-void PlanPart::SavePlan(const repeat::Plan& plan) {
-  const std::string name = FileNameOf(plan.configurations.empty() ? "Plan"
-                                                                  : plan.configurations.front().record.map + " plan");
+void PlanMaker::SavePlan(const repeat::Plan& plan) {
+  const std::string name =
+      FileNameOf(plan.configurations.empty() ? "Plan" : plan.configurations.front().record.map + " plan");
   const auto path = services_.save_dialog.AskSavePath(name + ".csv", platform::SavedKind::kPlan);
   if (!path) return;
   services_.writer.WriteAll(*path, repeat::PlanFileText(plan));
 }
 
-void PlanPart::RunPlanFile() {
+void PlanMaker::RunPlanFile() {
   if (!CanRunPlanFile() || shown_) return;
   const auto path = services_.open_dialog->AskOpenPath(platform::SavedKind::kPlan);
   if (!path) return;

@@ -16,7 +16,7 @@
 
 namespace vantrel::results_app {
 
-class PlanPart {
+class PlanMaker {
  public:
   struct Services {
     platform::SaveDialog& save_dialog;
@@ -25,7 +25,7 @@ class PlanPart {
     platform::FileSystem* files = nullptr;
   };
   // `run_plan` starts a plan: the window's RunPlan; `closed` is called once a dialog has closed.
-  PlanPart(const ui::Window& owner, const Services& services, std::function<void(repeat::Plan)> run_plan,
+  PlanMaker(const ui::Window& owner, const Services& services, std::function<void(repeat::Plan)> run_plan,
            std::function<void()> closed)
       : owner_(owner), services_(services), run_plan_(std::move(run_plan)), closed_(std::move(closed)) {}
 
