@@ -1,6 +1,7 @@
 #include "repeat/plan_session.h"
 
 #include "repeat/plan_journal.h"
+#include "results/settled.h"
 #include "text/decimal.h"
 
 namespace vantrel::repeat {
@@ -23,7 +24,8 @@ std::string FiguresText(const PlanRunner& runner) {
             (of.runs == 1 ? " run" : " runs");
     if (of.runs_done > 0) text += ", mean " + text::DecimalText(of.mean_fps, 2, text::Sign::kNoNegativeZero) + " FPS";
     if (of.spread_percent) {
-      text += ", spread " + text::DecimalText(*of.spread_percent, 1, text::Sign::kNoNegativeZero) + " %";
+      text += ", spread " +
+              text::DecimalText(*of.spread_percent, results::kSpreadDecimals, text::Sign::kNoNegativeZero) + " %";
     }
   }
   return text;

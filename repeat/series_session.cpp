@@ -1,5 +1,6 @@
 #include "repeat/series_session.h"
 
+#include "results/settled.h"
 #include "text/decimal.h"
 
 namespace vantrel::repeat {
@@ -11,8 +12,9 @@ std::string FiguresText(const SeriesProgress& progress) {
                      " in the series, mean " + text::DecimalText(progress.mean_fps, 2, text::Sign::kNoNegativeZero) +
                      " FPS";
   if (progress.spread_percent) {
-    text +=
-        ", spread " + text::DecimalText(*progress.spread_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+    text += ", spread " +
+            text::DecimalText(*progress.spread_percent, results::kSpreadDecimals, text::Sign::kNoNegativeZero) +
+            " % of the mean";
   }
   // A label of the spread: the series ends at its count either way.
   return text + (progress.settled ? ", settled" : ", not settled");
@@ -32,10 +34,15 @@ LaunchStep SeriesSession::NextStep() const {
 
 std::string SeriesSession::RunText() const {
   const SeriesProgress progress = runner_.Progress();
-  const bool again = RetryUnderWay();
-  return progress.warm_up ? std::string(again ? "Warm-up run, tried again" : "Warm-up run")
-                          : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of) +
-                                (again ? ", tried again" : "");
+  // The new runs are counted; beside the series' earlier runs, the run's number in the series too,
+  // as the lists show it.
+  std::string run = progress.warm_up ? std::string("Warm-up run")
+                                     : "Run " + std::to_string(progress.run) + " of " + std::to_string(progress.of);
+  if (!progress.warm_up && progress.earlier > 0) {
+    run += " new (run " + std::to_string(progress.earlier + progress.run) + " of the series)";
+  }
+  if (RetryUnderWay()) run += ", tried again";
+  return run;
 }
 
 std::string SeriesSession::StatusText(std::int64_t now_ms) const {

@@ -122,14 +122,17 @@ void ResultsWindow::CreateControls() {
                             return results::ListedCellText(*listed_, run, results::kColumns[at].column);
                           }
                           if (at - results::kColumns.size() < results::kSettingColumns.size()) {
-                            return results::SettingText(listed_->SettingsOf(run),
-                                                        results::kSettingColumns[at - results::kColumns.size()].column);
+                            return results::ListedSettingText(
+                                *listed_, run, results::kSettingColumns[at - results::kColumns.size()].column);
                           }
                           return std::string();
                         },
                     .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
   run_list_.on_column_click = [this](int column) { list_sort_.ByListColumn(column); };
-  run_list_.on_selection_change = [this] { ShowSelection(); };
+  run_list_.on_selection_change = [this] {
+    SelectionChangedByPlayer();
+    ShowSelection();
+  };
   series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
                                     if (row < 0 || row >= static_cast<int>(series_.size()) || column < 0 ||
                                         column >= static_cast<int>(results::kSeriesColumns.size())) {
@@ -138,7 +141,10 @@ void ResultsWindow::CreateControls() {
                                     return results::SeriesCellText(series_[row],
                                                                    results::kSeriesColumns[column].column);
                                   }});
-  series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
+  series_list_.on_selection_change = [this] {
+    SelectionChangedByPlayer();
+    ShowSeriesSelection();
+  };
   report_.Create(*this, {});
   margin_label_.Create(*this, {.text = "Margin of a verdict:", .bounds = {0, 0}});
   std::vector<std::string_view> margins;

@@ -216,6 +216,7 @@ class ResultsWindow : public ui::Form,
   struct ToRepeat {
     const run::JournalRecord* record = nullptr;
     std::vector<double> series_averages;
+    std::optional<std::size_t> series_first_run;  // its series' first run, a place in listed_
   };
   ToRepeat SelectedToRepeat() const;
   void EnableRunAgain();
@@ -227,6 +228,16 @@ class ResultsWindow : public ui::Form,
   std::optional<std::string> PlanOfSelectedSeries() const;
   void ShowPlanResult(const std::string& plan_id);
   results::PlanResult ResultOfPlan(const std::string& plan_id) const;
+  // The series that runs (or ran last) stays selected, its chart growing with every run, until the
+  // player selects something else: the selections the window makes itself do not count.
+  void FollowSeries();
+  void SelectionChangedByPlayer();
+  struct Followed {
+    std::string series_id;                  // its launches'
+    std::optional<RunPlace> earlier_first;  // the first run of the series it was started from
+  };
+  std::optional<Followed> followed_;
+  int selecting_ = 0;  // selections the window makes itself, under way
   std::vector<std::size_t> SelectedPlacesInRuns() const;
   std::set<RunPlace> SelectedPlaces() const;
 

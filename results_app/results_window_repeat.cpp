@@ -14,10 +14,9 @@
 namespace vantrel::results_app {
 namespace {
 
-// What the dialog shows of the run it repeats: level and mode, every setting, the game.
+// What the dialog shows of the run it repeats: level and mode, its settings in short, the game.
 std::string WhatWillRun(const run::JournalRecord& record, platform::FileSystem& files) {
   std::string what = record.map + ", " + record.mode + "\r\n" + results::SettingsSummary(record);
-  if (!record.custom_detail.empty()) what += "\r\nCustom detail: " + record.custom_detail;
   what += "\r\nThe game: ";
   const std::string refused = record.game_path.empty() ? "" : repeat::WhyNotTheGame(record.game_path, files);
   what += record.game_path.empty() ? "the journal does not say; Vantrel asks for UT3.exe when the series starts"
@@ -52,6 +51,7 @@ ResultsWindow::ToRepeat ResultsWindow::SelectedToRepeat() const {
   if (series_index) {
     for (std::size_t run : series_[*series_index].runs)
       chosen.series_averages.push_back(listed_->runs[run].average_fps);
+    if (!series_[*series_index].runs.empty()) chosen.series_first_run = series_[*series_index].runs.front();
   }
   return chosen;
 }
@@ -74,10 +74,21 @@ void ResultsWindow::RunAgain() {
   // The dialog's copy: a refresh meanwhile replaces the list the record lives in.
   const run::JournalRecord record = *chosen.record;
   const std::vector<double> averages = chosen.series_averages;
+  std::optional<RunPlace> earlier_first;
+  if (chosen.series_first_run) {
+    earlier_first =
+        RunPlace{std::string(listed_->FileAt(*chosen.series_first_run)), listed_->LineAt(*chosen.series_first_run)};
+  }
   run_again_dialog_ = std::make_unique<RunAgainDialog>(hwnd(), content);
-  run_again_dialog_->on_start = [this, record, averages](const repeat::SeriesPlan& plan) {
+  run_again_dialog_->on_start = [this, record, averages, earlier_first](const repeat::SeriesPlan& plan) {
     PostMessageW(hwnd(), kDialogGone, 0, 0);
     series_part_.Start(record, averages, plan, listed_->journal ? *listed_->journal : results::Journal{});
+    if (!series_part_.Active()) return;
+    followed_ = Followed{series_part_.SeriesId(), earlier_first};
+    ++selecting_;
+    run_list_.Select({});
+    FollowSeries();
+    --selecting_;
   };
   run_again_dialog_->on_cancel = [this] { PostMessageW(hwnd(), kDialogGone, 0, 0); };
   EnableRunAgain();
@@ -86,6 +97,38 @@ void ResultsWindow::RunAgain() {
 void ResultsWindow::ShowSeriesLine(std::string line) {
   series_line_ = std::move(line);
   ShowReport(report_base_);
+}
+
+void ResultsWindow::SelectionChangedByPlayer() {
+  if (selecting_ == 0) followed_.reset();
+}
+
+// The series whose launches carry the id, or before its first counted run the series it was started
+// from; the series list shows it and the chart its runs.
+void ResultsWindow::FollowSeries() {
+  if (!followed_) return;
+  const auto row_where = [this](const auto& holds) -> std::optional<int> {
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+      if (holds(series_[i])) return static_cast<int>(i);
+    }
+    return std::nullopt;
+  };
+  std::optional<int> row = row_where([this](const results::Series& series) {
+    return std::any_of(series.runs.begin(), series.runs.end(), [this](std::size_t run) {
+      const run::JournalRecord* record = listed_->SettingsOf(run);
+      return record != nullptr && record->series == followed_->series_id;
+    });
+  });
+  if (!row && followed_->earlier_first) {
+    row = row_where([this](const results::Series& series) {
+      return !series.runs.empty() && RunPlace{std::string(listed_->FileAt(series.runs.front())),
+                                              listed_->LineAt(series.runs.front())} == *followed_->earlier_first;
+    });
+  }
+  if (!row) return;
+  ++selecting_;
+  series_list_.Select({*row});
+  --selecting_;
 }
 
 void ResultsWindow::SeriesProgressShown() {

@@ -29,8 +29,9 @@ struct SeriesBench : SessionBench {
     selections_.level = "CTF-Coret_bot";
     selections_.seconds = 60;
   }
-  SeriesSession MakeSession(const SeriesPlan& plan) {
-    return SeriesSession(Services(), {selections_, kGame, plan, {}, "2026-12-14T20:15:03+01:00#1"});
+  SeriesSession MakeSession(const SeriesPlan& plan, std::vector<double> earlier_averages = {}) {
+    return SeriesSession(Services(),
+                         {selections_, kGame, plan, std::move(earlier_averages), "2026-12-14T20:15:03+01:00#1"});
   }
   run::BenchmarkSelections selections_;
 };
@@ -44,8 +45,8 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
     int ended_by_force;
     const char* ending;
   } kCases[] = {
-      {"three runs after a warm-up", {3, true, 10}, {}, 4, 0, "3 runs done: 0.8 % of the mean"},
-      {"a count without a warm-up", {3, false, 0}, {}, 3, 0, "3 runs done: 1.0 % of the mean"},
+      {"three runs after a warm-up", {3, true, 10}, {}, 4, 0, "3 runs done: 0.75 % of the mean"},
+      {"a count without a warm-up", {3, false, 0}, {}, 3, 0, "3 runs done: 0.99 % of the mean"},
       {"a crash, tried again", {1, false, 10}, {Game::kCrash}, 2, 0, "1 run done"},
       {"two crashes in a row",
        {3, true, 10},
@@ -97,6 +98,28 @@ TEST(SeriesSession, EveryWayARunEndsLeavesTheConfigurationBackAndEveryLaunchJour
     }
     fresh.ExpectConfigurationBack();
   }
+}
+
+// The player reads which run is under way: the warm-up and a retry by name, a counted run by its
+// number among the new runs and, beside the series' earlier runs, in the whole series, as the
+// lists count it; the ending says which runs it counts.
+TEST(SeriesSession, NamesEachRunAsTheListsCountIt) {
+  SeriesBench b;
+  b.world_.script = {Game::kCrash, Game::kChart, Game::kChart, Game::kCrash, Game::kChart};
+  SeriesSession session = b.MakeSession({2, true, 0}, {40});
+  std::vector<std::string> runs;
+  while (!session.Ended() && b.now_ms_ < 3600 * 1000) {
+    b.Wake(session);
+    const std::string status = session.StatusText(b.now_ms_);
+    const std::string run = status.substr(0, status.find(", about"));
+    if (run.find("left") == std::string::npos && run != status && (runs.empty() || runs.back() != run)) {
+      runs.push_back(run);
+    }
+  }
+  EXPECT_EQ(runs, (std::vector<std::string>{
+                      "Warm-up run", "Warm-up run, tried again", "Run 1 of 2 new (run 2 of the series)",
+                      "Run 2 of 2 new (run 3 of the series)", "Run 2 of 2 new (run 3 of the series), tried again"}));
+  EXPECT_EQ(session.EndingText().rfind("2 new runs done, 3 in the series: ", 0), 0u) << session.EndingText();
 }
 
 TEST(SeriesSession, EachLaunchWaitsForTheLastChartsDumpTimeSoThatEveryChartFindsItsOwn) {

@@ -17,6 +17,8 @@
 // writes no chart.
 //
 // With VANTREL_STAND_IN_NO_CHART set it writes no chart, as a game that crashed would; with
+// VANTREL_STAND_IN_NO_CHART_AT=<n> only its n-th start does (counted from 1 in <log>.starts, which
+// a test that sets the variable removes first), as a game that crashes once in a series; with
 // VANTREL_STAND_IN_DUMP_NOW set, the chart is dated now: the stand-in plays no time, and a game
 // dates its chart as it ends.
 //
@@ -260,6 +262,14 @@ bool WriteChart(const std::string& parameters, const std::optional<std::string>&
   return ok && written == chart.size();
 }
 
+// This start's number, from 1, counted in the file `counter`.
+int CountedStart(const std::string& counter) {
+  const std::wstring path(counter.begin(), counter.end());
+  const int start = std::atoi(ReadFileBytes(path).value_or("0").c_str()) + 1;
+  WriteFileBytes(path, std::to_string(start));
+  return start;
+}
+
 void WaitForRelease(const std::string& release_path) {
   constexpr int kMaxWaitMs = 120000;
   constexpr int kPollMs = 50;
@@ -308,7 +318,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
 
   // Without a chart (no Documents folder, say) the start is still logged: tests of the launch
   // alone wait for the log.
-  const bool charted = !Variable("VANTREL_STAND_IN_NO_CHART").empty() || WriteChart(parameters, scaled_by);
+  const int no_chart_at = std::atoi(Variable("VANTREL_STAND_IN_NO_CHART_AT").c_str());
+  const bool crashes = !Variable("VANTREL_STAND_IN_NO_CHART").empty() ||
+                       (no_chart_at > 0 && CountedStart(log_path + ".starts") == no_chart_at);
+  const bool charted = crashes || WriteChart(parameters, scaled_by);
 
   char cwd[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, cwd);
