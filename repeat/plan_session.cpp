@@ -17,11 +17,11 @@ std::string Duration(long long seconds) {
 
 std::string FiguresText(const PlanRunner& runner) {
   const PlanProgress progress = runner.Progress();
-  std::string text = "about " + Duration(runner.SecondsLeft(kLaunchOverheadSeconds)) + " left of the plan";
+  std::string text;
   for (std::size_t c = 0; c < progress.configurations.size(); ++c) {
     const ConfigurationProgress& of = progress.configurations[c];
-    text += "; " + std::to_string(c + 1) + ": " + std::to_string(of.runs_done) + " of " + std::to_string(of.runs) +
-            (of.runs == 1 ? " run" : " runs");
+    text += (c > 0 ? "; " : "") + std::to_string(c + 1) + ": " + std::to_string(of.runs_done) + " of " +
+            std::to_string(of.runs) + (of.runs == 1 ? " run" : " runs");
     if (of.runs_done > 0) text += ", mean " + text::DecimalText(of.mean_fps, 2, text::Sign::kNoNegativeZero) + " FPS";
     if (of.spread_percent) {
       text += ", spread " +
@@ -57,7 +57,8 @@ std::string PlanSession::RunText() const {
 }
 
 std::string PlanSession::StatusText(std::int64_t now_ms) const {
-  return LaunchSession::StatusText(RunText(), FiguresNow(), now_ms);
+  const std::string left = "about " + Duration(runner_.SecondsLeft(kLaunchOverheadSeconds)) + " left of the plan";
+  return LaunchSession::StatusText(RunText(), left + "; " + FiguresNow(), now_ms);
 }
 
 std::string PlanSession::StepText(std::int64_t now_ms) const { return LaunchSession::StepText(RunText(), now_ms); }

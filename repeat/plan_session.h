@@ -42,7 +42,8 @@ class PlanSession : public RunnerSession<PlanRunner> {
   // "Configuration 2 of 3, round 4 of 8, about 42 s left; about 12 min left of the plan; 1: 3 of 8
   // runs, mean 40.10 FPS, spread 1.2 %; ...". At the end the sentence of how it ended.
   std::string StatusText(std::int64_t now_ms) const;
-  // Its parts, as a series' (SeriesSession): what is under way, the figures, the time left.
+  // Its parts, as a series' (SeriesSession): what is under way, each configuration's figures
+  // ("1: 2 of 8 runs, mean 40.10 FPS, spread 1.20 %; 2: ..."), the moment for the time left.
   std::string StepText(std::int64_t now_ms) const;
   std::string FiguresNow() const;
   SessionMoment MomentAt(std::int64_t now_ms) const;

@@ -214,6 +214,8 @@ TEST(PlanSession, SaysWhereItIsAndAtTheEndWhetherTheMachineDrifted) {
   EXPECT_NE(status.find(" left of the plan; 1: 0 of 3 runs; 2: 0 of 3 runs; 3: 0 of 3 runs."), std::string::npos)
       << status;
   EXPECT_TRUE(session.Drifts().empty());
+  // The panel shows the time left apart: the figures are the configurations' alone.
+  EXPECT_EQ(session.FiguresNow(), "1: 0 of 3 runs; 2: 0 of 3 runs; 3: 0 of 3 runs");
   // Playing the first of nine launches of 60 s, eight pauses of 10 s between them.
   EXPECT_EQ(TimeLeftAt(session.MomentAt(b.now_ms_)).whole_left_ms, 9 * 60'000 + 8 * 10'000);
   while (b.world_.started.size() < 4) b.Wake(session);
