@@ -7,7 +7,7 @@
 namespace vantrel::platform {
 
 // What a file holds, for the Save dialog's filter and the extension it adds.
-enum class SavedKind { kCsv, kHtml, kPng };
+enum class SavedKind { kCsv, kHtml, kPng, kPlan };
 
 class SaveDialog {
  public:
@@ -15,6 +15,14 @@ class SaveDialog {
   // The Save dialog for a file of `kind`, offering `suggested_name` in the folder saved to last in
   // this session; it asks before an existing file is replaced. nullopt when the user cancelled.
   virtual std::optional<std::string> AskSavePath(const std::string& suggested_name, SavedKind kind) = 0;
+};
+
+// The Open dialog for a file of `kind` (the plan to run), in the folder saved to or opened last in
+// this session. nullopt when the user cancelled.
+class OpenDialog {
+ public:
+  virtual ~OpenDialog() = default;
+  virtual std::optional<std::string> AskOpenPath(SavedKind kind) = 0;
 };
 
 class FileWriter {

@@ -44,13 +44,7 @@ std::string EffectWords(const SeriesComparison& c) {
   // Equal means say nothing by themselves: the figure, not "as fast".
   std::string words = point.way.empty() ? "B against A: 0.00 %" : "B ran " + ChangeText(e.ratio) + " than A";
   if (e.missing != NoInterval::kNone) return words + "; no interval can be given: " + NoIntervalText(e.missing);
-  const Change low = ChangeOf(e.low), high = ChangeOf(e.high);
-  // "0.4 % to 5.8 % faster", "0.4 % to 5.8 % slower": the direction once when both ends share it,
-  // the smaller change first.
-  std::string range = ChangeText(e.low) + " to " + ChangeText(e.high);
-  if (low.way == "faster" && high.way == "faster") range = low.size + " to " + high.size + " faster";
-  if (low.way == "slower" && high.way == "slower") range = high.size + " to " + low.size + " slower";
-  return words + " (95 % interval: " + range + ")";
+  return words + " (95 % interval: " + IntervalText(e.low, e.high) + ")";
 }
 
 std::string VerdictWords(const SeriesComparison& c) {
@@ -91,6 +85,15 @@ std::string MarginText(double margin_percent) {
   std::string text = text::DecimalText(margin_percent, 1, text::Sign::kNoNegativeZero);
   if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
   return text + " %";
+}
+
+// "0.4 % to 5.8 % faster", "0.4 % to 5.8 % slower": the direction once when both ends share it,
+// the smaller change first.
+std::string IntervalText(double low_ratio, double high_ratio) {
+  const Change low = ChangeOf(low_ratio), high = ChangeOf(high_ratio);
+  if (low.way == "faster" && high.way == "faster") return low.size + " to " + high.size + " faster";
+  if (low.way == "slower" && high.way == "slower") return high.size + " to " + low.size + " slower";
+  return ChangeText(low_ratio) + " to " + ChangeText(high_ratio);
 }
 
 std::string ChangeText(double ratio) {

@@ -33,5 +33,7 @@ SeriesComparison CompareSeries(const SeriesStats& a, const SeriesStats& b,
 std::string MarginText(double margin_percent);
 // "3.1 % faster", "1.2 % slower", "0.00 %": a ratio in words.
 std::string ChangeText(double ratio);
+// A ratio's interval in words: "0.4 % to 5.8 % faster", "1.2 % slower to 0.5 % faster".
+std::string IntervalText(double low_ratio, double high_ratio);
 
 }  // namespace vantrel::results

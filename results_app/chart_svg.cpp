@@ -91,6 +91,11 @@ class Svg {
     out_ += "<circle cx=\"" + std::to_string(x) + "\" cy=\"" + std::to_string(y) + "\" r=\"" + std::to_string(radius) +
             "\" fill=\"" + Hex(color) + "\"/>\r\n";
   }
+  void Line(const PlacedSegment& segment) {
+    out_ += "<line x1=\"" + std::to_string(segment.x1) + "\" y1=\"" + std::to_string(segment.y1) + "\" x2=\"" +
+            std::to_string(segment.x2) + "\" y2=\"" + std::to_string(segment.y2) + "\" stroke=\"" + Hex(segment.color) +
+            "\" stroke-width=\"2\"/>\r\n";
+  }
   void Text(const PlacedText& text) { out_ += TextSvg(text, text_height_); }
   std::string Finish() { return std::move(out_) + "</svg>"; }
 
@@ -180,6 +185,16 @@ std::string SpreadChartSvg(const SpreadChart& chart, const Box& area, int text_h
     for (const FilledBox& filled : DifferenceBoxes(*geometry.difference)) svg.Fill(filled.box, filled.color);
   }
   for (std::size_t i = 0; i < geometry.swatches.size(); ++i) svg.Fill(geometry.swatches[i], SeriesRgb(i));
+  for (const PlacedText& text : geometry.texts) svg.Text(text);
+  return svg.Finish();
+}
+
+std::string PlanChartSvg(const PlanChart& chart, const Box& area, int text_height) {
+  const PlanGeometry geometry = LayOutPlanChart(chart, area, text_height);
+  Svg svg(area, text_height);
+  for (const FilledBox& filled : geometry.boxes) svg.Fill(filled.box, filled.color);
+  for (const PlacedSegment& segment : geometry.segments) svg.Line(segment);
+  for (const PlacedDot& dot : geometry.dots) svg.Dot(dot.x, dot.y, dot.radius, dot.color);
   for (const PlacedText& text : geometry.texts) svg.Text(text);
   return svg.Finish();
 }

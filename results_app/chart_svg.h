@@ -4,6 +4,7 @@
 #include <string>
 
 #include "results_app/bar_chart.h"
+#include "results_app/plan_chart.h"
 #include "results_app/spread_chart.h"
 
 namespace vantrel::results_app {
@@ -16,6 +17,7 @@ inline constexpr int kReportTextHeight = 20;
 // An <svg> element of `area`'s size.
 std::string BarChartSvg(const BarChart& chart, const Box& area, int text_height);
 std::string SpreadChartSvg(const SpreadChart& chart, const Box& area, int text_height);
+std::string PlanChartSvg(const PlanChart& chart, const Box& area, int text_height);
 // One placed text as the <text> elements of its lines.
 std::string TextSvg(const PlacedText& text, int text_height);
 

@@ -80,6 +80,19 @@ void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
   for (const PlacedText& text : geometry.texts) DrawPlacedText(dc, text);
 }
 
+// The grid, the bars and the intervals, the line through the means, then the dots on top.
+void DrawPlanChart(HDC dc, const PlanGeometry& geometry) {
+  for (const FilledBox& filled : geometry.boxes) FillBox(dc, filled.box, ColorOf(filled.color));
+  for (const PlacedSegment& segment : geometry.segments) {
+    const platform::win32::PenHandle pen(CreatePen(PS_SOLID, 2, ColorOf(segment.color)));
+    const SelectedObject pen_in(dc, pen.get());
+    MoveToEx(dc, segment.x1, segment.y1, nullptr);
+    LineTo(dc, segment.x2, segment.y2);
+  }
+  for (const PlacedDot& dot : geometry.dots) FillDot(dc, dot.x, dot.y, dot.radius, ColorOf(dot.color));
+  for (const PlacedText& text : geometry.texts) DrawPlacedText(dc, text);
+}
+
 }  // namespace
 
 void ChartView::Create(ui::Container& parent, const ui::CreateArgs& args) {
@@ -90,6 +103,7 @@ void ChartView::Create(ui::Container& parent, const ui::CreateArgs& args) {
 void ChartView::ShowChart(BarChart chart) {
   chart_ = std::move(chart);
   spread_chart_.reset();
+  plan_chart_.reset();
   message_.clear();
   Changed();
 }
@@ -97,6 +111,15 @@ void ChartView::ShowChart(BarChart chart) {
 void ChartView::ShowSpreadChart(SpreadChart chart) {
   chart_.reset();
   spread_chart_ = std::move(chart);
+  plan_chart_.reset();
+  message_.clear();
+  Changed();
+}
+
+void ChartView::ShowPlanChart(PlanChart chart) {
+  chart_.reset();
+  spread_chart_.reset();
+  plan_chart_ = std::move(chart);
   message_.clear();
   Changed();
 }
@@ -104,6 +127,7 @@ void ChartView::ShowSpreadChart(SpreadChart chart) {
 void ChartView::ShowMessage(std::string message) {
   chart_.reset();
   spread_chart_.reset();
+  plan_chart_.reset();
   message_ = std::move(message);
   Changed();
 }
@@ -136,6 +160,11 @@ ChartGeometry ChartView::Geometry(int scale) const {
 SpreadGeometry ChartView::SpreadLayout() const {
   if (!spread_chart_) return {};
   return LayOutSpreadChart(*spread_chart_, ClientBox(), FontHeight(font_));
+}
+
+PlanGeometry ChartView::PlanLayout() const {
+  if (!plan_chart_) return {};
+  return LayOutPlanChart(*plan_chart_, ClientBox(), FontHeight(font_));
 }
 
 void ChartView::Changed() {
@@ -183,6 +212,11 @@ void ChartView::DrawIn(HDC dc, const RECT& client, HFONT font) const {
   if (spread_chart_) {
     DrawSpreadChart(dc, LayOutSpreadChart(*spread_chart_, Box{client.left, client.top, client.right, client.bottom},
                                           TextHeight(dc)));
+    return;
+  }
+  if (plan_chart_) {
+    DrawPlanChart(
+        dc, LayOutPlanChart(*plan_chart_, Box{client.left, client.top, client.right, client.bottom}, TextHeight(dc)));
     return;
   }
   if (!chart_) {

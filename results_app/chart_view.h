@@ -7,6 +7,7 @@
 
 #include "results_app/bar_chart.h"
 #include "results_app/chart_colors.h"
+#include "results_app/plan_chart.h"
 #include "results_app/spread_chart.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/png_encoder.h"
@@ -24,18 +25,21 @@ class ChartView : public ui::Control {
 
   void ShowChart(BarChart chart);
   void ShowSpreadChart(SpreadChart chart);
+  void ShowPlanChart(PlanChart chart);
   void ShowMessage(std::string message);
 
   const std::optional<BarChart>& chart() const { return chart_; }
   const std::optional<SpreadChart>& spread_chart() const { return spread_chart_; }
+  const std::optional<PlanChart>& plan_chart() const { return plan_chart_; }
   const std::string& message() const { return message_; }
   // Where the chart's parts stand in the view's present size, or in a picture `scale` times it.
   ChartGeometry Geometry(int scale = 1) const;
   SpreadGeometry SpreadLayout() const;
+  PlanGeometry PlanLayout() const;
   // Draws what the view shows into `dc`, the view's size.
   void Draw(HDC dc) const;
   // A chart of either kind is shown, not a message.
-  bool ShowsChart() const { return chart_ || spread_chart_; }
+  bool ShowsChart() const { return chart_ || spread_chart_ || plan_chart_; }
   // What the view shows as drawn, at its size times `scale`, its text as well: laid out anew for
   // the larger size, never stretched; under it a band of `caption`'s lines, when there are any.
   platform::win32::Pixels Picture(int scale, const std::vector<std::string>& caption = {}) const;
@@ -60,6 +64,7 @@ class ChartView : public ui::Control {
 
   std::optional<BarChart> chart_;
   std::optional<SpreadChart> spread_chart_;
+  std::optional<PlanChart> plan_chart_;
   std::string message_;
   HFONT font_ = nullptr;
 };

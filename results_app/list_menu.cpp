@@ -22,7 +22,8 @@ void ListMenu::Show(HWND list, LPARAM at) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       continue;
     }
-    const UINT greyed = entry.button != nullptr && !entry.button->Enabled() ? MF_GRAYED : 0u;
+    const bool off = (entry.button != nullptr && !entry.button->Enabled()) || (entry.enabled && !entry.enabled());
+    const UINT greyed = off ? MF_GRAYED : 0u;
     AppendMenuW(menu, MF_STRING | greyed, i + 1, entry.text);
   }
   const UINT command = static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x,

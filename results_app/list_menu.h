@@ -16,6 +16,8 @@ class ListMenu {
     // Greyed while this button is.
     const ui::FlatButton* button = nullptr;
     std::function<void()> command;
+    // Or greyed while this says no.
+    std::function<bool()> enabled = {};
   };
 
   ListMenu(ui::Window& owner, std::vector<Entry> entries) : owner_(owner), entries_(std::move(entries)) {}

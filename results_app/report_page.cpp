@@ -162,7 +162,8 @@ std::string ReportHtml(const Report& report, const ReportStamp& stamp) {
   html += kLineEnd;
   if (report.bars) html += BarChartSvg(*report.bars, kReportChartArea, kReportTextHeight);
   if (report.spread) html += SpreadChartSvg(*report.spread, kReportChartArea, kReportTextHeight);
-  if (report.bars || report.spread) html += kLineEnd;
+  html += report.chart_svg;
+  if (report.bars || report.spread || !report.chart_svg.empty()) html += kLineEnd;
   if (!report.sides.empty()) {
     html += "<ul class=\"sides\">";
     for (std::size_t i = 0; i < report.sides.size(); ++i) {

@@ -29,6 +29,7 @@ struct Report {
   std::vector<std::string> caption;
   std::optional<BarChart> bars;  // one of the two charts
   std::optional<SpreadChart> spread;
+  std::string chart_svg;             // or a chart of another kind, drawn as SVG already
   ReportTable figures;               // the selected runs or series as their list shows them (turned on the page)
   std::vector<ReportTable> details;  // every setting and machine field, a series' runs
   std::string file_stem;             // the suggested file name without its extension

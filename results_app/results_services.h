@@ -37,6 +37,8 @@ struct ResultsServices {
   const RepeatServices* repeat = nullptr;
   // None: nothing can be copied.
   platform::Clipboard* clipboard = nullptr;
+  // None: no plan's file can be run ("Run plan..." stays disabled).
+  platform::OpenDialog* open_dialog = nullptr;
 };
 
 }  // namespace vantrel::results_app

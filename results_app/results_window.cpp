@@ -17,6 +17,7 @@ constexpr int kRefreshWidth = 80;
 constexpr int kExportWidth = 110;
 constexpr int kExportSeriesWidth = 150;
 constexpr int kRunAgainWidth = 90;
+constexpr int kPlansWidth = 70;
 constexpr int kSaveReportWidth = 100;
 constexpr int kSavePictureWidth = 100;
 constexpr int kCopyWidth = 60;
@@ -48,6 +49,8 @@ POINT CentredPosition(int client_width, int client_height) {
 }  // namespace
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
+  // The refresh after the plan's end reads its last chart.
+  plan_run_.on_ended = [this](const PlanResult& result) { plan_to_tell_ = result; };
   Create({.class_name = L"VantrelResultsWindow",
           .caption = std::string(resources::kProgramName) + " Results",
           .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
@@ -95,6 +98,11 @@ void ResultsWindow::CreateControls() {
   const int copy_x = save_picture_x + kMargin + kSavePictureWidth;
   copy_button_.Create(*this, {.text = "&Copy", .bounds = {copy_x, kMargin, kCopyWidth, kButtonHeight}});
   copy_button_.on_click = [this] { CopyReport(); };
+  // Its menu: "Compare by running...", "Sweep...", "Run plan...", which the lists' menu has too.
+  plans_button_.Create(
+      *this, {.text = "P&lans...", .bounds = {copy_x + kMargin + kCopyWidth, kMargin, kPlansWidth, kButtonHeight}});
+  plans_button_.on_click = [this] { plans_menu_.Show(plans_button_.hwnd(), -1); };
+  plans_button_.SetEnabled(false);
   progress_panel_.Create(*this);
   progress_panel_.stop_button_.on_click = [this] { StopSeries(); };
   progress_panel_.on_dismiss = [this] {
@@ -156,7 +164,10 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case FolderReadingPart::kDone: reading_.Done(); return 0;
     case ListExport::kDone: list_export_.Done(); return 0;
     case ListSort::kDone: list_sort_.Done(); return 0;
-    case SeriesPart::kGameEnded: series_part_.Tick(); return 0;
+    case SessionPart::kGameEnded:
+      series_part_.Tick();
+      plan_run_.Tick();
+      return 0;
     case kDialogGone:
       run_again_dialog_.reset();
       EnableRunAgain();
@@ -174,6 +185,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
       list_export_.Abandon();
       list_sort_.Abandon();
       series_part_.StopTimers();
+      plan_run_.StopTimers();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();

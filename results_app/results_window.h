@@ -35,9 +35,11 @@
 #include "results_app/list_export.h"
 #include "results_app/list_menu.h"
 #include "results_app/list_sort.h"
+#include "results_app/plan_maker.h"
 #include "results_app/report_page.h"
 #include "results_app/results_services.h"
 #include "results_app/run_again_dialog.h"
+#include "results_app/plan_run_part.h"
 #include "results_app/series_part.h"
 #include "results_app/sharing.h"
 #include "ui/box_layout.h"
@@ -97,8 +99,38 @@ class ResultsWindow : public ui::Form,
   void RunAgain();
   // A series runs (until its configuration is back).
   bool SeriesRunning() const { return series_part_.Running(); }
-  // The first press lets the run under way end, then the series; the second ends the game now.
-  void StopSeries() { series_part_.Stop(); }
+  // The first press lets the run under way end, then the series or the plan; the second ends the
+  // game now.
+  void StopSeries() {
+    series_part_.Stop();
+    plan_run_.Stop();
+  }
+
+  // A plan runs (until its configuration is back).
+  bool PlanRunning() const { return plan_run_.Running(); }
+  // Told when a plan has ended, with what it did, once the list holds its last chart.
+  std::function<void(const PlanResult&)> on_plan_ended;
+  // The report page of plan `plan_id` as the list holds it.
+  std::string PlanPage(std::string_view plan_id) const;
+
+  // Plans (results_window_plan_making.cpp). With two runs or two series selected: a plan of them, A against
+  // B, in turns; with one: a sweep of its settings; each from its dialog. "Run plan..." asks for a
+  // plan's file.
+  void CompareByRunning();
+  void Sweep();
+  void RunPlanFile();
+  // What the selection allows now; the menus grey the others.
+  bool CanCompare() const;
+  bool CanSweep() const;
+  bool CanRunPlanFile() const;
+  // Runs the plan: its launches, its progress in the series' panel, its journal lines and its
+  // configuration put back; the rest of the window stays usable. Asks for the game when the plan
+  // names none that is there (results_window_run_plan.cpp).
+  void RunPlan(repeat::Plan plan);
+  // The plan whose result is shown: the selected series are its configurations' series, all of
+  // them; none otherwise.
+  std::optional<std::string> ShownPlan() const;
+  const PlanMaker& plan_maker() const { return plan_maker_; }
 
   // The chart shown (a run, two runs, a series, two series) with its words and every setting: what
   // "Save report..." and Copy share; none while a message stands in the chart's place.
@@ -116,6 +148,7 @@ class ResultsWindow : public ui::Form,
   ui::FlatButton export_button_;
   ui::FlatButton export_series_button_;
   ui::FlatButton run_again_button_;
+  ui::FlatButton plans_button_;  // its menu: the plans' commands
   ui::FlatButton save_report_button_;
   ui::FlatButton save_picture_button_;
   ui::FlatButton copy_button_;
@@ -187,6 +220,14 @@ class ResultsWindow : public ui::Form,
   };
   ToRepeat SelectedToRepeat() const;
   void EnableRunAgain();
+  // The Plans button follows the selection: enabled when one of its commands is.
+  void EnablePlans();
+  // No dialog or series in the way of a plan's dialog.
+  bool FreeForPlans() const;
+  // The selected series when they are one plan's, and its result shown in the chart and the report.
+  std::optional<std::string> PlanOfSelectedSeries() const;
+  void ShowPlanResult(const std::string& plan_id);
+  results::PlanResult ResultOfPlan(const std::string& plan_id) const;
   // The series that runs (or ran last) stays selected, its chart growing with every run, until the
   // player selects something else: the selections the window makes itself do not count.
   void FollowSeries();
@@ -218,6 +259,16 @@ class ResultsWindow : public ui::Form,
   void SeriesProgressShown() override;
   void SeriesRunEnded() override { Refresh(); }
   void SeriesChanged(bool close) override;
+  // After a reading, read or not: a plan that has ended is told of; after the first, the plan asked
+  // for meanwhile starts, or a plan cut short that the list shows is offered to go on with
+  // (results_window_run_plan.cpp).
+  void ListDone(bool read);
+  void OfferToResumePlan();
+  bool first_list_done_ = false;
+  // A plan asked for before the first list was read: its id is told apart from the journal's.
+  std::optional<repeat::Plan> plan_once_read_;
+  // A plan that has ended, told of once the reading after it is done.
+  std::optional<PlanResult> plan_to_tell_;
 
   ResultsServices services_;
   // Charts as read (newest first), then launches without a chart; shared with an export under way.
@@ -237,19 +288,35 @@ class ResultsWindow : public ui::Form,
   ListSort list_sort_{*this, *this};
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
   SeriesPart series_part_{*this, *this, services_, progress_panel_};
+  // Beside the series, on the same panel; one of them runs at a time.
+  PlanRunPart plan_run_{*this, *this, services_, progress_panel_};
   Sharing sharing_{[this] { return ShownReport(); },
                    chart_,
                    {save_report_button_, save_picture_button_, copy_button_},
                    services_.save_dialog,
                    services_.writer,
                    services_.clipboard};
+  PlanMaker plan_maker_{*this,
+                      {services_.save_dialog, services_.writer, services_.open_dialog,
+                       services_.repeat ? &services_.repeat->files : nullptr},
+                      [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
+                      [this] { EnablePlans(); }};
   ListMenu list_menu_{*this,
                       {{L"Run &again...", &run_again_button_, [this] { RunAgain(); }},
+                       {L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
+                        [this] { return CanCompare(); }},
+                       {L"&Sweep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+                       {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }},
                        {},
                        {L"Save re&port...", &save_report_button_, [this] { SaveReport(); }},
                        {L"Save p&icture...", &save_picture_button_, [this] { SavePicture(); }},
                        {L"Save picture at &window size...", &save_picture_button_, [this] { SavePicture(1); }},
                        {L"&Copy\tCtrl+C", &copy_button_, [this] { CopyReport(); }}}};
+  ListMenu plans_menu_{*this,
+                       {{L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
+                         [this] { return CanCompare(); }},
+                        {L"S&weep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+                        {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }}}};
   double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // The lists' share of the room the lists and the chart have: the player's, by the splitter, and
   // kept while the program runs. As laid out last: where the lists start and that room.

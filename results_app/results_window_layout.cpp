@@ -27,7 +27,7 @@ enum BodyRow { kRunRows, kListsGap, kSeriesRows, kReportGap, kProgressRow, kRepo
 
 std::vector<ui::Control*> ResultsWindow::ToolbarButtons() {
   return {&refresh_button_,     &export_button_,       &export_series_button_, &run_again_button_,
-          &save_report_button_, &save_picture_button_, &copy_button_};
+          &save_report_button_, &save_picture_button_, &copy_button_,          &plans_button_};
 }
 
 // From left to right, a row after another where the next button would cross the right margin;

@@ -47,6 +47,7 @@ void ResultsWindow::ReadingFailed() {
   // The list read before stays, with its report.
   ShowReport(folder_report_);
   if (order_.empty()) chart_.ShowMessage("");
+  ListDone(false);
 }
 
 void ResultsWindow::TakeList(PreparedList list) {
@@ -68,6 +69,7 @@ void ResultsWindow::TakeList(PreparedList list) {
   --selecting_;
   // A header clicked during the reading: sorted anew.
   list_sort_.CatchUp();
+  ListDone(true);
 }
 
 void ResultsWindow::ShowSortLine(std::string line) {

@@ -28,8 +28,9 @@ std::string WhatWillRun(const run::JournalRecord& record, platform::FileSystem& 
 }  // namespace
 
 void ResultsWindow::EnableRunAgain() {
-  run_again_button_.SetEnabled(services_.repeat != nullptr && !series_part_.Active() && !run_again_dialog_ &&
-                               SelectedToRepeat().record != nullptr);
+  run_again_button_.SetEnabled(services_.repeat != nullptr && !series_part_.Active() && !plan_run_.Active() &&
+                               !run_again_dialog_ && SelectedToRepeat().record != nullptr);
+  EnablePlans();
 }
 
 ResultsWindow::ToRepeat ResultsWindow::SelectedToRepeat() const {
@@ -56,7 +57,7 @@ ResultsWindow::ToRepeat ResultsWindow::SelectedToRepeat() const {
 }
 
 void ResultsWindow::RunAgain() {
-  if (services_.repeat == nullptr || series_part_.Active() || run_again_dialog_) return;
+  if (services_.repeat == nullptr || series_part_.Active() || plan_run_.Active() || run_again_dialog_) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
   RunAgainDialog::Content content{WhatWillRun(*chosen.record, services_.repeat->files),
@@ -136,13 +137,14 @@ void ResultsWindow::SeriesProgressShown() {
 }
 
 void ResultsWindow::SeriesChanged(bool close) {
-  if (!series_part_.Active()) Refresh();  // the last run's chart and journal line
+  if (!series_part_.Active() && !plan_run_.Active()) Refresh();  // the last run's chart and journal line
   EnableRunAgain();
   if (close) Close();
 }
 
-// Closing mid-series waits for the series to end (SeriesPart::Close).
+// Closing mid-series or mid-plan waits for it to end (SessionPart::Close).
 ui::CloseAction ResultsWindow::OnClose() {
+  if (PlanRunning()) return plan_run_.Close();
   if (!SeriesRunning()) {
     PutBackHeldBackup(services_);
     return ui::CloseAction::kDestroy;
@@ -152,6 +154,9 @@ ui::CloseAction ResultsWindow::OnClose() {
 
 // Windows ends the session: the game is ended and the configuration put back at once, without a
 // word.
-void ResultsWindow::OnSessionEnd() { series_part_.EndNow(); }
+void ResultsWindow::OnSessionEnd() {
+  series_part_.EndNow();
+  plan_run_.EndNow();
+}
 
 }  // namespace vantrel::results_app

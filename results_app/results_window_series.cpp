@@ -10,7 +10,7 @@ void ResultsWindow::MarginChosen() {
   const int at = margin_.SelectedIndex();
   if (at < 0 || at >= static_cast<int>(std::size(results::kMarginChoices))) return;
   margin_percent_ = results::kMarginChoices[at].percent;
-  if (series_list_.SelectedRows().size() == 2) ShowSeriesSelection();
+  if (series_list_.SelectedRows().size() >= 2) ShowSeriesSelection();
 }
 
 void ResultsWindow::ShowSeriesSelection() {
@@ -23,7 +23,9 @@ void ResultsWindow::ShowSeriesSelection() {
   const auto report = [this](const std::string& text) {
     if (!reading_.Running()) ShowReport(text + "\n" + folder_report_);
   };
-  if (rows.size() == 1) {
+  if (const std::optional<std::string> plan = PlanOfSelectedSeries()) {
+    ShowPlanResult(*plan);
+  } else if (rows.size() == 1) {
     chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_->runs));
     report(results::SeriesSummary(series_[rows[0]], listed_->runs));
   } else if (rows.size() == 2) {

@@ -1,12 +1,18 @@
 // What the window shares (Sharing): the report of the chart shown and of the selection it shows.
 #include <tuple>
 
+#include "results_app/plan_report.h"
 #include "results_app/report_contents.h"
 #include "results_app/results_window.h"
 
 namespace vantrel::results_app {
 
 std::optional<Report> ResultsWindow::ShownReport() const {
+  if (chart_.plan_chart()) {
+    const std::optional<std::string> plan = PlanOfSelectedSeries();
+    if (!plan) return std::nullopt;
+    return PlanReport(ResultOfPlan(*plan));
+  }
   if (chart_.spread_chart()) {
     std::vector<const results::Series*> shown;
     for (int row : series_list_.SelectedRows()) {

@@ -18,16 +18,10 @@ constexpr int kSpinWidth = 56;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 
-POINT CentredOver(HWND owner, int width, int height) {
-  RECT outer{0, 0, width, height};
-  if (owner != nullptr) GetWindowRect(owner, &outer);
-  return POINT{(outer.left + outer.right - width) / 2, (outer.top + outer.bottom - height) / 2};
-}
-
 }  // namespace
 
 RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
-    : series_averages_(content.series_averages), run_seconds_(content.run_seconds), owner_(owner) {
+    : ModalDialog(owner), series_averages_(content.series_averages), run_seconds_(content.run_seconds) {
   Create({.class_name = L"VantrelRunAgainDialog",
           .caption = "Run again",
           .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -97,8 +91,7 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
   ShowPlan();
   CheckFields();
   FitCaptions();
-  if (owner_ != nullptr) EnableWindow(owner_, FALSE);
-  Show();
+  ShowOverOwner();
   if (content.refused.empty()) {
     runs_.Focus();
     SendMessageW(runs_.hwnd(), EM_SETSEL, 0, -1);  // typing replaces the number
@@ -153,38 +146,13 @@ void RunAgainDialog::ShowPlan() {
 void RunAgainDialog::Start() {
   if (!start_.Enabled()) return;
   const repeat::SeriesPlan plan = Plan();
-  CloseWith(true);
+  CloseDialog();
   if (on_start) on_start(plan);
 }
 
 void RunAgainDialog::Cancel() {
-  CloseWith(false);
+  CloseDialog();
   if (on_cancel) on_cancel();
-}
-
-// The owner comes back before this window goes, so that the system gives it the activation.
-void RunAgainDialog::CloseWith(bool) {
-  if (closing_) return;
-  closing_ = true;
-  if (owner_ != nullptr) EnableWindow(owner_, TRUE);
-  Destroy();
-}
-
-bool RunAgainDialog::OnKey(const MSG& message) {
-  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-    Start();
-    return true;
-  }
-  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
-    Cancel();
-    return true;
-  }
-  return Form::OnKey(message);
-}
-
-ui::CloseAction RunAgainDialog::OnClose() {
-  Cancel();
-  return ui::CloseAction::kHide;  // already gone
 }
 
 }  // namespace vantrel::results_app

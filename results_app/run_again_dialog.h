@@ -10,9 +10,9 @@
 
 #include "repeat/series_plan.h"
 #include "results/verdict.h"
+#include "results_app/modal_dialog.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
-#include "ui/form.h"
 #include "ui/label.h"
 #include "ui/push_button.h"
 #include "ui/spin_edit.h"
@@ -20,7 +20,7 @@
 
 namespace vantrel::results_app {
 
-class RunAgainDialog : public ui::Form {
+class RunAgainDialog : public ModalDialog {
  public:
   struct Content {
     std::string what;     // the level, mode, every setting and the game, a line each
@@ -42,8 +42,8 @@ class RunAgainDialog : public ui::Form {
   repeat::SeriesPlan Plan() const;
   // The difference the plan is to tell apart, as chosen.
   double MarginPercent() const;
-  void Start();
-  void Cancel();
+  void Start() override;
+  void Cancel() override;
 
   ui::TextBox what_;
   ui::Label runs_label_;
@@ -63,11 +63,8 @@ class RunAgainDialog : public ui::Form {
 
  protected:
   std::vector<ui::Control*> FocusOrder() override;
-  bool OnKey(const MSG& message) override;
-  ui::CloseAction OnClose() override;
 
  private:
-  void CloseWith(bool started);
   // The time, or the first field whose text is no number in its range; Start only with none.
   void CheckFields();
   // The runs the question in the margin's field needs, in words beside the button that takes them.
@@ -76,9 +73,6 @@ class RunAgainDialog : public ui::Form {
   bool can_start_ = false;  // the run can be repeated
   std::vector<double> series_averages_;
   int run_seconds_ = 0;
-
-  HWND owner_;
-  bool closing_ = false;
 };
 
 }  // namespace vantrel::results_app

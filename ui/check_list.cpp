@@ -57,6 +57,17 @@ void CheckList::SetChecked(int index, bool checked) {
   SendMessageW(hwnd(), LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
 }
 
+std::optional<LRESULT> CheckList::OnReflected(UINT message, WPARAM, LPARAM lparam) {
+  if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lparam)->code != LVN_ITEMCHANGED) return std::nullopt;
+  const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
+  // Only the check mark's image: selection and focus changes are not the user's choice of items.
+  if ((change->uChanged & LVIF_STATE) != 0 && ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0 &&
+      on_change) {
+    on_change();
+  }
+  return 0;
+}
+
 void CheckList::ResumeRedraw() {
   SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd(), nullptr, TRUE);

@@ -23,7 +23,20 @@ constexpr KindInfo kKinds[] = {
     {SavedKind::kCsv, L"Comma-separated values (*.csv)\0*.csv\0All files (*.*)\0*.*\0", L"csv"},
     {SavedKind::kHtml, L"Web page (*.html)\0*.html;*.htm\0All files (*.*)\0*.*\0", L"html"},
     {SavedKind::kPng, L"PNG picture (*.png)\0*.png\0All files (*.*)\0*.*\0", L"png"},
+    {SavedKind::kPlan, L"Vantrel plan (*.csv)\0*.csv\0All files (*.*)\0*.*\0", L"csv"},
 };
+
+const KindInfo& InfoOf(SavedKind kind) {
+  for (const KindInfo& each : kKinds) {
+    if (each.kind == kind) return each;
+  }
+  return kKinds[0];
+}
+
+// The folder of a path the dialog gave, for the next dialog to start in.
+std::wstring FolderOf(const std::wstring& picked, WORD file_offset) {
+  return file_offset > 0 && file_offset <= picked.size() ? picked.substr(0, file_offset) : std::wstring();
+}
 
 constexpr DWORD kFlags =
     OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_ENABLESIZING | OFN_EXPLORER;
@@ -34,10 +47,7 @@ constexpr wchar_t kPartialSuffix[] = L".partial";
 }  // namespace
 
 std::optional<std::string> Win32SaveDialog::AskSavePath(const std::string& suggested_name, SavedKind kind) {
-  const KindInfo* info = &kKinds[0];
-  for (const KindInfo& each : kKinds) {
-    if (each.kind == kind) info = &each;
-  }
+  const KindInfo* info = &InfoOf(kind);
   std::vector<wchar_t> buffer;
   OPENFILENAMEW dialog = FileDialogArgs(owner_, info->filter, Utf16(suggested_name), buffer, kFlags);
   dialog.lpstrDefExt = info->extension;
@@ -49,8 +59,20 @@ std::optional<std::string> Win32SaveDialog::AskSavePath(const std::string& sugge
   static const auto get_save_file_name = SystemFunction<decltype(GetSaveFileNameW)>("comdlg32.dll", "GetSaveFileNameW");
   if (!get_save_file_name(&dialog)) return std::nullopt;
   const std::wstring picked = buffer.data();
-  if (dialog.nFileOffset > 0 && dialog.nFileOffset <= picked.size())
-    last_folder_ = picked.substr(0, dialog.nFileOffset);
+  if (const std::wstring folder = FolderOf(picked, dialog.nFileOffset); !folder.empty()) last_folder_ = folder;
+  return Utf8(picked);
+}
+
+std::optional<std::string> Win32OpenDialog::AskOpenPath(SavedKind kind) {
+  std::vector<wchar_t> buffer;
+  OPENFILENAMEW dialog =
+      FileDialogArgs(owner_, InfoOf(kind).filter, L"", buffer,
+                     OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLESIZING | OFN_EXPLORER);
+  if (!last_folder_.empty()) dialog.lpstrInitialDir = last_folder_.c_str();
+  static const auto get_open_file_name = SystemFunction<decltype(GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");
+  if (!get_open_file_name(&dialog)) return std::nullopt;
+  const std::wstring picked = buffer.data();
+  if (const std::wstring folder = FolderOf(picked, dialog.nFileOffset); !folder.empty()) last_folder_ = folder;
   return Utf8(picked);
 }
 

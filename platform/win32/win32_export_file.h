@@ -19,6 +19,15 @@ class Win32SaveDialog : public SaveDialog, public OwnerWindow {
   std::wstring last_folder_;  // of this session
 };
 
+class Win32OpenDialog : public OpenDialog, public OwnerWindow {
+ public:
+  Win32OpenDialog() : OwnerWindow(nullptr) {}
+  std::optional<std::string> AskOpenPath(SavedKind kind) override;
+
+ private:
+  std::wstring last_folder_;
+};
+
 class Win32FileWriter : public FileWriter {
  public:
   void WriteAll(const std::string& path, std::string_view bytes) override;
