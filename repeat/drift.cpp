@@ -16,9 +16,18 @@ std::string Percent(double value) { return text::DecimalText(value, 1, text::Sig
 
 std::string SignedPercent(double value) { return text::DecimalText(value, 1, text::Sign::kAlways) + " %"; }
 
+// "95 %", "98.3 %".
+std::string LevelText(double level) {
+  const double percent = level * 100;
+  const bool whole = std::abs(percent - std::round(percent)) < 1e-9;
+  return text::DecimalText(percent, whole ? 0 : 1, text::Sign::kNoNegativeZero) + " %";
+}
+
+constexpr double kPlanErrorRate = 0.05;
+
 }  // namespace
 
-std::optional<LineFit> FitLine(std::span<const double> x, std::span<const double> y) {
+std::optional<LineFit> FitLine(std::span<const double> x, std::span<const double> y, double level) {
   const std::size_t n = std::min(x.size(), y.size());
   if (n < kFewestRuns) return std::nullopt;
   double mean_x = 0, mean_y = 0;
@@ -45,13 +54,13 @@ std::optional<LineFit> FitLine(std::span<const double> x, std::span<const double
   }
   fit.degrees_of_freedom = static_cast<double>(n - 2);
   fit.slope_error = std::sqrt(residuals / fit.degrees_of_freedom / sxx);
-  const double t = results::StudentTQuantile(0.975, fit.degrees_of_freedom);
+  const double t = results::StudentTQuantile(1 - (1 - level) / 2, fit.degrees_of_freedom);
   fit.low = fit.slope - t * fit.slope_error;
   fit.high = fit.slope + t * fit.slope_error;
   return fit;
 }
 
-Drift DriftOf(std::span<const RoundRun> runs) {
+Drift DriftOf(std::span<const RoundRun> runs, double level) {
   Drift drift;
   std::vector<double> x, y;
   for (const RoundRun& run : runs) {
@@ -60,7 +69,7 @@ Drift DriftOf(std::span<const RoundRun> runs) {
     drift.mean_fps += run.average_fps;
   }
   if (!runs.empty()) drift.mean_fps /= static_cast<double>(runs.size());
-  drift.fit = FitLine(x, y);
+  drift.fit = FitLine(x, y, level);
   if (!drift.fit || !(drift.mean_fps > 0)) {
     drift.fit.reset();
     drift.text = "too few runs in different rounds to test for a trend across the rounds (3 are needed)";
@@ -77,11 +86,17 @@ Drift DriftOf(std::span<const RoundRun> runs) {
                  Percent(std::abs(drift.change_percent)) +
                  " across the rounds: the machine's state changed during the plan";
   } else {
-    drift.text =
-        "no trend across the rounds could be told from the noise (95 % interval: " + SignedPercent(drift.low_percent) +
-        " to " + SignedPercent(drift.high_percent) + ")";
+    drift.text = "no trend across the rounds could be told from the noise (" + LevelText(level) +
+                 " interval: " + SignedPercent(drift.low_percent) + " to " + SignedPercent(drift.high_percent) + ")";
   }
   return drift;
+}
+
+std::vector<Drift> PlanDrifts(const std::vector<std::vector<RoundRun>>& runs) {
+  const double level = 1 - kPlanErrorRate / static_cast<double>(std::max<std::size_t>(runs.size(), 1));
+  std::vector<Drift> drifts;
+  for (const std::vector<RoundRun>& of : runs) drifts.push_back(DriftOf(of, level));
+  return drifts;
 }
 
 }  // namespace vantrel::repeat

@@ -11,7 +11,8 @@ std::string RunsText(int runs) { return std::to_string(runs) + (runs == 1 ? " ru
 // ": 1.8 % of the mean", or why there is no spread to tell; nothing with fewer than 2 runs.
 std::string SpreadText(const results::SettledVerdictOf& verdict) {
   if (verdict.sd_percent) {
-    return ": " + text::DecimalText(*verdict.sd_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+    return ": " + text::DecimalText(*verdict.sd_percent, results::kSpreadDecimals, text::Sign::kNoNegativeZero) +
+           " % of the mean";
   }
   return verdict.sd_fps ? ": the runs measured no frame rate" : "";
 }
@@ -19,7 +20,10 @@ std::string SpreadText(const results::SettledVerdictOf& verdict) {
 }  // namespace
 
 SeriesRunner::SeriesRunner(const SeriesPlan& plan, std::vector<double> earlier_averages)
-    : plan_(ClampedPlan(plan)), averages_(std::move(earlier_averages)), warm_up_pending_(plan_.warm_up) {}
+    : plan_(ClampedPlan(plan)),
+      averages_(std::move(earlier_averages)),
+      earlier_(static_cast<int>(averages_.size())),
+      warm_up_pending_(plan_.warm_up) {}
 
 Step SeriesRunner::Next() const {
   switch (state_) {
@@ -84,7 +88,13 @@ std::string SeriesRunner::EndingText() const {
   const results::SettledVerdictOf verdict = results::SettledVerdict(averages_);
   switch (ending_) {
     case Ending::kNone: return "";
-    case Ending::kCountDone: return RunsText(counted_) + " done" + SpreadText(verdict);
+    case Ending::kCountDone: {
+      // With the series' earlier runs, the count says which runs it means: those the series list counts too.
+      const std::string done = earlier_ == 0 ? RunsText(counted_) + " done"
+                                             : std::to_string(counted_) + " new " + (counted_ == 1 ? "run" : "runs") +
+                                                   " done, " + std::to_string(verdict.runs) + " in the series";
+      return done + SpreadText(verdict);
+    }
     case Ending::kStopped: return "stopped";
     case Ending::kFailedNoChart: return "failed twice: the game ended without a chart";
     case Ending::kFailedHung: return "failed twice: the game did not end within its time";
@@ -100,6 +110,7 @@ SeriesProgress SeriesRunner::Progress() const {
   progress.run = done ? counted_ : counted_ + 1;
   if (progress.warm_up) progress.run = 0;
   progress.of = done ? counted_ : plan_.runs;
+  progress.earlier = earlier_;
   progress.series_runs = verdict.runs;
   progress.mean_fps = verdict.mean_fps;
   progress.spread_percent = verdict.sd_percent;

@@ -53,6 +53,7 @@ enum class Ending { kNone, kCountDone, kStopped, kFailedNoChart, kFailedHung };
 // What the window shows while the series runs.
 struct SeriesProgress {
   int run = 0;                  // the counted run under way or next, from 1; 0 for the warm-up; once ended, those done
+  int earlier = 0;              // the series' runs before this one started
   int of = 0;                   // the planned count
   bool warm_up = false;         // the warm-up is under way or next
   std::size_t series_runs = 0;  // of the whole series, its earlier runs included
@@ -78,7 +79,8 @@ class SeriesRunner {
   void Close() { StopNow(); }
 
   Ending ending() const { return ending_; }
-  // "5 runs done: 1.8 % of the mean", "stopped", ...; empty before the end.
+  // "5 runs done: 1.80 % of the mean", with earlier runs "5 new runs done, 6 in the series: 1.80 % of
+  // the mean", "stopped", ...; empty before the end. The spread is the whole series'.
   std::string EndingText() const;
   SeriesProgress Progress() const;
 
@@ -89,6 +91,7 @@ class SeriesRunner {
 
   SeriesPlan plan_;
   std::vector<double> averages_;  // the series': the earlier runs', then this series' counted runs
+  int earlier_ = 0;
   int counted_ = 0;
   int launches_ = 0;  // ended
   bool warm_up_pending_ = false;

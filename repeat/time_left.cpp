@@ -16,9 +16,8 @@ TimeLeft TimeLeftAt(const SessionMoment& m) {
     case SessionStep::kFinishing: break;
   }
   left.step_left_ms = std::max<std::int64_t>(0, left.step_length_ms - m.step_elapsed_ms);
-  left.step_done = left.step_length_ms > 0
-                       ? static_cast<double>(left.step_length_ms - left.step_left_ms) / left.step_length_ms
-                       : 0;
+  left.step_done =
+      left.step_length_ms > 0 ? static_cast<double>(left.step_length_ms - left.step_left_ms) / left.step_length_ms : 0;
   // A pause comes before every launch still to start, but for the one a pause under way leads to
   // or one about to start.
   const int to_start = std::max(0, m.launches_to_start);

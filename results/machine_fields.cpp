@@ -1,5 +1,6 @@
 #include "results/machine_fields.h"
 
+#include "results/setting_differences.h"
 #include "text/ascii.h"
 
 namespace vantrel::results {
@@ -114,7 +115,11 @@ std::vector<Difference> Differences(const run::JournalRecord& a, const run::Jour
     const std::string y = ValueOf(field, b);
     // The map's letter case does not count, as in the series.
     const bool same = field.member == &run::JournalRecord::map ? text::EqualsIgnoreCase(x, y) : x == y;
-    if (!same) differences.push_back({field.what, MachineText(x), MachineText(y), field.machine, field.name});
+    if (same) continue;
+    // Of 29 custom values, those that differ.
+    const bool custom = field.member == &run::JournalRecord::custom_detail;
+    differences.push_back({field.what, custom ? CustomDetailApart(a, b) : MachineText(x),
+                           custom ? CustomDetailApart(b, a) : MachineText(y), field.machine, field.name});
   }
   // Wine's build names its version; without a build, its version tells.
   if (a.wine_build == b.wine_build && a.wine != b.wine)
@@ -122,18 +127,19 @@ std::vector<Difference> Differences(const run::JournalRecord& a, const run::Jour
   return differences;
 }
 
-std::string DifferencesSentence(const std::vector<Difference>& differences) {
+std::string DifferencesSentence(const std::vector<Difference>& differences, std::string_view compared) {
   if (differences.empty()) return "";
+  const std::string these = "These " + std::string(compared) + " differ in ";
   if (differences.size() == 1) {
     const Difference& d = differences.front();
-    return "These series differ in " + d.what + " (B: " + d.b + ", A: " + d.a + ").";
+    return these + d.what + " (B: " + d.b + ", A: " + d.a + ").";
   }
   std::string names;
   for (std::size_t i = 0; i < differences.size(); ++i) {
     if (i > 0) names += i + 1 == differences.size() ? " and " : ", ";
     names += differences[i].what;
   }
-  return "These series differ in " + names + ": the difference cannot be put down to one of them.";
+  return these + names + ": the difference cannot be put down to one of them.";
 }
 
 }  // namespace vantrel::results

@@ -62,7 +62,7 @@ std::string WhatDiffers(const std::vector<Difference>& differences);
 std::string WhatDiffers(const std::vector<Difference>& differences);
 
 // "These series differ in the driver and the resolution: the difference cannot be put down to one
-// of them."; empty when they differ in nothing.
-std::string DifferencesSentence(const std::vector<Difference>& differences);
+// of them."; empty when they differ in nothing. `compared` names what differs: "series", "runs".
+std::string DifferencesSentence(const std::vector<Difference>& differences, std::string_view compared = "series");
 
 }  // namespace vantrel::results

@@ -1,11 +1,13 @@
 #include "results/run_settings.h"
 
 #include "results/machine_fields.h"
+#include "text/ascii.h"
 #include "text/csv.h"
 
 #include <algorithm>
 #include <charconv>
 #include <compare>
+#include <map>
 
 #include "results/csv_export.h"
 #include "results/sort_keys.h"
@@ -67,6 +69,56 @@ ListedRuns ListRuns(std::vector<BenchmarkRun> chart_runs, std::shared_ptr<const 
   return listed;
 }
 
+void NumberSeriesRuns(ListedRuns& listed, std::span<const Series> series) {
+  listed.series_places.assign(listed.size(), {});
+  for (const Series& one : series) {
+    std::uint32_t number = 0;
+    for (const std::size_t run : one.runs) {
+      if (run < listed.runs.size()) listed.series_places[run].run = ++number;
+    }
+  }
+  if (!listed.journal) return;
+  // A retry follows a failed launch of its own series; the journal holds the launches in their order.
+  std::vector<bool> charted(listed.journal->entries.size(), false);
+  std::vector<std::optional<std::size_t>> place_of_entry(listed.journal->entries.size());
+  for (std::size_t place = 0; place < listed.size(); ++place) {
+    if (const auto entry = listed.EntryAt(place); entry && *entry < charted.size()) {
+      charted[*entry] = !listed.ChartMissing(place);
+      place_of_entry[*entry] = place;
+    }
+  }
+  std::map<std::string_view, bool> failed_last;  // by series
+  for (std::size_t entry = 0; entry < charted.size(); ++entry) {
+    const run::JournalRecord& record = *listed.journal->entries[entry].settings;
+    if (record.series.empty()) continue;
+    const auto [last, added] = failed_last.try_emplace(record.series, false);
+    if (place_of_entry[entry]) listed.series_places[*place_of_entry[entry]].retry = last->second;
+    last->second = !charted[entry];
+  }
+}
+
+std::string SeriesPlaceText(const ListedRuns& listed, std::size_t run) {
+  const run::JournalRecord* record = listed.SettingsOf(run);
+  if (record == nullptr) return "";
+  const SeriesPlace place = run < listed.series_places.size() ? listed.series_places[run] : SeriesPlace{};
+  std::string text;
+  if (run::IsWarmUp(*record)) {
+    text = kWarmUpMark;
+  } else if (listed.ChartMissing(run)) {
+    if (record->series.empty()) return "";
+    text = "failed";
+  } else if (place.run > 0) {
+    text = "run " + std::to_string(place.run);
+  } else {
+    return "";
+  }
+  return place.retry ? text + ", a retry" : text;
+}
+
+std::string ListedSettingText(const ListedRuns& listed, std::size_t run, SettingColumn column) {
+  return column == SettingColumn::kSeries ? SeriesPlaceText(listed, run) : SettingText(listed.SettingsOf(run), column);
+}
+
 BenchmarkRun ListedRuns::RunAt(std::size_t place) const {
   if (!ChartMissing(place)) return runs[place];
   const JournalEntry& entry = journal->entries[*EntryAt(place)];
@@ -111,8 +163,8 @@ std::string SettingText(const run::JournalRecord* record, SettingColumn column) 
     case SettingColumn::kSystem: return SystemText(*record);
     case SettingColumn::kDirect3D: return Direct3DText(*record);
     case SettingColumn::kSeries:
-      if (run::IsWarmUp(*record)) return std::string(kWarmUpMark);
-      return record->series.empty() ? std::string() : "run " + record->series_run;
+      // Its number among the series' runs needs the list: ListedSettingText.
+      return run::IsWarmUp(*record) ? std::string(kWarmUpMark) : std::string();
   }
   return "";
 }
@@ -142,7 +194,13 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
                                                 "been closed). "
                                               : "";
   if (!MarkText(listed, run).empty()) text += "A warm-up run, counted in no series. ";
-  const run::JournalRecord record = listed.journal->entries[*listed.EntryAt(run)].Record();
+  const JournalEntry& entry = listed.journal->entries[*listed.EntryAt(run)];
+  // The lists, the charts and the report show a run at its chart's time, the moment the game
+  // wrote it as it ended; the journal holds the launch's.
+  text += listed.ChartMissing(run) ? "Shown at its launch time. "
+                                   : "Shown at its chart's time, " + text::TimestampText(listed.runs[run].time) +
+                                         "; launched " + text::TimestampText(entry.launched.local) + ". ";
+  const run::JournalRecord record = entry.Record();
   text += "Started with ";
   bool first = true;
   const auto add = [&](std::string_view name, const std::string& value) {
@@ -153,6 +211,20 @@ std::string DetailsText(const ListedRuns& listed, std::size_t run) {
   for (const run::JournalField& field : run::kJournalFields) add(field.name, record.*field.member);
   for (const auto& [name, value] : record.other) add(name, value);
   return text;
+}
+
+std::vector<Difference> RunDifferences(const ListedRuns& listed, std::size_t a, std::size_t b) {
+  const run::JournalRecord* settings_a = listed.SettingsOf(a);
+  const run::JournalRecord* settings_b = listed.SettingsOf(b);
+  if (settings_a != nullptr && settings_b != nullptr) return Differences(*settings_a, *settings_b);
+  // Without the journal's word the chart tells its level (letter case aside, as in a series) and mode.
+  const BenchmarkRun run_a = listed.RunAt(a), run_b = listed.RunAt(b);
+  std::vector<Difference> differences;
+  if (!text::EqualsIgnoreCase(run_a.level, run_b.level))
+    differences.push_back({"the level", run_a.level, run_b.level, false, "map"});
+  if (run_a.mode != run_b.mode)
+    differences.push_back({"the mode", ModeText(run_a.mode), ModeText(run_b.mode), false, "mode"});
+  return differences;
 }
 
 std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_t> order, TaskProgress* progress) {
@@ -171,7 +243,7 @@ std::string ExportListedCsv(const ListedRuns& listed, std::span<const std::size_
           ExportedCell(ListedCellText(listed, run, info.column), info.numeric && !listed.ChartMissing(run)));
     }
     for (const auto& info : kSettingColumns) {
-      fields.push_back(ExportedCell(SettingText(listed.SettingsOf(run), info.column), false));
+      fields.push_back(ExportedCell(ListedSettingText(listed, run, info.column), false));
     }
     csv += text::CsvLine(fields);
   }
@@ -191,7 +263,7 @@ void SortOrderBySetting(std::vector<std::size_t>& order, const ListedRuns& liste
       order, direction == Direction::kDescending,
       [&](std::size_t at) {
         const run::JournalRecord* record = listed.SettingsOf(at);
-        return record != nullptr ? SettingText(record, column) : std::string();
+        return record != nullptr ? ListedSettingText(listed, at, column) : std::string();
       },
       [column](std::string_view a, std::string_view b) { return CompareSetting(a, b, column) < 0; },
       [&](std::size_t at) { return listed.SettingsOf(at) == nullptr; }, stop);

@@ -37,8 +37,9 @@ std::string Advice(const SeriesStats& stats) {
     return advice;
   }
   if (!stats.sd_percent) return "run it again: the runs measured no frame rate";
-  const std::string spread =
-      "the spread is " + text::DecimalText(*stats.sd_percent, 1, text::Sign::kNoNegativeZero) + " % of the mean";
+  const std::string spread = "the spread is " +
+                             text::DecimalText(*stats.sd_percent, kSpreadDecimals, text::Sign::kNoNegativeZero) +
+                             " % of the mean";
   return stats.settled ? "settled: " + spread : "run it again: " + spread;
 }
 
@@ -99,7 +100,19 @@ std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<con
     for (const std::size_t r : one.runs) members.push_back(&runs[r]);
     one.stats = SeriesStatsOf(members);
   }
+  const auto latest = [&runs](const Series& one) { return runs[one.runs.back()].time; };
+  std::stable_sort(series.begin(), series.end(),
+                   [&latest](const Series& a, const Series& b) { return latest(b) < latest(a); });
   return series;
+}
+
+std::pair<const Series*, const Series*> OlderFirst(const Series& x, const Series& y,
+                                                   std::span<const BenchmarkRun> runs) {
+  const auto first = [&runs](const Series& one) {
+    return one.runs.empty() || one.runs.front() >= runs.size() ? text::Timestamp{} : runs[one.runs.front()].time;
+  };
+  if (first(y) < first(x)) return {&y, &x};
+  return {&x, &y};
 }
 
 }  // namespace vantrel::results

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "results/chart.h"
@@ -45,9 +46,14 @@ struct Series {
 // The statistics of the runs given.
 SeriesStats SeriesStatsOf(std::span<const BenchmarkRun* const> runs);
 
-// Every joined run in its series; the series in the order of their first runs. Runs that no
-// journal entry claims belong to none, and neither do warm-up runs.
+// Every joined run in its series; the series newest first, by their latest runs, as the run list
+// stands. Runs that no journal entry claims belong to none, and neither do warm-up runs.
 std::vector<Series> FormSeries(std::span<const BenchmarkRun> runs, std::span<const JournalEntry> entries,
                                const RunJoin& join);
+
+// Two series to compare in the order they are compared: the one whose first run came first is A,
+// so that B - A tells how the later one did, wherever the list shows them.
+std::pair<const Series*, const Series*> OlderFirst(const Series& x, const Series& y,
+                                                   std::span<const BenchmarkRun> runs);
 
 }  // namespace vantrel::results

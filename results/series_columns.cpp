@@ -5,27 +5,16 @@
 #include "text/decimal.h"
 #include "results/csv_export.h"
 #include "results/machine_fields.h"
+#include "results/setting_differences.h"
 
 namespace vantrel::results {
+namespace {
 
-std::string SettingsSummary(const run::JournalRecord& r) {
-  std::string text;
-  // A field an older journal line lacks is left out rather than shown empty.
-  const auto add = [&text](const std::string& value, const std::string& before, const std::string& after = "") {
-    if (value.empty()) return;
-    if (!text.empty()) text += ", ";
-    text += before + value + after;
-  };
-  add(r.resolution, "");
-  add(r.texture_detail, "texture ");
-  add(r.level_detail == "Customize..." ? "custom (" + r.custom_detail + ")" : r.level_detail, "level detail ");
-  if (r.bots != "0") add(r.bots, "", " bots");
-  add(r.seconds, "", " s");
-  add(r.sound, "sound ");
-  add(r.window, "");
-  add(r.dx10, "DX10 ");
-  return text;
-}
+constexpr std::string_view kCustomDetailTitle = "Custom detail";
+
+}  // namespace
+
+std::string SettingsSummary(const run::JournalRecord& record) { return SettingsInShort(record); }
 
 std::string SeriesCellText(const Series& series, SeriesColumn column) {
   const SeriesStats& s = series.stats;
@@ -36,7 +25,7 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
     case SeriesColumn::kRuns: return std::to_string(s.runs);
     case SeriesColumn::kMean: return text::DecimalText(s.mean_fps);
     case SeriesColumn::kSdFps: return s.sd_fps ? text::DecimalText(*s.sd_fps) : "";
-    case SeriesColumn::kSdPercent: return s.sd_percent ? text::DecimalText(*s.sd_percent) : "";
+    case SeriesColumn::kSdPercent: return s.sd_percent ? text::DecimalText(*s.sd_percent, kSpreadDecimals) : "";
     case SeriesColumn::kMin: return text::DecimalText(s.min_fps);
     case SeriesColumn::kMax: return text::DecimalText(s.max_fps);
     case SeriesColumn::kAbove30: return s.mean_percent_above_30 ? text::DecimalText(*s.mean_percent_above_30) : "";
@@ -54,12 +43,14 @@ std::string SeriesCellText(const Series& series, SeriesColumn column) {
 std::string ExportSeriesCsv(std::span<const Series> series) {
   std::vector<std::string> fields;
   for (const auto& info : kSeriesColumns) fields.emplace_back(info.title);
+  fields.emplace_back(kCustomDetailTitle);
   std::string csv = text::CsvLine(fields);
   for (const Series& one : series) {
     fields.clear();
     for (const auto& info : kSeriesColumns) {
       fields.push_back(ExportedCell(SeriesCellText(one, info.column), info.numeric));
     }
+    fields.push_back(ExportedCell(one.settings.custom_detail, false));
     csv += text::CsvLine(fields);
   }
   return csv;
@@ -69,9 +60,7 @@ std::string ExportSeriesCsv(std::span<const Series> series) {
 
 namespace vantrel::results {
 
-std::string SeriesTitle(const Series& series) {
-  return series.settings.map + ", " + series.settings.mode + ", " + SettingsSummary(series.settings);
-}
+std::string SeriesTitle(const Series& series) { return TitleInShort(series.settings); }
 
 std::string SeriesSummary(const Series& series, std::span<const BenchmarkRun> runs) {
   const SeriesStats& s = series.stats;
@@ -129,8 +118,8 @@ std::string MachineApart(const Series& series, const Series& other) {
 std::string SeriesComparisonText(const Series& a, const Series& b, double margin_percent) {
   const SeriesComparison comparison = CompareSeries(a.stats, b.stats, margin_percent);
   const std::vector<Difference> differences = Differences(a.settings, b.settings);
-  std::string text = "A: " + SeriesTitle(a) + ", " + std::to_string(a.stats.runs) + " runs, mean " +
-                     text::DecimalText(a.stats.mean_fps) + " FPS\nB: " + SeriesTitle(b) + ", " +
+  std::string text = "A: " + TitleApart(a.settings, b.settings) + ", " + std::to_string(a.stats.runs) + " runs, mean " +
+                     text::DecimalText(a.stats.mean_fps) + " FPS\nB: " + TitleApart(b.settings, a.settings) + ", " +
                      std::to_string(b.stats.runs) + " runs, mean " + text::DecimalText(b.stats.mean_fps) + " FPS\n" +
                      SeriesDifferenceText(a, b, comparison) + "\n" + comparison.effect_words + ".\n" +
                      comparison.verdict_words + ".";

@@ -52,13 +52,14 @@ inline constexpr std::array<ColumnInfo<SeriesColumn>, 17> kSeriesColumns{{
     {SeriesColumn::kDirect3D, "Direct3D", false, 110},
 }};
 
-// "1024x768, texture 5, level detail custom, 12 bots, 60 s", and what else sets it apart: sound,
-// window, DX10.
+// "1024x768, texture 5, level detail custom (as 5 but MotionBlur off), 12 bots, 60 s", and what else
+// sets it apart: sound, window, DX10 (SettingsInShort).
 std::string SettingsSummary(const run::JournalRecord& record);
 // Frame rates and percentages with two decimals; empty where there is nothing to show (a standard
 // deviation of one run, a share above 30 FPS no chart gave).
 std::string SeriesCellText(const Series& series, SeriesColumn column);
-// The series table as CSV, as ExportCsv writes the run list.
+// The series table as CSV, as ExportCsv writes the run list; a last column holds the custom detail
+// in full, which the Settings column names in short.
 std::string ExportSeriesCsv(std::span<const Series> series);
 
 }  // namespace vantrel::results

@@ -10,6 +10,9 @@ namespace vantrel::results {
 
 inline constexpr std::size_t kSettledRuns = 3;
 inline constexpr double kSettledSpreadPercent = 3.5;
+// A spread in % of the mean is written with these decimals wherever it is shown (the series list,
+// its advice, a series' progress and its ending), so that the figure and the sentence beside it agree.
+inline constexpr int kSpreadDecimals = 2;
 
 struct SettledVerdictOf {
   std::size_t runs = 0;

@@ -152,6 +152,7 @@ std::string SpreadChartSvg(const SpreadChart& chart, const Box& area, int text_h
   for (const PlacedPoint& point : geometry.points) {
     svg.Dot(point.x, point.y, geometry.point_radius, SeriesRgb(point.series));
   }
+  for (const Box& tick : geometry.ticks) svg.Fill(tick, kTextColor);
   if (geometry.difference) {
     for (const FilledBox& filled : DifferenceBoxes(*geometry.difference)) svg.Fill(filled.box, filled.color);
   }

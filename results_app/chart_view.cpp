@@ -70,6 +70,7 @@ void DrawSpreadChart(HDC dc, const SpreadGeometry& geometry) {
   for (const PlacedPoint& point : geometry.points) {
     FillDot(dc, point.x, point.y, geometry.point_radius, SeriesColor(point.series));
   }
+  for (const Box& tick : geometry.ticks) FillBox(dc, tick, GetSysColor(COLOR_WINDOWTEXT));
   if (geometry.difference) {
     for (const FilledBox& filled : DifferenceBoxes(*geometry.difference))
       FillBox(dc, filled.box, ColorOf(filled.color));

@@ -40,8 +40,9 @@ void FolderReadingPart::Start(int column, results::Direction direction,
       [prepared, folder = folder_](results::FolderCharts& charts) {
         prepared->empty_message = results::EmptyListMessage(charts, folder);
         prepared->folder_report = FolderReport(charts, folder);
-        prepared->listed = std::make_shared<const results::ListedRuns>(
-            results::ListRuns(std::move(charts.list.runs), charts.journal, charts.join));
+        results::ListedRuns listed = results::ListRuns(std::move(charts.list.runs), charts.journal, charts.join);
+        results::NumberSeriesRuns(listed, charts.series);
+        prepared->listed = std::make_shared<const results::ListedRuns>(std::move(listed));
         prepared->order.resize(prepared->listed->size());
         std::iota(prepared->order.begin(), prepared->order.end(), std::size_t{0});
         SortListed(prepared->order, *prepared->listed, prepared->column, prepared->direction);

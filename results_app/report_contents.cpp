@@ -113,7 +113,7 @@ Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t
     if (compared) row.push_back(names[i]);
     for (const auto& info : results::kColumns) row.push_back(results::ListedCellText(listed, at, info.column));
     for (const auto& info : results::kSettingColumns)
-      row.push_back(results::SettingText(listed.SettingsOf(at), info.column));
+      row.push_back(results::ListedSettingText(listed, at, info.column));
     report.figures.rows.push_back(std::move(row));
     const auto entry = listed.EntryAt(at);
     whole.push_back(entry ? std::optional(listed.journal->entries[*entry].Record()) : std::nullopt);

@@ -49,6 +49,8 @@ POINT CentredPosition(int client_width, int client_height) {
 }  // namespace
 
 ResultsWindow::ResultsWindow(const ResultsServices& services) : services_(services) {
+  // The refresh after the plan's end reads its last chart.
+  plan_run_.on_ended = [this](const PlanResult& result) { plan_to_tell_ = result; };
   Create({.class_name = L"VantrelResultsWindow",
           .caption = std::string(resources::kProgramName) + " Results",
           .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
@@ -120,14 +122,17 @@ void ResultsWindow::CreateControls() {
                             return results::ListedCellText(*listed_, run, results::kColumns[at].column);
                           }
                           if (at - results::kColumns.size() < results::kSettingColumns.size()) {
-                            return results::SettingText(listed_->SettingsOf(run),
-                                                        results::kSettingColumns[at - results::kColumns.size()].column);
+                            return results::ListedSettingText(
+                                *listed_, run, results::kSettingColumns[at - results::kColumns.size()].column);
                           }
                           return std::string();
                         },
                     .greyed = [this](int row) { return row >= 0 && row < RunCount() && ChartMissingAt(row); }});
   run_list_.on_column_click = [this](int column) { list_sort_.ByListColumn(column); };
-  run_list_.on_selection_change = [this] { ShowSelection(); };
+  run_list_.on_selection_change = [this] {
+    SelectionChangedByPlayer();
+    ShowSelection();
+  };
   series_list_.Create(*this, {}, {.columns = SeriesColumns(), .cell_text = [this](int row, int column) {
                                     if (row < 0 || row >= static_cast<int>(series_.size()) || column < 0 ||
                                         column >= static_cast<int>(results::kSeriesColumns.size())) {
@@ -136,7 +141,10 @@ void ResultsWindow::CreateControls() {
                                     return results::SeriesCellText(series_[row],
                                                                    results::kSeriesColumns[column].column);
                                   }});
-  series_list_.on_selection_change = [this] { ShowSeriesSelection(); };
+  series_list_.on_selection_change = [this] {
+    SelectionChangedByPlayer();
+    ShowSeriesSelection();
+  };
   report_.Create(*this, {});
   margin_label_.Create(*this, {.text = "Margin of a verdict:", .bounds = {0, 0}});
   std::vector<std::string_view> margins;
@@ -156,7 +164,10 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
     case FolderReadingPart::kDone: reading_.Done(); return 0;
     case ListExport::kDone: list_export_.Done(); return 0;
     case ListSort::kDone: list_sort_.Done(); return 0;
-    case SeriesPart::kGameEnded: series_part_.Tick(); return 0;
+    case SessionPart::kGameEnded:
+      series_part_.Tick();
+      plan_run_.Tick();
+      return 0;
     case kDialogGone:
       run_again_dialog_.reset();
       EnableRunAgain();
@@ -174,6 +185,7 @@ std::optional<LRESULT> ResultsWindow::HandleMessage(UINT message, WPARAM wparam,
       list_export_.Abandon();
       list_sort_.Abandon();
       series_part_.StopTimers();
+      plan_run_.StopTimers();
       return Form::HandleMessage(message, wparam, lparam);
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) LayOut();

@@ -39,6 +39,7 @@
 #include "results_app/report_page.h"
 #include "results_app/results_services.h"
 #include "results_app/run_again_dialog.h"
+#include "results_app/plan_run_part.h"
 #include "results_app/series_part.h"
 #include "results_app/sharing.h"
 #include "ui/box_layout.h"
@@ -98,8 +99,19 @@ class ResultsWindow : public ui::Form,
   void RunAgain();
   // A series runs (until its configuration is back).
   bool SeriesRunning() const { return series_part_.Running(); }
-  // The first press lets the run under way end, then the series; the second ends the game now.
-  void StopSeries() { series_part_.Stop(); }
+  // The first press lets the run under way end, then the series or the plan; the second ends the
+  // game now.
+  void StopSeries() {
+    series_part_.Stop();
+    plan_run_.Stop();
+  }
+
+  // A plan runs (until its configuration is back).
+  bool PlanRunning() const { return plan_run_.Running(); }
+  // Told when a plan has ended, with what it did, once the list holds its last chart.
+  std::function<void(const PlanResult&)> on_plan_ended;
+  // The report page of plan `plan_id` as the list holds it.
+  std::string PlanPage(std::string_view plan_id) const;
 
   // Plans (results_window_plan_making.cpp). With two runs or two series selected: a plan of them, A against
   // B, in turns; with one: a sweep of its settings; each from its dialog. "Run plan..." asks for a
@@ -111,7 +123,9 @@ class ResultsWindow : public ui::Form,
   bool CanCompare() const;
   bool CanSweep() const;
   bool CanRunPlanFile() const;
-  // Runs the plan: its launches, its progress, its journal lines and its configuration put back.
+  // Runs the plan: its launches, its progress in the series' panel, its journal lines and its
+  // configuration put back; the rest of the window stays usable. Asks for the game when the plan
+  // names none that is there (results_window_run_plan.cpp).
   void RunPlan(repeat::Plan plan);
   // The plan whose result is shown: the selected series are its configurations' series, all of
   // them; none otherwise.
@@ -202,6 +216,7 @@ class ResultsWindow : public ui::Form,
   struct ToRepeat {
     const run::JournalRecord* record = nullptr;
     std::vector<double> series_averages;
+    std::optional<std::size_t> series_first_run;  // its series' first run, a place in listed_
   };
   ToRepeat SelectedToRepeat() const;
   void EnableRunAgain();
@@ -213,6 +228,16 @@ class ResultsWindow : public ui::Form,
   std::optional<std::string> PlanOfSelectedSeries() const;
   void ShowPlanResult(const std::string& plan_id);
   results::PlanResult ResultOfPlan(const std::string& plan_id) const;
+  // The series that runs (or ran last) stays selected, its chart growing with every run, until the
+  // player selects something else: the selections the window makes itself do not count.
+  void FollowSeries();
+  void SelectionChangedByPlayer();
+  struct Followed {
+    std::string series_id;                  // its launches'
+    std::optional<RunPlace> earlier_first;  // the first run of the series it was started from
+  };
+  std::optional<Followed> followed_;
+  int selecting_ = 0;  // selections the window makes itself, under way
   std::vector<std::size_t> SelectedPlacesInRuns() const;
   std::set<RunPlace> SelectedPlaces() const;
 
@@ -234,6 +259,16 @@ class ResultsWindow : public ui::Form,
   void SeriesProgressShown() override;
   void SeriesRunEnded() override { Refresh(); }
   void SeriesChanged(bool close) override;
+  // After a reading, read or not: a plan that has ended is told of; after the first, the plan asked
+  // for meanwhile starts, or a plan cut short that the list shows is offered to go on with
+  // (results_window_run_plan.cpp).
+  void ListDone(bool read);
+  void OfferToResumePlan();
+  bool first_list_done_ = false;
+  // A plan asked for before the first list was read: its id is told apart from the journal's.
+  std::optional<repeat::Plan> plan_once_read_;
+  // A plan that has ended, told of once the reading after it is done.
+  std::optional<PlanResult> plan_to_tell_;
 
   ResultsServices services_;
   // Charts as read (newest first), then launches without a chart; shared with an export under way.
@@ -253,6 +288,8 @@ class ResultsWindow : public ui::Form,
   ListSort list_sort_{*this, *this};
   std::unique_ptr<RunAgainDialog> run_again_dialog_;
   SeriesPart series_part_{*this, *this, services_, progress_panel_};
+  // Beside the series, on the same panel; one of them runs at a time.
+  PlanRunPart plan_run_{*this, *this, services_, progress_panel_};
   Sharing sharing_{[this] { return ShownReport(); },
                    chart_,
                    {save_report_button_, save_picture_button_, copy_button_},

@@ -47,9 +47,11 @@ void ResultsWindow::ReadingFailed() {
   // The list read before stays, with its report.
   ShowReport(folder_report_);
   if (order_.empty()) chart_.ShowMessage("");
+  ListDone(false);
 }
 
 void ResultsWindow::TakeList(PreparedList list) {
+  ++selecting_;
   // A sort of the list before is of no use now.
   list_sort_.NewList(list.column, list.direction);
   if (!list_export_.Running()) ShowTaskLine("");
@@ -61,10 +63,13 @@ void ResultsWindow::TakeList(PreparedList list) {
   ShowReport(folder_report_);
   EnableExports();
   series_list_.SetRowCount(static_cast<int>(series_.size()));
-  ShowRuns(selected_before_reading_);
+  ShowRuns(followed_ ? std::set<RunPlace>{} : selected_before_reading_);
   selected_before_reading_.clear();
+  FollowSeries();
+  --selecting_;
   // A header clicked during the reading: sorted anew.
   list_sort_.CatchUp();
+  ListDone(true);
 }
 
 void ResultsWindow::ShowSortLine(std::string line) {
@@ -74,7 +79,9 @@ void ResultsWindow::ShowSortLine(std::string line) {
 void ResultsWindow::TakeSortedRows(std::vector<std::size_t> rows) {
   const std::set<RunPlace> selected = SelectedPlaces();
   order_ = std::move(rows);
+  ++selecting_;
   ShowRuns(selected);
+  --selecting_;
 }
 
 void ResultsWindow::ShowRuns(const std::set<RunPlace>& keep_selected) {
@@ -133,10 +140,13 @@ void ResultsWindow::ShowSelection() {
     chart_.ShowChart(RunChart(listed_->runs[places[0]]));
   } else if (places.size() == 2) {
     // The older run is A, so that B - A tells how the later run did, whatever the list's order.
-    const results::BenchmarkRun& first = listed_->runs[places[0]];
-    const results::BenchmarkRun& second = listed_->runs[places[1]];
-    const bool second_older = second.time < first.time;
-    chart_.ShowChart(ComparisonChart(second_older ? second : first, second_older ? first : second));
+    const bool second_older = listed_->runs[places[1]].time < listed_->runs[places[0]].time;
+    const std::size_t a = places[second_older ? 1 : 0], b = places[second_older ? 0 : 1];
+    const std::vector<results::Difference> differences = results::RunDifferences(*listed_, a, b);
+    chart_.ShowChart(ComparisonChart(listed_->runs[a], listed_->runs[b], differences));
+    if (!reading_.Running() && !differences.empty())
+      ShowReport(results::DifferencesSentence(differences, "runs") +
+                 "\nWhat differs: " + results::WhatDiffers(differences) + ".\n" + folder_report_);
   } else {
     chart_.ShowMessage(std::to_string(places.size()) +
                        " runs are selected. Select one run to see its chart, or two to compare them.");

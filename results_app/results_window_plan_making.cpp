@@ -39,7 +39,8 @@ std::string ResultText(const results::PlanResult& result) {
 }  // namespace
 
 bool ResultsWindow::FreeForPlans() const {
-  return services_.repeat != nullptr && !series_part_.Active() && !run_again_dialog_ && !plan_maker_.DialogShown();
+  return services_.repeat != nullptr && !series_part_.Active() && !plan_run_.Active() && !run_again_dialog_ &&
+         !plan_maker_.DialogShown();
 }
 
 bool ResultsWindow::CanCompare() const {

@@ -14,10 +14,9 @@
 namespace vantrel::results_app {
 namespace {
 
-// What the dialog shows of the run it repeats: level and mode, every setting, the game.
+// What the dialog shows of the run it repeats: level and mode, its settings in short, the game.
 std::string WhatWillRun(const run::JournalRecord& record, platform::FileSystem& files) {
   std::string what = record.map + ", " + record.mode + "\r\n" + results::SettingsSummary(record);
-  if (!record.custom_detail.empty()) what += "\r\nCustom detail: " + record.custom_detail;
   what += "\r\nThe game: ";
   const std::string refused = record.game_path.empty() ? "" : repeat::WhyNotTheGame(record.game_path, files);
   what += record.game_path.empty() ? "the journal does not say; Vantrel asks for UT3.exe when the series starts"
@@ -29,8 +28,8 @@ std::string WhatWillRun(const run::JournalRecord& record, platform::FileSystem& 
 }  // namespace
 
 void ResultsWindow::EnableRunAgain() {
-  run_again_button_.SetEnabled(services_.repeat != nullptr && !series_part_.Active() && !run_again_dialog_ &&
-                               SelectedToRepeat().record != nullptr);
+  run_again_button_.SetEnabled(services_.repeat != nullptr && !series_part_.Active() && !plan_run_.Active() &&
+                               !run_again_dialog_ && SelectedToRepeat().record != nullptr);
   EnablePlans();
 }
 
@@ -52,12 +51,13 @@ ResultsWindow::ToRepeat ResultsWindow::SelectedToRepeat() const {
   if (series_index) {
     for (std::size_t run : series_[*series_index].runs)
       chosen.series_averages.push_back(listed_->runs[run].average_fps);
+    if (!series_[*series_index].runs.empty()) chosen.series_first_run = series_[*series_index].runs.front();
   }
   return chosen;
 }
 
 void ResultsWindow::RunAgain() {
-  if (services_.repeat == nullptr || series_part_.Active() || run_again_dialog_) return;
+  if (services_.repeat == nullptr || series_part_.Active() || plan_run_.Active() || run_again_dialog_) return;
   const ToRepeat chosen = SelectedToRepeat();
   if (chosen.record == nullptr) return;
   RunAgainDialog::Content content{WhatWillRun(*chosen.record, services_.repeat->files),
@@ -74,10 +74,21 @@ void ResultsWindow::RunAgain() {
   // The dialog's copy: a refresh meanwhile replaces the list the record lives in.
   const run::JournalRecord record = *chosen.record;
   const std::vector<double> averages = chosen.series_averages;
+  std::optional<RunPlace> earlier_first;
+  if (chosen.series_first_run) {
+    earlier_first =
+        RunPlace{std::string(listed_->FileAt(*chosen.series_first_run)), listed_->LineAt(*chosen.series_first_run)};
+  }
   run_again_dialog_ = std::make_unique<RunAgainDialog>(hwnd(), content);
-  run_again_dialog_->on_start = [this, record, averages](const repeat::SeriesPlan& plan) {
+  run_again_dialog_->on_start = [this, record, averages, earlier_first](const repeat::SeriesPlan& plan) {
     PostMessageW(hwnd(), kDialogGone, 0, 0);
     series_part_.Start(record, averages, plan, listed_->journal ? *listed_->journal : results::Journal{});
+    if (!series_part_.Active()) return;
+    followed_ = Followed{series_part_.SeriesId(), earlier_first};
+    ++selecting_;
+    run_list_.Select({});
+    FollowSeries();
+    --selecting_;
   };
   run_again_dialog_->on_cancel = [this] { PostMessageW(hwnd(), kDialogGone, 0, 0); };
   EnableRunAgain();
@@ -88,19 +99,52 @@ void ResultsWindow::ShowSeriesLine(std::string line) {
   ShowReport(report_base_);
 }
 
+void ResultsWindow::SelectionChangedByPlayer() {
+  if (selecting_ == 0) followed_.reset();
+}
+
+// The series whose launches carry the id, or before its first counted run the series it was started
+// from; the series list shows it and the chart its runs.
+void ResultsWindow::FollowSeries() {
+  if (!followed_) return;
+  const auto row_where = [this](const auto& holds) -> std::optional<int> {
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+      if (holds(series_[i])) return static_cast<int>(i);
+    }
+    return std::nullopt;
+  };
+  std::optional<int> row = row_where([this](const results::Series& series) {
+    return std::any_of(series.runs.begin(), series.runs.end(), [this](std::size_t run) {
+      const run::JournalRecord* record = listed_->SettingsOf(run);
+      return record != nullptr && record->series == followed_->series_id;
+    });
+  });
+  if (!row && followed_->earlier_first) {
+    row = row_where([this](const results::Series& series) {
+      return !series.runs.empty() && RunPlace{std::string(listed_->FileAt(series.runs.front())),
+                                              listed_->LineAt(series.runs.front())} == *followed_->earlier_first;
+    });
+  }
+  if (!row) return;
+  ++selecting_;
+  series_list_.Select({*row});
+  --selecting_;
+}
+
 void ResultsWindow::SeriesProgressShown() {
   progress_panel_.SetVisible(true);
   LayOut();
 }
 
 void ResultsWindow::SeriesChanged(bool close) {
-  if (!series_part_.Active()) Refresh();  // the last run's chart and journal line
+  if (!series_part_.Active() && !plan_run_.Active()) Refresh();  // the last run's chart and journal line
   EnableRunAgain();
   if (close) Close();
 }
 
-// Closing mid-series waits for the series to end (SeriesPart::Close).
+// Closing mid-series or mid-plan waits for it to end (SessionPart::Close).
 ui::CloseAction ResultsWindow::OnClose() {
+  if (PlanRunning()) return plan_run_.Close();
   if (!SeriesRunning()) {
     PutBackHeldBackup(services_);
     return ui::CloseAction::kDestroy;
@@ -110,6 +154,9 @@ ui::CloseAction ResultsWindow::OnClose() {
 
 // Windows ends the session: the game is ended and the configuration put back at once, without a
 // word.
-void ResultsWindow::OnSessionEnd() { series_part_.EndNow(); }
+void ResultsWindow::OnSessionEnd() {
+  series_part_.EndNow();
+  plan_run_.EndNow();
+}
 
 }  // namespace vantrel::results_app

@@ -29,9 +29,9 @@ void ResultsWindow::ShowSeriesSelection() {
     chart_.ShowSpreadChart(SeriesChart(series_[rows[0]], listed_->runs));
     report(results::SeriesSummary(series_[rows[0]], listed_->runs));
   } else if (rows.size() == 2) {
-    // The series listed first began first: it is A, so that B - A tells how the later one did.
-    chart_.ShowSpreadChart(SeriesComparisonChart(series_[rows[0]], series_[rows[1]], listed_->runs, margin_percent_));
-    report(results::SeriesComparisonText(series_[rows[0]], series_[rows[1]], margin_percent_));
+    const auto [a, b] = results::OlderFirst(series_[rows[0]], series_[rows[1]], listed_->runs);
+    chart_.ShowSpreadChart(SeriesComparisonChart(*a, *b, listed_->runs, margin_percent_));
+    report(results::SeriesComparisonText(*a, *b, margin_percent_));
   } else if (rows.size() > 2) {
     chart_.ShowMessage(std::to_string(rows.size()) +
                        " series are selected. Select one series to see its spread, or two to compare them.");

@@ -1,4 +1,6 @@
 // What the window shares (Sharing): the report of the chart shown and of the selection it shows.
+#include <tuple>
+
 #include "results_app/plan_report.h"
 #include "results_app/report_contents.h"
 #include "results_app/results_window.h"
@@ -17,6 +19,7 @@ std::optional<Report> ResultsWindow::ShownReport() const {
       if (row < static_cast<int>(series_.size())) shown.push_back(&series_[row]);
     }
     if (shown.empty() || shown.size() > 2) return std::nullopt;
+    if (shown.size() == 2) std::tie(shown[0], shown[1]) = results::OlderFirst(*shown[0], *shown[1], listed_->runs);
     return SeriesReport(shown, *listed_, margin_percent_);
   }
   if (chart_.chart()) {

@@ -35,7 +35,7 @@ RunAgainDialog::RunAgainDialog(HWND owner, const Content& content)
   what_.SetContent(content.what);
   y += kWhatHeight + kMargin;
   const repeat::SeriesPlan& plan = content.plan;
-  runs_label_.Create(*this, {.text = "Runs to count:", .bounds = {kMargin, y + 4}});
+  runs_label_.Create(*this, {.text = "New runs to count:", .bounds = {kMargin, y + 4}});
   runs_.Create(
       *this, {.bounds = {kSpinX, y, kSpinWidth, 21}},
       {.value = plan.runs, .min_value = 1, .max_value = repeat::kMostRuns, .max_length = 3, .takes_typing = true});
@@ -106,7 +106,7 @@ void RunAgainDialog::CheckFields() {
     const char* name;
     const char* unit;
   };
-  const Field fields[] = {{runs_, "Runs to count", ""}, {pause_, "The pause", " seconds"}};
+  const Field fields[] = {{runs_, "New runs to count", ""}, {pause_, "The pause", " seconds"}};
   for (const Field& each : fields) {
     if (!each.field.Enabled() || each.field.TypedValue()) continue;
     time_.SetText(std::string(each.name) + " must be a number from " + std::to_string(each.field.min_value()) + " to " +

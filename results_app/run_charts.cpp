@@ -35,7 +35,8 @@ BarChart RunChart(const results::BenchmarkRun& run) {
   return chart;
 }
 
-BarChart ComparisonChart(const results::BenchmarkRun& a, const results::BenchmarkRun& b) {
+BarChart ComparisonChart(const results::BenchmarkRun& a, const results::BenchmarkRun& b,
+                         const std::vector<results::Difference>& differences) {
   const results::Comparison comparison = results::CompareRuns(a, b);
   std::string difference =
       "B - A: " + text::DecimalText(comparison.average_difference, 2, text::Sign::kAlways) + " FPS average";
@@ -44,8 +45,11 @@ BarChart ComparisonChart(const results::BenchmarkRun& a, const results::Benchmar
   // One run against one shows nothing of the run-to-run spread: two series can tell.
   difference += "; one run each: no interval can be given";
   BarChart chart;
-  chart.title_lines = {"A: " + RunTitle(a), "B: " + RunTitle(b), difference,
-                       "Share of the measured time in each frame-rate range (%), B - A under each range"};
+  chart.title_lines = {"A: " + RunTitle(a), "B: " + RunTitle(b)};
+  // Right under the two, before any figure: a difference of runs that differ is not the setting's.
+  if (!differences.empty()) chart.title_lines.push_back(results::DifferencesSentence(differences, "runs"));
+  chart.title_lines.push_back(difference);
+  chart.title_lines.push_back("Share of the measured time in each frame-rate range (%), B - A under each range");
   chart.series = {"A", "B"};
   for (const results::BucketDifference& shared : comparison.shared) {
     chart.groups.push_back({results::BucketLabel({shared.range.low, shared.range.high}),

@@ -7,20 +7,28 @@
 #include "text/decimal.h"
 #include "results/series_columns.h"
 #include "results/series_comparison.h"
+#include "results/setting_differences.h"
 
 namespace vantrel::results_app {
 namespace {
 
+// `other`: the series it is compared with, which its legend tells it apart from.
 SpreadSeries SpreadOf(const results::Series& series, std::span<const results::BenchmarkRun> runs,
-                      const std::string& name, const std::string& apart = "") {
+                      const std::string& name, const results::Series* other = nullptr) {
   SpreadSeries spread;
   for (const std::size_t at : series.runs) {
-    if (at < runs.size()) spread.averages.push_back(runs[at].average_fps);
+    if (at >= runs.size()) continue;
+    spread.averages.push_back(runs[at].average_fps);
+    spread.times.push_back(runs[at].time);
   }
   spread.mean = series.stats.mean_fps;
   spread.band = series.stats.sd_fps;
-  // Two series of the same settings on two machines would otherwise have the same legend.
-  if (!name.empty()) spread.legend = name + ": " + results::SeriesTitle(series) + (apart.empty() ? "" : "; " + apart);
+  if (other != nullptr) {
+    // Two series of the same settings on two machines would otherwise have the same legend.
+    const std::string apart = results::MachineApart(series, *other);
+    spread.legend =
+        name + ": " + results::TitleApart(series.settings, other->settings) + (apart.empty() ? "" : "; " + apart);
+  }
   spread.label = (name.empty() ? "" : name + ": ") + SeriesFigures(series.stats);
   return spread;
 }
@@ -48,7 +56,7 @@ std::string SeriesFigures(const results::SeriesStats& stats) {
 SpreadChart SeriesChart(const results::Series& series, std::span<const results::BenchmarkRun> runs) {
   SpreadChart chart;
   chart.title_lines = {results::SeriesTitle(series),
-                       "Each run's average FPS, oldest first: the line is the mean, the band one standard "
+                       "Each run's average FPS by run number: the line is the mean, the band one standard "
                        "deviation either side"};
   chart.series = {SpreadOf(series, runs, "")};
   chart.words = {results::AdviceSentence(series.stats)};
@@ -59,9 +67,8 @@ SpreadChart SeriesComparisonChart(const results::Series& a, const results::Serie
                                   std::span<const results::BenchmarkRun> runs, double margin_percent) {
   const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats, margin_percent);
   SpreadChart chart;
-  chart.title_lines = {"Each run's average FPS, oldest first: the line is a series' mean, the band its 95 % interval"};
-  chart.series = {SpreadOf(a, runs, "A", results::MachineApart(a, b)),
-                  SpreadOf(b, runs, "B", results::MachineApart(b, a))};
+  chart.title_lines = {"Each run's average FPS by run number: the line is a series' mean, the band its 95 % interval"};
+  chart.series = {SpreadOf(a, runs, "A", &b), SpreadOf(b, runs, "B", &a)};
   for (std::size_t i = 0; i < 2; ++i) chart.series[i].band = MeanInterval((i == 0 ? a : b).stats);
   const results::Effect& effect = comparison.effect;
   if (effect.missing == results::NoInterval::kNone) {

@@ -1,7 +1,6 @@
 #pragma once
-// A series that runs itself from the results window: its session, the timer that moves it on, the
-// progress panel above the report with its Stop button, and the close that waits for the player's
-// configuration to be back. Another kind of session the window runs sits beside this one.
+// A series that runs itself from the results window: its session, on the window's session part
+// (session_part.h). Another kind of session the window runs, a plan, sits beside this one.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,37 +9,14 @@
 #include "repeat/series_session.h"
 #include "results/journal_reader.h"
 #include "results/run_settings.h"
-#include "results_app/progress_panel.h"
 #include "results_app/results_services.h"
+#include "results_app/session_part.h"
 #include "run/run_journal.h"
-#include "ui/form.h"
-#include "ui/timer.h"
 
 namespace vantrel::results_app {
 
-class SeriesPart {
+class SeriesPart : public SessionPart {
  public:
-  // What the series tells the window it runs in.
-  class Host {
-   public:
-    // The series' line above the report: what runs, or how it ended.
-    virtual void ShowSeriesLine(std::string line) = 0;
-    // The progress panel is to be shown: it needs its room.
-    virtual void SeriesProgressShown() = 0;
-    // A run of the series has ended: its chart and journal line are there to read.
-    virtual void SeriesRunEnded() = 0;
-    // The series started or ended (Active() says which); `close` once it ended when the window
-    // was asked to close.
-    virtual void SeriesChanged(bool close) = 0;
-
-   protected:
-    ~Host() = default;
-  };
-
-  // Posted from another thread when a game the series started has ended: the window passes it
-  // to Tick().
-  static constexpr UINT kGameEnded = WM_APP + 24;
-
   // `panel` is the window's, shown and written by the series.
   SeriesPart(ui::Form& window, Host& host, const ResultsServices& services, ProgressPanel& panel);
 
@@ -48,37 +24,20 @@ class SeriesPart {
   // when the record's is not there. `journal` is the one read with the list.
   void Start(const run::JournalRecord& record, std::vector<double> averages, const repeat::SeriesPlan& plan,
              const results::Journal& journal);
-  // Moves the session on: when it asks, or when its game has ended.
-  void Tick();
-  // The first press lets the run under way end, then the series; the second ends the game now.
-  void Stop();
-  // A session is held (from its start until it has ended and let go).
-  bool Active() const { return session_ != nullptr; }
-  // A series runs (until its configuration is back).
-  bool Running() const { return session_ != nullptr && !session_->Ended(); }
   // The id its launches are journalled with; empty when none runs.
   const std::string& SeriesId() const { return series_id_; }
 
-  // The window is asked to close while a series runs: whether it may go now.
-  ui::CloseAction Close();
-  // Windows ends the session: the game is ended and the configuration put back at once.
-  void EndNow();
-  // The window is being destroyed: nothing may call back into it.
-  void StopTimers();
-
  private:
-  void ShowProgress();
-  void Ended();
+  const repeat::SeriesSession& series() const { return *static_cast<const repeat::SeriesSession*>(session()); }
+  std::string StatusText(std::int64_t now_ms) const override { return series().StatusText(now_ms); }
+  std::string StepText(std::int64_t now_ms) const override { return series().StepText(now_ms); }
+  std::string FiguresNow() const override { return series().FiguresNow(); }
+  repeat::SessionMoment MomentAt(std::int64_t now_ms) const override { return series().MomentAt(now_ms); }
+  std::string EndedLine(const std::string& ending) const override { return "Ran again: " + title_ + "\n" + ending; }
+  void OnEnded() override { series_id_.clear(); }
 
-  ui::Form& window_;
-  Host& host_;
-  const ResultsServices& services_;
-  ProgressPanel& panel_;
-  std::string series_id_;
-  std::unique_ptr<repeat::SeriesSession> session_;
-  ui::Timer progress_timer_;
-  bool close_when_ended_ = false;
   std::string title_;  // the level, mode and settings the series runs
+  std::string series_id_;
 };
 
 }  // namespace vantrel::results_app

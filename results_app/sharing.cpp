@@ -37,7 +37,7 @@ void Sharing::SaveReport() {
   if (!report) return;
   const auto path = save_dialog_.AskSavePath(SuggestedName(*report, ".html"), platform::SavedKind::kHtml);
   if (!path) return;
-  writer_.WriteAll(*path, ReportHtml(*report, {platform::OwnFileVersionString(), Today()}));
+  writer_.WriteAll(*path, ReportHtml(*report, StampNow()));
 }
 
 void Sharing::SavePicture(int scale) {
@@ -54,5 +54,7 @@ void Sharing::Copy() {
   if (!report) return;
   clipboard_->PutText(ReportTsv(*report));
 }
+
+ReportStamp StampNow() { return {platform::OwnFileVersionString(), Today()}; }
 
 }  // namespace vantrel::results_app

@@ -50,4 +50,7 @@ class Sharing {
   platform::Clipboard* clipboard_;
 };
 
+// The version and the date and time (the player's own, "2026-12-14 20:15") a page made now shows.
+ReportStamp StampNow();
+
 }  // namespace vantrel::results_app

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "results/columns.h"
+#include "results/run_axis.h"
 #include "text/decimal.h"
 
 namespace vantrel::results_app {
@@ -156,6 +157,88 @@ PlacedDifference PlaceDifference(const DifferenceStrip& strip, const Box& plot, 
   return placed;
 }
 
+// A text's width at the layout's guess of half a line's height a letter, with half a letter's gap
+// either side.
+int TextWidth(const std::string& text, int line) { return static_cast<int>(text.size() + 1) * line / 2; }
+
+// One series' part of the plot across: its points take the middle four fifths of it, evenly
+// spread, and the run axis numbers those that fit.
+struct Part {
+  int left = 0, right = 0;
+  int inner_left = 0, inner_right = 0;
+  std::size_t runs = 0;
+  std::vector<results::RunTick> ticks;
+
+  int XOf(std::size_t run) const {
+    const long long inner = inner_right - inner_left;
+    return inner_left + static_cast<int>(inner * static_cast<long long>(2 * run + 1) /
+                                         static_cast<long long>(2 * std::max<std::size_t>(runs, 1)));
+  }
+};
+
+Part PartOf(const SpreadSeries& series, const Box& across, std::size_t s, std::size_t parts, int line) {
+  Part part;
+  part.left = across.left + static_cast<int>(static_cast<long long>(across.Width()) * s / parts);
+  part.right = across.left + static_cast<int>(static_cast<long long>(across.Width()) * (s + 1) / parts);
+  const int gap = (part.right - part.left) / 10;
+  part.inner_left = part.left + gap;
+  part.inner_right = part.inner_left + std::max(part.right - part.left - 2 * gap, 1);
+  part.runs = series.averages.size();
+  if (part.runs > 0 && series.times.size() == part.runs) {
+    const double spacing = static_cast<double>(part.inner_right - part.inner_left) / static_cast<double>(part.runs);
+    part.ticks = results::RunTicks(series.times, spacing, line / 2.0);
+  }
+  return part;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Each point's value above it, or under it, where it stays inside the plot clear of every other
+// point and of the values placed before; in both series alike. The points stand left to right
+// (series by series, each in its part), so only the points near a value's box are looked at, the
+// nearest first, and only the values placed last: a series of thousands of runs is laid out at
+// every paint.
+void PlaceValues(const SpreadChart& chart, SpreadGeometry& geometry, int line) {
+  const Box& plot = geometry.plot;
+  const int radius = geometry.point_radius;
+  const std::vector<PlacedPoint>& points = geometry.points;
+  const auto dot_clear = [&](const Box& box, std::size_t at) {
+    const PlacedPoint& dot = points[at];
+    return !Overlap(box, {dot.x - radius, dot.y - radius, dot.x + radius + 1, dot.y + radius + 1});
+  };
+  std::vector<Box> values;
+  int widest = 0;
+  const auto clear = [&](const Box& box, std::size_t own) {
+    if (box.left < plot.left || box.right > plot.right || box.top < plot.top || box.bottom > plot.bottom) return false;
+    for (std::size_t at = own; at-- > 0 && points[at].x + radius >= box.left;) {
+      if (!dot_clear(box, at)) return false;
+    }
+    for (std::size_t at = own + 1; at < points.size() && points[at].x - radius < box.right; ++at) {
+      if (!dot_clear(box, at)) return false;
+    }
+    for (auto value = values.rbegin(); value != values.rend() && value->left + widest > box.left; ++value) {
+      if (Overlap(box, *value)) return false;
+    }
+    return true;
+  };
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    const PlacedPoint& point = points[p];
+    const std::string value = text::DecimalText(chart.series[point.series].averages[point.run]);
+    const int half = TextWidth(value, line) / 2;
+    const Box above{point.x - half, point.y - radius - 1 - line, point.x + half, point.y - radius - 1};
+    const Box below{point.x - half, point.y + radius + 1, point.x + half, point.y + radius + 1 + line};
+    for (const Box& box : {above, below}) {
+      if (!clear(box, p)) continue;
+      values.push_back(box);
+      widest = std::max(widest, box.Width());
+      geometry.texts.push_back({box, value, TextAlign::kCenter});
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<FilledBox> DifferenceBoxes(const PlacedDifference& d) {
@@ -200,8 +283,24 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
   }
   const int label_top = bottom - line;
 
-  // Room above the plot for the top axis number's upper half.
-  const Box plot = frame.Plot(top + line / 2 + margin / 2, label_top - margin / 2);
+  // Where each series' part and its points stand across: the plot's sides do not depend on its
+  // height, and the run axis's rows under it depend on how far apart the points stand.
+  const Box across = frame.Plot(0, 1);
+  const std::size_t parts = chart.series.size();
+  std::vector<Part> placed_parts;
+  bool dated = false;
+  for (std::size_t s = 0; s < parts; ++s) {
+    Part part = PartOf(chart.series[s], across, s, parts, line);
+    for (const results::RunTick& tick : part.ticks) dated = dated || !tick.date.empty();
+    placed_parts.push_back(std::move(part));
+  }
+  const bool numbered =
+      std::any_of(placed_parts.begin(), placed_parts.end(), [](const Part& part) { return !part.ticks.empty(); });
+  const int axis_rows = !numbered ? 0 : dated ? 2 : 1;
+  const int tick_length = std::max(line / 4, 2);  // the numbers stand under the ticks
+
+  // Room above the plot for the top axis number's upper half, and under it for the run axis.
+  const Box plot = frame.Plot(top + line / 2 + margin / 2, label_top - margin / 2 - axis_rows * line - tick_length);
   geometry.plot = plot;
   const Axis axis = AxisOf(chart);
   geometry.axis_low = axis.low;
@@ -217,39 +316,37 @@ SpreadGeometry LayOutSpreadChart(const SpreadChart& chart, const Box& area, int 
 
   const int radius = std::clamp(line / 4, 2, 5);
   geometry.point_radius = radius;
-  const std::size_t parts = chart.series.size();
   for (std::size_t s = 0; s < parts; ++s) {
     const SpreadSeries& series = chart.series[s];
-    const int part_left = plot.left + static_cast<int>(static_cast<long long>(plot.Width()) * s / parts);
-    const int part_right = plot.left + static_cast<int>(static_cast<long long>(plot.Width()) * (s + 1) / parts);
-    // The points take the middle four fifths of their part, evenly spread.
-    const int gap = (part_right - part_left) / 10;
-    const int inner_left = part_left + gap;
-    const int inner = std::max(part_right - part_left - 2 * gap, 1);
-
-    PlacedSpread spread{s, inner_left, inner_left + inner, YOf(series.mean, axis, plot), 0, 0};
+    const Part& part = placed_parts[s];
+    PlacedSpread spread{s, part.inner_left, part.inner_right, YOf(series.mean, axis, plot), 0, 0};
     spread.band_top = spread.band_bottom = spread.mean_y;
     if (series.band && std::isfinite(*series.band)) {
       spread.band_top = YOf(series.mean + *series.band, axis, plot);
       spread.band_bottom = YOf(series.mean - *series.band, axis, plot);
     }
     if (!series.averages.empty()) geometry.spreads.push_back(spread);
-
-    const std::size_t runs = series.averages.size();
-    // Each point's value beside it, where the points stand far enough apart for it.
-    const bool values_shown = runs > 0 && static_cast<long long>(inner) / static_cast<long long>(runs) >= 3 * line;
-    for (std::size_t r = 0; r < runs; ++r) {
-      const int x = inner_left + static_cast<int>(static_cast<long long>(inner) * (2 * r + 1) / (2 * runs));
-      const int y = YOf(series.averages[r], axis, plot);
-      geometry.points.push_back({x, y, s, r});
-      if (!values_shown) continue;
-      const int half = static_cast<int>(inner / runs / 2);
-      Box box{x - half, y - radius - 1 - line, x + half, y - radius - 1};
-      if (box.top < plot.top) box = {x - half, y + radius + 1, x + half, y + radius + 1 + line};
-      geometry.texts.push_back({box, text::DecimalText(series.averages[r]), TextAlign::kCenter});
+    for (std::size_t r = 0; r < series.averages.size(); ++r) {
+      geometry.points.push_back({part.XOf(r), YOf(series.averages[r], axis, plot), s, r});
     }
-    geometry.texts.push_back({{part_left, label_top, part_right, label_top + line}, series.label, TextAlign::kCenter});
+    for (const results::RunTick& tick : part.ticks) {
+      const int x = part.XOf(tick.run);
+      geometry.ticks.push_back({x, plot.bottom, x + 1, plot.bottom + tick_length});
+      const int number_half = TextWidth(tick.number, line) / 2;
+      geometry.texts.push_back(
+          {{x - number_half, plot.bottom + tick_length, x + number_half, plot.bottom + tick_length + line},
+           tick.number,
+           TextAlign::kCenter});
+      if (tick.date.empty()) continue;
+      const int date_half = TextWidth(tick.date, line) / 2;
+      geometry.texts.push_back(
+          {{x - date_half, plot.bottom + tick_length + line, x + date_half, plot.bottom + tick_length + 2 * line},
+           tick.date,
+           TextAlign::kCenter});
+    }
+    geometry.texts.push_back({{part.left, label_top, part.right, label_top + line}, series.label, TextAlign::kCenter});
   }
+  PlaceValues(chart, geometry, line);
   geometry.texts.insert(geometry.texts.end(), words.begin(), words.end());
   return geometry;
 }

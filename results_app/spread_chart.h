@@ -1,6 +1,7 @@
 #pragma once
 // A chart of repeated runs and where its parts go in a given area, computed without the system so
-// that the places can be checked directly: every run's average FPS as a point, oldest first, the
+// that the places can be checked directly: every run's average FPS as a point, oldest first along
+// an axis of run numbers (and days, when the runs span days), each with its value where it fits, the
 // mean as a line across the points and a band about it (one standard deviation either side for one
 // series, the mean's 95 % interval for two compared). Two series stand side by side, each in its
 // own part of the plot and its own colour. A label under each part gives its figures; a strip may
@@ -13,6 +14,7 @@
 
 #include "results_app/bar_chart.h"
 #include "results_app/chart_colors.h"
+#include "text/timestamp.h"
 
 namespace vantrel::results_app {
 
@@ -20,8 +22,9 @@ struct SpreadSeries {
   std::string legend;            // "A: DM-Deck, bot match, ..."; a single series has no legend
   std::vector<double> averages;  // every run's average FPS, oldest first
   double mean = 0;
-  std::optional<double> band;  // how far the band reaches either side of the mean; none below two runs
-  std::string label;           // under its part of the plot: "3 runs, mean 41.00 FPS, SD 1.00 FPS"
+  std::optional<double> band;          // how far the band reaches either side of the mean; none below two runs
+  std::string label;                   // under its part of the plot: "3 runs, mean 41.00 FPS, SD 1.00 FPS"
+  std::vector<text::Timestamp> times;  // when each run ran, as `averages`: the run axis's days
 };
 
 // B against A in percent: the interval as a line across a scale, the margin as a band about 0.
@@ -74,7 +77,8 @@ struct SpreadGeometry {
   std::vector<PlacedSpread> spreads;   // one per series
   std::vector<PlacedPoint> points;     // series by series, run by run
   int point_radius = 3;
-  std::vector<PlacedText> texts;  // titles, legend, axis numbers, point values, labels, words
+  std::vector<Box> ticks;         // the marks under the plot of the runs whose numbers are shown
+  std::vector<PlacedText> texts;  // titles, legend, axis numbers, run numbers and days, point values, labels, words
   std::vector<Box> swatches;      // the legend's colour squares, one per series
   std::optional<PlacedDifference> difference;
 };

@@ -158,6 +158,14 @@ if want series; then
   echo
 fi
 
+if want plan; then
+  echo "A plan of three configurations in turns: what it adds to each run beyond the game and the pause, against the Run press:"
+  # One run each of three resolutions, each launch writing its own; a second's pause.
+  "$VANTREL_WINE" "$win/tests/bench/series_bench.exe" "$fixture" "Z:$win/tests/stand_in/UT3.exe" "$rounds" plan |
+    tr -d '\r' | sed 's/^/  /'
+  echo
+fi
+
 if want quiet; then
   echo "What the results program takes from the game while a series' game plays (processor time, /proc), against the same program idle:"
   "$root/scripts/quiet_bench.sh" "$win" "$root/tests/fixtures/UTEngine.ini"

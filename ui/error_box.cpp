@@ -33,6 +33,7 @@ void SetErrorBoxStyle(ErrorBoxStyle style) { Style() = std::move(style); }
 void ShowErrorBox(std::string_view message) {
   const ErrorBoxStyle& style = Style();
   const std::string text = style.text ? style.text(message) : std::string(message);
+  if (style.instead) return style.instead(text);
   // Wide, so that a path outside the ANSI code page shows its real letters. Showing an error must
   // not fail in turn: it happens where errors are caught.
   MessageBoxW(GetActiveWindow(), platform::win32::Utf16Replacing(text).c_str(),

@@ -10,6 +10,8 @@ namespace vantrel::ui {
 struct ErrorBoxStyle {
   std::string title;
   std::string (*text)(std::string_view message) = nullptr;  // nullptr: the message as it is
+  // Set, a box's text goes there and no box shows: a program run from a script waits for nobody.
+  void (*instead)(std::string_view text) = nullptr;
 };
 void SetErrorBoxStyle(ErrorBoxStyle style);
 

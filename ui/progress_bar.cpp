@@ -20,8 +20,6 @@ void ProgressBar::SetDone(double share) {
   SendMessageW(hwnd(), PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
 
-double ProgressBar::Done() const {
-  return static_cast<double>(SendMessageW(hwnd(), PBM_GETPOS, 0, 0)) / kRange;
-}
+double ProgressBar::Done() const { return static_cast<double>(SendMessageW(hwnd(), PBM_GETPOS, 0, 0)) / kRange; }
 
 }  // namespace vantrel::ui

@@ -3,14 +3,16 @@
 // less the pause, with the stand-in game (which dates its chart at its end, as the game does) and
 // the series ticked as the window ticks it. Against it, in the same program and in turns, the
 // main program's Run press as run_bench times it (its journal line included, no launch).
-// Prints both medians, their spread and the ratio.
-// Usage: series_bench <UTEngine.ini to copy> <stand-in game> [rounds]
+// With "plan", the same for a plan of three configurations (three resolutions) in turns, each
+// launch writing its own configuration. Prints both medians, their spread and the ratio.
+// Usage: series_bench <UTEngine.ini to copy> <stand-in game> [rounds [plan]]
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "platform/win32/win32_chart_folder.h"
 #include "platform/win32/win32_game_processes.h"
 #include "platform/win32/win32_platform.h"
+#include "repeat/plan_session.h"
 #include "repeat/series_session.h"
 #include "run/engine_config.h"
 #include "run/locations.h"
@@ -87,11 +90,12 @@ class AlwaysYes : public platform::Question {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: series_bench <UTEngine.ini> <stand-in game> [rounds]\n");
+    std::fprintf(stderr, "usage: series_bench <UTEngine.ini> <stand-in game> [rounds [plan]]\n");
     return 2;
   }
   const std::string fixture = argv[1];
   const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+  const bool plan = argc > 4 && std::string(argv[4]) == "plan";
   constexpr int kRunsPerSeries = 3;
   constexpr int kPauseSeconds = 1;  // past the chart's second, which the next launch waits for
 
@@ -149,16 +153,34 @@ int main(int argc, char** argv) {
     return ms;
   };
 
-  // A series of a few runs, ticked as the window ticks it; what it adds to each run after the first.
-  // As the window does: a tick when the session asks for one, or at once when a game has ended.
+  // A plan of as many launches: one run each of three resolutions.
+  repeat::Plan three;
+  three.warm_up = false;
+  three.pause_seconds = kPauseSeconds;
+  for (const char* resolution : {"1280x720", "1920x1080", "2560x1440"}) {
+    run::BenchmarkSelections of = selections;
+    of.resolution = resolution;
+    three.configurations.push_back(repeat::ConfigurationFor(of, kRunsPerSeries / 3));
+  }
+
+  // A series (or the plan) of a few runs, ticked as the window ticks it; what it adds to each run
+  // after the first. As the window does: a tick when the session asks for one, or at once when a
+  // game has ended.
   HANDLE game_ended = CreateEventA(nullptr, FALSE, FALSE, nullptr);
   const auto time_series = [&] {
     fresh();
     TimedGames games;
     run::BackupRecord record;
-    repeat::SeriesSession session(
-        {files, profile, folders, games, charts, clock, record, &journal, [game_ended] { SetEvent(game_ended); }},
-        {selections, game, {kRunsPerSeries, false, kPauseSeconds}, {}, "bench"});
+    const repeat::SessionServices services{
+        files, profile, folders, games, charts, clock, record, &journal, [game_ended] { SetEvent(game_ended); }};
+    std::unique_ptr<repeat::LaunchSession> launches;
+    if (plan) {
+      launches = std::make_unique<repeat::PlanSession>(services, repeat::PlanStart{three, game, "bench"});
+    } else {
+      launches = std::make_unique<repeat::SeriesSession>(
+          services, repeat::SessionStart{selections, game, {kRunsPerSeries, false, kPauseSeconds}, {}, "bench"});
+    }
+    repeat::LaunchSession& session = *launches;
     for (std::int64_t now = static_cast<std::int64_t>(GetTickCount64()); !session.Ended();
          now = static_cast<std::int64_t>(GetTickCount64())) {
       session.Tick(now);
@@ -184,9 +206,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double a = Median(series_ms), b = Median(run_ms);
-  std::printf("series: %d rounds of %d runs, %zu gaps, pause %d s\n", rounds, kRunsPerSeries, series_ms.size(),
+  const char* what = plan ? "plan" : "series";
+  std::printf("%s: %d rounds of %d runs, %zu gaps, pause %d s\n", what, rounds, kRunsPerSeries, series_ms.size(),
               kPauseSeconds);
-  std::printf("series_added_ms_median=%.2f spread=%.2f\n", a, Spread(series_ms));
+  std::printf("%s_added_ms_median=%.2f spread=%.2f\n", what, a, Spread(series_ms));
   std::printf("run_press_ms_median=%.2f spread=%.2f\n", b, Spread(run_ms));
   std::printf("ratio=%.3f (goal <= 1.5)\n", a / b);
   return 0;

@@ -23,6 +23,8 @@
 //                               prints the rows of its list (a list view), one a line, the cells
 //                               separated by " | "; only the first COUNT rows when given; of its
 //                               LIST-th list (from 0) when given
+//   control_probe selected-in TITLE LIST
+//                               prints the selected rows of its LIST-th list (from 0), one a line
 //   control_probe edit-text TITLE   prints the text of its first edit box
 //   control_probe text-in TITLE PREFIX
 //                               prints the text of its visible control that starts with PREFIX
@@ -173,6 +175,7 @@ int TitledWindowVerb(const std::string& verb, int argc, char** argv) {
   const auto number = [&](int at, int otherwise) { return argc > at ? std::atoi(argv[at]) : otherwise; };
   if (verb == "close") return PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
   if (verb == "rows") return probe::PrintRows(window, number(3, INT_MAX), number(4, 0));
+  if (verb == "selected-in") return probe::PrintSelectedRows(window, number(3, 0));
   if (verb == "edit-text") {
     std::printf("%s\n", probe::EditText(window).c_str());
     return 0;
@@ -221,7 +224,7 @@ int main(int argc, char** argv) {
   if (verb == "clipboard") return probe::PrintClipboard();
   if (verb == "message") return argc >= 3 ? PrintMessage(argv[2]) : 2;
   for (const char* titled : {"rows", "edit-text", "answering", "started-answering", "click", "sort", "select",
-                             "select-in", "close-timed", "save-as", "text-in", "crash"}) {
+                             "select-in", "selected-in", "close-timed", "save-as", "text-in", "crash"}) {
     if (verb == titled) return argc >= 3 ? TitledWindowVerb(verb, argc, argv) : 2;
   }
   if (verb == "close" && argc >= 3) return TitledWindowVerb(verb, argc, argv);

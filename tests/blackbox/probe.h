@@ -24,6 +24,7 @@ int PrintState();
 // The list view of `window`, or its `list`-th (from 0).
 int PrintRows(HWND window, int most, int list = 0);
 int SelectRows(HWND window, const std::vector<int>& rows, int list = 0);
+int PrintSelectedRows(HWND window, int list = 0);
 int ClickHeader(HWND window, int column);
 
 // 100 ms is the most a user should wait for a window to react to anything: the slowest answer is

@@ -1,5 +1,5 @@
 // The list view of another program's window: its rows read, its rows selected, its header
-// clicked, for `control_probe rows`, `select` and `sort`.
+// clicked, for `control_probe rows`, `selected-in`, `select` and `sort`.
 #include "tests/blackbox/probe.h"
 
 #include <commctrl.h>
@@ -67,6 +67,16 @@ int probe::PrintRows(HWND window, int most, int index) {
     }
     std::printf("%s\n", line.c_str());
   }
+  return 0;
+}
+
+// The selected rows, one a line: the list's own state, no memory of the other process needed.
+int probe::PrintSelectedRows(HWND window, int index) {
+  HWND list = FindWindowExA(window, nullptr, WC_LISTVIEWA, nullptr);
+  for (; index > 0 && list != nullptr; --index) list = FindWindowExA(window, list, WC_LISTVIEWA, nullptr);
+  if (list == nullptr) return 1;
+  for (int row = -1; (row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, row, LVNI_SELECTED))) >= 0;)
+    std::printf("%d\n", row);
   return 0;
 }
 

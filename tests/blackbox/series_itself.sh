@@ -19,6 +19,7 @@ screenshot() { import -display "$DISPLAY" -window root "$work/series-$1.png" || 
 
 rows() { probe rows "$title" 100 "${1:-0}"; }
 rows_are() { [ "$(rows "$1" | grep -c .)" -eq "$2" ]; }
+selected_rows_are() { [ "$(probe selected-in "$title" "$1" | tr -d '\r' | tr '\n' ' ')" = "$2 " ]; }  # list, rows
 # The journal's fields of a line by header name, quoted fields read whole.
 field_of_line() {  # line number (2 = the first record), header name
   python3 - "$journal" "$1" "$2" <<'PY'
@@ -38,9 +39,10 @@ PY
 }
 main_runs_are() { [ "$(main_runs)" -eq "$1" ]; }
 
-# Opens the dialog on the series list's only series and starts it with the defaults.
-run_again_with_defaults() {  # screenshot name
-  probe select-in "$title" 1 0 || fail "could not select the series"
+# Opens the dialog on the series list's only series (or, given 0, the run list's first run) and
+# starts it with the defaults.
+run_again_with_defaults() {  # screenshot name [list]
+  probe select-in "$title" "${2:-1}" 0 || fail "could not select the series or the run"
   probe click "$title" "Run &again..." || fail "no Run again button"
   wait_until 60 "the Run again dialog did not appear" dialog_shown
   [[ "$(probe edit-text "Run again")" == *"CTF-Coret, bot match"* ]] || fail "the dialog shows: $(probe edit-text "Run again")"
@@ -49,20 +51,14 @@ run_again_with_defaults() {  # screenshot name
 }
 
 # --- one Run of the main program --------------------------------------------------------------------
-fresh_config
-start_program
-activate "$window" main
-set_one_second
-run_once 1 1
-press "$window" main alt+e "Alt+E" state_is main=0
-ended_and_restored "Exit"
+one_run_of_main
 game_path=$(field_of_line 2 "game path")
 [ -n "$game_path" ] || fail "the main program's Run did not journal the game's path"
 
 # --- the results program runs it again --------------------------------------------------------------
 start_shown 120 "$title" "$work" "$results" || fail "the results window did not appear (waited 120 s)"
 wait_until 120 "the results window did not list the run" rows_are 0 1
-run_again_with_defaults 1-dialog
+run_again_with_defaults 1-dialog 0  # from the run: the series it runs is selected for it
 wait_until 60 "the series did not start" report_has "Running again: CTF-Coret, bot match"
 # The warm-up of a one-second game is over sooner than a look from outside may come; the pause
 # after it lasts (the journal below shows the warm-up).
@@ -70,7 +66,12 @@ wait_until 60 "no pause after the warm-up" progress_has "Pause before the next r
 screenshot 2-progress
 wait_until 300 "the series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done: 2.2 % of the mean."* ]] || fail "the series ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done, 4 in the series: 2.2"?" % of the mean."* ]] || fail "the series ended: $report"
+# Started from its run, the series was selected, its chart grown with every run, and its ending
+# stays in the panel.
+wait_until 60 "the series is not selected after its runs" selected_rows_are 1 0
+[ -z "$(probe selected-in "$title" 0 | tr -d "\r")" ] || fail "runs are selected besides the series: $(probe selected-in "$title" 0)"
+progress_has "The series has ended: 3 new runs done" || fail "the panel lost the ending: $(probe text-in "$title" "Series: ")"
 screenshot 3-ended
 config_is_original || fail "the configuration is not the original after the series"
 journal_runs_are 5 || fail "the journal does not hold the Run and four launches of the series"
@@ -137,7 +138,7 @@ pid=$results_pid
 screenshot 9-both
 wait_until 300 "the fourth series did not end" report_has "The series has ended: "
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done"* ]] || fail "the series beside the main program ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done"* ]] || fail "the series beside the main program ended: $report"
 config_is_original || fail "the configuration is not the original once both programs have ended their runs"
 probe close "$title" || fail "could not ask the results window to close"
 wait_until 60 "the results program did not end after its window closed" process_ended "$pid"

@@ -50,13 +50,7 @@ close_results() {
 series_ended() { wait_until 300 "the series did not end" report_has "The series has ended: "; }
 
 # --- one Run of the main program, for a journal line to repeat ---------------------------------------
-fresh_config
-start_program
-activate "$window" main
-set_one_second
-run_once 1 1
-press "$window" main alt+e "Alt+E" state_is main=0
-ended_and_restored "Exit"
+one_run_of_main
 
 # --- the main program closed while the series' game plays and saves as it quits ------------------------
 start_results VANTREL_STAND_IN_SAVES_ON_QUIT=1 VANTREL_STAND_IN_PLAY_UNTIL="$(as_wine_sees "$work/release-1")"
@@ -90,7 +84,7 @@ journal_runs_are $((runs_before + 1)) || fail "a second launch came while the fi
 release release-2
 series_ended
 report=$(probe edit-text "$title")
-[[ "$report" == *"The series has ended: 3 runs done"* ]] || fail "the handed-over series ended: $report"
+[[ "$report" == *"The series has ended: 3 new runs done"* ]] || fail "the handed-over series ended: $report"
 journal_runs_are $((runs_before + 4)) || fail "the handed-over series was not one warm-up and three runs"
 config_is_original || fail "the configuration is not the player's after the handed-over series"
 close_results

@@ -64,11 +64,12 @@ machine=$(rows 0 | awk -F' [|] ' '{ print $12 " | " $15 }' | sort -u)
 [[ "$machine" != *unknown* && "$machine" == *" | wine-"* && $(echo "$machine" | wc -l) -eq 1 ]] ||
   fail "the runs' machine: $machine"
 
-# The series: level, mode, settings, runs, mean, SD in FPS and in % of the mean, whether settled.
+# The series, newest first as the runs: level, mode, settings, runs, mean, SD in FPS and in % of the
+# mean, whether settled.
 series=$(rows 1 | awk -F' [|] ' '{ print $1 " | " $2 " | " $4 " | " $5 " | " $6 " | " $7 " | " $8 }')
 expected=$(cat <<ROWS
-CTF-Coret | bot match | 3 | 21.50 | 0.50 | 2.33 | settled: the spread is 2.3 % of the mean
 CTF-Coret | bot match | 2 | 21.25 | 0.35 | 1.66 | run it again: 2 runs so far, 3 are needed to judge the spread
+CTF-Coret | bot match | 3 | 21.50 | 0.50 | 2.33 | settled: the spread is 2.33 % of the mean
 ROWS
 )
 [ "$series" = "$expected" ] || fail "the series list shows:
@@ -79,12 +80,12 @@ $expected"
 
 # The series of three selected: its chart, and its figures in words in the report.
 report_has() { [[ "$(probe edit-text "$title")" == *"$1"* ]]; }
-probe select-in "$title" 1 0 || fail "could not select the series of three"
+probe select-in "$title" 1 1 || fail "could not select the series of three"
 wait_until 60 "the report did not show the series of three" report_has "Each run's average (FPS): 21.00 21.50 22.00"
 report=$(probe edit-text "$title")
 [[ "$report" == "CTF-Coret, bot match, $resolution, texture 1, "* ]] || fail "the report begins: $report"
 [[ "$report" == *"3 runs: mean 21.50 FPS, standard deviation 0.50 FPS (2.33 % of the mean)"* ]] || fail "the report: $report"
-[[ "$report" == *"Settled: the spread is 2.3 % of the mean."* ]] || fail "the report: $report"
+[[ "$report" == *"Settled: the spread is 2.33 % of the mean."* ]] || fail "the report: $report"
 screenshot 2-series
 
 # Both series: compared, the later one as B; they differ in the texture detail alone (the same

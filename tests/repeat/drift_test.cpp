@@ -2,6 +2,8 @@
 // which it says a steady machine changed, which must be the 5 % its interval claims.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -109,6 +111,49 @@ TEST(DriftOf, KeepsItsFalseAlarmsAtFivePercent) {
       EXPECT_LE(rate, 0.05 + 3 * std::sqrt(0.05 * 0.95 / kPlans)) << spread << " spread, " << rounds << " rounds";
     }
   }
+}
+
+// A plan tests every configuration: on a steady machine, the sentence may appear for any of them in
+// no more than 5 % of the plans, which each configuration's test at 95 % alone exceeds from two
+// configurations on.
+TEST(PlanDrifts, KeepTheirFalseAlarmsAtFivePercentOverAllConfigurations) {
+  constexpr int kPlans = 4000;
+  constexpr int kRounds = 8;
+  simulated::Normal normal(20270105);
+  std::printf("configurations  any drift said, corrected  at 95 %% each\n");
+  for (const int k : {1, 2, 3, 6, 24}) {
+    int corrected = 0, uncorrected = 0;
+    for (int plan = 0; plan < kPlans; ++plan) {
+      std::vector<std::vector<RoundRun>> runs(k);
+      for (int r = 1; r <= kRounds; ++r) {
+        for (auto& of : runs) of.push_back({r, simulated::Run(normal, 60, 0.02)});
+      }
+      const std::vector<Drift> drifts = PlanDrifts(runs);
+      corrected += std::any_of(drifts.begin(), drifts.end(), [](const Drift& d) { return d.drifted; });
+      uncorrected += std::any_of(runs.begin(), runs.end(), [](const auto& of) { return DriftOf(of).drifted; });
+    }
+    const double rate = static_cast<double>(corrected) / kPlans;
+    std::printf("%14d  %23.1f %%  %10.1f %%\n", k, rate * 100, 100.0 * uncorrected / kPlans);
+    EXPECT_LE(rate, 0.05 + 3 * std::sqrt(0.05 * 0.95 / kPlans)) << k << " configurations";
+    // Not bought by never saying anything: Bonferroni's bound is close for independent tests.
+    EXPECT_GE(rate, 0.03) << k << " configurations";
+    if (k >= 3) {
+      EXPECT_GT(uncorrected, 2 * corrected) << k << " configurations";
+    }
+  }
+  // A real drift is still found, and the words name the interval each was tested at.
+  std::vector<std::vector<RoundRun>> fallen(3);
+  for (int r = 1; r <= kRounds; ++r) {
+    for (auto& of : fallen) of.push_back({r, 60 * (1 - 0.03 * (r - 1) / (kRounds - 1)) + 0.01 * (r % 2)});
+  }
+  for (const Drift& drift : PlanDrifts(fallen)) {
+    EXPECT_TRUE(drift.drifted);
+    EXPECT_EQ(drift.text, "the frame rate fell 3.1 % across the rounds: the machine's state changed during the plan");
+  }
+  const std::vector<Drift> steady = PlanDrifts({Runs({40, 41, 40.5, 40.2}), Runs({50, 51, 50.5, 50.2}), Runs({60})});
+  EXPECT_EQ(steady[0].text,
+            "no trend across the rounds could be told from the noise (98.3 % interval: -13.4 % to +13.6 %)");
+  EXPECT_EQ(steady[2].text, "too few runs in different rounds to test for a trend across the rounds (3 are needed)");
 }
 
 }  // namespace

@@ -51,38 +51,39 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
        fixed,
        {},
        {Chart(40), Chart(40.5), Chart(41)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 1.2 % of the mean"}},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 1.23 % of the mean"}},
       {"the warm-up is counted in nothing, and pauses come between launches",
        Plan(3, true, 10),
        {},
        {Chart(20), Chart(40), Chart(40.5), Chart(41)},
        {"warm-up 1", "pause 10", "run 2 (1 of 3)", "pause 10", "run 3 (2 of 3)", "pause 10", "run 4 (3 of 3)",
-        "end: 3 runs done: 1.2 % of the mean"}},
+        "end: 3 runs done: 1.23 % of the mean"}},
       // A count fixed before the runs: a spread past the settled limit adds none.
       {"the count, not the spread, ends the series",
        fixed,
        {},
        {Chart(40), Chart(44), Chart(42)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 4.8 % of the mean"}},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 4.76 % of the mean"}},
       // The same three runs beside four earlier ones at 42: SD sqrt(8 / 6) = 1.15, 2.75 % of 42.
       {"the spread is the whole series'",
        fixed,
        {42, 42, 42, 42},
        {Chart(40), Chart(44), Chart(42)},
-       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)", "end: 3 runs done: 2.7 % of the mean"}},
+       {"run 1 (1 of 3)", "run 2 (2 of 3)", "run 3 (3 of 3)",
+        "end: 3 new runs done, 7 in the series: 2.75 % of the mean"}},
       // 40, 41: SD 0.71, 1.75 % of 40.5.
       {"a crash is tried once more, after the pause",
        Plan(2, false, 10),
        {},
        {Chart(40), kNoChart, Chart(41)},
        {"run 1 (1 of 2)", "pause 10", "run 2 (2 of 2)", "pause 10", "run again 3 (2 of 2)",
-        "end: 2 runs done: 1.7 % of the mean"}},
+        "end: 2 runs done: 1.75 % of the mean"}},
       {"failures apart from each other are each tried again",
        fixed,
        {},
        {Chart(40), kNoChart, Chart(40.5), kHung, Chart(41)},
        {"run 1 (1 of 3)", "run 2 (2 of 3)", "run again 3 (2 of 3)", "run 4 (3 of 3)", "run again 5 (3 of 3)",
-        "end: 3 runs done: 1.2 % of the mean"}},
+        "end: 3 runs done: 1.23 % of the mean"}},
       {"two crashes in a row stop the series",
        fixed,
        {},
@@ -113,7 +114,7 @@ TEST(SeriesRunner, StepsForEveryWayARunEnds) {
        Plan(2, false, 0),
        {},
        {Chart(40), kStopAfter, Chart(41)},
-       {"run 1 (1 of 2)", "run 2 (2 of 2)", "end: 2 runs done: 1.7 % of the mean"}},
+       {"run 1 (1 of 2)", "run 2 (2 of 2)", "end: 2 runs done: 1.75 % of the mean"}},
       {"stop after this run, given in a pause",
        Plan(3, false, 10),
        {},
@@ -169,7 +170,7 @@ TEST(SeriesRunner, ProgressOfTheWholeSeries) {
   // 40, 44, 42, 42: SD sqrt(8 / 3) = 1.63, 3.89 % of 42: the count is done, settled or not.
   expect("at the count", false, 2, 2, 4, 42, 3.888, false);
   EXPECT_EQ(runner.ending(), Ending::kCountDone);
-  EXPECT_EQ(runner.EndingText(), "2 runs done: 3.9 % of the mean");
+  EXPECT_EQ(runner.EndingText(), "2 new runs done, 4 in the series: 3.89 % of the mean");
 }
 
 }  // namespace

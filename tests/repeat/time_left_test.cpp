@@ -20,8 +20,8 @@ struct Case {
 TEST(TimeLeft, AtEachStep) {
   const Case cases[] = {
       {"the first of three about to start", SessionStep::kStarting, 0, 3, 0, 0, 3 * 60'000 + 2 * 10'000, 0, 0},
-      {"playing the first, 15 s in", SessionStep::kPlaying, 15'000, 2, 15'000, 45'000,
-       45'000 + 2 * (60'000 + 10'000), 0.25, 15.0 / (15 + 45 + 140)},
+      {"playing the first, 15 s in", SessionStep::kPlaying, 15'000, 2, 15'000, 45'000, 45'000 + 2 * (60'000 + 10'000),
+       0.25, 15.0 / (15 + 45 + 140)},
       // The loading made it late: nothing is below nothing, and the share done still grows.
       {"a launch past its seconds", SessionStep::kPlaying, 70'000, 0, 70'000, 0, 0, 1, 1},
       {"the chart's grace, 6 s in", SessionStep::kChartGrace, 6'000, 1, 66'000, 24'000, 24'000 + 70'000, 0.2,

@@ -10,6 +10,7 @@
 
 #include "results/run_settings.h"
 #include "results/sort_keys.h"
+#include "tests/results/csv_reader.h"
 
 namespace vantrel::results {
 namespace {
@@ -116,7 +117,48 @@ TEST(DetailsText, EveryJournalFieldOfTheRun) {
     EXPECT_NE(details.find(value), std::string::npos) << value;
   }
   EXPECT_NE(DetailsText(listed, 3).find("never came"), std::string::npos);
+  // Which time the lists show, and the other one.
+  EXPECT_NE(details.find("Shown at its chart's time, " + text::TimestampText(listed.runs[0].time) +
+                         "; launched 2026-12-14 20:02:00."),
+            std::string::npos)
+      << details;
+  EXPECT_NE(DetailsText(listed, 3).find("Shown at its launch time."), std::string::npos);
   EXPECT_NE(DetailsText(listed, 2).find("No settings are known"), std::string::npos);
+}
+
+// Two runs compared say what they differ in: from the journal when it holds both, else the level
+// and mode their charts tell.
+TEST(RunDifferences, EverySettingFromTheJournalElseTheLevelAndModeOfTheCharts) {
+  const ListedRuns listed = Listed();
+  const ListedRuns unjoined = ListRuns({Chart("DM-Deck", 1), Chart("dm-deck", 20)}, nullptr, {});
+  const struct {
+    const char* name;
+    const ListedRuns& listed;
+    std::size_t a, b;
+    std::string sentence, what;
+  } cases[] = {
+      {"the same level, other settings", listed, 0, 3,
+       "These runs differ in the bots, the resolution, the texture detail and the level detail: the difference "
+       "cannot be put down to one of them.",
+       "bots: 10 -> 9; resolution: 1024x768 -> 1280x1024; texture detail: 5 -> 2; level detail: Customize... -> 1"},
+      {"another level and mode", listed, 1, 0,
+       "These runs differ in the level, the mode, the bots, the resolution, the texture detail and the level "
+       "detail: the difference cannot be put down to one of them.",
+       "map: VCTF-Suspense -> DM-Deck; mode: fly-through -> bot match; bots: 0 -> 10; resolution: 800x600 -> "
+       "1024x768; texture detail: 3 -> 5; level detail: 4 -> Customize..."},
+      {"one run unknown to the journal", listed, 0, 2,
+       "These runs differ in the level and the mode: the difference cannot be put down to one of them.",
+       "map: DM-Deck -> WAR-Torlan; mode: bot match -> unknown"},
+      {"a launch without a chart", listed, 2, 3,
+       "These runs differ in the level and the mode: the difference cannot be put down to one of them.",
+       "map: WAR-Torlan -> DM-Deck; mode: unknown -> bot match"},
+      {"the level's letter case aside", unjoined, 0, 1, "", ""},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Difference> differences = RunDifferences(c.listed, c.a, c.b);
+    EXPECT_EQ(DifferencesSentence(differences, "runs"), c.sentence) << c.name;
+    EXPECT_EQ(WhatDiffers(differences), c.what) << c.name;
+  }
 }
 
 // A warm-up run stays in the list, marked, whether its chart came or not.
@@ -142,6 +184,65 @@ TEST(MarkText, AWarmUpRunIsMarked) {
     EXPECT_EQ(SettingText(listed.SettingsOf(run), SettingColumn::kSeries), expected[run]) << run;
     EXPECT_EQ(DetailsText(listed, run).find("A warm-up run") != std::string::npos, !expected[run].empty()) << run;
   }
+}
+
+// A series run again after an earlier run of the main program: a warm-up that crashed and its
+// retry, a counted run, a crash and its retry. The list counts as the series list does: the
+// earlier run is run 1, the warm-up and the failures are named, not numbered, and the export says
+// the same.
+TEST(SeriesPlaceText, CountsTheRunsTheSeriesListCounts) {
+  struct Launch {
+    const char* series;  // empty: the main program's
+    bool warm_up;
+    bool chart;
+    const char* shown;
+  };
+  const Launch launches[] = {
+      {"", false, true, "run 1"},     {"s1", true, false, "warm-up"}, {"s1", true, true, "warm-up, a retry"},
+      {"s1", false, true, "run 2"},   {"s1", false, false, "failed"}, {"s1", false, true, "run 3, a retry"},
+      {"s2", false, false, "failed"},  // another series' launch: no retry of s1's
+      {"", false, true, "run 4"},
+  };
+  Journal journal;
+  std::vector<BenchmarkRun> charts;
+  RunJoin join;
+  for (std::size_t i = 0; i < std::size(launches); ++i) {
+    JournalEntry entry = Entry(i + 2, "DM-Deck", "bot match", "1024x768", "5", "1", "10");
+    run::JournalRecord record = *entry.settings;
+    record.series = launches[i].series;
+    record.series_run = std::to_string(i);
+    record.warm_up = launches[i].warm_up ? "yes" : "";
+    entry.settings = std::make_shared<const run::JournalRecord>(record);
+    journal.entries.push_back(std::move(entry));
+    if (launches[i].chart) {
+      BenchmarkRun chart = Chart("DM-Deck", i + 1);
+      chart.time = {2026, 12, 14, 20, static_cast<int>(i + 2), 30};
+      charts.push_back(chart);
+      join.entry_of_run.push_back(i);
+    } else {
+      join.entries_without_chart.push_back(i);
+    }
+  }
+  const std::vector<Series> series = FormSeries(charts, journal.entries, join);
+  ASSERT_EQ(series.size(), 1u);
+  EXPECT_EQ(series[0].stats.runs, 4u);
+  ListedRuns listed = ListRuns(charts, std::make_shared<const Journal>(std::move(journal)), join);
+  NumberSeriesRuns(listed, series);
+  // The listed places: the charts' runs, then the launches without a chart.
+  std::vector<std::size_t> order;
+  std::vector<std::string> expected;
+  for (std::size_t i = 0, chart = 0, missing = 0; i < std::size(launches); ++i) {
+    order.push_back(launches[i].chart ? chart++ : charts.size() + missing++);
+    expected.emplace_back(launches[i].shown);
+  }
+  std::vector<std::string> shown, exported;
+  for (const std::size_t place : order) shown.push_back(ListedSettingText(listed, place, SettingColumn::kSeries));
+  EXPECT_EQ(shown, expected);
+  const std::optional<CsvRecords> csv = ReadCsv(ExportListedCsv(listed, order));
+  ASSERT_TRUE(csv);
+  ASSERT_EQ(csv->front().back(), "Series");
+  for (std::size_t row = 1; row < csv->size(); ++row) exported.push_back((*csv)[row].back());
+  EXPECT_EQ(exported, expected);
 }
 
 // The list's places in the order a setting column's sort gives them, from the list's own order.

@@ -51,19 +51,19 @@ TEST(SeriesCellText, EveryColumnAsShown) {
       {"settled: three runs, 2.4 % apart",
        SeriesOf(kRuns, {0, 1, 2}, "1024x768"),
        {"DM-Deck", "bot match",
-        "1024x768, texture 5, level detail custom (shadows=off), 6 bots, 60 s, sound on, windowed, DX10 off", "3",
-        "41.00", "1.00", "2.44", "settled: the spread is 2.4 % of the mean", "40.00", "42.00", "85.00", "20 - 25",
+        "1024x768, texture 5, level detail custom (shadows off), 6 bots, 60 s, sound on, windowed, DX10 off", "3",
+        "41.00", "1.00", "2.44", "settled: the spread is 2.44 % of the mean", "40.00", "42.00", "85.00", "20 - 25",
         "unknown", "unknown", "unknown", "unknown", "unknown"}},
       {"two runs are too few",
        SeriesOf(kRuns, {3, 4}, "800x600"),
        {"DM-Deck", "bot match",
-        "800x600, texture 5, level detail custom (shadows=off), 6 bots, 60 s, sound on, windowed, DX10 off", "2",
+        "800x600, texture 5, level detail custom (shadows off), 6 bots, 60 s, sound on, windowed, DX10 off", "2",
         "45.00", "1.41", "3.14", "run it again: 2 runs so far, 3 are needed to judge the spread", "44.00", "46.00",
         "95.50", "20 - 25", "unknown", "unknown", "unknown", "unknown", "unknown"}},
       {"one run has no spread",
        SeriesOf(kRuns, {5}, "800x600"),
        {"DM-Deck", "bot match",
-        "800x600, texture 5, level detail custom (shadows=off), 6 bots, 60 s, sound on, windowed, DX10 off", "1",
+        "800x600, texture 5, level detail custom (shadows off), 6 bots, 60 s, sound on, windowed, DX10 off", "1",
         "30.00", "", "", "run it again: 1 run so far, 3 are needed to judge the spread", "30.00", "30.00", "20.00",
         "20 - 25", "unknown", "unknown", "unknown", "unknown", "unknown"}},
   };
@@ -80,12 +80,14 @@ TEST(ExportSeriesCsv, TheTableAsShownWithTextsQuotedAndMadeInert) {
   Series series = SeriesOf(kRuns, {0, 1, 2}, "1024x768");
   series.settings.map = "=DM-Deck";
   const std::string csv = ExportSeriesCsv(std::vector<Series>{series});
-  EXPECT_EQ(csv,
-            "Level,Mode,Settings,Runs,Mean FPS,SD (FPS),SD (% of mean),Settled?,Min FPS,Max FPS,"
-            "Time above 30 FPS (%),Slowest 1 % (FPS),Graphics,Driver,Processor,System,Direct3D\r\n"
-            "'=DM-Deck,bot match,\"1024x768, texture 5, level detail custom (shadows=off), 6 bots, 60 s, sound on, "
-            "windowed, DX10 off\",3,41.00,1.00,2.44,settled: the spread is 2.4 % of the mean,40.00,42.00,85.00,20 - 25,"
-            "unknown,unknown,unknown,unknown,unknown\r\n");
+  EXPECT_EQ(
+      csv,
+      "Level,Mode,Settings,Runs,Mean FPS,SD (FPS),SD (% of mean),Settled?,Min FPS,Max FPS,"
+      "Time above 30 FPS (%),Slowest 1 % (FPS),Graphics,Driver,Processor,System,Direct3D,"
+      "Custom detail\r\n"
+      "'=DM-Deck,bot match,\"1024x768, texture 5, level detail custom (shadows off), 6 bots, 60 s, sound on, "
+      "windowed, DX10 off\",3,41.00,1.00,2.44,settled: the spread is 2.44 % of the mean,40.00,42.00,85.00,20 - 25,"
+      "unknown,unknown,unknown,unknown,unknown,shadows=off\r\n");
 }
 
 TEST(SeriesTexts, SummaryAndComparisonInWords) {
@@ -97,7 +99,7 @@ TEST(SeriesTexts, SummaryAndComparisonInWords) {
       std::string::npos)
       << summary;
   EXPECT_NE(summary.find("Each run's average (FPS): 40.00 41.00 42.00"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("\nSettled: the spread is 2.4 % of the mean."), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\nSettled: the spread is 2.44 % of the mean."), std::string::npos) << summary;
 
   const std::string compared = SeriesComparisonText(a, b);
   EXPECT_EQ(compared.rfind("A: DM-Deck, bot match, 1024x768, ", 0), 0u) << compared;

@@ -56,14 +56,14 @@ TEST(SeriesStatsOf, ValuesWorkedOutByHand) {
   EXPECT_DOUBLE_EQ(*spread.mean_percent_above_30, 71.25);  // of the two charts that have it
   EXPECT_EQ(spread.runs_with_percent_above_30, 2u);
   EXPECT_FALSE(spread.settled);
-  EXPECT_EQ(spread.advice, "run it again: the spread is 4.8 % of the mean");
+  EXPECT_EQ(spread.advice, "run it again: the spread is 4.76 % of the mean");
 
   // 45, 46, 47, 48: mean 46.5, variance (2.25 + 0.25 + 0.25 + 2.25) / 3 = 5/3, SD 1.2910 = 2.78 %.
   const SeriesStats tight = StatsOf({RunOf(45), RunOf(46), RunOf(47), RunOf(48)});
   EXPECT_NEAR(*tight.sd_fps, 1.290994, 1e-6);
   EXPECT_FALSE(tight.mean_percent_above_30);
   EXPECT_TRUE(tight.settled);
-  EXPECT_EQ(tight.advice, "settled: the spread is 2.8 % of the mean");
+  EXPECT_EQ(tight.advice, "settled: the spread is 2.78 % of the mean");
 }
 
 TEST(SeriesStatsOf, SettledOnlyFromThreeRunsAndAtMostThreeAndAHalfPercent) {
@@ -75,10 +75,10 @@ TEST(SeriesStatsOf, SettledOnlyFromThreeRunsAndAtMostThreeAndAHalfPercent) {
   } cases[] = {
       {"one run", {50}, false, "run it again: 1 run so far, 3 are needed to judge the spread"},
       {"two equal runs", {50, 50}, false, "run it again: 2 runs so far, 3 are needed to judge the spread"},
-      {"three equal runs", {50, 50, 50}, true, "settled: the spread is 0.0 % of the mean"},
+      {"three equal runs", {50, 50, 50}, true, "settled: the spread is 0.00 % of the mean"},
       // 96.5, 100, 103.5: SD 3.5 exactly, 3.5 % of 100.
-      {"at the limit", {96.5, 100, 103.5}, true, "settled: the spread is 3.5 % of the mean"},
-      {"just above it", {96.4, 100, 103.6}, false, "run it again: the spread is 3.6 % of the mean"},
+      {"at the limit", {96.5, 100, 103.5}, true, "settled: the spread is 3.50 % of the mean"},
+      {"just above it", {96.4, 100, 103.6}, false, "run it again: the spread is 3.60 % of the mean"},
       {"no frames measured", {0, 0, 0}, false, "run it again: the runs measured no frame rate"},
   };
   for (const auto& c : cases) {
@@ -169,10 +169,31 @@ TEST(FormSeries, SameSettingsWhateverTheVersionAndOrderOfFirstRuns) {
   join.entry_of_run = {0, 1, 2, 3, std::nullopt};  // the run at :50 has no journal entry
   const std::vector<Series> series = FormSeries(runs, entries, join);
   ASSERT_EQ(series.size(), 2u);
-  EXPECT_EQ(series[0].settings.resolution, "1920x1200");  // its first run was at :10
+  EXPECT_EQ(series[0].settings.resolution, "1920x1200");  // its latest run was at :40, newest of all
   EXPECT_EQ(series[0].runs, (std::vector<std::size_t>{1, 3}));
   EXPECT_EQ(series[1].runs, (std::vector<std::size_t>{2, 0}));  // :20 and :30, versions 2 and 1
   EXPECT_DOUBLE_EQ(series[1].stats.mean_fps, 42.5);
+  // Compared, the one that began first (at :10) is A, whichever stands first.
+  for (const auto& [x, y] : {std::pair{&series[0], &series[1]}, std::pair{&series[1], &series[0]}}) {
+    EXPECT_EQ(OlderFirst(*x, *y, runs), std::pair(&series[0], &series[1]));
+  }
+}
+
+// Newest first by their latest runs, as the run list stands: a series begun first but run again
+// since comes first.
+TEST(FormSeries, NewestFirstByTheirLatestRuns) {
+  std::vector<BenchmarkRun> runs;
+  for (int minute : {10, 20, 30, 40, 50}) {
+    BenchmarkRun run = RunOf(40);
+    run.time = {2026, 12, 14, 20, minute, 0};
+    runs.push_back(run);
+  }
+  const std::vector<JournalEntry> entries = {EntryOf("800x600"), EntryOf("1024x768"), EntryOf("1920x1200")};
+  RunJoin join;
+  join.entry_of_run = {0, 1, 2, 1, 0};  // 800x600 at :10 and :50, 1024x768 at :20 and :40, 1920x1200 at :30
+  std::vector<std::string> order;
+  for (const Series& one : FormSeries(runs, entries, join)) order.push_back(one.settings.resolution);
+  EXPECT_EQ(order, (std::vector<std::string>{"800x600", "1024x768", "1920x1200"}));
 }
 
 // A warm-up run only warms the game up: the runs after it make the series.

@@ -1,7 +1,8 @@
 // Plans in the results window under Wine, on a statistics folder written here: a plan's
 // configurations stay ordinary series, and selecting them all shows the plan's result (its chart,
 // its words, its table as the report shares it); the sweep's dialog from a selected run; a plan
-// file that is not one refused with its line and field; a plan started is never shown as run.
+// file that is not one refused with its line and field; a plan whose game cannot start is never
+// shown as run.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "results_app/results_window.h"
 #include "results_app/sweep_dialog.h"
 #include "run/journal_record.h"
+#include "run/locations.h"
 #include "tests/support/common_controls.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/fakes.h"
@@ -199,8 +201,13 @@ TEST_F(PlanWindowTest, ThePlansSeriesAllSelectedShowItsResult) {
 }
 
 // From the run on its own: the sweep's dialog with its resolution ticked; a plan it starts reaches
-// the window's RunPlan, which says it cannot run it yet: never that it ran.
+// the window's RunPlan and its first launch, whose game here cannot start: said, never shown as run,
+// and the player's configuration back.
 TEST_F(PlanWindowTest, ASweepOfASelectedRunIsHandedToRunPlan) {
+  folders_.documents = documents_.path();
+  const std::string config = run::ConfigFile(folders_);
+  files_.files = {kGame, config};
+  files_.contents[config] = "[SystemSettings]\r\nResX=1920\r\n";
   ResultsWindow& window = Open();
   window.series_list_.Select(SeriesOf({"1024x768"}));
   ASSERT_TRUE(window.CanSweep());
@@ -215,8 +222,13 @@ TEST_F(PlanWindowTest, ASweepOfASelectedRunIsHandedToRunPlan) {
   test_support::ErrorBoxes boxes;
   test_support::PressKey(VK_RETURN);
   ASSERT_TRUE(test_support::PumpUntil([&] { return !boxes.Texts().empty(); }));
-  EXPECT_EQ(boxes.Texts().front().rfind("Running a plan from the window is not in this version yet", 0), 0u)
-      << boxes.Texts().front();
+  EXPECT_EQ(boxes.Texts().front(), std::string("Unable to start ") + kGame + ".") << boxes.Texts().front();
+  EXPECT_FALSE(window.PlanRunning());
+  EXPECT_EQ(files_.Bytes(config), "[SystemSettings]\r\nResX=1920\r\n");
+  EXPECT_EQ(files_.files.count(run::BackupFile(folders_)), 0u);
+  // The plan's end reads the list again; nothing holds the next plan back.
+  ASSERT_TRUE(test_support::PumpUntil([&] { return !window.Reading(); }));
+  window.series_list_.Select(SeriesOf({"1024x768"}));
   EXPECT_TRUE(window.CanSweep());
   EXPECT_TRUE(window.plans_button_.Enabled());
 }

@@ -90,7 +90,7 @@ TEST(ReportContents, WhatEachKindSays) {
        "DM-Deck bot match 2008-01-15 204007 compared", 2, 3},
       {"Series: " + results::SeriesTitle(a), results::SeriesTitle(a), "DM-Deck bot match 2008-01-15 202007 series", 1,
        2},
-      {"Two series compared: DM-Deck", "A: " + results::SeriesTitle(a) + ", 2 runs, mean 41.00 FPS",
+      {"Two series compared: DM-Deck", "A: DM-Deck, bot match, 2 runs, mean 41.00 FPS",
        "DM-Deck bot match 2008-01-15 204007 series compared", 2, 3},
   };
   for (std::size_t i = 0; i < selections.size(); ++i) {

@@ -9,6 +9,8 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -290,10 +292,10 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
       // The chart does not say its mode; the journal does.
       {kTorlan, "WAR-Torlan", "bot match", "60.00", "1725", "28.75", "42.00", "1280x1024", "4", "custom", "12"},
   };
-  // None of them was repeated in a series.
+  // The journalled run with a chart is the first of its series; the others are in none.
   for (auto& row : expected) {
     row.insert(row.end(), 5, "unknown");
-    row.push_back("");
+    row.push_back(row[1] == "WAR-Torlan" ? "run 1" : "");
   }
   ASSERT_EQ(window().run_list_.Count(), static_cast<int>(expected.size()));
   for (int row = 0; row < window().run_list_.Count(); ++row) {
@@ -309,7 +311,11 @@ TEST_F(ResultsWindowTest, EachRunShowsTheSettingsItWasStartedWithAndALaunchWitho
   // Every journal field of the selected run, above what the reading found.
   SelectRows({kTorlan});
   const std::string details = window().report_.Content();
-  EXPECT_EQ(details.rfind("Started with launch time: 2008-01-14T21:09:00+01:00, version: 1.0, ", 0), 0u) << details;
+  EXPECT_EQ(details.rfind("Shown at its chart's time, 2008-01-14 21:10:05; launched 2008-01-14 21:09:00. Started "
+                          "with launch time: 2008-01-14T21:09:00+01:00, version: 1.0, ",
+                          0),
+            0u)
+      << details;
   EXPECT_NE(details.find("level detail: Customize..., "), std::string::npos) << details;
   EXPECT_NE(details.find("command line: UT3.exe WAR-Torlan?numplay=12 -seconds=60"), std::string::npos) << details;
   EXPECT_NE(details.find("\n4 runs read from " + stats_.dir() +
@@ -345,12 +351,13 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   ASSERT_EQ(series.Count(), 2);
   ASSERT_EQ(series.ColumnCount(), 17);
   // Lines that do not say what they ran on: their machine is unknown.
+  // Newest first, as the run list: Deck's latest run is newer than Torlan's.
   const std::vector<std::vector<std::string>> expected = {
-      {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1", "28.75", "", "",
-       "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", "", "unknown",
-       "unknown", "unknown", "unknown", "unknown"},
       {"DM-Deck", "bot match", "1024x768, texture 5, level detail 3, 6 bots, 60 s", "2", "38.36", "3.87", "10.10",
        "run it again: 2 runs so far, 3 are needed to judge the spread", "35.62", "41.10", "71.25", "", "unknown",
+       "unknown", "unknown", "unknown", "unknown"},
+      {"WAR-Torlan", "bot match", "1280x1024, texture 4, level detail 3, 12 bots, 60 s", "1", "28.75", "", "",
+       "run it again: 1 run so far, 3 are needed to judge the spread", "28.75", "28.75", "42.00", "", "unknown",
        "unknown", "unknown", "unknown", "unknown"},
   };
   for (int row = 0; row < series.Count(); ++row) {
@@ -362,13 +369,14 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   // The selected series' figures in full in the report, above what the reading found; its chart
   // and the comparison's are checked below.
   HWND list = series.hwnd();
-  ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+  ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
   const std::string summary = window().report_.Content();
   EXPECT_EQ(summary.rfind("DM-Deck, bot match, 1024x768", 0), 0u) << summary;
   EXPECT_NE(summary.find("Each run's average (FPS): 41.10 35.62"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\n4 runs read from " + stats_.dir()), std::string::npos) << summary;
   EXPECT_TRUE(window().chart_.spread_chart());
-  ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+  // Torlan, listed under Deck, began first: it is A.
+  ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
   const std::string compared = window().report_.Content();
   EXPECT_EQ(compared.rfind("A: WAR-Torlan, ", 0), 0u) << compared;
   EXPECT_NE(compared.find("B ran 33.1 % faster than A; no interval can be given: each series needs at least 2 runs"),
@@ -390,13 +398,14 @@ TEST_F(ResultsWindowTest, RunsOfTheSameSettingsFormASeriesAndTwoSeriesAreCompare
   const std::vector<std::string> lines = test_support::CrlfLines(ReadBytes(out.File("series.csv")));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("Level,Mode,Settings,Runs,Mean FPS,", 0), 0u) << lines[0];
-  EXPECT_EQ(lines[2].rfind("DM-Deck,bot match,\"1024x768, texture 5, level detail 3, 6 bots, 60 s\",2,38.36,3.87,", 0),
+  EXPECT_EQ(lines[1].rfind("DM-Deck,bot match,\"1024x768, texture 5, level detail 3, 6 bots, 60 s\",2,38.36,3.87,", 0),
             0u)
-      << lines[2];
+      << lines[1];
 }
 
 // Three series: Torlan's one run, Deck's two runs 5.48 FPS apart, and three runs of equal averages
 // (a standard deviation of 0), whose charts are the first Deck chart dumped three times.
+// Listed newest first: the equal runs, Deck, Torlan.
 class SeriesChartTest : public ResultsWindowTest {
  protected:
   void SetUp() override {
@@ -450,17 +459,17 @@ TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithI
        "2 runs, mean 38.36 FPS, SD 3.87 FPS (10.10 % of the mean)",
        "Run it again: 2 runs so far, 3 are needed to judge the spread."},
       {"one run",
-       0,
+       2,
        {28.75},
        false,
        "1 run, mean 28.75 FPS",
        "Run it again: 1 run so far, 3 are needed to judge the spread."},
       {"three equal runs",
-       2,
+       0,
        {41.10, 41.10, 41.10},
        false,
        "3 runs, mean 41.10 FPS, SD 0.00 FPS (0.00 % of the mean)",
-       "Settled: the spread is 0.0 % of the mean."},
+       "Settled: the spread is 0.00 % of the mean."},
   };
   for (const Case& c : cases) {
     SelectSeries({c.row});
@@ -512,7 +521,7 @@ TEST_F(SeriesChartTest, ASelectedSeriesIsDrawnAsOnePointPerRunAroundItsMeanWithI
 }
 
 TEST_F(SeriesChartTest, TwoSelectedSeriesAreDrawnSideBySideWithTheVerdictInWords) {
-  SelectSeries({1, 2});
+  SelectSeries({0, 1});
   ASSERT_TRUE(window().chart_.spread_chart());
   const SpreadChart& chart = *window().chart_.spread_chart();
   ASSERT_EQ(chart.series.size(), 2u);
@@ -604,7 +613,7 @@ const std::vector<SharedSelection>& SharedSelections() {
        "DM-Deck bot match 2008-01-16 190244 compared",
        "A: DM-Deck, bot match, 2008-01-15 20:31:07: 41.10 FPS average"},
       {"one series", {}, {1}, "DM-Deck bot match 2008-01-16 190244 series", "DM-Deck, bot match, 1024x768"},
-      {"two series", {}, {1, 2}, "DM-Deck bot match 2008-01-20 102107 series compared", "A: DM-Deck, bot match"},
+      {"two series", {}, {0, 1}, "DM-Deck bot match 2008-01-20 102107 series compared", "A: DM-Deck, bot match"},
   };
   return selections;
 }
@@ -622,7 +631,7 @@ class ShareTest : public SeriesChartTest {
 // another margin once it is chosen.
 TEST_F(ShareTest, TheVerdictIsTheSameInTheChartTheReportThePageAndTheCopy) {
   test_support::TempFolder out;
-  SelectSeries({1, 2});
+  SelectSeries({0, 1});
   for (const double margin : {2.0, 10.0}) {
     SCOPED_TRACE(margin);
     window().margin_.SetSelectedIndex(results::MarginChoiceIndex(margin));
@@ -1447,6 +1456,98 @@ TEST_F(ResultsWindowTest, TheSplitterGivesTheListsRoomAndKeepsIt) {
   drag(-10000);
   EXPECT_GE(ListView_GetCountPerPage(list), 3);
   EXPECT_GT(Height(chart), least_chart);
+}
+
+// A series of 19 runs a day apart: under its plot the runs' numbers, over their ticks as drawn, and
+// the days they ran; each value that fits beside its dot. The series stands first, newest.
+TEST_F(ResultsWindowTest, ASeriesOfManyRunsHasItsRunsNumberedAndDatedAlongItsAxis) {
+  constexpr int kRuns = 19;
+  stats_.AddFixture("WAR-Torlan-FPS-PC.log");
+  stats_.Write("DM-Deck-FPS-PC.log", ManyCharts(kRuns));
+  std::string journal = run::JournalHeaderLine() + run::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan",
+                                                                           "1280x1024", "4", "3", "12"));
+  for (int day = 1; day <= kRuns; ++day) {
+    char time[32];
+    std::snprintf(time, sizeof time, "2007-01-%02dT19:59:00+01:00", day);
+    journal += run::JournalLine(Launch(time, "DM-Deck", "1024x768", "5", "3", "6"));
+  }
+  stats_.Write(run::kJournalFileName, journal);
+  Open();
+  ui::ListView& series = window().series_list_;
+  ASSERT_EQ(series.Count(), 2);
+  EXPECT_EQ(series.CellText(0, 0), "WAR-Torlan");  // its one run, in 2008, is the newest
+  ListView_SetItemState(series.hwnd(), 1, LVIS_SELECTED, LVIS_SELECTED);
+  ASSERT_TRUE(window().chart_.spread_chart());
+  ASSERT_EQ(window().chart_.spread_chart()->series.front().averages.size(), std::size_t{kRuns});
+
+  const SpreadGeometry geometry = window().chart_.SpreadLayout();
+  ASSERT_EQ(geometry.points.size(), std::size_t{kRuns});
+  ASSERT_GE(geometry.ticks.size(), 4u);
+  RECT client;
+  GetClientRect(window().chart_.hwnd(), &client);
+  const auto under_plot = [&](const PlacedText& text) {
+    return text.box.top >= geometry.plot.bottom && text.box.bottom <= client.bottom &&
+           text.box.left >= geometry.plot.left && text.box.right <= client.right;
+  };
+  // The numbered runs, and the days, which here are the runs' numbers too (run n ran on the n-th):
+  // each stands centred over its run's dot and tick, in the view.
+  std::vector<int> numbers, days;
+  for (const PlacedText& text : geometry.texts) {
+    if (!under_plot(text) || text.text.empty() || !std::isdigit(static_cast<unsigned char>(text.text[0]))) continue;
+    const bool day = text.text.size() > 4 && text.text.compare(text.text.size() - 4, 4, " Jan") == 0;
+    if (!day && text.text.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int n = std::stoi(text.text);
+    ASSERT_TRUE(n >= 1 && n <= kRuns) << text.text;
+    const PlacedPoint& point = geometry.points[n - 1];
+    EXPECT_EQ((text.box.left + text.box.right) / 2, point.x) << text.text;
+    (day ? days : numbers).push_back(n);
+    if (day) continue;
+    EXPECT_EQ(PixelOfChart({point.x, geometry.plot.bottom + 1}), GetSysColor(COLOR_WINDOWTEXT)) << text.text;
+  }
+  ASSERT_GE(numbers.size(), 4u);
+  EXPECT_EQ(numbers.front(), 1);
+  EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+  ASSERT_GE(days.size(), 2u);
+  EXPECT_EQ(days.front(), 1);
+  for (int day : days) EXPECT_NE(std::find(numbers.begin(), numbers.end(), day), numbers.end()) << day;
+  // Every run's value that is shown stands at its dot; the first run's has room.
+  EXPECT_TRUE(FindText(geometry, "30.00"));
+}
+
+// Two runs of other levels and settings compared say so, naming each, in the chart and the report.
+TEST_F(ResultsWindowTest, TwoRunsThatDifferSayWhatTheyDifferIn) {
+  AddAllFixtures();
+  stats_.Write(run::kJournalFileName,
+               run::JournalHeaderLine() +
+                   run::JournalLine(Launch("2008-01-14T21:09:00+01:00", "WAR-Torlan", "1280x1024", "4", "3", "12")) +
+                   run::JournalLine(Launch("2008-01-15T20:30:00+01:00", "DM-Deck", "1024x768", "5", "3", "6")));
+  Open();
+  const std::string sentence =
+      "These runs differ in the level, the bots, the resolution and the texture detail: the difference cannot be "
+      "put down to one of them.";
+  SelectRows({kDeckEarlier, kTorlan});
+  ASSERT_TRUE(window().chart_.chart());
+  const BarChart& chart = *window().chart_.chart();
+  ASSERT_GE(chart.title_lines.size(), 4u);
+  EXPECT_EQ(chart.title_lines[0].rfind("A: WAR-Torlan, ", 0), 0u) << chart.title_lines[0];
+  EXPECT_EQ(chart.title_lines[2], sentence);
+  EXPECT_EQ(chart.title_lines[3].rfind("B - A: ", 0), 0u) << chart.title_lines[3];
+  const PlacedText* drawn = FindText(window().chart_.Geometry(), sentence);
+  ASSERT_TRUE(drawn);
+  EXPECT_LE(drawn->box.bottom, window().chart_.Geometry().plot.top);
+  const std::string report = window().report_.Content();
+  EXPECT_EQ(report.rfind(sentence + "\nWhat differs: map: WAR-Torlan -> DM-Deck; bots: 12 -> 6; resolution: "
+                                    "1280x1024 -> 1024x768; texture detail: 4 -> 5.",
+                         0),
+            0u)
+      << report;
+
+  // A run the journal does not know (the fly-through) against one it knows: the level and mode as
+  // the charts tell them.
+  SelectRows({kDeckEarlier, kSuspense});
+  ASSERT_TRUE(window().chart_.chart());
+  EXPECT_EQ(window().chart_.chart()->title_lines[2],
+            "These runs differ in the level and the mode: the difference cannot be put down to one of them.");
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ TEST_F(RunAgainDialogTest, NumberFieldsTakeTypedValuesInTheirRangeAndSayTheRange
   } kRows[] = {
       {&RunAgainDialog::runs_, "7", true, "7", ""},
       {&RunAgainDialog::runs_, "500", true, "500", ""},
-      {&RunAgainDialog::runs_, "501", true, "501", "Runs to count must be a number from 1 to 500."},
-      {&RunAgainDialog::runs_, "0", true, "0", "Runs to count must be a number from 1 to 500."},
+      {&RunAgainDialog::runs_, "501", true, "501", "New runs to count must be a number from 1 to 500."},
+      {&RunAgainDialog::runs_, "0", true, "0", "New runs to count must be a number from 1 to 500."},
       {&RunAgainDialog::runs_, "5", false, "35", ""},
-      {&RunAgainDialog::runs_, "\b", false, "", "Runs to count must be a number from 1 to 500."},
+      {&RunAgainDialog::runs_, "\b", false, "", "New runs to count must be a number from 1 to 500."},
       {&RunAgainDialog::runs_, "\b4", false, "4", ""},
       // Letters, signs and points never go in.
       {&RunAgainDialog::runs_, "x-.+ ", false, "3", ""},

@@ -48,6 +48,12 @@ TEST(ComparisonChart, TheAveragesDifferenceAndEachSharedRangeSideBySide) {
   EXPECT_EQ(chart.groups[0].note, "-6.00");
   EXPECT_EQ(chart.groups[1].note, "+6.00");
   EXPECT_TRUE(chart.footnote.empty());
+
+  // Runs that differ say so under A and B, before the difference.
+  const BarChart apart = ComparisonChart(a, b, {{"the resolution", "1024x768", "1920x1080", false, "resolution"}});
+  ASSERT_GE(apart.title_lines.size(), 4u);
+  EXPECT_EQ(apart.title_lines[2], "These runs differ in the resolution (B: 1920x1080, A: 1024x768).");
+  EXPECT_EQ(apart.title_lines[3], chart.title_lines[2]);
 }
 
 TEST(ComparisonChart, RangesOnlyOneRunHasAreNamedApartAndAZeroAverageHasNoPercent) {

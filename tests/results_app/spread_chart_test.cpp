@@ -12,6 +12,7 @@
 
 #include "results_app/series_charts.h"
 #include "tests/results_app/placed_text.h"
+#include "text/decimal.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -229,16 +230,121 @@ TEST(SpreadChartLayout, ALongLineOfWordsWrapsAndPointsShowTheirValuesWhereThereI
   EXPECT_EQ(short_line->box.Height(), kText);
   EXPECT_LE(long_line->box.bottom, short_line->box.top);
 
-  // Three points have room for their values beside them, inside the view; forty do not.
+  // Three points have room for their values beside them, inside the view.
   for (const std::string value : {"41.10", "35.60", "38.40"}) {
     const PlacedText* text = FindText(geometry, value);
     ASSERT_TRUE(text) << value;
     EXPECT_GE(text->box.top, kArea.top) << value;
   }
-  const SpreadGeometry crowded =
-      LayOutSpreadChart(OneSeries(Spread(std::vector<double>(40, 41.1), 41.1, 0.0)), kArea, kText);
-  EXPECT_EQ(crowded.points.size(), 40u);
-  EXPECT_FALSE(FindText(crowded, "41.10"));
+}
+
+// The value texts a layout placed: those that read as a frame rate, in the plot.
+std::vector<const PlacedText*> Values(const SpreadGeometry& geometry) {
+  std::vector<const PlacedText*> values;
+  for (const PlacedText& text : geometry.texts) {
+    if (text.text.find('.') != std::string::npos && text.box.top >= geometry.plot.top &&
+        text.box.bottom <= geometry.plot.bottom && text.box.left >= geometry.plot.left)
+      values.push_back(&text);
+  }
+  return values;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Where points crowd, each value that is shown is clear of every other value and of every point but
+// its own; on both sides of a comparison alike.
+TEST(SpreadChartLayout, ValuesStandWhereTheyFitClearOfOneAnotherOnBothSides) {
+  const struct {
+    const char* name;
+    std::vector<SpreadSeries> series;
+    std::size_t shown_least, shown_most;  // values per series
+  } cases[] = {
+      {"forty equal runs", {Spread(std::vector<double>(40, 41.1), 41.1, 0.0)}, 8, 30},
+      {"two series, B with many more runs",
+       {Spread({41.1, 35.6, 38.4}, 38.37, 2.75),
+        Spread({30.5, 31.5, 30.75, 31.25, 30.5, 31, 30.25, 31.5, 30.75, 31, 31.25, 30.5}, 30.9, 0.4)},
+       3,
+       12},
+  };
+  for (const auto& c : cases) {
+    SpreadChart chart;
+    chart.series = c.series;
+    const SpreadGeometry geometry = LayOutSpreadChart(chart, kArea, kText);
+    const std::vector<const PlacedText*> values = Values(geometry);
+    std::vector<std::size_t> shown(c.series.size());
+    for (std::size_t v = 0; v < values.size(); ++v) {
+      for (std::size_t w = v + 1; w < values.size(); ++w)
+        EXPECT_FALSE(Overlap(values[v]->box, values[w]->box)) << c.name << ": " << v << ", " << w;
+      std::size_t clear_of = 0;
+      const PlacedPoint* own = nullptr;
+      for (const PlacedPoint& point : geometry.points) {
+        const int r = geometry.point_radius;
+        if (!Overlap(values[v]->box, {point.x - r, point.y - r, point.x + r + 1, point.y + r + 1})) {
+          ++clear_of;
+        }
+        const bool just_above_or_under =
+            values[v]->box.bottom == point.y - r - 1 || values[v]->box.top == point.y + r + 1;
+        if ((values[v]->box.left + values[v]->box.right) / 2 == point.x && just_above_or_under) own = &point;
+      }
+      EXPECT_EQ(clear_of, geometry.points.size()) << c.name << ": " << values[v]->text;
+      ASSERT_TRUE(own) << c.name << ": " << values[v]->text;
+      EXPECT_EQ(values[v]->text, text::DecimalText(c.series[own->series].averages[own->run])) << c.name;
+      ++shown[own->series];
+    }
+    for (std::size_t s = 0; s < c.series.size(); ++s) {
+      EXPECT_GE(shown[s], std::min(c.shown_least, c.series[s].averages.size())) << c.name << ", series " << s;
+      EXPECT_LE(shown[s], c.shown_most) << c.name << ", series " << s;
+    }
+  }
+}
+
+// A series' runs carry their numbers under the plot, over their ticks, and their days under the
+// numbers when they span days; the figures' label stays under all of it.
+TEST(SpreadChartLayout, RunsAreNumberedAlongTheAxisWithTheirDays) {
+  const struct {
+    const char* name;
+    std::size_t runs;
+    int days;  // the runs spread over
+    std::vector<std::string> numbers, dates;
+  } cases[] = {
+      {"three runs in a day", 3, 1, {"1", "2", "3"}, {}},
+      {"nineteen runs over three days", 19, 3, {"1", "2", "3", "19"}, {"14 Dec", "15 Dec", "16 Dec"}},
+      {"two hundred runs in a day", 200, 1, {"1", "200"}, {}},
+  };
+  for (const auto& c : cases) {
+    SpreadSeries series = Spread(std::vector<double>(c.runs, 40), 40, 0.0);
+    for (std::size_t r = 0; r < c.runs; ++r) {
+      series.times.push_back({2026, 12, 14 + static_cast<int>(r * c.days / c.runs), 20, static_cast<int>(r % 60), 0});
+    }
+    const SpreadGeometry geometry = LayOutSpreadChart(OneSeries(series), kArea, kText);
+    ASSERT_FALSE(geometry.ticks.empty()) << c.name;
+    EXPECT_LE(geometry.ticks.size(), c.runs) << c.name;
+    for (const Box& tick : geometry.ticks) EXPECT_EQ(tick.top, geometry.plot.bottom) << c.name;
+    const PlacedText* label = FindText(geometry, "label");
+    ASSERT_TRUE(label) << c.name;
+    int numbers_bottom = 0;
+    for (const std::string& number : c.numbers) {
+      const PlacedText* text = FindText(geometry, number);
+      ASSERT_TRUE(text) << c.name << ": " << number;
+      EXPECT_GE(text->box.top, geometry.plot.bottom) << c.name;
+      numbers_bottom = text->box.bottom;
+      // Over its run's point and tick.
+      const PlacedPoint& point = geometry.points[std::stoul(number) - 1];
+      EXPECT_EQ((text->box.left + text->box.right) / 2, point.x) << c.name << ": " << number;
+      EXPECT_TRUE(
+          std::any_of(geometry.ticks.begin(), geometry.ticks.end(), [&](const Box& t) { return t.left == point.x; }))
+          << c.name << ": " << number;
+    }
+    for (const std::string& date : c.dates) {
+      const PlacedText* text = FindText(geometry, date);
+      ASSERT_TRUE(text) << c.name << ": " << date;
+      EXPECT_GE(text->box.top, numbers_bottom) << c.name;
+      EXPECT_LE(text->box.bottom, label->box.top) << c.name;
+    }
+    EXPECT_LE(numbers_bottom, label->box.top) << c.name;
+  }
 }
 
 TEST(SpreadChartLayout, AnAreaTooSmallGivesNoInvertedPlot) {
@@ -287,7 +393,7 @@ TEST(SeriesCharts, OneSeriesShowsEveryRunsAverageItsFiguresAndTheAdvice) {
   EXPECT_EQ(chart.series[0].label, "3 runs, mean 41.00 FPS, SD 1.00 FPS (2.44 % of the mean)");
   EXPECT_TRUE(chart.series[0].legend.empty());
   EXPECT_EQ(chart.title_lines.front(), "DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
-  EXPECT_EQ(chart.words, std::vector<std::string>{"Settled: the spread is 2.4 % of the mean."});
+  EXPECT_EQ(chart.words, std::vector<std::string>{"Settled: the spread is 2.44 % of the mean."});
 
   const SpreadChart one = SeriesChart(SeriesOf(kRuns, {5}, "5"), kRuns);
   EXPECT_EQ(one.series[0].label, "1 run, mean 45.00 FPS");
@@ -300,8 +406,8 @@ TEST(SeriesCharts, TwoSeriesComparedSayTheDifferenceItsIntervalAndTheVerdict) {
   const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
   ASSERT_EQ(chart.series.size(), 2u);
   EXPECT_EQ(chart.series[1].averages, (std::vector<double>{46, 44, 45}));
-  EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s");
-  EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, 1024x768, texture 3, level detail 3, 6 bots, 60 s");
+  EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match, texture 5");
+  EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match, texture 3");
   EXPECT_EQ(chart.series[1].label, "B: 3 runs, mean 45.00 FPS, SD 1.00 FPS (2.22 % of the mean)");
   ASSERT_EQ(chart.words.size(), 3u);
   // The two series differ in the texture detail alone: the chart names it as the report does.
@@ -375,10 +481,8 @@ TEST(SeriesCharts, TwoMachinesAreToldApartInTheLegends) {
   b.settings.graphics_driver = "31.0.15.3623";
   const SpreadChart chart = SeriesComparisonChart(a, b, kRuns);
   ASSERT_EQ(chart.series.size(), 2u);
-  EXPECT_EQ(chart.series[0].legend,
-            "A: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s; driver 31.0.15.2698");
-  EXPECT_EQ(chart.series[1].legend,
-            "B: DM-Deck, bot match, 1024x768, texture 5, level detail 3, 6 bots, 60 s; driver 31.0.15.3623");
+  EXPECT_EQ(chart.series[0].legend, "A: DM-Deck, bot match; driver 31.0.15.2698");
+  EXPECT_EQ(chart.series[1].legend, "B: DM-Deck, bot match; driver 31.0.15.3623");
   EXPECT_EQ(chart.words[0].rfind("B - A, driver 31.0.15.3623 against 31.0.15.2698: ", 0), 0u) << chart.words[0];
 }
 

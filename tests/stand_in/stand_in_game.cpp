@@ -17,6 +17,8 @@
 // writes no chart.
 //
 // With VANTREL_STAND_IN_NO_CHART set it writes no chart, as a game that crashed would; with
+// VANTREL_STAND_IN_NO_CHART_AT=<n> only its n-th start does (counted from 1 in <log>.starts, which
+// a test that sets the variable removes first), as a game that crashes once in a series; with
 // VANTREL_STAND_IN_DUMP_NOW set, the chart is dated now: the stand-in plays no time, and a game
 // dates its chart as it ends.
 //
@@ -34,11 +36,20 @@
 // - play a while: with VANTREL_STAND_IN_PLAY_SECONDS=<n> it writes <log>.playing, then sleeps n
 //   seconds before its chart;
 // - save as it quits: with VANTREL_STAND_IN_SAVES_ON_QUIT set, it writes back, as its last act,
-//   the configuration file (UTEngine.ini under Documents) as it read it at its start.
+//   the configuration file (UTEngine.ini under Documents) as it read it at its start;
+// - play as the settings make it: with VANTREL_STAND_IN_SCALES set, its average follows the
+//   resolution of the command line and the level detail of the configuration it finds at its start:
+//   60 * sqrt(1920 * 1080 / pixels) * (1 - 0.1 * DetailMode) FPS, and a little noise (-0.4 %, -0.2
+//   %, 0, +0.2 %, +0.4 % in turn by the charts already in the file), rounded to 0.01;
+// - say what it found: with VANTREL_STAND_IN_RECORD=<file> it appends, at its start, a line of what
+//   the configuration file held to that file:
+//     args=<parameters>|Fullscreen=<v>|AllowD3D10=<v>|DetailMode=<v>|TEXTUREGROUP_World=<v>\r\n
+//   each value as the file's [SystemSettings] has it, empty when it has none.
 #include <windows.h>
 
 #include <shlobj.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -61,6 +72,15 @@ bool WriteLog(const std::string& log_path, const std::string& text) {
   CloseHandle(file);
   if (!ok || written != text.size()) return false;
   return MoveFileExA(partial.c_str(), log_path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+void AppendLine(const std::string& path, const std::string& line) {
+  HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  CloseHandle(file);
 }
 
 // --- the chart --------------------------------------------------------------------------------
@@ -112,10 +132,41 @@ int ChartsIn(const std::wstring& file) {
   return charts;
 }
 
-std::string Chart(const std::string& parameters, int charts_before) {
+// The value of `key` in the [SystemSettings] section of an INI file's text; empty when not there.
+std::string SystemSetting(const std::string& ini, const std::string& key) {
+  bool in_section = false;
+  for (std::size_t at = 0; at < ini.size();) {
+    std::size_t end = ini.find('\n', at);
+    if (end == std::string::npos) end = ini.size();
+    std::string line = ini.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '[') {
+      in_section = _stricmp(line.c_str(), "[SystemSettings]") == 0;
+    } else if (in_section && line.size() > key.size() && line[key.size()] == '=' &&
+               _strnicmp(line.c_str(), key.c_str(), key.size()) == 0) {
+      return line.substr(key.size() + 1);
+    }
+  }
+  return {};
+}
+
+constexpr const char* kRecordedKeys[] = {"Fullscreen", "AllowD3D10", "DetailMode", "TEXTUREGROUP_World"};
+
+// What the settings make the frame rate, before the noise.
+double ScaledAverage(const std::string& parameters, const std::string& config, int charts_before) {
+  const double pixels = std::atof(Switch(parameters, "ResX").c_str()) * std::atof(Switch(parameters, "ResY").c_str());
+  const double detail = std::atof(SystemSetting(config, "DetailMode").c_str());
+  const double noise = 0.002 * (charts_before % 5 - 2);
+  const double fps = 60 * std::sqrt(1920.0 * 1080 / (pixels > 0 ? pixels : 1920.0 * 1080)) * (1 - 0.1 * detail);
+  return std::round(fps * (1 + noise) * 100) / 100;
+}
+
+std::string Chart(const std::string& parameters, int charts_before, const std::optional<std::string>& scaled_by) {
   const int seconds = std::atoi(Switch(parameters, "seconds").c_str());
   const bool fly = parameters.find("?causeevent=FlyThrough") != std::string::npos;
-  const double average = 20 + (seconds < 0 ? 0 : seconds) % 40 + 0.5 * (charts_before % 3);
+  const double average = scaled_by ? ScaledAverage(parameters, *scaled_by, charts_before)
+                                   : 20 + (seconds < 0 ? 0 : seconds) % 40 + 0.5 * (charts_before % 3);
   // A real game dumps its chart as it ends; by default the stand-in dates it as if it had played.
   const bool dump_now = !Variable("VANTREL_STAND_IN_DUMP_NOW").empty();
   const SYSTEMTIME dump = LocalTimeAfter(dump_now ? 0 : seconds + kDumpDelaySeconds);
@@ -193,7 +244,7 @@ bool CreateFolders(const std::wstring& folder) {
   return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-bool WriteChart(const std::string& parameters) {
+bool WriteChart(const std::string& parameters, const std::optional<std::string>& scaled_by) {
   const std::string map = parameters.substr(0, parameters.find_first_of("? "));
   if (map.empty()) return true;  // no level to play, no chart (the game would show its menu)
   const std::wstring documents = DocumentsFolder();
@@ -204,11 +255,19 @@ bool WriteChart(const std::string& parameters) {
   HANDLE log = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (log == INVALID_HANDLE_VALUE) return false;
-  const std::string chart = Chart(parameters, ChartsIn(file));
+  const std::string chart = Chart(parameters, ChartsIn(file), scaled_by);
   DWORD written = 0;
   const BOOL ok = WriteFile(log, chart.data(), static_cast<DWORD>(chart.size()), &written, nullptr);
   CloseHandle(log);
   return ok && written == chart.size();
+}
+
+// This start's number, from 1, counted in the file `counter`.
+int CountedStart(const std::string& counter) {
+  const std::wstring path(counter.begin(), counter.end());
+  const int start = std::atoi(ReadFileBytes(path).value_or("0").c_str()) + 1;
+  WriteFileBytes(path, std::to_string(start));
+  return start;
 }
 
 void WaitForRelease(const std::string& release_path) {
@@ -230,6 +289,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
   }
   const std::optional<std::string> config_read =
       Variable("VANTREL_STAND_IN_SAVES_ON_QUIT").empty() ? std::nullopt : ReadFileBytes(ConfigFile());
+  const std::optional<std::string> config_at_start = ReadFileBytes(ConfigFile());
+  if (const std::string record = Variable("VANTREL_STAND_IN_RECORD"); !record.empty()) {
+    std::string line = std::string("args=") + parameters;
+    for (const char* key : kRecordedKeys)
+      line += std::string("|") + key + "=" + SystemSetting(config_at_start.value_or(""), key);
+    AppendLine(record, line + "\r\n");
+  }
+  const std::optional<std::string> scaled_by = Variable("VANTREL_STAND_IN_SCALES").empty()
+                                                   ? std::nullopt
+                                                   : std::optional<std::string>(config_at_start.value_or(""));
   if (const std::string play_until = Variable("VANTREL_STAND_IN_PLAY_UNTIL"); !play_until.empty()) {
     WriteLog(play_until + ".playing", "");  // that it plays, for a test to wait for
     WaitForRelease(play_until);
@@ -249,7 +318,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR parameters, int) {
 
   // Without a chart (no Documents folder, say) the start is still logged: tests of the launch
   // alone wait for the log.
-  const bool charted = !Variable("VANTREL_STAND_IN_NO_CHART").empty() || WriteChart(parameters);
+  const int no_chart_at = std::atoi(Variable("VANTREL_STAND_IN_NO_CHART_AT").c_str());
+  const bool crashes = !Variable("VANTREL_STAND_IN_NO_CHART").empty() ||
+                       (no_chart_at > 0 && CountedStart(log_path + ".starts") == no_chart_at);
+  const bool charted = crashes || WriteChart(parameters, scaled_by);
 
   char cwd[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, cwd);
