@@ -119,7 +119,9 @@ PlanGeometry LayOutPlanChart(const PlanChart& chart, const Box& area, int text_h
   const FpsScale scale = ScaleOf(low, high, !chart.against_setting);
   geometry.axis_low = scale.low;
   geometry.axis_high = scale.high;
-  for (double fps = scale.low; fps <= scale.high + scale.step / 2; fps += scale.step) {
+  const int steps = static_cast<int>(std::lround((scale.high - scale.low) / scale.step));
+  for (int i = 0; i <= steps; ++i) {
+    const double fps = scale.low + i * scale.step;
     const int y = YOf(fps, scale, plot);
     geometry.boxes.push_back({{plot.left, y, plot.right, y + 1}, kGridRgb});
     geometry.texts.push_back({{frame.left, y - line / 2, plot.left - margin, y - line / 2 + line},

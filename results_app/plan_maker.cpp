@@ -20,7 +20,7 @@ PlanDialog::Content ContentOf(const char* caption, std::vector<std::vector<doubl
 }  // namespace
 
 void PlanMaker::Compare(const run::JournalRecord& a, const run::JournalRecord& b, std::vector<std::vector<double>> seen,
-                       double margin_percent) {
+                        double margin_percent) {
   if (shown_) return;
   auto dialog =
       std::make_unique<PlanDialog>(owner_.hwnd(), ContentOf("Compare by running", std::move(seen), margin_percent),

@@ -26,7 +26,7 @@ class PlanMaker {
   };
   // `run_plan` starts a plan: the window's RunPlan; `closed` is called once a dialog has closed.
   PlanMaker(const ui::Window& owner, const Services& services, std::function<void(repeat::Plan)> run_plan,
-           std::function<void()> closed)
+            std::function<void()> closed)
       : owner_(owner), services_(services), run_plan_(std::move(run_plan)), closed_(std::move(closed)) {}
 
   // A against B from their journal records; `seen` the averages of their series so far.

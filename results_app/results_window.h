@@ -297,26 +297,26 @@ class ResultsWindow : public ui::Form,
                    services_.writer,
                    services_.clipboard};
   PlanMaker plan_maker_{*this,
-                      {services_.save_dialog, services_.writer, services_.open_dialog,
-                       services_.repeat ? &services_.repeat->files : nullptr},
-                      [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
-                      [this] { EnablePlans(); }};
-  ListMenu list_menu_{*this,
-                      {{L"Run &again...", &run_again_button_, [this] { RunAgain(); }},
-                       {L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
-                        [this] { return CanCompare(); }},
-                       {L"&Sweep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
-                       {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }},
-                       {},
-                       {L"Save re&port...", &save_report_button_, [this] { SaveReport(); }},
-                       {L"Save p&icture...", &save_picture_button_, [this] { SavePicture(); }},
-                       {L"Save picture at &window size...", &save_picture_button_, [this] { SavePicture(1); }},
-                       {L"&Copy\tCtrl+C", &copy_button_, [this] { CopyReport(); }}}};
-  ListMenu plans_menu_{*this,
-                       {{L"C&ompare by running...", nullptr, [this] { CompareByRunning(); },
-                         [this] { return CanCompare(); }},
-                        {L"S&weep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
-                        {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }}}};
+                        {services_.save_dialog, services_.writer, services_.open_dialog,
+                         services_.repeat ? &services_.repeat->files : nullptr},
+                        [this](repeat::Plan plan) { RunPlan(std::move(plan)); },
+                        [this] { EnablePlans(); }};
+  ListMenu list_menu_{
+      *this,
+      {{L"Run &again...", &run_again_button_, [this] { RunAgain(); }},
+       {L"C&ompare by running...", nullptr, [this] { CompareByRunning(); }, [this] { return CanCompare(); }},
+       {L"&Sweep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+       {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }},
+       {},
+       {L"Save re&port...", &save_report_button_, [this] { SaveReport(); }},
+       {L"Save p&icture...", &save_picture_button_, [this] { SavePicture(); }},
+       {L"Save picture at &window size...", &save_picture_button_, [this] { SavePicture(1); }},
+       {L"&Copy\tCtrl+C", &copy_button_, [this] { CopyReport(); }}}};
+  ListMenu plans_menu_{
+      *this,
+      {{L"C&ompare by running...", nullptr, [this] { CompareByRunning(); }, [this] { return CanCompare(); }},
+       {L"S&weep...", nullptr, [this] { Sweep(); }, [this] { return CanSweep(); }},
+       {L"Run p&lan...", nullptr, [this] { RunPlanFile(); }, [this] { return CanRunPlanFile(); }}}};
   double margin_percent_ = results::kDefaultMarginPercent;  // the verdicts' smallest difference that matters
   // The lists' share of the room the lists and the chart have: the player's, by the splitter, and
   // kept while the program runs. As laid out last: where the lists start and that room.

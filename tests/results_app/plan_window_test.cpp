@@ -214,8 +214,8 @@ TEST_F(PlanWindowTest, ASweepOfASelectedRunIsHandedToRunPlan) {
   window.Sweep();
   auto* dialog = dynamic_cast<SweepDialog*>(window.plan_maker().dialog());
   ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(window.CanSweep());  // one plan's dialog at a time
-  dialog->values_[0].SetChecked(0, true);        // 640x480, beside the run's own 1024x768
+  EXPECT_FALSE(window.CanSweep());         // one plan's dialog at a time
+  dialog->values_[0].SetChecked(0, true);  // 640x480, beside the run's own 1024x768
   test_support::HoldForScreenshot("window-sweep");
   EXPECT_NE(dialog->configurations_.Content().find("2. 1024x768: 8 runs\n   DM-Deck?numplay=12"), std::string::npos)
       << dialog->configurations_.Content();
