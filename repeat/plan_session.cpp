@@ -57,7 +57,8 @@ std::string PlanSession::RunText() const {
 }
 
 std::string PlanSession::StatusText(std::int64_t now_ms) const {
-  const std::string left = "about " + Duration(runner_.SecondsLeft(kLaunchOverheadSeconds)) + " left of the plan";
+  // The same allowance for the game's loading as the plan's dialog counted before the start.
+  const std::string left = "about " + Duration(runner_.SecondsLeft(kLaunchAllowanceSeconds)) + " left of the plan";
   return LaunchSession::StatusText(RunText(), left + "; " + FiguresNow(), now_ms);
 }
 

@@ -24,9 +24,6 @@ struct PlanOutcome {
   std::vector<Drift> drifts;                // by configuration; once ended
 };
 
-// The game's loading and the chart's writing, on top of each launch's seconds, in the time left.
-inline constexpr int kLaunchOverheadSeconds = 20;
-
 struct PlanStart {
   Plan plan;
   std::string game;  // the full path of the game's executable

@@ -46,16 +46,22 @@ std::vector<std::string> PlanSentences(const results::PlanResult& result) {
     }
     sentences.push_back(words + row.against_first->effect_words + ". " + row.against_first->verdict_words + ".");
   }
-  bool tested = false, drifted = false;
+  // Every configuration tested together, each at its share of the 5 %: a steady machine is said
+  // to have drifted in any of them at most 5 % of the time.
+  std::vector<std::vector<repeat::RoundRun>> runs;
   for (const results::PlanRow& row : result.rows) {
-    std::vector<repeat::RoundRun> rounds;
+    std::vector<repeat::RoundRun>& rounds = runs.emplace_back();
     for (std::size_t i = 0; i < row.averages.size(); ++i) rounds.push_back({static_cast<int>(i) + 1, row.averages[i]});
-    const repeat::Drift drift = repeat::DriftOf(rounds);
-    if (!drift.fit) continue;
+  }
+  const std::vector<repeat::Drift> drifts = repeat::PlanDrifts(runs);
+  bool tested = false, drifted = false;
+  for (std::size_t i = 0; i < drifts.size() && i < result.rows.size(); ++i) {
+    if (!drifts[i].fit) continue;
     tested = true;
-    drifted = drifted || drift.drifted;
-    if (drift.drifted)
-      sentences.push_back("Configuration " + std::to_string(row.configuration) + ": " + drift.text + ".");
+    drifted = drifted || drifts[i].drifted;
+    if (drifts[i].drifted)
+      sentences.push_back("Configuration " + std::to_string(result.rows[i].configuration) + ": " + drifts[i].text +
+                          ".");
   }
   if (tested && !drifted) {
     sentences.push_back("No configuration's frame rate drifted across the rounds beyond what the noise tells apart.");
