@@ -36,7 +36,9 @@ journal_lines_are() { [ -f "$journal" ] && [ "$(($(wc -l <"$journal") - 1))" -eq
 run_once() {  # number, NAME=value...
   local number=$1; shift
   rm -f "$log"
-  start_shown 60 Vantrel "$work/game" "$@" "$program" || fail "Run $number: the main window did not appear"
+  # As long as the results window is given: on a machine loaded by several test runs, a start
+  # (the second, with Vulkan's drivers hidden) once took longer than a minute to show its window.
+  start_shown 120 Vantrel "$work/game" "$@" "$program" || fail "Run $number: the main window did not appear (waited 120 s)"
   wait_until 60 "Run $number: the main window did not fade in" state_is main_visible=1 alpha=255
   wait_for 120 probe answers || fail "Run $number: the program does not answer after its start"
   activate "$window" main
