@@ -13,5 +13,8 @@ const PlacedText* FindText(const Geometry& geometry, const std::string& text) {
   }
   return nullptr;
 }
+// The text found points into the layout: a layout made for the call would be gone before it is read.
+template <typename Geometry>
+const PlacedText* FindText(const Geometry&& geometry, const std::string& text) = delete;
 
 }  // namespace vantrel::results_app

@@ -1552,9 +1552,11 @@ TEST_F(ResultsWindowTest, TwoRunsThatDifferSayWhatTheyDifferIn) {
   EXPECT_EQ(chart.title_lines[0].rfind("A: WAR-Torlan, ", 0), 0u) << chart.title_lines[0];
   EXPECT_EQ(chart.title_lines[2], sentence);
   EXPECT_EQ(chart.title_lines[3].rfind("B - A: ", 0), 0u) << chart.title_lines[3];
-  const PlacedText* drawn = FindText(window().chart_.Geometry(), sentence);
+  // Held: the text found points into it.
+  const ChartGeometry geometry = window().chart_.Geometry();
+  const PlacedText* drawn = FindText(geometry, sentence);
   ASSERT_TRUE(drawn);
-  EXPECT_LE(drawn->box.bottom, window().chart_.Geometry().plot.top);
+  EXPECT_LE(drawn->box.bottom, geometry.plot.top);
   const std::string report = window().report_.Content();
   EXPECT_EQ(report.rfind(sentence + "\nWhat differs: map: WAR-Torlan -> DM-Deck; bots: 12 -> 6; resolution: "
                                     "1280x1024 -> 1024x768; texture detail: 4 -> 5.",
