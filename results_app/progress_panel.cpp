@@ -47,6 +47,9 @@ void ProgressPanel::Show(const ProgressShown& shown) {
   if (shown.figures != shown_.figures) figures_.SetText(shown.figures);
   step_bar_.SetDone(shown.step_done);
   whole_bar_.SetDone(shown.whole_done);
+  // A label set anew takes its text's size: laid out again only then.
+  const bool texts_changed =
+      shown.headline != shown_.headline || shown.whole_text != shown_.whole_text || shown.figures != shown_.figures;
   shown_ = shown;
   if (ended_changed) {
     for (ui::Control* running :
@@ -55,7 +58,7 @@ void ProgressPanel::Show(const ProgressShown& shown) {
     dismiss_button_.SetVisible(shown.ended);
     stop_button_.SetVisible(!shown.ended);
   }
-  LayOutChildren();
+  if (ended_changed || texts_changed) LayOutChildren();
 }
 
 // Three lines: the headline, Stop at its right (Dismiss once ended); the run's bar and the whole's,
@@ -70,8 +73,14 @@ void ProgressPanel::LayOutChildren() {
   const int width = std::max<int>(client.right - 2 * pad, 1);
   // Measured, not read back: a label set near the panel's edge is as wide as the room it found.
   const auto width_of = [](const ui::Label& label) { return label.WidthOf(label.Text()); };
+  // Only what moved: while a game plays the panel is set once a second, and every move is a trip
+  // to the Wine server the game shares.
   const auto place = [](ui::Control& control, int left, int top, int w, int h) {
-    SetWindowPos(control.hwnd(), nullptr, left, top, std::max(w, 1), std::max(h, 1), SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT to{left, top, left + std::max(w, 1), top + std::max(h, 1)};
+    const RECT at = control.BoundsInParent();
+    if (EqualRect(&at, &to)) return;
+    SetWindowPos(control.hwnd(), nullptr, to.left, to.top, to.right - to.left, to.bottom - to.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   };
   // The button's room is the widest of its captions, so that the headline never moves under it.
   const int button_width = m.Scale(kStopWidth);
