@@ -128,9 +128,12 @@ start_shown() {  # seconds title folder [NAME=value...] program-as-wine-sees-it
     pid=""
     fail "the program ended before its window \"$title\" appeared (exit status $status)"
   fi
-  window=$(window_titled "$title")
+  # Asked again until it answers: a search of the display fails outright (BadWindow) when another
+  # window goes while it looks, as the last program's windows may just then.
+  wait_for 10 window_found "$title" || true
   [ -n "$window" ]
 }
+window_found() { window=$(window_titled "$1"); }
 shown_or_ended() { process_ended "$pid" || window_titled "$1"; }
 window_titled() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" | head -n 1 | grep .; }
 
