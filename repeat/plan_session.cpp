@@ -72,7 +72,8 @@ SessionMoment PlanSession::MomentAt(std::int64_t now_ms) const {
   return MomentOf(now_ms, seconds, start_.plan.pause_seconds, progress.launches_left);
 }
 
-std::vector<Drift> PlanSession::Drifts() const { return Ended() ? PlanDrifts(Outcome().runs) : std::vector<Drift>{}; }
+// Worked out once, with the outcome: empty before the end.
+std::vector<Drift> PlanSession::Drifts() const { return Outcome().drifts; }
 
 PlanOutcome PlanSession::Outcome() const {
   PlanOutcome outcome{start_.plan_id, EndingText(), {}, {}};
