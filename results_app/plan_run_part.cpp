@@ -18,10 +18,7 @@ PlanRunPart::PlanRunPart(ui::Form& window, Host& host, const ResultsServices& se
                   {"Plan", "A plan is running. Stop it, end the game and put your game configuration back?"}) {}
 
 void PlanRunPart::Start(repeat::Plan plan, std::string game, const results::Journal& journal) {
-  const platform::ClockTime t = services_.repeat->clock.Now();
-  const std::string started =
-      text::LocalTimeText({{t.year, t.month, t.day, t.hour, t.minute, t.second}, t.utc_offset_minutes});
-  Begin({std::move(plan), std::move(game), repeat::NewPlanId(started, journal)});
+  Begin({std::move(plan), std::move(game), repeat::NewPlanId(StartedNow(), journal)});
 }
 
 void PlanRunPart::Resume(const repeat::PlanUnderWay& resumed, std::vector<repeat::ConfigurationDone> done) {

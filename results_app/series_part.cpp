@@ -42,10 +42,7 @@ void SeriesPart::Start(const run::JournalRecord& record, std::vector<double> ser
         run::JournalRecordFor(selections, run::LaunchFor(selections, game), {}, std::string(), now);
     if (results::MachineKey(here) != results::MachineKey(record)) series_averages.clear();
   }
-  const platform::ClockTime t = repeat.clock.Now();
-  const std::string started =
-      text::LocalTimeText({{t.year, t.month, t.day, t.hour, t.minute, t.second}, t.utc_offset_minutes});
-  const std::string id = repeat::NewSeriesId(started, journal);
+  const std::string id = repeat::NewSeriesId(StartedNow(), journal);
   auto session = std::make_unique<repeat::SeriesSession>(
       repeat::SessionServices{repeat.files, repeat.profile, services_.folders, repeat.games, services_.charts,
                               repeat.clock, repeat.backup, repeat.journal, GameEndedCall()},

@@ -1,5 +1,7 @@
 #include "results_app/session_part.h"
 
+#include "text/timestamp.h"
+
 #include "platform/error.h"
 #include "results_app/series_time.h"
 
@@ -117,5 +119,10 @@ void SessionPart::EndNow() {
 }
 
 void SessionPart::StopTimers() { window_.StopTimer(timer_); }
+
+std::string SessionPart::StartedNow() const {
+  const platform::ClockTime t = services_.repeat->clock.Now();
+  return text::LocalTimeText({{t.year, t.month, t.day, t.hour, t.minute, t.second}, t.utc_offset_minutes});
+}
 
 }  // namespace vantrel::results_app

@@ -71,6 +71,8 @@ class SessionPart {
 
   // Follows `session` from now on; `line` says what runs, `title` names it before its figures.
   void Begin(std::unique_ptr<repeat::LaunchSession> session, std::string line, std::string title);
+  // The clock's local time now, as a series' or a plan's id begins with it.
+  std::string StartedNow() const;
   // Told to the game's end, from another thread.
   std::function<void()> GameEndedCall() const;
   const repeat::LaunchSession* session() const { return session_.get(); }
