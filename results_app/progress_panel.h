@@ -2,13 +2,17 @@
 // Where a series (or a plan) that runs itself is, in a place of its own that never scrolls: the
 // step under way and how it ends, a bar for the run and one for the whole with the time left of
 // both, the figures so far; at the end the sentence of how it ended, until the player dismisses it.
+//
+// It is set once a second while a game plays, and under Wine every window set or moved is a trip
+// to the server the game shares: so the panel is one window that draws its texts and bars itself,
+// and a second's change is one repaint of what moved. Only Stop and Dismiss are windows.
 #include <functional>
 #include <string>
 
 #include "ui/flat_button.h"
-#include "ui/label.h"
 #include "ui/panel.h"
-#include "ui/progress_bar.h"
+#include "ui/progress_bar_look.h"
+#include "ui/theme.h"
 
 namespace vantrel::results_app {
 
@@ -23,31 +27,57 @@ struct ProgressShown {
   friend bool operator==(const ProgressShown&, const ProgressShown&) = default;
 };
 
+// Where the panel draws each part, in pixels within it; the bars' and their texts' boxes are empty
+// once the series has ended.
+struct ProgressPlaces {
+  RECT headline{};
+  RECT step_caption{};
+  RECT step_bar{};
+  RECT whole_caption{};
+  RECT whole_bar{};
+  RECT whole_text{};
+  RECT figures{};
+  RECT button{};  // Stop's, or Dismiss's once ended
+};
+
 class ProgressPanel : public ui::Panel {
  public:
   void Create(ui::Container& parent);
-  // Sets only what changed: a panel shown every second repaints what moved.
+  // Repaints only what changed. The panel's window text is the headline, for whatever reads
+  // windows' texts (a screen reader, a test).
   void Show(const ProgressShown& shown);
   const ProgressShown& shown() const { return shown_; }
   // Its height at any width: three lines.
   int Height() const;
-  // Moves it and lays out what it holds.
+  // Moves it and the button it shows.
   void Place(const RECT& pixels);
+  // Where it draws what it shows now.
+  ProgressPlaces Places() const;
+  // The width `text` takes drawn as the panel draws it.
+  int WidthOf(const std::string& text) const;
 
-  ui::Label headline_;
-  ui::Label step_caption_;
-  ui::ProgressBar step_bar_;
-  ui::Label whole_caption_;
-  ui::ProgressBar whole_bar_;
-  ui::Label whole_text_;
-  ui::Label figures_;
   ui::FlatButton stop_button_;     // while it runs: "Stop after this run", then "Stop now"
   ui::FlatButton dismiss_button_;  // shown once the series has ended
   std::function<void()> on_dismiss;
 
+  static constexpr const char* kStepCaption = "This run:";
+  static constexpr const char* kWholeCaption = "In all:";
+
+ protected:
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
  private:
-  void LayOutChildren();
+  void PlaceButtons();
+  void Paint(HDC dc);
+  void Invalidate(const RECT& area);
+
   ProgressShown shown_;
+  // The time left's room: the widest text it has had while running, so that the bar beside it
+  // does not move with each second's text.
+  int whole_text_room_ = 0;
+  ui::ThemeHandle bar_theme_;
+  ui::ProgressBarLook step_bar_;
+  ui::ProgressBarLook whole_bar_;
   bool created_ = false;
 };
 

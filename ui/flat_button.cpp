@@ -4,41 +4,10 @@
 #include <windowsx.h>
 
 #include "platform/win32/handles.h"
-#include "platform/win32/system_function.h"
 #include "platform/win32/wide_text.h"
 #include "ui/startup_trace.h"
 
 namespace vantrel::ui {
-namespace {
-
-// The visual styles' functions, looked up in the system's uxtheme.dll at first use, so that the
-// program imports nothing from it; all null where it is missing.
-struct ThemeFunctions {
-  decltype(IsAppThemed)* is_app_themed = nullptr;
-  decltype(OpenThemeData)* open = nullptr;
-  decltype(CloseThemeData)* close = nullptr;
-  decltype(DrawThemeBackground)* draw_background = nullptr;
-};
-
-template <typename Function>
-Function* FindThemeFunction(const char* name) {
-  FARPROC found = platform::win32::FindSystemFunction("uxtheme.dll", name);
-  return reinterpret_cast<Function*>(reinterpret_cast<void*>(found));
-}
-
-const ThemeFunctions& Themes() {
-  static const ThemeFunctions functions = [] {
-    ThemeFunctions found{FindThemeFunction<decltype(IsAppThemed)>("IsAppThemed"),
-                         FindThemeFunction<decltype(OpenThemeData)>("OpenThemeData"),
-                         FindThemeFunction<decltype(CloseThemeData)>("CloseThemeData"),
-                         FindThemeFunction<decltype(DrawThemeBackground)>("DrawThemeBackground")};
-    if (!found.is_app_themed || !found.open || !found.close || !found.draw_background) return ThemeFunctions{};
-    return found;
-  }();
-  return functions;
-}
-
-}  // namespace
 
 void FlatButton::Create(Container& parent, const CreateArgs& args) {
   CreateWindowOf(parent, args, {.own_class = L"VantrelFlatButton"});
@@ -92,16 +61,13 @@ void FlatButton::PointerMoved(LPARAM lparam) {
   }
 }
 
-void FlatButton::OpenTheme() {
+void FlatButton::LoadTheme() {
   VANTREL_TRACE_SPAN("theme look-ups");
   CloseTheme();
-  const ThemeFunctions& themes = Themes();
-  if (themes.is_app_themed != nullptr && themes.is_app_themed()) theme_.reset(themes.open(hwnd(), L"Toolbar"));
+  theme_ = OpenTheme(hwnd(), L"Toolbar");
 }
 
 void FlatButton::CloseTheme() { theme_.reset(); }
-
-void FlatButton::ReleaseTheme(HTHEME theme) { Themes().close(theme); }
 
 void FlatButton::Draw(HDC dc) const {
   RECT client;
@@ -110,7 +76,7 @@ void FlatButton::Draw(HDC dc) const {
   const Look look = CurrentLook();
   if (theme_) {
     static constexpr int kStates[] = {TS_NORMAL, TS_HOT, TS_PRESSED, TS_DISABLED};
-    Themes().draw_background(theme_.get(), dc, TP_BUTTON, kStates[static_cast<int>(look)], &client, nullptr);
+    DrawThemePart(theme_.get(), dc, TP_BUTTON, kStates[static_cast<int>(look)], client);
   } else if (look == Look::kHot) {
     DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
   } else if (look == Look::kPressed) {
@@ -128,7 +94,7 @@ std::optional<LRESULT> FlatButton::HandleMessage(UINT message, WPARAM wparam, LP
   switch (message) {
     case WM_CREATE:
     case WM_THEMECHANGED:
-      OpenTheme();
+      LoadTheme();
       InvalidateRect(hwnd(), nullptr, FALSE);
       return 0;
     case WM_DESTROY: CloseTheme(); return 0;

@@ -6,13 +6,12 @@
 // caption's "&" letter presses it with Alt while it is visible.
 #include <windows.h>
 
-#include <uxtheme.h>
-
 #include <functional>
 
 #include "platform/win32/handles.h"
 
 #include "ui/control.h"
+#include "ui/theme.h"
 
 namespace vantrel::ui {
 
@@ -40,14 +39,12 @@ class FlatButton : public Control {
   bool PointerInside(LPARAM lparam) const;
   void PointerMoved(LPARAM lparam);
   void SetHot(bool hot);
-  void OpenTheme();
+  void LoadTheme();
   void CloseTheme();
-  // CloseThemeData, looked up as the theme's other functions are.
-  static void ReleaseTheme(HTHEME theme);
 
   HFONT font_ = nullptr;
   // The toolbar's theme data while visual styles are on.
-  platform::win32::UniqueAny<platform::win32::handle_traits::NullInvalid<HTHEME, &FlatButton::ReleaseTheme>> theme_;
+  ThemeHandle theme_;
   bool hot_ = false;       // the pointer is over us
   bool tracking_ = false;  // the left button went down on us
   bool pressed_ = false;   // ... and the pointer is still over us

@@ -3,6 +3,22 @@
 namespace vantrel::test_support {
 
 Rendering Rendering::Of(HWND hwnd) {
+  return Drawn(hwnd, [hwnd](HDC dc) {
+    SendMessageA(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  });
+}
+
+Rendering Rendering::OnScreen(HWND hwnd) {
+  return Drawn(hwnd, [hwnd](HDC dc) {
+    HDC screen = GetDC(hwnd);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    BitBlt(dc, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(hwnd, screen);
+  });
+}
+
+Rendering Rendering::Drawn(HWND hwnd, const std::function<void(HDC)>& draw) {
   RECT client;
   GetClientRect(hwnd, &client);
   Rendering rendering;
@@ -19,7 +35,7 @@ Rendering Rendering::Of(HWND hwnd) {
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  SendMessageA(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  draw(dc);
   GdiFlush();
   const auto* bgrx = static_cast<const BYTE*>(bits);
   const std::size_t count = static_cast<std::size_t>(rendering.width_) * rendering.height_;
