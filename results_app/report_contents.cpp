@@ -6,6 +6,7 @@
 #include "results/columns.h"
 #include "results/series_columns.h"
 #include "results/machine_fields.h"
+#include "results/run_settings.h"
 #include "results/setting_differences.h"
 #include "results_app/report_words.h"
 #include "results_app/run_charts.h"
@@ -122,7 +123,10 @@ Report RunsReport(const results::ListedRuns& listed, std::span<const std::size_t
   Report report;
   const results::BenchmarkRun& first = listed.runs[ordered.front()];
   const results::BenchmarkRun& last = listed.runs[ordered.back()];
-  const BarChart chart = compared ? ComparisonChart(first, last) : RunChart(first);
+  // As the window shows them: runs that differ say so before any figure.
+  const BarChart chart =
+      compared ? ComparisonChart(first, last, results::RunDifferences(listed, ordered.front(), ordered.back()))
+               : RunChart(first);
   report.title = compared
                      ? "Two runs compared: " + first.level + (first.level == last.level ? "" : " and " + last.level)
                      : RunTitle(first);

@@ -137,6 +137,10 @@ TEST(ReportContents, WhatEachKindSays) {
     ASSERT_EQ(launched.front(), "launch time");
     for (std::size_t column = 1; column < launched.size(); ++column) EXPECT_NE(launched[column], "") << column;
   }
+  // Two runs that differ say so on the saved page too, in their chart's lines.
+  EXPECT_NE(ReportHtml(selections[1].report, {"0.2.0.45", "2026-12-14 20:15"})
+                .find("These runs differ in the driver (B: 31.0.2, A: 31.0.1)."),
+            std::string::npos);
   EXPECT_EQ(selections[3].report.details[0].rows.front(),
             (std::vector<std::string>{"launch time", "2008-01-15T20:10:00+01:00", "2008-01-15T20:30:00+01:00"}));
   // Two series: every run of each, in its series' order.
