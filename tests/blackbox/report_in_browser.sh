@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A saved report of each kind (one run, two runs, one series, two series, and comparisons of custom
-# detail) opened in a real browser, headless Chromium, with no way out to the network: the page must
+# A saved report of each kind (one run, two runs, one series, two series, comparisons of custom
+# detail, and two plans) opened in a real browser, headless Chromium, with no way out to the network: the page must
 # render (its size, its chart drawn in the series' colour, its title as letters), ask for nothing
 # beyond itself, log no console message, and print on one page (two series compared: two at most).
 # Its layout as the browser made it, looked at by a script put into a copy of the page
@@ -118,15 +118,18 @@ browse control --screenshot="$work/shots/control.png"
 [ -n "$(page_requests "$last.json")" ] || fail "the control page's request to an address was not seen in the network log"
 [ -n "$(console_lines "$last.err")" ] || fail "the control page's console message was not seen"
 
-for page in "one run" "two runs" "one series" "two series" "two runs, custom detail" "two series, custom detail"; do
+for page in "one run" "two runs" "one series" "two series" "two runs, custom detail" "two series, custom detail" \
+  "a plan, resolutions" "a plan, A against B"; do
   shot="$work/shots/$page.png"
   browse "$page" --screenshot="$shot"
   [ -s "$shot" ] || fail "$page: no screenshot"
   size=$(identify -format '%wx%h' "$shot")
   [ "$size" = "${width}x$height" ] || fail "$page: the screenshot is $size, not ${width}x$height"
-  # A series' bars, or its points and mean line, in its colour: both series' in a comparison.
+  # A series' bars, or its points and mean line, in its colour: both series' in a comparison. A
+  # plan's configurations stand as bars in the pale band's colour where none is on a scale.
   colours=('#2F6DB5')
   [[ "$page" != two* ]] || colours+=('#E07B1F')
+  [[ "$page" != "a plan, A against B" ]] || colours=('#CBDBED')
   for colour in "${colours[@]}"; do
     drawn=$(pixels_of "$shot" "$colour")
     [ "${drawn:-0}" -gt 300 ] || fail "$page: the chart is not drawn (${drawn:-0} pixels of $colour)"
@@ -142,7 +145,8 @@ for page in "one run" "two runs" "one series" "two series" "two runs, custom det
   grep -q '<table' "$dom" || fail "$page: no table in the rendered page"
   # The hostile map's name stays letters: no element was made of it.
   ! grep -qi '<script' "$dom" || fail "$page: a script element was made"
-  [[ "$page" == *custom* ]] || grep -q '&lt;script&gt;alert' "$dom" || fail "$page: the map's name is not shown as text"
+  [[ "$page" == *custom* || "$page" == "a plan"* ]] || grep -q '&lt;script&gt;alert' "$dom" ||
+    fail "$page: the map's name is not shown as text"
   [ -z "$(page_requests "$last.json")" ] || fail "$page: the page asked for something while read"
 
   browse "$page" --print-to-pdf="$work/shots/$page.pdf"

@@ -9,51 +9,14 @@
 
 #include "results_app/plan_chart.h"
 #include "results_app/plan_report.h"
+#include "tests/results_app/plan_fixture.h"
 
 namespace vantrel::results_app {
 namespace {
 
-constexpr const char* kPlan = "2026-12-14T20:15:03+01:00#1";
-constexpr const char* kGamePath = R"(C:\Users\Jo Player\Games\UT3\Binaries\UT3.exe)";
-
-struct Configuration {
-  const char* resolution;
-  const char* dx10;
-  std::vector<double> averages;
-};
-
-// The journal of a plan whose configurations ran these averages, in rounds, each configuration's
-// launches in turn.
-results::PlanResult ResultOf(const std::vector<Configuration>& configurations) {
-  std::vector<results::JournalEntry> entries;
-  std::vector<std::optional<double>> averages;
-  std::size_t most = 0;
-  for (const Configuration& c : configurations) most = std::max(most, c.averages.size());
-  for (std::size_t round = 0; round < most; ++round) {
-    for (std::size_t c = 0; c < configurations.size(); ++c) {
-      if (round >= configurations[c].averages.size()) continue;
-      run::JournalRecord record;
-      record.map = "DM-Deck";
-      record.mode = "bot match";
-      record.resolution = configurations[c].resolution;
-      record.dx10 = configurations[c].dx10;
-      record.texture_detail = record.level_detail = "3";
-      record.game_path = kGamePath;
-      record.game_version = "1.5.0.0";
-      record.plan = kPlan;
-      record.plan_configuration = std::to_string(c + 1);
-      entries.push_back(results::MakeJournalEntry(entries.size() + 2, {}, record));
-      averages.push_back(configurations[c].averages[round]);
-    }
-  }
-  return results::PlanResultOf(entries, averages, kPlan);
-}
-
-const results::PlanResult& Sweep() {
-  static const results::PlanResult result = ResultOf(
-      {{"1920x1080", "off", {60, 61.5, 58.5}}, {"800x600", "off", {100, 102, 98}}, {"1280x1024", "off", {80, 81, 79}}});
-  return result;
-}
+using plan_fixture::kGamePath;
+using plan_fixture::ResultOf;
+using plan_fixture::Sweep;
 
 constexpr Box kArea{0, 0, 720, 400};
 constexpr int kText = 16;
@@ -96,7 +59,7 @@ TEST(PlanChart, ASweepOfTheResolutionStandsOnItsPixels) {
 
 // Any other plan: bars from the plot's bottom to each mean, its interval about the bar's top.
 TEST(PlanChart, AnAAgainstBStandsAsBarsFromZero) {
-  const results::PlanResult result = ResultOf({{"1024x768", "off", {50, 51, 49, 50.5}}, {"1024x768", "on", {40, 41}}});
+  const results::PlanResult result = plan_fixture::AAgainstB();
   const PlanChart chart = PlanChartOf(result);
   ASSERT_FALSE(chart.against_setting);
   const PlanGeometry geometry = LayOutPlanChart(chart, kArea, kText);
