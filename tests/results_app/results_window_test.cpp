@@ -162,7 +162,9 @@ class ResultsWindowTest : public ::testing::Test {
     SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(header, WM_LBUTTONUP, 0, at);
     // Sorted on a thread of its own, while the window answers.
-    if (wait) ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Sorting(); }));
+    if (wait) {
+      ASSERT_TRUE(test_support::PumpUntil([&] { return !window().Sorting(); }));
+    }
   }
   // The chart view as the screen shows it.
   COLORREF PixelOfChart(POINT at) {
@@ -879,7 +881,9 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenSaysSoAndLeavesNothingHalfWritten) {
     SCOPED_TRACE(c.name);
     test_support::TempFolder out;
     const std::string path = out.File(c.file);
-    if (c.folder_there) ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    if (c.folder_there) {
+      ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    }
     save_dialog_.answer = path;
     test_support::ErrorBoxes boxes;
     SendMessageA((window().*c.button).hwnd(), BM_CLICK, 0, 0);

@@ -167,7 +167,9 @@ int CheckControlsShown(HWND window) {
       RECT common;
       EXPECT_FALSE(IntersectRect(&common, &drawn, &other)) << "meets " << Describe(sibling);
       const RECT whole = InParent(sibling);
-      if (above) EXPECT_FALSE(IntersectRect(&common, &drawn, &whole)) << "lies under " << Describe(sibling);
+      if (above) {
+        EXPECT_FALSE(IntersectRect(&common, &drawn, &whole)) << "lies under " << Describe(sibling);
+      }
     }
   }
   return checked;
