@@ -3,6 +3,7 @@
 // the report and the chart that gives the lists more room or less.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "results_app/results_window.h"
 #include "ui/box_layout.h"
@@ -129,6 +130,13 @@ void ResultsWindow::LayOut() {
   const int series_top = rows[kSeriesRows].start, series_height = rows[kSeriesRows].size;
   const RECT splitter{margin, rows[kSplitterRow].start, margin + width, rows[kSplitterRow].end()};
   const int chart_top = rows[kChartRow].start, chart_height = rows[kChartRow].size;
+  ui::Control* const placed[] = {&run_list_, &series_list_,    &report_, &margin_label_,
+                                 &margin_,   &progress_panel_, &chart_};
+  // Where each was: Wine does not always paint the window's own background again where a control
+  // moved away from without the window resizing (the margin's drop-down list left its old place
+  // drawn when the progress panel went), so that is asked for below.
+  std::vector<RECT> were;
+  for (const ui::Control* control : placed) were.push_back(control->BoundsInParent());
   HDWP moves = BeginDeferWindowPos(7);
   moves = DeferWindowPos(moves, run_list_.hwnd(), nullptr, margin, list_top, width, list_height_placed, SWP_NOZORDER);
   moves = DeferWindowPos(moves, series_list_.hwnd(), nullptr, margin, series_top, width, series_height, SWP_NOZORDER);
@@ -142,9 +150,8 @@ void ResultsWindow::LayOut() {
   // Under Wine a control resized with its parent keeps part of its old frame (its border, its
   // scroll bars, which a list shows or hides as its rows fit) and the list's header drawn where it
   // was, over the first rows, until something repaints the frame: so the frame is repainted here.
-  for (HWND moved : {run_list_.hwnd(), series_list_.hwnd(), report_.hwnd(), margin_label_.hwnd(), margin_.hwnd(),
-                     progress_panel_.hwnd(), chart_.hwnd()})
-    RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  for (ui::Control* moved : placed) RedrawWindow(moved->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  for (const RECT& was : were) InvalidateRect(hwnd(), &was, TRUE);
   if (!EqualRect(&splitter, &splitter_)) {
     InvalidateRect(hwnd(), &splitter_, TRUE);
     splitter_ = splitter;

@@ -1329,8 +1329,23 @@ std::optional<POINT> FirstDifference(const std::vector<COLORREF>& a, const std::
   return std::nullopt;
 }
 
-// After each resize, and after a Refresh that brings a new run, what the screen shows is what the
-// window paints when it is painted afresh: no row drawn twice or over another, none missing.
+// What the screen shows of the window, once every paint asked for is done, is what the window
+// paints when it is painted afresh.
+void ExpectTheScreenShowsAFreshPaint(HWND hwnd, const std::string& when) {
+  ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const std::vector<COLORREF> shown = ScreenPixels(hwnd);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
+  const std::vector<COLORREF> fresh = ScreenPixels(hwnd);
+  const std::optional<POINT> differs = FirstDifference(shown, fresh, client.right);
+  EXPECT_FALSE(differs) << when << ": the screen differs from a fresh paint at " << differs->x << "," << differs->y;
+}
+
+// After each resize, after a Refresh that brings a new run and as a series' panel comes and goes,
+// what the screen shows is what the window paints when it is painted afresh: no row drawn twice or
+// over another, none missing, nothing left where a control was.
 // `count` bot matches of DM-Deck, a day apart from 2007-01-01 on, enough to scroll the list.
 std::string ManyCharts(int count) {
   std::string charts;
@@ -1363,17 +1378,8 @@ TEST_F(ResultsWindowTest, TheScreenShowsAFreshPaintAfterEveryResize) {
   };
   // Shrinking, growing past the first size, and back to the least the window allows.
   static const Size kSizes[] = {{700, 480}, {1400, 900}, {560, 460}, {1100, 500}, {640, 800}};
-  auto check = [&](const std::string& when) {
-    ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
-    RECT client;
-    GetClientRect(hwnd, &client);
-    const std::vector<COLORREF> shown = ScreenPixels(hwnd);
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ASSERT_TRUE(test_support::PumpUntil([&] { return PaintsDone(hwnd); })) << when;
-    const std::vector<COLORREF> fresh = ScreenPixels(hwnd);
-    const std::optional<POINT> differs = FirstDifference(shown, fresh, client.right);
-    EXPECT_FALSE(differs) << when << ": the screen differs from a fresh paint at " << differs->x << "," << differs->y;
-  };
+  const auto check = [hwnd](const std::string& when) { ExpectTheScreenShowsAFreshPaint(hwnd, when); };
+
   for (std::size_t i = 0; i < std::size(kSizes); ++i) {
     SetClientSize(hwnd, window().metrics().Scale(kSizes[i].width), window().metrics().Scale(kSizes[i].height));
     check("size " + std::to_string(i));
@@ -1383,6 +1389,15 @@ TEST_F(ResultsWindowTest, TheScreenShowsAFreshPaintAfterEveryResize) {
   WaitForReading(window());
   EXPECT_EQ(window().run_list_.CellText(0, 0), kSuspense);
   check("after the Refresh");
+  // A series' panel coming and going moves everything under it.
+  window().progress_panel_.Show({.headline = "Series: Run 1 of 3, about 55 s left", .whole_text = "About 3 min left"});
+  window().progress_panel_.SetVisible(true);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));  // laid out again
+  check("with the progress panel");
+  window().progress_panel_.dismiss_button_.Click();
+  check("after the panel's Dismiss");
 }
 
 RECT InParent(HWND control) {
@@ -1458,6 +1473,7 @@ TEST_F(ResultsWindowTest, TheSplitterGivesTheListsRoomAndKeepsIt) {
   drag(by);
   EXPECT_EQ(Height(chart), chart_before - by);
   EXPECT_EQ(Height(list) + Height(series), lists_before + by);
+  ExpectTheScreenShowsAFreshPaint(hwnd, "after a drag");
   EXPECT_GT(Height(list), list_before + by / 3);
   // The pointer going on after the mouse button was let go moves nothing.
   SendMessageA(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(100, splitter_y() + 50));
@@ -1480,6 +1496,7 @@ TEST_F(ResultsWindowTest, TheSplitterGivesTheListsRoomAndKeepsIt) {
   drag(-10000);
   EXPECT_GE(ListView_GetCountPerPage(list), 3);
   EXPECT_GT(Height(chart), least_chart);
+  ExpectTheScreenShowsAFreshPaint(hwnd, "after a drag up");
 }
 
 // A series of 19 runs a day apart: under its plot the runs' numbers, over their ticks as drawn, and
