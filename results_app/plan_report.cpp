@@ -6,6 +6,7 @@
 #include "results/plan_settings.h"
 #include "results/series_columns.h"
 #include "results_app/chart_svg.h"
+#include "results_app/report_words.h"
 
 namespace vantrel::results_app {
 namespace {
@@ -74,6 +75,7 @@ PlanChart PlanReportChart(const results::PlanResult& result) { return PlanChartO
 Report PlanReport(const results::PlanResult& result) {
   Report report;
   report.title = results::PlanTitle(result);
+  report.headline = PlanHeadline(result);
   // The title first, as a run's report has it: the page says it once, the clipboard's words begin with it.
   report.sentences = PlanSentences(result);
   report.sentences.insert(report.sentences.begin(), report.title);

@@ -157,4 +157,14 @@ std::string SeriesComparisonHeadline(const results::Series& a, const results::Se
          comparison.effect_words + "; " + LowerFirst(comparison.verdict_words) + ".";
 }
 
+std::string PlanHeadline(const results::PlanResult& result) {
+  const std::string title = results::PlanTitle(result);
+  if (result.rows.size() != 2) return title;
+  const results::PlanRow &a = result.rows[0], &b = result.rows[1];
+  if (!b.against_first || a.stats.runs == 0 || b.stats.runs == 0) return title;
+  const std::vector<Apart> apart = ApartOf(a.settings, b.settings);
+  return UpperFirst(ComparedText(a.settings.map, b.settings.map, a.settings.mode, b.settings.mode, &apart)) + ": " +
+         b.against_first->effect_words + "; " + LowerFirst(b.against_first->verdict_words) + ".";
+}
+
 }  // namespace vantrel::results_app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "results/chart.h"
+#include "results/plan_result.h"
 #include "results/series.h"
 #include "run/journal_record.h"
 
@@ -34,5 +35,8 @@ std::string RunsHeadline(const results::BenchmarkRun& a, const results::Benchmar
                          const run::JournalRecord* record_a, const run::JournalRecord* record_b);
 std::string SeriesHeadline(const results::Series& series);
 std::string SeriesComparisonHeadline(const results::Series& a, const results::Series& b, double margin_percent);
+// A plan of two configurations as two series compared, the second against the first; a plan of more
+// by its title, since each one's verdict against the first has a row of the table.
+std::string PlanHeadline(const results::PlanResult& result);
 
 }  // namespace vantrel::results_app

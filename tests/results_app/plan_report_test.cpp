@@ -96,6 +96,10 @@ TEST(PlanReport, ThePageSaysEachComparisonAndKeepsTheGamesPathOut) {
   }
   EXPECT_EQ(page.find("Jo Player"), std::string::npos);
   EXPECT_EQ(PlanFileStem(Sweep()), "DM-Deck bot match plan 2026-12-14 201503");
+  // Two configurations lead with what came out, as two series compared do.
+  EXPECT_NE(PlanReportPage(plan_fixture::AAgainstB(), {"0.2.0.45", "2026-12-15 08:00"})
+                .find("<h1>DM-Deck, bot match, DX10 on against off: B ran 19.2 % slower than A (95 % interval: "),
+            std::string::npos);
 }
 
 // The drift across the rounds is said for the configuration whose frame rate moved with them.
