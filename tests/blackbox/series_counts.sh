@@ -17,8 +17,6 @@ screenshot() { import -display "$DISPLAY" -window root "$work/counts-$1.png" || 
 rm -rf "$work/shared" && mkdir -p "$work/shared"
 shared_windows=$("$wine" winepath -w "$work/shared" 2>/dev/null | tr -d '\r')
 
-rows() { probe rows "$title" 100 "${1:-0}"; }
-rows_are() { [ "$(rows "$1" | grep -c .)" -eq "$2" ]; }
 # The run list's last column, the series', newest first.
 series_column() { rows 0 | awk -F' [|] ' '{ print $NF }'; }
 save_dialog_shown() { xdotool search --onlyvisible --name '^Save As$' >/dev/null; }
@@ -33,10 +31,7 @@ rm -f "$log.starts"
 start_shown 120 "$title" "$work" VANTREL_STAND_IN_NO_CHART_AT=2 "$results" ||
   fail "the results window did not appear (waited 120 s)"
 wait_until 120 "the results window did not list the run" rows_are 0 1
-probe select-in "$title" 1 0 || fail "could not select the series"
-probe click "$title" "Run &again..." || fail "no Run again button"
-wait_until 60 "the Run again dialog did not appear" dialog_shown
-probe click "Run again" "&Start" || fail "no Start button"
+run_again_with_defaults 1-dialog
 wait_until 60 "the series did not start" report_has "Running again: CTF-Coret, bot match"
 # The crashed run's chart is waited for a while; its retry, a one-second game, is over sooner than a
 # look from outside may come (the series' tests name it natively).

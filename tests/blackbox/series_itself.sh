@@ -17,8 +17,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/series_bed.sh"
 fresh_stats
 screenshot() { import -display "$DISPLAY" -window root "$work/series-$1.png" || true; }
 
-rows() { probe rows "$title" 100 "${1:-0}"; }
-rows_are() { [ "$(rows "$1" | grep -c .)" -eq "$2" ]; }
 selected_rows_are() { [ "$(probe selected-in "$title" "$1" | tr -d '\r' | tr '\n' ' ')" = "$2 " ]; }  # list, rows
 # The journal's fields of a line by header name, quoted fields read whole.
 field_of_line() {  # line number (2 = the first record), header name
@@ -38,17 +36,6 @@ print(sum(1 for row in rows[1:] if len(row) > rows[0].index('started by') and ro
 PY
 }
 main_runs_are() { [ "$(main_runs)" -eq "$1" ]; }
-
-# Opens the dialog on the series list's only series (or, given 0, the run list's first run) and
-# starts it with the defaults.
-run_again_with_defaults() {  # screenshot name [list]
-  probe select-in "$title" "${2:-1}" 0 || fail "could not select the series or the run"
-  probe click "$title" "Run &again..." || fail "no Run again button"
-  wait_until 60 "the Run again dialog did not appear" dialog_shown
-  [[ "$(probe edit-text "Run again")" == *"CTF-Coret, bot match"* ]] || fail "the dialog shows: $(probe edit-text "Run again")"
-  screenshot "$1"
-  probe click "Run again" "&Start" || fail "no Start button"
-}
 
 # --- one Run of the main program --------------------------------------------------------------------
 one_run_of_main

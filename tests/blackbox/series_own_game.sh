@@ -29,15 +29,6 @@ as_wine_sees() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 release() { touch "$work/$1"; }
 playing() { [ -e "$work/$1.playing" ]; }
 
-# Opens the dialog on the series list's only series and starts it with the defaults (a warm-up,
-# 3 runs until settled, 10 s pauses).
-run_again_with_defaults() {  # screenshot name
-  probe select-in "$title" 1 0 || fail "could not select the series"
-  probe click "$title" "Run &again..." || fail "no Run again button"
-  wait_until 60 "the Run again dialog did not appear" dialog_shown
-  screenshot "$1"
-  probe click "Run again" "&Start" || fail "no Start button"
-}
 start_results() {  # [NAME=value...]
   start_shown 120 "$title" "$work" "$@" "$results" || fail "the results window did not appear"
   results_pid=$pid
