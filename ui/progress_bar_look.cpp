@@ -10,6 +10,12 @@
 namespace vantrel::ui {
 namespace {
 
+// The colours the classic bar is drawn in, and the theme's corners stand on.
+std::array<COLORREF, 4> SystemColors() {
+  return {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_BTNSHADOW),
+          GetSysColor(COLOR_BTNHIGHLIGHT)};
+}
+
 int FilledWidth(int width, double share) {
   return static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * std::max(width, 0)));
 }
@@ -60,13 +66,15 @@ void ProgressBarLook::Make(HDC dc, SIZE size, HTHEME theme) {
   DrawProgressBarNow(full_.dc.get(), whole, 1, theme);
   size_ = size;
   theme_ = theme;
+  colors_ = SystemColors();
   made_ = true;
 }
 
 void ProgressBarLook::Draw(HDC dc, const RECT& box, double share, HTHEME theme) {
   const SIZE size{box.right - box.left, box.bottom - box.top};
   if (size.cx <= 0 || size.cy <= 0) return;
-  if (!made_ || size.cx != size_.cx || size.cy != size_.cy || theme != theme_) Make(dc, size, theme);
+  if (!made_ || size.cx != size_.cx || size.cy != size_.cy || theme != theme_ || SystemColors() != colors_)
+    Make(dc, size, theme);
   if (!made_) return DrawProgressBarNow(dc, box, share, theme);  // no memory for the pictures
   // The fill starts inside the frame, one pixel in, as the pictures drew it.
   const int filled = 1 + FilledWidth(size.cx - 2, share);

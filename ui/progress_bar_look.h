@@ -11,6 +11,7 @@
 
 #include <uxtheme.h>
 
+#include <array>
 #include <optional>
 
 #include "platform/win32/handles.h"
@@ -21,7 +22,7 @@ class ProgressBarLook {
  public:
   // `share` of `box` filled, from 0 to 1; `theme` is the "Progress" class's, or null.
   void Draw(HDC dc, const RECT& box, double share, HTHEME theme);
-  // The pictures made so far are dropped: the theme or the system's colours changed.
+  // The pictures made so far are dropped: the theme changed.
   void Forget();
 
  private:
@@ -37,6 +38,9 @@ class ProgressBarLook {
   Picture full_;
   SIZE size_{};
   HTHEME theme_ = nullptr;
+  // The system's colours the pictures were drawn in: a change (high contrast turned on) makes them
+  // again, since only top-level windows hear of it.
+  std::array<COLORREF, 4> colors_{};
   bool made_ = false;
 };
 
