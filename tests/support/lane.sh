@@ -4,8 +4,7 @@
 # own Wine prefix with its wineserver, its HOME (the prefix's Documents folder) and its X display,
 # which no other test uses meanwhile. A test enters its lane once: what it starts inherits it, and a
 # prefix the test sets up itself (WINEPREFIX=...) is not undone by a later Wine start. Without a lane
-# (a test that asks for none, or a plain `ctest` given no list of lanes) the test stays in the
-# test bed it was started in.
+# (a test that asks for none) the test stays in the test bed it was started in.
 case ${CTEST_RESOURCE_GROUP_0_LANES:-} in
   id:*)
     if [ "${VANTREL_LANE:-}" != "$CTEST_RESOURCE_GROUP_0_LANES" ]; then
