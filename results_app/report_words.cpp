@@ -150,21 +150,27 @@ std::string SeriesHeadline(const results::Series& series) {
          LowerFirst(results::AdviceSentence(series.stats));
 }
 
+namespace {
+
+// B against A in one sentence: what sets them apart, by how much, the verdict.
+std::string ComparisonHeadline(const run::JournalRecord& a, const run::JournalRecord& b,
+                               const results::SeriesComparison& comparison) {
+  const std::vector<Apart> apart = ApartOf(a, b);
+  return UpperFirst(ComparedText(a.map, b.map, a.mode, b.mode, &apart)) + ": " + comparison.effect_words + "; " +
+         LowerFirst(comparison.verdict_words) + ".";
+}
+
+}  // namespace
+
 std::string SeriesComparisonHeadline(const results::Series& a, const results::Series& b, double margin_percent) {
-  const results::SeriesComparison comparison = results::CompareSeries(a.stats, b.stats, margin_percent);
-  const std::vector<Apart> apart = ApartOf(a.settings, b.settings);
-  return UpperFirst(ComparedText(a.settings.map, b.settings.map, a.settings.mode, b.settings.mode, &apart)) + ": " +
-         comparison.effect_words + "; " + LowerFirst(comparison.verdict_words) + ".";
+  return ComparisonHeadline(a.settings, b.settings, results::CompareSeries(a.stats, b.stats, margin_percent));
 }
 
 std::string PlanHeadline(const results::PlanResult& result) {
-  const std::string title = results::PlanTitle(result);
-  if (result.rows.size() != 2) return title;
+  if (result.rows.size() != 2) return results::PlanTitle(result);
   const results::PlanRow &a = result.rows[0], &b = result.rows[1];
-  if (!b.against_first || a.stats.runs == 0 || b.stats.runs == 0) return title;
-  const std::vector<Apart> apart = ApartOf(a.settings, b.settings);
-  return UpperFirst(ComparedText(a.settings.map, b.settings.map, a.settings.mode, b.settings.mode, &apart)) + ": " +
-         b.against_first->effect_words + "; " + LowerFirst(b.against_first->verdict_words) + ".";
+  if (!b.against_first || a.stats.runs == 0 || b.stats.runs == 0) return results::PlanTitle(result);
+  return ComparisonHeadline(a.settings, b.settings, *b.against_first);
 }
 
 }  // namespace vantrel::results_app
