@@ -36,6 +36,8 @@ void ProgressPanel::Create(ui::Container& parent) {
   };
   dismiss_button_.SetVisible(false);
   bar_theme_ = ui::OpenTheme(hwnd(), L"Progress");
+  step_caption_width_ = WidthOf(kStepCaption);
+  whole_caption_width_ = WidthOf(kWholeCaption);
   created_ = true;
 }
 
@@ -78,15 +80,14 @@ ProgressPlaces ProgressPanel::Places() const {
 
   const int bar_top = bars_top + (line - m.Scale(kBarHeight)) / 2;
   const int half = (width - pad) / 2;
-  const int step_caption = WidthOf(kStepCaption);
-  places.step_caption = Box(pad, bars_top, step_caption, line);
-  places.step_bar = Box(pad + step_caption + pad, bar_top, half - step_caption - pad, m.Scale(kBarHeight));
+  places.step_caption = Box(pad, bars_top, step_caption_width_, line);
+  places.step_bar =
+      Box(pad + step_caption_width_ + pad, bar_top, half - step_caption_width_ - pad, m.Scale(kBarHeight));
   const int right = pad + half + pad;
-  const int whole_caption = WidthOf(kWholeCaption);
   const int whole_text = std::min(std::max(WidthOf(shown_.whole_text), whole_text_room_), half / 2);
-  places.whole_caption = Box(right, bars_top, whole_caption, line);
+  places.whole_caption = Box(right, bars_top, whole_caption_width_, line);
   places.whole_text = Box(pad + width - whole_text, bars_top, whole_text, line);
-  const int whole_bar_left = right + whole_caption + pad;
+  const int whole_bar_left = right + whole_caption_width_ + pad;
   places.whole_bar = Box(whole_bar_left, bar_top, places.whole_text.left - pad - whole_bar_left, m.Scale(kBarHeight));
   return places;
 }

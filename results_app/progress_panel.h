@@ -75,6 +75,9 @@ class ProgressPanel : public ui::Panel {
   // The time left's room: the widest text it has had while running, so that the bar beside it
   // does not move with each second's text.
   int whole_text_room_ = 0;
+  // The captions' widths, measured once: the panel is laid out three times a second.
+  int step_caption_width_ = 0;
+  int whole_caption_width_ = 0;
   ui::ThemeHandle bar_theme_;
   ui::ProgressBarLook step_bar_;
   ui::ProgressBarLook whole_bar_;
