@@ -266,6 +266,18 @@ SaveDialogSeen SeeSaveDialog(HWND box) {
   return seen;
 }
 
+// On a thread of its own, the Save dialog that `thread` is about to show: what it offered goes into
+// `seen`, then it saves at `path`, or is cancelled without one.
+std::thread AnswerSaveDialog(DWORD thread, SaveDialogSeen& seen, std::optional<std::string> path) {
+  return std::thread([thread, &seen, path = std::move(path)] {
+    HWND box = WaitForDialogBox(thread);
+    if (!box) return;
+    seen = SeeSaveDialog(box);
+    if (path) SetDlgItemTextA(box, cmb13, path->c_str());
+    PostMessageA(box, WM_COMMAND, path ? IDOK : IDCANCEL, 0);
+  });
+}
+
 // Each kind of file its own filter and extension; the next dialog of the session, of any kind,
 // opens in the folder saved to last.
 TEST(Win32SaveDialog, EachKindItsOwnFilterAndTheNextOneOpensWhereTheLastWasSaved) {
@@ -277,13 +289,7 @@ TEST(Win32SaveDialog, EachKindItsOwnFilterAndTheNextOneOpensWhereTheLastWasSaved
   Win32SaveDialog dialog;
 
   SaveDialogSeen first;
-  std::thread save([&] {
-    HWND box = WaitForDialogBox(thread);
-    if (!box) return;
-    first = SeeSaveDialog(box);
-    SetDlgItemTextA(box, cmb13, (folder + "\\DM-Deck").c_str());  // no extension: the kind's is added
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  });
+  std::thread save = AnswerSaveDialog(thread, first, folder + "\\DM-Deck");  // no extension: the kind's is added
   EXPECT_EQ(dialog.AskSavePath("DM-Deck bot match 2008-01-15 203107.html", SavedKind::kHtml),
             folder + "\\DM-Deck.html");
   save.join();
@@ -294,12 +300,7 @@ TEST(Win32SaveDialog, EachKindItsOwnFilterAndTheNextOneOpensWhereTheLastWasSaved
   // sessions, wiped: only the dialog's own can open the folder now.
   RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32\\LastVisitedMRU");
   SaveDialogSeen second;
-  std::thread cancel([&] {
-    HWND box = WaitForDialogBox(thread);
-    if (!box) return;
-    second = SeeSaveDialog(box);
-    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
-  });
+  std::thread cancel = AnswerSaveDialog(thread, second, std::nullopt);
   EXPECT_EQ(dialog.AskSavePath("DM-Deck bot match 2008-01-15 203107.png", SavedKind::kPng), std::nullopt);
   cancel.join();
   EXPECT_EQ(second.name, "DM-Deck bot match 2008-01-15 203107.png");
@@ -323,21 +324,10 @@ TEST(Win32SaveDialog, TheFirstOneOpensInTheDocumentsFolder) {
   const DWORD thread = GetCurrentThreadId();
   Win32SaveDialog dialog(&folders);
   SaveDialogSeen first, second;
-  std::thread save([&] {
-    HWND box = WaitForDialogBox(thread);
-    if (!box) return;
-    first = SeeSaveDialog(box);
-    SetDlgItemTextA(box, cmb13, (elsewhere + "\\report.png").c_str());
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-  });
+  std::thread save = AnswerSaveDialog(thread, first, elsewhere + "\\report.png");
   EXPECT_EQ(dialog.AskSavePath("report.png", SavedKind::kPng), elsewhere + "\\report.png");
   save.join();
-  std::thread cancel([&] {
-    HWND box = WaitForDialogBox(thread);
-    if (!box) return;
-    second = SeeSaveDialog(box);
-    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
-  });
+  std::thread cancel = AnswerSaveDialog(thread, second, std::nullopt);
   EXPECT_EQ(dialog.AskSavePath("report.html", SavedKind::kHtml), std::nullopt);
   cancel.join();
   const std::vector<std::string> opened{first.folder, second.folder};

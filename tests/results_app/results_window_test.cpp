@@ -42,6 +42,7 @@
 #include "tests/support/gdi_objects.h"
 #include "tests/support/keys.h"
 #include "tests/support/pump.h"
+#include "tests/support/rendering.h"
 #include "tests/support/system_words.h"
 #include "text/html.h"
 #include "ui/error_box.h"
@@ -1284,24 +1285,7 @@ TEST_F(ResultsWindowTest, RefreshReadsNewChartsAndKeepsTheSelection) {
 }
 
 // The window's client area as the screen holds it now, read from the window's own surface.
-std::vector<COLORREF> ScreenPixels(HWND window) {
-  RECT client;
-  GetClientRect(window, &client);
-  HDC screen = GetDC(window);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  BitBlt(dc, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-  std::vector<COLORREF> pixels;
-  for (LONG y = 0; y < client.bottom; ++y) {
-    for (LONG x = 0; x < client.right; ++x) pixels.push_back(GetPixel(dc, x, y));
-  }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(window, screen);
-  return pixels;
-}
+std::vector<COLORREF> ScreenPixels(HWND window) { return test_support::Rendering::OnScreen(window).Pixels(); }
 
 // Every paint the window and its controls asked for has been done.
 bool PaintsDone(HWND window) {

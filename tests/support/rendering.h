@@ -19,6 +19,8 @@ class Rendering {
   int width() const { return width_; }
   int height() const { return height_; }
   COLORREF At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  // Row by row from the top left corner.
+  const std::vector<COLORREF>& Pixels() const { return pixels_; }
   // The outermost ring of pixels, clockwise from the top left corner.
   std::vector<COLORREF> Edge() const;
   // Whether a pixel at least `margin` pixels from every edge has `colour`.
